@@ -1,0 +1,57 @@
+# The two set-up commands: `make run` plays the main road, `make test` builds and passes the tests.
+# Both install what is missing first; a second call installs nothing and rebuilds only what changed.
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 8
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+export CCACHE_SLOPPINESS := pch_defines,time_macros
+
+CMAKE_COMMON = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: deps run test test-asan test-tsan fuzz bench build-release clean
+
+deps:
+	@bash tools/scripts/install-deps.sh
+
+build/release/build.ninja:
+	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQZ_TESTS=OFF
+
+build-release: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+
+run: build-release
+	@bash tools/scripts/run-main.sh build/release
+
+build/asan/build.ninja:
+	cmake -S . -B build/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_SANITIZE=ON -DQZ_APPS=ON
+
+build/tsan/build.ninja:
+	cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_TSAN=ON
+
+build/fuzz/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_FUZZ=ON
+
+build/bench/build.ninja:
+	cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQZ_TESTS=OFF -DQZ_APPS=OFF -DQZ_BENCH=ON
+
+test-asan: deps build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS)
+	cd build/asan && ctest --output-on-failure -j $(JOBS)
+
+test-tsan: deps build/tsan/build.ninja
+	cmake --build build/tsan -j $(JOBS)
+	cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS)
+
+fuzz: deps build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS)
+	@bash tools/scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+test: test-asan test-tsan fuzz
+
+bench: deps build/bench/build.ninja
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done; true
+
+clean:
+	rm -rf build

@@ -1,0 +1,134 @@
+#include "engine/FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+FileUtils* g_fileUtils = nullptr;
+
+std::string withSlash(std::string p) {
+    if (!p.empty() && p.back() != '/') p += '/';
+    return p;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    if (!g_fileUtils) g_fileUtils = new FileUtils();
+    return g_fileUtils;
+}
+
+void FileUtils::destroyInstance() {
+    delete g_fileUtils;
+    g_fileUtils = nullptr;
+}
+
+FileUtils::FileUtils() {
+    m_searchPaths.push_back("");
+    const char* home = std::getenv("HOME");
+    m_writablePath = withSlash(std::string(home && *home ? home : "/tmp") + "/.qzgame");
+}
+
+void FileUtils::setResourceRoot(const std::string& root) { m_resourceRoot = withSlash(root); }
+
+void FileUtils::setWritablePath(const std::string& path) {
+    m_writablePath = withSlash(path.empty() ? std::string("./") : path);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    m_searchPaths.clear();
+    for (const auto& p : paths) addSearchPath(p);
+    if (m_searchPaths.empty()) m_searchPaths.push_back("");
+}
+
+void FileUtils::addSearchPath(const std::string& path) {
+    std::string p = path.empty() ? std::string() : withSlash(path);
+    for (const auto& existing : m_searchPaths)
+        if (existing == p) return;
+    m_searchPaths.push_back(p);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return name;
+    if (isAbsolutePath(name)) return name;
+    std::string candidate = m_writablePath + name;
+    if (isRegularFile(candidate)) return candidate;
+    for (const auto& sp : m_searchPaths) {
+        candidate = (isAbsolutePath(sp) ? sp : m_resourceRoot + sp) + name;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return name;
+}
+
+bool FileUtils::isFileExist(const std::string& name) const {
+    return isRegularFile(fullPathForFilename(name));
+}
+
+bool FileUtils::getContents(const std::string& name, std::string& out) const {
+    out.clear();
+    std::string path = fullPathForFilename(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::string s;
+    getContents(name, s);
+    return s;
+}
+
+bool FileUtils::createDirectories(const std::string& dir) {
+    if (dir.empty()) return true;
+    std::string partial;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = dir.find('/', pos + 1);
+        partial = dir.substr(0, pos);
+        if (partial.empty()) continue;
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data) {
+    size_t slash = fullPath.rfind('/');
+    if (slash != std::string::npos && !createDirectories(fullPath.substr(0, slash))) return false;
+    std::string tmp = fullPath + ".tmp" + std::to_string(::getpid());
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (::fsync(::fileno(f)) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) { return std::remove(fullPath.c_str()) == 0; }
+
+bool FileUtils::exists(const std::string& fullPath) { return isRegularFile(fullPath); }
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+// Reference-counted base object of the engine, with weak handles that report a dead object.
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+namespace engine {
+
+// Base of every engine object. Starts with one reference; release() to 0 deletes.
+// The count is atomic so that requests and responses may be released on the socket threads.
+class Ref {
+public:
+    Ref();
+    virtual ~Ref();
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain();
+    void release();
+    // Hands one reference to the autorelease pool, released at the end of the frame.
+    Ref* autorelease();
+    int getReferenceCount() const { return m_refCount.load(std::memory_order_relaxed); }
+
+    // Liveness token shared with weak handles; created on first request.
+    std::shared_ptr<std::atomic<bool>> aliveToken() const;
+
+    // Number of Ref objects alive in the process (tests count leaks with it).
+    static long liveObjectCount();
+
+private:
+    std::atomic<int> m_refCount{1};
+    mutable std::shared_ptr<std::atomic<bool>> m_alive;
+};
+
+// A non-owning handle that knows when its object has been destroyed.
+// Only safe to dereference on the main thread while alive() is true.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* obj) : m_obj(obj), m_alive(obj ? obj->aliveToken() : nullptr) {}
+    bool alive() const { return m_obj && m_alive && m_alive->load(std::memory_order_acquire); }
+    T* get() const { return alive() ? m_obj : nullptr; }
+    T* raw() const { return m_obj; }  // for identity comparison only; never dereference
+    void reset() { m_obj = nullptr; m_alive.reset(); }
+    explicit operator bool() const { return alive(); }
+
+private:
+    T* m_obj = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_alive;
+};
+
+// Helpers in the engine's style.
+template <class T>
+inline void safeRelease(T*& p) {
+    if (p) {
+        p->release();
+        p = nullptr;
+    }
+}
+template <class T>
+inline void safeRetain(T* p) {
+    if (p) p->retain();
+}
+
+}  // namespace engine
+
+// The create() factory of the engine's style: construct, init(), autorelease; none when init fails.
+#define ENGINE_CREATE_FUNC(T)            \
+    static T* create() {                 \
+        T* obj = new T();                \
+        if (obj->init()) {               \
+            obj->autorelease();          \
+            return obj;                  \
+        }                                \
+        delete obj;                      \
+        return nullptr;                  \
+    }

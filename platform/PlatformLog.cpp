@@ -1,0 +1,22 @@
+#include "platform/PlatformLog.h"
+
+namespace platform {
+
+void logPrintV(int level, const char* tag, const char* format, va_list args) {
+    engine::LogRecord r;
+    r.source = engine::LogSource::Platform;
+    r.level = level;
+    r.tag = tag ? tag : "";
+    r.text = engine::formatStringV(format, args);
+    while (!r.text.empty() && r.text.back() == '\n') r.text.pop_back();
+    engine::writeLog(r);
+}
+
+void logPrint(int level, const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    logPrintV(level, tag, format, args);
+    va_end(args);
+}
+
+}  // namespace platform
