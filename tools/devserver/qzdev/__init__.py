@@ -1,0 +1,1 @@
+"""Local dev server for the game client: game server (TCP), account and update servers (HTTP)."""

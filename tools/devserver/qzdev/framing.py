@@ -1,0 +1,59 @@
+"""Frames of the game protocol.
+
+Request:  u16 total length (this field included), u8 flag 0, u16 message, u16 check value, fields.
+Response: u16 total length, u8 flag, then either u16 message + fields (flag 0) or one zlib stream of
+          them (flag non-zero).
+"""
+import struct
+import zlib
+
+HEADER_REQUEST = 7
+MAX_FRAME = 0xFFFF
+
+
+class FrameError(Exception):
+    pass
+
+
+def recv_exact(sock, n):
+    buf = bytearray()
+    while len(buf) < n:
+        chunk = sock.recv(n - len(buf))
+        if not chunk:
+            return None
+        buf.extend(chunk)
+    return bytes(buf)
+
+
+def read_request(sock):
+    """Returns (message, check, body) or None when the peer closed."""
+    head = recv_exact(sock, 2)
+    if head is None:
+        return None
+    length = struct.unpack(">H", head)[0]
+    if length < HEADER_REQUEST:
+        raise FrameError("frame length %d below the request header" % length)
+    rest = recv_exact(sock, length - 2)
+    if rest is None:
+        return None
+    flag, message, check = struct.unpack(">BHH", rest[:5])
+    return message, check, rest[5:]
+
+
+def encode_reply(message, body=b"", compress=False):
+    payload = struct.pack(">H", message) + body
+    if compress:
+        payload = zlib.compress(payload)
+        flag = 1
+    else:
+        flag = 0
+    total = 3 + len(payload)
+    if total > MAX_FRAME:
+        raise FrameError("reply %d is %d bytes, over one frame" % (message, total))
+    return struct.pack(">HB", total, flag) + payload
+
+
+def encode_request(message, body=b"", check=0):
+    """Used by the dev server's own tests to play a client."""
+    total = HEADER_REQUEST + len(body)
+    return struct.pack(">HBHH", total, 0, message, check) + body

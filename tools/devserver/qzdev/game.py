@@ -1,0 +1,149 @@
+"""The game server: one thread per client connection, messages dispatched by number."""
+import socket
+import threading
+import time
+
+from . import framing
+from .log import log
+from .registry import CONNECT_HOOKS, GAME_HANDLERS
+from .wire import Reader, Writer
+
+
+class Session:
+    """One client connection and what the server knows of its player."""
+
+    def __init__(self, server, sock, addr):
+        self.server = server
+        self.sock = sock
+        self.addr = addr
+        self.send_lock = threading.Lock()
+        self.account = None   # account key once logged in
+        self.player = None    # the account's stored state
+        self.values = {}      # per-connection scratch for handlers
+        self.closed = False
+
+    @property
+    def scenario(self):
+        return self.server.scenario
+
+    def reply(self, message, body=b"", compress=None):
+        """Sends one message; bodies over the scenario's threshold go compressed."""
+        if isinstance(body, Writer):
+            body = body.bytes()
+        cut = self.scenario.get("cut_reply", {})
+        if str(message) in cut:
+            body = body[:int(cut[str(message)])]
+            log("cut reply %d to %d bytes", message, len(body))
+        if compress is None:
+            compress = len(body) >= int(self.scenario.get("compress_over", 4096))
+        data = framing.encode_reply(message, body, compress)
+        with self.send_lock:
+            if self.closed:
+                return
+            try:
+                self.sock.sendall(data)
+            except OSError:
+                self.closed = True
+                return
+        name = self.server.names.get(message, "")
+        log("-> %d %s (%d bytes%s)", message, name, len(body), ", zlib" if compress else "")
+
+    push = reply
+
+    def save_player(self):
+        if self.account is not None and self.player is not None:
+            self.server.store.save(self.account, self.player)
+
+    def close(self):
+        with self.send_lock:
+            self.closed = True
+        try:
+            self.sock.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        self.sock.close()
+
+
+class GameServer:
+    def __init__(self, store, host="127.0.0.1", port=0, scenario=None):
+        self.store = store
+        self.scenario = scenario or {}
+        self.names = {}
+        self.sessions = []
+        self.lock = threading.Lock()
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind((host, port))
+        self.listener.listen(16)
+        self.port = self.listener.getsockname()[1]
+        self.running = True
+        self.drops_done = set()
+
+    def serve_forever(self):
+        while self.running:
+            try:
+                sock, addr = self.listener.accept()
+            except OSError:
+                break
+            session = Session(self, sock, addr)
+            with self.lock:
+                self.sessions.append(session)
+            threading.Thread(target=self._serve, args=(session,), daemon=True).start()
+
+    def stop(self):
+        self.running = False
+        try:
+            self.listener.close()
+        except OSError:
+            pass
+        for s in list(self.sessions):
+            s.close()
+
+    def _serve(self, session):
+        log("client connected from %s:%d", *session.addr)
+        for hook in CONNECT_HOOKS:
+            hook(session)
+        try:
+            while not session.closed:
+                try:
+                    frame = framing.read_request(session.sock)
+                except framing.FrameError as e:
+                    log("dropping client: %s", e)
+                    break
+                if frame is None:
+                    break
+                message, check, body = frame
+                self._dispatch(session, message, check, body)
+        except OSError:
+            pass
+        finally:
+            session.save_player()
+            session.close()
+            with self.lock:
+                if session in self.sessions:
+                    self.sessions.remove(session)
+            log("client disconnected")
+
+    def _dispatch(self, session, message, check, body):
+        entry = GAME_HANDLERS.get(message)
+        if entry is None:
+            log("<- %d (check %d, %d bytes): unhandled message", message, check, len(body))
+            return
+        name, fn = entry
+        if message != 10013 or not self.scenario.get("quiet_heartbeat", True):
+            log("<- %d %s (check %d, %d bytes)", message, name, check, len(body))
+        drop = self.scenario.get("drop_on")
+        if drop is not None and int(drop) == message and message not in self.drops_done:
+            self.drops_done.add(message)
+            log("scenario: dropping the connection on %d", message)
+            session.close()
+            return
+        if self.scenario.get("silent_after") is not None and message == int(self.scenario["silent_after"]):
+            session.values["silent"] = True
+        if session.values.get("silent"):
+            return
+        try:
+            fn(session, Reader(body))
+        except Reader.ShortRead as e:
+            log("message %d %s: short body (%s)", message, name, e)
+        session.last_message_time = time.time()
