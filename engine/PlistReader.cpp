@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/XmlSupport.h"
 
@@ -215,17 +214,8 @@ bool PlistReader::parse(const char* data, size_t size, PlistValue& out, std::str
 
 bool PlistReader::readFile(const std::string& name, PlistValue& out) {
     out = PlistValue();
-    std::string text;
-    if (!FileUtils::getInstance()->getContents(name, text)) {
-        log("PlistReader: cannot read %s", name.c_str());
-        return false;
-    }
-    std::string error;
-    if (!parse(text, out, &error)) {
-        log("PlistReader: %s: %s", name.c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    return parseNamedXmlFile("PlistReader", name,
+                             [&](const std::string& text, std::string* error) { return parse(text, out, error); });
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstring>
 
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/XmlSupport.h"
 
@@ -79,17 +78,8 @@ bool SAXParser::parse(const char* data, size_t size, SAXDelegator* delegator, st
 }
 
 bool SAXParser::parseFile(const std::string& name, SAXDelegator* delegator) {
-    std::string text;
-    if (!FileUtils::getInstance()->getContents(name, text)) {
-        log("SAXParser: cannot read %s", name.c_str());
-        return false;
-    }
-    std::string error;
-    if (!parse(text, delegator, &error)) {
-        log("SAXParser: %s: %s", name.c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    return parseNamedXmlFile("SAXParser", name,
+                             [&](const std::string& text, std::string* error) { return parse(text, delegator, error); });
 }
 
 const char* SAXParser::attribute(const char** atts, const char* name) {
