@@ -10,15 +10,10 @@ void appendBigEndian(std::vector<uint8_t>& bytes, T v) {
     for (size_t i = 0; i < sizeof(T); ++i)
         bytes[at + i] = static_cast<uint8_t>(v >> (8 * (sizeof(T) - 1 - i)));
 }
-
-template <class T>
-T loadBigEndian(const uint8_t* p) {
-    T v = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<T>((v << 8) | p[i]);
-    return v;
-}
 }  // namespace
 
+// Fixed-width writes append big-endian and always succeed; signed values go through the
+// unsigned write of their width (two's complement).
 bool SerBuffer::WriteUINT8(uint8_t v) {
     m_bytes.push_back(v);
     return true;
@@ -36,6 +31,9 @@ bool SerBuffer::WriteUINT64(uint64_t v) {
     return true;
 }
 
+// The low 16 bits of n big-endian, then the n bytes, in one resize. Blocks over 65535 bytes get
+// a length field that does not match: callers keep strings under that size. Received frames are
+// stored this way too, and their handlers skip that field.
 bool SerBuffer::Write(const void* bytes, uint32_t n) {
     size_t at = m_bytes.size();
     m_bytes.resize(at + 2 + n);
@@ -45,82 +43,42 @@ bool SerBuffer::Write(const void* bytes, uint32_t n) {
     return true;
 }
 
+// Two placeholder bytes (0x01, 0x00) for the frame length; it must be the buffer's first write,
+// because WriteEnd patches the first two bytes whatever they are.
 bool SerBuffer::WriteBegin() {
     m_bytes.push_back(0x01);
     m_bytes.push_back(0x00);
     return true;
 }
 
+// Overwrites the first two bytes with the total size (low 16 bits, its own two bytes included).
+// A buffer shorter than the length field is left alone and the call reports false.
 bool SerBuffer::WriteEnd() {
-    if (m_bytes.size() < 2) m_bytes.resize(2);
+    if (m_bytes.size() < 2) return false;
     uint16_t total = static_cast<uint16_t>(m_bytes.size());
     m_bytes[0] = static_cast<uint8_t>(total >> 8);
     m_bytes[1] = static_cast<uint8_t>(total);
     return true;
 }
 
+// Bytes between the read position and the end; 0 (never a wrapped size) when skips or
+// SetReadPos moved the position past the end or below 0.
 uint32_t SerBuffer::Remaining() const {
     if (m_readPos < 0 || static_cast<size_t>(m_readPos) >= m_bytes.size()) return 0;
     return static_cast<uint32_t>(m_bytes.size() - static_cast<size_t>(m_readPos));
 }
 
-bool SerBuffer::readRaw(void* out, uint32_t n) {
+// n raw bytes; false with out and the position untouched when fewer remain.
+bool SerBuffer::Read(void* out, uint32_t n) {
     if (Remaining() < n) return false;
     if (n) std::memcpy(out, &m_bytes[static_cast<size_t>(m_readPos)], n);
     m_readPos += static_cast<int32_t>(n);
     return true;
 }
 
-bool SerBuffer::ReadUINT8(uint8_t& out) { return readRaw(&out, 1); }
-
-bool SerBuffer::ReadUINT16(uint16_t& out) {
-    if (Remaining() < 2) return false;
-    out = loadBigEndian<uint16_t>(&m_bytes[static_cast<size_t>(m_readPos)]);
-    m_readPos += 2;
-    return true;
-}
-
-bool SerBuffer::ReadUINT32(uint32_t& out) {
-    if (Remaining() < 4) return false;
-    out = loadBigEndian<uint32_t>(&m_bytes[static_cast<size_t>(m_readPos)]);
-    m_readPos += 4;
-    return true;
-}
-
-bool SerBuffer::ReadUINT64(uint64_t& out) {
-    if (Remaining() < 8) return false;
-    out = loadBigEndian<uint64_t>(&m_bytes[static_cast<size_t>(m_readPos)]);
-    m_readPos += 8;
-    return true;
-}
-
-bool SerBuffer::ReadINT8(int8_t& out) {
-    uint8_t v;
-    if (!ReadUINT8(v)) return false;
-    out = static_cast<int8_t>(v);
-    return true;
-}
-bool SerBuffer::ReadINT16(int16_t& out) {
-    uint16_t v;
-    if (!ReadUINT16(v)) return false;
-    out = static_cast<int16_t>(v);
-    return true;
-}
-bool SerBuffer::ReadINT32(int32_t& out) {
-    uint32_t v;
-    if (!ReadUINT32(v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-bool SerBuffer::ReadINT64(int64_t& out) {
-    uint64_t v;
-    if (!ReadUINT64(v)) return false;
-    out = static_cast<int64_t>(v);
-    return true;
-}
-
-bool SerBuffer::Read(void* out, uint32_t n) { return readRaw(out, n); }
-
+// Empties out, then reads the 16-bit length. A length of 0 or longer than what remains gives
+// false with the two length bytes consumed. Otherwise the n bytes are consumed and the text ends
+// at the first zero byte among them.
 bool SerBuffer::ReadString(std::string& out) {
     out.clear();
     uint16_t n = 0;
@@ -132,6 +90,8 @@ bool SerBuffer::ReadString(std::string& out) {
     return true;
 }
 
+// The same steps; a new[]-allocated copy of the n bytes plus a zero, which the caller deletes
+// with delete[], or null.
 char* SerBuffer::ReadString() {
     uint16_t n = 0;
     ReadUINT16(n);

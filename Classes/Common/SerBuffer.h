@@ -1,14 +1,19 @@
 // The byte container of the wire protocol: big-endian integers, length-prefixed strings, frames.
 #pragma once
 
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Writes append at the end; reads start at the read position and advance it.
 // A failed fixed-width read leaves the destination and the position untouched.
 class SerBuffer {
+    // Integral destinations of exactly N bytes (signed or unsigned, char included; bool excluded).
+    template <class T, size_t N>
+    using IfWidth = std::enable_if_t<std::is_integral<T>::value && !std::is_same<T, bool>::value && sizeof(T) == N, int>;
+
 public:
     SerBuffer() = default;
 
@@ -16,29 +21,35 @@ public:
     bool WriteUINT16(uint16_t v);
     bool WriteUINT32(uint32_t v);
     bool WriteUINT64(uint64_t v);
-    // The low 16 bits of n big-endian, then the n bytes.
     bool Write(const void* bytes, uint32_t n);
     bool Write(const std::string& s) { return Write(s.data(), static_cast<uint32_t>(s.size())); }
-    // Two placeholder bytes (0x01, 0x00) for the frame length; must be the first write.
     bool WriteBegin();
-    // Patches the first two bytes with the buffer's total size (low 16 bits).
     bool WriteEnd();
 
-    bool ReadUINT8(uint8_t& out);
-    bool ReadUINT16(uint16_t& out);
-    bool ReadUINT32(uint32_t& out);
-    bool ReadUINT64(uint64_t& out);
-    // Signed reads of the same widths (two's complement on the wire).
-    bool ReadINT8(int8_t& out);
-    bool ReadINT16(int16_t& out);
-    bool ReadINT32(int32_t& out);
-    bool ReadINT64(int64_t& out);
-    // n raw bytes.
+    // Each width reads into a signed or unsigned variable of that width, by reference or pointer.
+    template <class T, IfWidth<T, 1> = 0>
+    bool ReadUINT8(T& out) { return readInto(out); }
+    template <class T, IfWidth<T, 2> = 0>
+    bool ReadUINT16(T& out) { return readInto(out); }
+    template <class T, IfWidth<T, 4> = 0>
+    bool ReadUINT32(T& out) { return readInto(out); }
+    template <class T, IfWidth<T, 8> = 0>
+    bool ReadUINT64(T& out) { return readInto(out); }
+    template <class T, IfWidth<T, 1> = 0>
+    bool ReadUINT8(T* out) { return out && readInto(*out); }
+    template <class T, IfWidth<T, 2> = 0>
+    bool ReadUINT16(T* out) { return out && readInto(*out); }
+    template <class T, IfWidth<T, 4> = 0>
+    bool ReadUINT32(T* out) { return out && readInto(*out); }
+    template <class T, IfWidth<T, 8> = 0>
+    bool ReadUINT64(T* out) { return out && readInto(*out); }
+    bool ReadINT8(int8_t& out) { return readInto(out); }
+    bool ReadINT16(int16_t& out) { return readInto(out); }
+    bool ReadINT32(int32_t& out) { return readInto(out); }
+    bool ReadINT64(int64_t& out) { return readInto(out); }
+
     bool Read(void* out, uint32_t n);
-    // Empties out, reads the 16-bit length; false when it is 0 or longer than what remains
-    // (the two length bytes stay consumed). The text ends at the first zero byte.
     bool ReadString(std::string& out);
-    // Same steps; a new[]-allocated zero-terminated copy the caller deletes with delete[], or null.
     char* ReadString();
 
     // Skips without a bound check; a position past the end leaves no bytes remaining.
@@ -48,7 +59,6 @@ public:
     void SkipUINT32() { skip(4); }
     void SkipUINT64() { skip(8); }
 
-    // Bytes between the read position and the end; 0 when the position is past the end.
     uint32_t Remaining() const;
     int32_t GetReadPos() const { return m_readPos; }
     void SetReadPos(int32_t pos) { m_readPos = pos; }
@@ -67,8 +77,19 @@ public:
 
 private:
     // Saturates instead of wrapping, so endless skips stay "past the end".
-    void skip(uint32_t n) { m_readPos = (m_readPos > INT32_MAX - static_cast<int32_t>(n)) ? INT32_MAX : m_readPos + static_cast<int32_t>(n); }
-    bool readRaw(void* out, uint32_t n);
+    void skip(uint32_t n) {
+        m_readPos = (m_readPos > INT32_MAX - static_cast<int32_t>(n)) ? INT32_MAX : m_readPos + static_cast<int32_t>(n);
+    }
+    template <class T>
+    bool readInto(T& out) {
+        if (Remaining() < sizeof(T)) return false;
+        const uint8_t* p = &m_bytes[static_cast<size_t>(m_readPos)];
+        typename std::make_unsigned<T>::type v = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<decltype(v)>((v << 8) | p[i]);
+        out = static_cast<T>(v);
+        m_readPos += static_cast<int32_t>(sizeof(T));
+        return true;
+    }
     std::vector<uint8_t> m_bytes;
     int32_t m_readPos = 0;
 };
