@@ -20,8 +20,8 @@ struct sDispach {
 // An ordered list of subscriptions by event type; main thread only.
 class Dispacher {
 public:
-    static const int kMinType = 1;
-    static const int kMaxType = 255;
+    static constexpr int kMinType = 1;
+    static constexpr int kMaxType = 255;
 
     Dispacher() = default;
     Dispacher(const Dispacher&) = delete;

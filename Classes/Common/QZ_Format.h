@@ -23,7 +23,7 @@
 // raw text and one log line says why.
 class QZ_Format {
 public:
-    static const int kMaxWidth = 1024;
+    static constexpr int kMaxWidth = 1024;
 
     // One argument as recorded: its kind, its width in bytes and its value.
     struct Arg {

@@ -7,9 +7,9 @@
 // zlib inflation into a byte vector at an offset.
 class SimpleZlib {
 public:
-    static const uint32_t kStep = 1024;
+    static constexpr uint32_t kStep = 1024;
     // The most a body may inflate to; more is a failure (the frame is dropped).
-    static const uint32_t kMaxInflated = 64 * 1024;
+    static constexpr uint32_t kMaxInflated = 64 * 1024;
 
     static int32_t infv(const uint8_t* compressed, uint32_t length, std::vector<uint8_t>& out, uint32_t offset);
 };
