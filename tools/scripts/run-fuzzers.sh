@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every built libFuzzer target for a bounded time, several at once; fails on any crash.
 set -euo pipefail
-dir=${1:-build/fuzz}
+dir=$(cd "${1:-build/fuzz}" && pwd)
 seconds=${2:-8}
 corpus_root=$(pwd)/fuzz/corpus
 shopt -s nullglob
