@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Integer.h"
 #include "engine/Layer.h"
+#include "engine/LayerColor.h"
 #include "engine/TouchDispatcher.h"
 #include "EngineProbes.h"
 #include "support/EngineFixture.h"
@@ -201,6 +202,10 @@ TEST_F(NodeTest, DefaultsOfNodesLayersAndScenes) {
     EXPECT_EQ(l->getTouchMode(), TouchMode::AllAtOnce);
     EXPECT_EQ(l->getTouchPriority(), 0);
     EXPECT_TRUE(l->isSwallowsTouches());
+    LayerColor* c = LayerColor::create(Color4B(10, 20, 30, 128), 100, 50);
+    EXPECT_EQ(c->getColor4B(), Color4B(10, 20, 30, 128));
+    EXPECT_EQ(c->getContentSize(), Size(100, 50));
+    EXPECT_EQ(LayerColor::create()->getContentSize(), Size(kFrameWidth, kFrameHeight));
     Scene* s = Scene::create();
     EXPECT_TRUE(s->isIgnoreAnchorPointForPosition());
     EXPECT_EQ(s->getContentSize(), Size(kFrameWidth, kFrameHeight));

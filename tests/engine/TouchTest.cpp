@@ -6,6 +6,7 @@
 #include "engine/TouchDispatcher.h"
 #include "EngineProbes.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using probes::TouchProbe;
@@ -194,6 +195,24 @@ TEST_F(TouchTest, TouchesCarryIdLocationPreviousAndStart) {
     EXPECT_EQ(out[0], "b1 (10,20)");
     EXPECT_EQ(out[1], "b2 (50,60)");
     EXPECT_EQ(out[3], "m1 (17,30) prev (15,25) start (10,20) delta (2,5)");
+}
+
+TEST_F(TouchTest, BeganOfADownIdCancelsTheOldTouchAndStrayEventsAreIgnored) {
+    testsupport::LogCapture log;
+    add("A", 0, true);
+    dispatcher()->injectTouchBegan(1, Point(1, 1));
+    dispatcher()->injectTouchBegan(1, Point(2, 2));
+    EXPECT_EQ(m_t.take(), "A:began A:cancelled A:began");
+    EXPECT_TRUE(log.contains("touch 1 began while down"));
+    dispatcher()->injectTouchEnded(1, Point(2, 2));
+    dispatcher()->injectTouchMoved(1, Point(3, 3));
+    dispatcher()->injectTouchEnded(1, Point(3, 3));
+    EXPECT_EQ(m_t.take(), "A:ended");
+    EXPECT_TRUE(log.contains("move of touch 1 that is not down ignored"));
+    EXPECT_TRUE(log.contains("end of touch 1 that is not down ignored"));
+    dispatcher()->setDispatchEvents(false);
+    dispatcher()->injectTap(2, Point(1, 1));
+    EXPECT_EQ(m_t.take(), "");
 }
 
 // The popup pattern: a screen menu at the default priority, then a popup whose backdrop claims and
