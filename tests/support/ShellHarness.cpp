@@ -1,0 +1,27 @@
+#include "support/ShellHarness.h"
+
+#include "Common/SettingKeys.h"
+#include "Common/ShellCallHelper.h"
+#include "engine/FileUtils.h"
+#include "engine/SettingsStore.h"
+
+namespace testsupport {
+
+ShellHarness::ShellHarness(double wallStart) : m_clock(wallStart) {
+    engine::SettingsStore::destroyInstance(false);
+    engine::FileUtils::getInstance()->setWritablePath(m_dir.path() + "writable/");
+    engine::FileUtils::createDirectories(m_dir.path() + "writable");
+    engine::FileUtils::getInstance()->setResourceRoot(m_dir.path() + "res/");
+    engine::SettingsStore::getInstance()->setStringForKey(SettingKeys::kPackage, SettingKeys::kPackageValue);
+    ShellCallHelper::getInstance()->setEnv(m_shell.env());
+    engine::Clock::set(&m_clock);
+}
+
+ShellHarness::~ShellHarness() {
+    engine::Clock::set(nullptr);
+    ShellCallHelper::destroyInstance();
+    engine::SettingsStore::destroyInstance(false);
+    engine::FileUtils::getInstance()->setResourceRoot("");
+}
+
+}  // namespace testsupport
