@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+// Byte swaps of 16-, 32- and 64-bit unsigned values (the wire is big-endian, the machine little).
 class ByteOrder {
 public:
     static uint16_t SwapInt16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }

@@ -1,44 +1,56 @@
 // The byte container of the wire protocol: big-endian integers, length-prefixed strings, frames.
 #pragma once
 
-#include <cstdint>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Writes append at the end; reads start at the read position and advance it.
 // A failed fixed-width read leaves the destination and the position untouched.
 class SerBuffer {
+    // Integral destinations of exactly N bytes (signed or unsigned, char included; bool excluded).
+    template <class T, size_t N>
+    using IfWidth = std::enable_if_t<std::is_integral<T>::value && !std::is_same<T, bool>::value && sizeof(T) == N, int>;
+
 public:
     SerBuffer() = default;
 
-    bool WriteUINT8(uint8_t v);
-    bool WriteUINT16(uint16_t v);
-    bool WriteUINT32(uint32_t v);
-    bool WriteUINT64(uint64_t v);
-    // The low 16 bits of n big-endian, then the n bytes.
+    bool WriteUINT8(uint8_t v) { return append(v); }
+    bool WriteUINT16(uint16_t v) { return append(v); }
+    bool WriteUINT32(uint32_t v) { return append(v); }
+    bool WriteUINT64(uint64_t v) { return append(v); }
     bool Write(const void* bytes, uint32_t n);
     bool Write(const std::string& s) { return Write(s.data(), static_cast<uint32_t>(s.size())); }
-    // Two placeholder bytes (0x01, 0x00) for the frame length; must be the first write.
     bool WriteBegin();
-    // Patches the first two bytes with the buffer's total size (low 16 bits).
     bool WriteEnd();
 
-    bool ReadUINT8(uint8_t& out);
-    bool ReadUINT16(uint16_t& out);
-    bool ReadUINT32(uint32_t& out);
-    bool ReadUINT64(uint64_t& out);
-    // Signed reads of the same widths (two's complement on the wire).
-    bool ReadINT8(int8_t& out);
-    bool ReadINT16(int16_t& out);
-    bool ReadINT32(int32_t& out);
-    bool ReadINT64(int64_t& out);
-    // n raw bytes.
+    // Each width reads into a signed or unsigned variable of that width, by reference or pointer.
+    template <class T, IfWidth<T, 1> = 0>
+    bool ReadUINT8(T& out) { return readInto(out); }
+    template <class T, IfWidth<T, 2> = 0>
+    bool ReadUINT16(T& out) { return readInto(out); }
+    template <class T, IfWidth<T, 4> = 0>
+    bool ReadUINT32(T& out) { return readInto(out); }
+    template <class T, IfWidth<T, 8> = 0>
+    bool ReadUINT64(T& out) { return readInto(out); }
+    template <class T, IfWidth<T, 1> = 0>
+    bool ReadUINT8(T* out) { return out && readInto(*out); }
+    template <class T, IfWidth<T, 2> = 0>
+    bool ReadUINT16(T* out) { return out && readInto(*out); }
+    template <class T, IfWidth<T, 4> = 0>
+    bool ReadUINT32(T* out) { return out && readInto(*out); }
+    template <class T, IfWidth<T, 8> = 0>
+    bool ReadUINT64(T* out) { return out && readInto(*out); }
+    bool ReadINT8(int8_t& out) { return readInto(out); }
+    bool ReadINT16(int16_t& out) { return readInto(out); }
+    bool ReadINT32(int32_t& out) { return readInto(out); }
+    bool ReadINT64(int64_t& out) { return readInto(out); }
+
     bool Read(void* out, uint32_t n);
-    // Empties out, reads the 16-bit length; false when it is 0 or longer than what remains
-    // (the two length bytes stay consumed). The text ends at the first zero byte.
     bool ReadString(std::string& out);
-    // Same steps; a new[]-allocated zero-terminated copy the caller deletes with delete[], or null.
     char* ReadString();
 
     // Skips without a bound check; a position past the end leaves no bytes remaining.
@@ -48,27 +60,71 @@ public:
     void SkipUINT32() { skip(4); }
     void SkipUINT64() { skip(8); }
 
-    // Bytes between the read position and the end; 0 when the position is past the end.
-    uint32_t Remaining() const;
+    // Bytes between the read position and the end; 0 (never a wrapped size) when skips or
+    // SetReadPos moved the position past the end or below 0.
+    uint32_t Remaining() const {
+        if (m_readPos < 0 || static_cast<size_t>(m_readPos) >= m_size) return 0;
+        return static_cast<uint32_t>(m_size - static_cast<size_t>(m_readPos));
+    }
     int32_t GetReadPos() const { return m_readPos; }
     void SetReadPos(int32_t pos) { m_readPos = pos; }
-    uint32_t Size() const { return static_cast<uint32_t>(m_bytes.size()); }
-    const uint8_t* Data() const { return m_bytes.data(); }
-    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+    uint32_t Size() const { return static_cast<uint32_t>(m_size); }
+    const uint8_t* Data() const { return m_store.data(); }
+    // A copy of the bytes (for tests and logs).
+    std::vector<uint8_t> Bytes() const { return std::vector<uint8_t>(Data(), Data() + m_size); }
+    // Empties the buffer and keeps its storage.
     void Clear() {
-        m_bytes.clear();
+        m_size = 0;
         m_readPos = 0;
     }
-    void Reserve(size_t n) { m_bytes.reserve(n); }
+    void Reserve(size_t n) {
+        if (n > m_store.size()) m_store.resize(n);
+    }
 
     // Same bytes; read positions are not compared.
-    friend bool operator==(const SerBuffer& a, const SerBuffer& b) { return a.m_bytes == b.m_bytes; }
+    friend bool operator==(const SerBuffer& a, const SerBuffer& b) {
+        return a.m_size == b.m_size && (a.m_size == 0 || std::memcmp(a.Data(), b.Data(), a.m_size) == 0);
+    }
     friend bool operator!=(const SerBuffer& a, const SerBuffer& b) { return !(a == b); }
 
 private:
     // Saturates instead of wrapping, so endless skips stay "past the end".
-    void skip(uint32_t n) { m_readPos = (m_readPos > INT32_MAX - static_cast<int32_t>(n)) ? INT32_MAX : m_readPos + static_cast<int32_t>(n); }
-    bool readRaw(void* out, uint32_t n);
-    std::vector<uint8_t> m_bytes;
+    void skip(uint32_t n) {
+        m_readPos = (m_readPos > INT32_MAX - static_cast<int32_t>(n)) ? INT32_MAX : m_readPos + static_cast<int32_t>(n);
+    }
+    // n more bytes at the end: the size grows by exactly n; the storage grows geometrically, so a
+    // write is a bounds check and stores.
+    uint8_t* grow(size_t n) {
+        if (m_size + n > m_store.size()) growStore(m_size + n);
+        uint8_t* p = m_store.data() + m_size;
+        m_size += n;
+        return p;
+    }
+    void growStore(size_t needed);
+    template <class T>
+    bool append(T v) {
+        T be = loadBigEndian<T>(reinterpret_cast<const uint8_t*>(&v));  // a swap either way
+        std::memcpy(grow(sizeof(T)), &be, sizeof be);
+        return true;
+    }
+    template <class T>
+    bool readInto(T& out) {
+        if (Remaining() < sizeof(T)) return false;
+        out = static_cast<T>(loadBigEndian<typename std::make_unsigned<T>::type>(m_store.data() + m_readPos));
+        m_readPos += static_cast<int32_t>(sizeof(T));
+        return true;
+    }
+    template <class U>
+    static U loadBigEndian(const uint8_t* p) {
+        U v;
+        std::memcpy(&v, p, sizeof v);
+        if (sizeof v == 2) return static_cast<U>(__builtin_bswap16(static_cast<uint16_t>(v)));
+        if (sizeof v == 4) return static_cast<U>(__builtin_bswap32(static_cast<uint32_t>(v)));
+        if (sizeof v == 8) return static_cast<U>(__builtin_bswap64(static_cast<uint64_t>(v)));
+        return v;
+    }
+    // m_store's first m_size bytes are the buffer; the rest is room for later writes.
+    std::vector<uint8_t> m_store;
+    size_t m_size = 0;
     int32_t m_readPos = 0;
 };

@@ -1,0 +1,36 @@
+// Server-sent parameter lists and their substitution into template texts with "@(N)@" marks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Common/SerBuffer.h"
+
+// One parameter: its type and its value bytes in wire order.
+struct ParamValue {
+    int type = 0;
+    std::vector<uint8_t> bytes;
+};
+
+// Reads a parameter list from a message and fills templates with it.
+class ParamListParser {
+public:
+    void parseParamList(SerBuffer& buffer);
+    void parseParamList(SerBuffer* buffer) {
+        if (buffer)
+            parseParamList(*buffer);
+        else
+            removeList();
+    }
+    static int getParamType(SerBuffer& buffer);
+    const std::vector<ParamValue>& getParamList() const { return m_params; }
+    void removeList() { m_params.clear(); }
+
+    std::string convertParamToRbfString(int index) const;
+    static int parseParamSign(const std::string& text, int start, int& index);
+    std::string calculateNewRbfStrByOldRbfStr(const std::string& text) const;
+
+private:
+    std::vector<ParamValue> m_params;
+};
