@@ -171,8 +171,11 @@ TEST_F(VersionManagerTest, OnlyChangedFilesAreFetchedAndTheLastOneSwapsTheLists)
     settle();
     EXPECT_TRUE(m_manager->m_bDone);
     EXPECT_EQ(m_manager->getCompleteSize(), 12);
-    EXPECT_EQ(paths(), (std::vector<std::string>{"/MiniVer.xml", "/NewVer.xml", "/Res/b.png", "/Res/c.png",
-                                                 "/Res/ui/d.png"}));
+    // The lists come one after the other; the files in any order.
+    std::vector<std::string> requested = paths();
+    std::sort(requested.begin() + 2, requested.end());
+    EXPECT_EQ(requested, (std::vector<std::string>{"/MiniVer.xml", "/NewVer.xml", "/Res/b.png", "/Res/c.png",
+                                                   "/Res/ui/d.png"}));
     EXPECT_EQ(writable("Res/b.png"), "new b!");
     EXPECT_EQ(writable("Res/ui/d.png"), "dddd");
     EXPECT_EQ(writable("Ver.xml"), listXml("1.2", newSet));
