@@ -19,44 +19,28 @@ void mark(const char* name, int step) { engine::log("%s %d", name, step); }
 
 }  // namespace
 
-bool QZ_SDKPlatform::shellCall(const char* method, const char* signature) {
-    if (m_shellClassName.empty()) return false;
-    return ShellCallHelper::getInstance()->callInstance(m_shellClassName, "instance", method, signature).reached;
+// A "()V" call on the shell class between the operation's two log lines; with onlyWithClass
+// nothing is called when the platform has no shell class.
+void QZ_SDKPlatform::markedCall(const char* name, const char* method, bool onlyWithClass) {
+    mark(name, 1);
+    if (!onlyWithClass || !m_shellClassName.empty())
+        ShellCallHelper::getInstance()->callInstance(m_shellClassName, "instance", method, "()V");
+    mark(name, 2);
 }
 
-void QZ_SDKPlatform::goLogin() {
-    mark("QZ_SDKPlatform::goLogin", 1);
-    shellCall("gologin");
-    mark("QZ_SDKPlatform::goLogin", 2);
-}
+void QZ_SDKPlatform::goLogin() { markedCall("QZ_SDKPlatform::goLogin", "gologin", true); }
 
 void QZ_SDKPlatform::goLogout() {
-    mark("QZ_SDKPlatform::goLogout", 1);
-    if (!m_shellClassName.empty()) {
-        engine::log("GoLogout PackageName is %s ", m_shellClassName.c_str());
-        shellCall("logout");
-    }
-    mark("QZ_SDKPlatform::goLogout", 2);
+    if (!m_shellClassName.empty()) engine::log("GoLogout PackageName is %s ", m_shellClassName.c_str());
+    markedCall("QZ_SDKPlatform::goLogout", "logout", true);
     logout();
 }
 
-void QZ_SDKPlatform::goRegist() {
-    mark("QZ_SDKPlatform::goRegist", 1);
-    ShellCallHelper::getInstance()->callInstance(m_shellClassName, "instance", "goRegest", "()V");
-    mark("QZ_SDKPlatform::goRegist", 2);
-}
+void QZ_SDKPlatform::goRegist() { markedCall("QZ_SDKPlatform::goRegist", "goRegest", false); }
 
-void QZ_SDKPlatform::showFloatWindow() {
-    mark("QZ_SDKPlatform::showFloatWindow", 1);
-    shellCall("showFlow");
-    mark("QZ_SDKPlatform::showFloatWindow", 2);
-}
+void QZ_SDKPlatform::showFloatWindow() { markedCall("QZ_SDKPlatform::showFloatWindow", "showFlow", true); }
 
-void QZ_SDKPlatform::hideFloatWindow() {
-    mark("QZ_SDKPlatform::hideFloatWindow", 1);
-    shellCall("hideFlow");
-    mark("QZ_SDKPlatform::hideFloatWindow", 2);
-}
+void QZ_SDKPlatform::hideFloatWindow() { markedCall("QZ_SDKPlatform::hideFloatWindow", "hideFlow", true); }
 
 bool QZ_SDKPlatform::getCurrentLoginState() {
     mark("QZ_SDKPlatform::getCurrentLoginState", 1);
@@ -67,18 +51,10 @@ bool QZ_SDKPlatform::getCurrentLoginState() {
     return ShellCallHelper::getInstance()->callInstance(m_shellClassName, "instance", "isGuest", "()Z").b;
 }
 
-void QZ_SDKPlatform::openBBS() {
-    mark("QZ_SDKPlatform::openBBS", 1);
-    ShellCallHelper::getInstance()->callInstance(m_shellClassName, "instance", "openBBS", "()V");
-    mark("QZ_SDKPlatform::openBBS", 2);
-}
+void QZ_SDKPlatform::openBBS() { markedCall("QZ_SDKPlatform::openBBS", "openBBS", false); }
 
 // The forum is the platform's FAQ as well.
-void QZ_SDKPlatform::openFAQ() {
-    mark("QZ_SDKPlatform::openFAQ", 1);
-    ShellCallHelper::getInstance()->callInstance(m_shellClassName, "instance", "openBBS", "()V");
-    mark("QZ_SDKPlatform::openFAQ", 2);
-}
+void QZ_SDKPlatform::openFAQ() { markedCall("QZ_SDKPlatform::openFAQ", "openBBS", false); }
 
 std::string QZ_SDKPlatform::getProductID() {
     mark("QZ_SDKPlatform::getProductID", 1);

@@ -102,8 +102,7 @@ public:
     static void playLobbyMusic();
 
 protected:
-    // An instance call on the shell class; reached is false without a class.
-    bool shellCall(const char* method, const char* signature = "()V");
+    void markedCall(const char* name, const char* method, bool onlyWithClass);
 
     TYPE_PLATFRORM m_platformType = PLATFORM_OWN;
     std::string m_shellClassName;
