@@ -1,7 +1,9 @@
 #include "Common/PlatformHelper.h"
 
 #include "Common/ShellCallHelper.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 
 std::string PlatformHelper::m_strVersion;
 std::string PlatformHelper::m_strProjectID;
@@ -120,4 +122,41 @@ bool PlatformHelper::safeContentChect(const std::string& text) {
         if (cp > 0xFFFF || !allowedUnit(cp)) return false;
     }
     return true;
+}
+
+namespace {
+
+// The window height beyond the 480-point design height.
+float extraHeight() { return engine::Director::getInstance()->getWinSize().height - 480.0f; }
+
+// Grows a node's content height by delta over its vertical scale (a zero scale leaves it).
+void growHeight(engine::Node* node, float delta) {
+    float scale = node->getScaleY();
+    if (scale == 0.0f) {
+        engine::log("convertScollerView: node with a zero vertical scale left as it is");
+        return;
+    }
+    engine::Size size = node->getContentSize();
+    size.height += delta / scale;
+    node->setContentSize(size);
+}
+
+}  // namespace
+
+float PlatformHelper::extraHeightIn(const engine::Node* parent) {
+    float d = extraHeight();
+    return parent ? parent->convertToNodeSpace(engine::Point(0.0f, d)).y : d;
+}
+
+void PlatformHelper::convertScollerViewAndBgSuitable(engine::Node* node, engine::Node* background) {
+    float d = extraHeight();
+    if (node) growHeight(node, d);
+    if (background) growHeight(background, d);
+}
+
+void PlatformHelper::convertScollerViewSuitable(engine::Node* node) {
+    if (!node || node->getScaleY() == 0.0f) return;
+    float e = extraHeightIn(node->getParent());
+    growHeight(node, 2.0f * e);
+    node->setPositionY(node->getPositionY() + (2.0f * node->getAnchorPoint().y - 1.0f) * e / node->getScaleY());
 }

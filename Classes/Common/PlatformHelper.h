@@ -2,6 +2,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Node;
+}
 
 // All static; every call goes through ShellCallHelper on the main thread. The four texts keep
 // the shell's last answer; each getter asks the shell again.
@@ -31,6 +38,27 @@ public:
     // The platform's background and foreground hooks (reminders scheduled, reminders cleared).
     static void EnterBackGroud();
     static void EnterFront();
+
+    // Fitting of list areas laid out for the 480-point design height to a taller window: the
+    // area (and its 9-slice background) grows by the extra height over its vertical scale.
+    static void convertScollerViewAndBgSuitable(engine::Node* node, engine::Node* background);
+    // The extra height, converted into the node's parent space as a point, is added twice over
+    // the node's vertical scale and the node moves by (2 × anchor y − 1) of it, so it grows
+    // evenly about its anchor.
+    static void convertScollerViewSuitable(engine::Node* node);
+    // A scroll view (any node with a view size): its view grows by twice the converted extra
+    // height times its vertical scale and it moves down by that height.
+    template <class ScrollView, class = decltype(std::declval<ScrollView&>().getViewSize())>
+    static void convertScollerViewSuitable(ScrollView* view) {
+        if (!view) return;
+        float e = extraHeightIn(view->getParent());
+        engine::Size size = view->getViewSize();
+        size.height += 2.0f * e * view->getScaleY();
+        view->setViewSize(size);
+        view->setPositionY(view->getPositionY() - e);
+    }
+    // The window height beyond 480 points, as a point (0, d) converted into parent's space.
+    static float extraHeightIn(const engine::Node* parent);
 
     // True when the UTF-8 text converts to UTF-16 units that all lie in the allowed ranges.
     static bool safeContentChect(const std::string& text);

@@ -1,5 +1,6 @@
 #include "Common/ShellCallHelper.h"
 
+#include "Common/GameApplication.h"
 #include "Common/SettingKeys.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
@@ -25,6 +26,11 @@ int ShellCallHelper::getMem() { return static_cast<int>(callStatic("JavaToCppHel
 
 std::string ShellCallHelper::getMacAddress() {
     return callStatic("JavaToCppHelper", "getMacAddress", "()Ljava/lang/String;").text;
+}
+
+// The end of the intro video, already on the main thread: the game goes on to the login.
+void ShellCallHelper::palyOver() {
+    if (GameApplication* app = GameApplication::getInstance()) app->goGame();
 }
 
 // Directories of downloaded files are made by the platform helper; this one is a no-op.
