@@ -30,7 +30,7 @@ QZ_Audio::~QZ_Audio() { engine::Director::getInstance()->getScheduler()->unsched
 void QZ_Audio::playBackGround(const char* path, bool loop, float fade) {
     m_track = path ? path : "";
     m_loop = loop;
-    if (!m_musicOn) return;
+    if (!m_musicOn || m_track.empty()) return;
     m_engine->playBackgroundMusic(m_track, loop);
     if (fade <= 0.0f) return;
     float level = m_engine->getBackgroundMusicVolume();

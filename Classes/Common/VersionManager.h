@@ -27,9 +27,7 @@ public:
 
     VersionManager();
     ~VersionManager() override;
-    ENGINE_CREATE_FUNC(VersionManager)
-
-    // Starts the check; true.
+    // Starts the check; true. The owner makes the manager with new and calls this.
     bool init();
     void checkVersion();
     // Fetches every file of the download list.

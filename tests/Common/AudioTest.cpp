@@ -22,10 +22,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioEngine::getInstance()->reset();
-        m_h.dir().write("res/xml/description/config.xml", "<root><f path=\"background_music.xml\"/></root>");
-        m_h.dir().write("res/xml/description/background_music.xml",
-                        "<root><m id=\"0\" filepath=\"music/lobby.mp3\"/><m id=\"4\" filepath=\"sound/click.mp3\"/></root>");
-        QZ_DescriptionCommonTable::destroyInstance();
+        m_h.shipSoundTable();
     }
     void TearDown() override {
         QZ_Audio::destroy();

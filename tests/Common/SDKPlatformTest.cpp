@@ -25,9 +25,7 @@ class SDKPlatformTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        m_h.dir().write("res/xml/description/config.xml", "<root><f path=\"background_music.xml\"/></root>");
-        m_h.dir().write("res/xml/description/background_music.xml", "<root><m id=\"0\" filepath=\"music/lobby.mp3\"/></root>");
-        QZ_DescriptionCommonTable::destroyInstance();
+        m_h.shipSoundTable();
         engine::AudioEngine::getInstance()->reset();
         m_platform = QZ_SDKFactory::getInstance()->getSDKPlatform();
     }

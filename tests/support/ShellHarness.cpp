@@ -1,5 +1,6 @@
 #include "support/ShellHarness.h"
 
+#include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/SettingKeys.h"
 #include "Common/ShellCallHelper.h"
 #include "engine/FileUtils.h"
@@ -18,10 +19,18 @@ ShellHarness::ShellHarness(double wallStart) : m_clock(wallStart) {
 }
 
 ShellHarness::~ShellHarness() {
+    QZ_DescriptionCommonTable::destroyInstance();
     engine::Clock::set(nullptr);
     ShellCallHelper::destroyInstance();
     engine::SettingsStore::destroyInstance(false);
     engine::FileUtils::getInstance()->setResourceRoot("");
+}
+
+void ShellHarness::shipSoundTable() const {
+    m_dir.write("res/xml/description/config.xml", "<root><f path=\"background_music.xml\"/></root>");
+    m_dir.write("res/xml/description/background_music.xml",
+                "<root><m id=\"0\" filepath=\"music/lobby.mp3\"/><m id=\"4\" filepath=\"sound/click.mp3\"/></root>");
+    QZ_DescriptionCommonTable::destroyInstance();
 }
 
 }  // namespace testsupport

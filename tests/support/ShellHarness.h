@@ -22,6 +22,9 @@ public:
     platform::RecordingShell& shell() { return m_shell; }
     engine::ManualClock& clock() { return m_clock; }
     const TempDir& dir() const { return m_dir; }
+    // Ships "background_music.xml" (lobby music "music/lobby.mp3" at 0, click "sound/click.mp3"
+    // at 4) in the resources and drops the loaded description tables, so the next look-up reads it.
+    void shipSoundTable() const;
     // The path of a writable file.
     std::string writable(const std::string& name) const { return m_dir.path() + "writable/" + name; }
 
