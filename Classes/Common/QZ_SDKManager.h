@@ -37,7 +37,9 @@ public:
     bool hasCreateRoleAccess() const { return false; }
     // The first-login screen handles the account login itself on the game's own platform.
     bool hasDealLoginAccess() { return getPlatForm() == PLATFORM_OWN; }
-    // Parses the account server's answer after a platform login; nothing is kept.
+    // Parses the account server's answer after a platform login; nothing is kept. The base's
+    // text-object form stays visible beside it.
+    using QZ_SDKPlatform::onLoginSuccess;
     void onLoginSuccess(const std::string& text);
     void onLogout() {}
     void onAddFriend(const std::string& id) { (void)id; }
