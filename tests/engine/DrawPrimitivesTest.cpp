@@ -8,6 +8,7 @@
 #include "engine/ScissorState.h"
 #include "platform/GLState.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -120,6 +121,30 @@ TEST_F(DrawPrimitivesTest, ScissorStateIsRecordedInOrderFromTheFrame) {
     EXPECT_EQ(ScissorState::getRect(), Rect(120, 70, 40, 30));
     ASSERT_EQ(ScissorState::calls().size(), 3u);
     EXPECT_EQ(ScissorState::calls()[1].kind, ScissorState::CallKind::Rect);
+}
+
+// A clipping scope (a scroll view) inside a clipped window: cut to the window, then put back.
+TEST_F(DrawPrimitivesTest, PushedScissorIsCutToTheOneInForceAndPopRestoresIt) {
+    testsupport::LogCapture log;
+    ScissorState::enable();
+    ScissorState::setRect(0, 0, 100, 100);
+    ScissorState::push(Rect(50, 50, 100, 100));
+    EXPECT_EQ(ScissorState::current(), Rect(50, 50, 50, 50));
+    EXPECT_EQ(ScissorState::depth(), 1);
+    ScissorState::pop();
+    EXPECT_TRUE(ScissorState::isEnabled());
+    EXPECT_EQ(ScissorState::current(), Rect(0, 0, 100, 100));
+    ScissorState::disable();
+    ScissorState::push(Rect(5, 5, 10, 10));  // nothing in force: taken as given
+    EXPECT_EQ(ScissorState::current(), Rect(5, 5, 10, 10));
+    ScissorState::pop();
+    EXPECT_FALSE(ScissorState::isEnabled());
+    EXPECT_EQ(ScissorState::current(), Rect::ZERO);
+    ScissorState::pop();
+    EXPECT_TRUE(log.contains("pop without a push"));
+    EXPECT_EQ(ScissorState::pushCount(), 2);
+    EXPECT_EQ(ScissorState::transcript(),
+              "enable rect(0,0,100,100) push(50,50,50,50) pop disable push(5,5,10,10) pop");
 }
 
 }  // namespace
