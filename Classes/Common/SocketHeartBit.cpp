@@ -1,0 +1,132 @@
+#include "Common/SocketHeartBit.h"
+
+#include "Common/SocketClient.h"
+#include "Common/SocketConnection.h"
+#include "Common/SocketManager.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AudioEngine.h"
+#include "engine/Log.h"
+
+SocketHeartBit::SocketHeartBit() {}
+
+SocketHeartBit::~SocketHeartBit() {}
+
+void SocketHeartBit::Tick(float dt) {
+    m_timer += dt;
+    m_remainder += dt;
+    if (m_remainder > 1.0f) {
+        uint32_t whole = static_cast<uint32_t>(m_remainder);
+        m_serverTime += whole;
+        m_remainder -= static_cast<float>(whole);
+    }
+    SocketConnection& conn = SocketConnection::get();
+    if (m_timer > kInterval && conn.isConnected()) {
+        m_timer = 0.0f;
+        cs_account_heart();
+    }
+    if (m_reconnecting || m_dialogShown || !SocketClient::isAlive()) return;
+    if (SocketClient::getInstance()->getCanAutoConnect() <= 0) return;
+    // The connection counts as up while its threads are still ending, so that the dialog's
+    // reconnection always starts a fresh connection.
+    if (conn.isConnected() || conn.threadsRunning()) return;
+    showReconnectDialog();
+}
+
+// TODO: raise the box above everything once the message service puts it on the running scene.
+void SocketHeartBit::showReconnectDialog() {
+    QZ_Message* message = QZ_Message::sharedQZ_Message();
+    message->removeALLMessage();
+    message->showMessage("", "服务器断开,请重新连接", "确定", this, menu_selector(SocketHeartBit::onReconnectClicked));
+    m_dialogShown = true;
+}
+
+// After 30 unanswered heartbeats the next one drops the connection (and is still sent, into a
+// queue that the ending send thread empties).
+void SocketHeartBit::cs_account_heart() {
+    if (!SocketClient::isAlive()) return;
+    SocketClient* client = SocketClient::getInstance();
+    if (m_count < kMaxUnanswered)
+        ++m_count;
+    else
+        SocketConnection::get().dropConnection();
+    client->registerResponseObject(kHeartAnswer, callfuncND_selector(SocketHeartBit::onServerMsgRecv), this);
+    if (!m_kickRegistered) {
+        client->registerResponseObject(kKickNotice, callfuncND_selector(SocketHeartBit::onServerMsgRecv), this);
+        m_kickRegistered = true;
+    }
+    engine::log("Send proto:%d", kHeartRequest);
+    SocketRequest* request = new SocketRequest();
+    SerBuffer* b = request->getBuffer();
+    b->WriteBegin();
+    b->WriteUINT8(0);
+    b->WriteUINT16(kHeartRequest);
+    b->WriteUINT16(0);
+    b->WriteEnd();
+    request->setProto(kHeartAnswer);
+    client->Send(request);
+    request->release();
+}
+
+// 10014: u32 server time (seconds since the epoch). 10007: u8 reason (1 logged in elsewhere,
+// 2 banned, other unknown).
+void SocketHeartBit::onServerMsgRecv(engine::Node*, void* data) {
+    SocketResponse* response = static_cast<SocketResponse*>(data);
+    if (!response) return;
+    uint16_t number = 0;
+    SerBuffer* b = response->startReading(number);
+    if (number == kHeartAnswer) {
+        if (SocketClient::isAlive())
+            SocketClient::getInstance()->unregisterResponseObject(kHeartAnswer, this);
+        m_count = 0;
+        uint32_t serverTime = 0;
+        b->ReadUINT32(serverTime);
+        if (serverTime != 0) {
+            m_serverTime = serverTime;
+            m_remainder = 0.0f;
+        } else {
+            engine::log("server time < 0: %d\n", static_cast<int>(serverTime));
+        }
+        if (m_reconnecting) {
+            m_reconnecting = false;
+            finishReconnection();
+        }
+    } else if (number == kKickNotice) {
+        uint8_t reason = 0;
+        b->ReadUINT8(reason);
+        const char* text = reason == 1 ? "帐号异地登录强制下线" : reason == 2 ? "帐号被封禁强制下线" : "帐号强制下线，未知原因";
+        QZ_Message::sharedQZ_Message()->showMessage(text);
+    } else {
+        engine::log("unkown proto id: %d\n", number);
+    }
+}
+
+// TODO: switch to the login background or the reconnect scene once the scenes exist.
+void SocketHeartBit::finishReconnection() {
+    if (!SocketClient::isAlive()) return;
+    if (SocketClient::getInstance()->getCanAutoConnect() >= 2) {
+        engine::AudioEngine::getInstance()->stopBackgroundMusic();
+        engine::AudioEngine::getInstance()->stopAllEffects();
+    }
+}
+
+// Registrations of both tiers go; the registry's receiver and (a mend) the kick notice come back,
+// and the heartbeat at the count limit drops any old connection and starts a new one.
+void SocketHeartBit::cs_autoconnect() {
+    m_dialogShown = false;
+    m_reconnecting = true;
+    SocketClient* client = SocketClient::getInstance();
+    client->clearResponseObjects();
+    m_kickRegistered = false;
+    engine::log("SocketHeartBit::cs_autoconnect: m_nHeartBitCount=%d", m_count);
+    m_count = kMaxUnanswered;
+    bool registryExisted = SocketManager::exists();
+    SocketManager* registry = SocketManager::getInstance();  // a new one registers itself
+    if (registryExisted) registry->reload();
+    cs_account_heart();
+}
+
+void SocketHeartBit::onReconnectClicked(engine::Ref*) {
+    m_timer = 0.0f;
+    QZ_Message::sharedQZ_Message()->showMessage("", 30.0f);
+    cs_autoconnect();
+}
