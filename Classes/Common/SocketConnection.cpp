@@ -143,15 +143,19 @@ bool SocketConnection::pauseUnlessQuit(int ms) {
 
 // ---------------------------------------------------------------- threads
 
-void SocketConnection::send(SocketRequest* request) {
+void SocketConnection::send(SocketRequest* request, bool dropFirst) {
     if (!request) return;
     if (m_sendHook) {
+        if (dropFirst) setConnected(false);
         m_sendHook(request);
         return;
     }
     std::shared_ptr<SocketSemaphore> sem;
     {
         std::unique_lock<std::mutex> lock(m_sendQueueMutex);
+        // Under the queue's lock a send thread cannot let its semaphore go, so whether the
+        // request joins the old queue or starts a new thread is decided here, once.
+        if (dropFirst) setConnected(false);
         if (!m_sem) {
             // The last send thread has let its semaphore go: it and its receive thread are at
             // their ends (the socket was shut down), so joining them is short.
@@ -178,6 +182,7 @@ void SocketConnection::send(SocketRequest* request) {
         sem = m_sem;
     }
     sem->post();
+    if (dropFirst) dropConnection();
 }
 
 void SocketConnection::stop() {

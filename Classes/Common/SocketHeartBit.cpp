@@ -45,10 +45,8 @@ void SocketHeartBit::showReconnectDialog() {
 void SocketHeartBit::cs_account_heart() {
     if (!SocketClient::isAlive()) return;
     SocketClient* client = SocketClient::getInstance();
-    if (m_count < kMaxUnanswered)
-        ++m_count;
-    else
-        SocketConnection::get().dropConnection();
+    bool lost = m_count >= kMaxUnanswered;
+    if (!lost) ++m_count;
     client->registerResponseObject(kHeartAnswer, callfuncND_selector(SocketHeartBit::onServerMsgRecv), this);
     if (!m_kickRegistered) {
         client->registerResponseObject(kKickNotice, callfuncND_selector(SocketHeartBit::onServerMsgRecv), this);
@@ -63,7 +61,9 @@ void SocketHeartBit::cs_account_heart() {
     b->WriteUINT16(0);
     b->WriteEnd();
     request->setProto(kHeartAnswer);
-    client->Send(request);
+    // At the limit the connection counts as lost: its flag is cleared and its socket shut down
+    // as the heartbeat is queued.
+    SocketConnection::get().send(request, lost);
     request->release();
 }
 
