@@ -62,6 +62,19 @@ template <class T>
 inline void safeRetain(T* p) {
     if (p) p->retain();
 }
+// Hands a new object to the pool and returns it: the tail of a create() factory.
+template <class T>
+inline T* autoreleased(T* p) {
+    p->autorelease();
+    return p;
+}
+// The same after an init step: a failed init deletes the object and gives none.
+template <class T>
+inline T* autoreleasedIfInit(T* p, bool initialised) {
+    if (initialised) return autoreleased(p);
+    delete p;
+    return nullptr;
+}
 
 }  // namespace engine
 

@@ -1,0 +1,9 @@
+#include "engine/Integer.h"
+
+namespace engine {
+
+Integer* Integer::create(int value) {
+    return autoreleased(new Integer(value));
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/LayerColor.h"
+
+#include "engine/Director.h"
+
+namespace engine {
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    LayerColor* l = new LayerColor();
+    return autoreleasedIfInit(l, l->initWithColor(color));
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    LayerColor* l = new LayerColor();
+    return autoreleasedIfInit(l, l->initWithColor(color, width, height));
+}
+
+// Transparent black by default.
+bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+
+bool LayerColor::initWithColor(const Color4B& color) {
+    Size win = Director::getInstance()->getWinSize();
+    return initWithColor(color, win.width, win.height);
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    if (!Layer::init()) return false;
+    m_color = Color3B(color.r, color.g, color.b);
+    m_opacity = color.a;
+    setContentSize(Size(width, height));
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// A layer filled with one colour and opacity (a dimming backdrop, a flat panel).
+#pragma once
+
+#include "engine/Layer.h"
+
+namespace engine {
+
+class LayerColor : public Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerColor)
+    static LayerColor* create(const Color4B& color);
+    static LayerColor* create(const Color4B& color, float width, float height);
+    bool init() override;
+    virtual bool initWithColor(const Color4B& color);
+    virtual bool initWithColor(const Color4B& color, float width, float height);
+
+    void changeWidth(float width) { setContentSize(Size(width, m_contentSize.height)); }
+    void changeHeight(float height) { setContentSize(Size(m_contentSize.width, height)); }
+    void changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+    Color4B getColor4B() const { return Color4B(m_color, m_opacity); }
+};
+
+}  // namespace engine
