@@ -4,11 +4,15 @@
 #include "Common/SocketHeartBit.h"
 #include "Common/SocketManager.h"
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
 namespace {
 SocketClient* s_instance = nullptr;
-}
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+}  // namespace
 
 SocketClient* SocketClient::getInstance() {
     if (!s_instance) s_instance = new SocketClient();
@@ -23,7 +27,8 @@ void SocketClient::destroyInstance() {
     engine::log("destroy socketclient");
     if (!s_instance) return;
     SocketClient* client = s_instance;
-    client->pauseDispatch();
+    scheduler()->unscheduleSelector(schedule_selector(SocketClient::dispatchResponseCallbacks), client);
+    client->m_dispatchPaused = true;
     SocketConnection& conn = SocketConnection::get();
     conn.stop();
     conn.clearRegistrations();
@@ -35,7 +40,11 @@ void SocketClient::destroyInstance() {
     client->release();
 }
 
-SocketClient::SocketClient() { m_heartBit = new SocketHeartBit(); }
+// The dispatch is scheduled every frame and paused at once; the receive thread's notice resumes it.
+SocketClient::SocketClient() {
+    scheduler()->scheduleSelector(schedule_selector(SocketClient::dispatchResponseCallbacks), this, 0.0f, true);
+    m_heartBit = new SocketHeartBit();
+}
 
 SocketClient::~SocketClient() {
     if (s_instance == this) s_instance = nullptr;
@@ -158,11 +167,22 @@ void SocketClient::dispatchResponseCallbacks(float) {
     release();
 }
 
-void SocketClient::pauseDispatch() { m_dispatchPaused = true; }
+void SocketClient::pauseDispatch() {
+    m_dispatchPaused = true;
+    scheduler()->pauseTarget(this);
+}
 
-void SocketClient::resumeDispatch() { m_dispatchPaused = false; }
+// Schedules the dispatch again when the scheduler lost it (a director reset).
+void SocketClient::resumeDispatch() {
+    m_dispatchPaused = false;
+    engine::SEL_SCHEDULE dispatch = schedule_selector(SocketClient::dispatchResponseCallbacks);
+    if (!scheduler()->isScheduled(dispatch, this))
+        scheduler()->scheduleSelector(dispatch, this, 0.0f, false);
+    else
+        scheduler()->resumeTarget(this);
+}
 
-engine::Node* SocketClient::dispatcherNode() { return nullptr; }
+engine::Node* SocketClient::dispatcherNode() { return this; }
 
 void SocketClient::onMessagesQueued() {
     if (s_instance) s_instance->resumeDispatch();

@@ -6,7 +6,7 @@
 
 #include "Common/SocketRequest.h"
 #include "Common/SocketResponse.h"
-#include "engine/Ref.h"
+#include "engine/Node.h"
 #include "engine/Selectors.h"
 
 class SocketHeartBit;
@@ -14,8 +14,8 @@ class SocketHeartBit;
 // Process-wide singleton over the process-wide SocketConnection (which outlives it). Data
 // managers never touch sockets: they build a SocketRequest, call Send, and get their answers
 // through SocketManager, which is itself one of the two client-tier receivers (the other is the
-// heartbeat). Main thread only.
-class SocketClient : public engine::Ref {
+// heartbeat). It is the node handlers get from the client tier. Main thread only.
+class SocketClient : public engine::Node {
 public:
     // Handler time one frame of the client-tier dispatch may spend.
     static constexpr double kFrameBudget = 1.0 / 180.0;

@@ -3,13 +3,25 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
 #include "Common/SocketManager.h"
+#include "Game/Login/QZ_SceneLoading.h"
+#include "Game/Login/QZ_SceneLoginBackground.h"
+#include "Game/Login/QZ_SceneReconnect.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
-SocketHeartBit::SocketHeartBit() {}
+SocketHeartBit::SocketHeartBit() {
+    engine::Director::getInstance()->getScheduler()->scheduleSelector(schedule_selector(SocketHeartBit::Tick), this,
+                                                                      0.0f, false);
+}
 
-SocketHeartBit::~SocketHeartBit() {}
+SocketHeartBit::~SocketHeartBit() {
+    engine::Director::getInstance()->getScheduler()->unscheduleSelector(schedule_selector(SocketHeartBit::Tick), this);
+}
 
 void SocketHeartBit::Tick(float dt) {
     m_timer += dt;
@@ -32,11 +44,20 @@ void SocketHeartBit::Tick(float dt) {
     showReconnectDialog();
 }
 
-// TODO: raise the box above everything once the message service puts it on the running scene.
+// The confirm box is raised above everything: touch priority -129 (registered anew by switching
+// its touches off and on) and z-order 10087.
 void SocketHeartBit::showReconnectDialog() {
     QZ_Message* message = QZ_Message::sharedQZ_Message();
     message->removeALLMessage();
     message->showMessage("", "服务器断开,请重新连接", "确定", this, menu_selector(SocketHeartBit::onReconnectClicked));
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        if (auto* box = dynamic_cast<engine::Layer*>(scene->getChildByTag(QZ_Message::kTagBox))) {
+            box->setTouchPriority(kDialogTouchPriority);
+            box->setTouchEnabled(false);
+            box->setTouchEnabled(true);
+            scene->reorderChild(box, kDialogZOrder);
+        }
+    }
     m_dialogShown = true;
 }
 
@@ -100,13 +121,24 @@ void SocketHeartBit::onServerMsgRecv(engine::Node*, void* data) {
     }
 }
 
-// TODO: switch to the login background or the reconnect scene once the scenes exist.
+// Logged in to the account but not yet in the game: back to the login background. In the game:
+// the reconnect scene with a loading layer, which logs in again and reloads the game.
 void SocketHeartBit::finishReconnection() {
     if (!SocketClient::isAlive()) return;
-    if (SocketClient::getInstance()->getCanAutoConnect() >= 2) {
-        engine::AudioEngine::getInstance()->stopBackgroundMusic();
-        engine::AudioEngine::getInstance()->stopAllEffects();
+    engine::Director* director = engine::Director::getInstance();
+    if (SocketClient::getInstance()->getCanAutoConnect() < 2) {
+        engine::Scene* scene = QZ_SceneLoginBackground::scene();
+        director->popToRootScene();
+        director->replaceScene(scene);
+        return;
     }
+    // TODO: through QZ_Audio (stopBackGround, stopAllEffect) once it exists.
+    engine::AudioEngine::getInstance()->stopBackgroundMusic();
+    engine::AudioEngine::getInstance()->stopAllEffects();
+    director->popToRootScene();
+    engine::Scene* scene = QZ_SceneReconnect::scene();
+    if (QZ_SceneLoading* loading = QZ_SceneLoading::create()) scene->addChild(loading);
+    director->replaceScene(scene);
 }
 
 // Registrations of both tiers go; the registry's receiver and (a mend) the kick notice come back,

@@ -4,16 +4,23 @@
 
 #include "Common/SocketClient.h"
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
 namespace {
 SocketManager* s_manager = nullptr;
-}
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+}  // namespace
 
 SocketManager* SocketManager::getInstance() {
     if (!s_manager) {
+        // The client first, so that its dispatch comes before the registry's in every frame and a
+        // message reaches its handlers in the frame it is handed over.
+        SocketClient* client = SocketClient::getInstance();
         s_manager = new SocketManager();
-        SocketClient::getInstance()->registerResponseObject(0, callfuncND_selector(SocketManager::Receiver), s_manager);
+        client->registerResponseObject(0, callfuncND_selector(SocketManager::Receiver), s_manager);
     }
     return s_manager;
 }
@@ -27,7 +34,8 @@ void SocketManager::destoryInstance() {
     SocketManager* manager = s_manager;
     s_manager = nullptr;
     manager->m_destroyed = true;
-    manager->pauseDispatch();
+    scheduler()->unscheduleSelector(schedule_selector(SocketManager::dispatchResponseCallbacks), manager);
+    manager->m_dispatchPaused = true;
     if (SocketClient::isAlive()) SocketClient::getInstance()->unregisterResponseObject(0, manager);
     manager->clearResponseObjects();
     std::deque<SocketResponse*> queued;
@@ -39,7 +47,9 @@ void SocketManager::destoryInstance() {
     manager->release();
 }
 
-SocketManager::SocketManager() {}
+SocketManager::SocketManager() {
+    scheduler()->scheduleSelector(schedule_selector(SocketManager::dispatchResponseCallbacks), this, 0.0f, true);
+}
 
 SocketManager::~SocketManager() {
     clearResponseObjects();
@@ -271,4 +281,17 @@ size_t SocketManager::registrationCount() const {
     return n;
 }
 
-engine::Node* SocketManager::dispatcherNode() { return nullptr; }
+void SocketManager::pauseDispatch() {
+    m_dispatchPaused = true;
+    scheduler()->pauseTarget(this);
+}
+
+// Schedules the dispatch again when the scheduler lost it (a director reset).
+void SocketManager::resumeDispatch() {
+    m_dispatchPaused = false;
+    engine::SEL_SCHEDULE dispatch = schedule_selector(SocketManager::dispatchResponseCallbacks);
+    if (!scheduler()->isScheduled(dispatch, this))
+        scheduler()->scheduleSelector(dispatch, this, 0.0f, false);
+    else
+        scheduler()->resumeTarget(this);
+}

@@ -9,7 +9,7 @@
 
 #include "Common/SocketCallback.h"
 #include "Common/SocketResponse.h"
-#include "engine/Ref.h"
+#include "engine/Node.h"
 #include "engine/Selectors.h"
 
 // Objects register a handler per message number; each message reaches every owner registered
@@ -17,7 +17,7 @@
 // frame (one message's receivers may be split over frames). Owners are never retained: they
 // unregister before they go (after checking SocketClient::isAlive). Unregistering only clears
 // the entry, so it is safe from inside a handler; flush drops cleared entries.
-class SocketManager : public engine::Ref {
+class SocketManager : public engine::Node {
 public:
     static constexpr double kFrameBudget = 1.0 / 180.0;
     static constexpr double kSlowCall = 1.0 / 18.0;
@@ -49,9 +49,9 @@ public:
 private:
     SocketManager();
     ~SocketManager() override;
-    void pauseDispatch() { m_dispatchPaused = true; }
-    void resumeDispatch() { m_dispatchPaused = false; }
-    engine::Node* dispatcherNode();
+    void pauseDispatch();
+    void resumeDispatch();
+    engine::Node* dispatcherNode() { return this; }
     // Serves the first queued response's targets; false when nothing was queued.
     bool dispatchFirst(double& total);
 

@@ -1,11 +1,19 @@
 #include "Game/UI/QZ_Message.h"
 
+#include "Game/UI/QZ_MessageBox2.h"
+#include "Game/UI/QZ_MessageBox3.h"
+#include "Game/UI/QZ_MessageBox4.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
 namespace {
 QZ_Message* g_message = nullptr;
 constexpr size_t kMaxCalls = 1000;
-}
+constexpr int kZOrder = 21;
+
+engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+}  // namespace
 
 QZ_Message* QZ_Message::sharedQZ_Message() {
     if (!g_message) g_message = new QZ_Message();
@@ -31,22 +39,46 @@ std::string QZ_Message::transcript() const {
     return out;
 }
 
-// TODO: remove the running scene's child tagged kTagBox (UI toolkit).
-void QZ_Message::removeALLMessage() { record("removeALLMessage"); }
+void QZ_Message::removeALLMessage() {
+    record("removeALLMessage");
+    if (engine::Scene* scene = runningScene()) {
+        if (engine::Node* box = scene->getChildByTag(kTagBox)) box->removeFromParentAndCleanup(true);
+    }
+}
 
-// TODO: put the confirm box on the running scene (UI toolkit).
 void QZ_Message::showMessage(const char* title, const char* text, const char* button1) {
-    record(engine::formatString("confirm(%s|%s|%s)", title ? title : "", text ? text : "", button1 ? button1 : ""));
+    showMessage(title, text, button1, nullptr, nullptr);
 }
 
-// TODO: put the confirm box with its callback on the running scene (UI toolkit).
-void QZ_Message::showMessage(const char* title, const char* text, const char* button1, engine::Ref*,
-                             engine::SEL_MenuHandler) {
+// Algorithm of the confirm box with one button; TODO: the forms with two buttons and a position.
+void QZ_Message::showMessage(const char* title, const char* text, const char* button1, engine::Ref* target,
+                             engine::SEL_MenuHandler callback1) {
+    removeALLMessage();
     record(engine::formatString("confirm(%s|%s|%s)", title ? title : "", text ? text : "", button1 ? button1 : ""));
+    engine::Scene* scene = runningScene();
+    QZ_MessageBox2* box = scene ? QZ_MessageBox2::create() : nullptr;
+    if (!box) return;
+    scene->addChild(box, kZOrder, kTagBox);
+    box->set(title, text, button1, nullptr, target, callback1, nullptr);
 }
 
-// TODO: put the wait mask on the running scene (UI toolkit).
-void QZ_Message::showMessage(const char*, float seconds) { record(engine::formatString("wait(%g)", seconds)); }
+void QZ_Message::showMessage(const char*, float seconds) {
+    removeALLMessage();
+    record(engine::formatString("wait(%g)", seconds));
+    engine::Scene* scene = runningScene();
+    QZ_MessageBox3* box = scene ? QZ_MessageBox3::create() : nullptr;
+    if (!box) return;
+    scene->addChild(box, kZOrder, kTagBox);
+    box->closeAfter(seconds);
+}
 
-// TODO: put the lite toast on the running scene (UI toolkit).
-void QZ_Message::showMessage(const char* text) { record(engine::formatString("toast(%s)", text ? text : "")); }
+void QZ_Message::showMessage(const char* text) {
+    record(engine::formatString("toast(%s)", text ? text : ""));
+    engine::Scene* scene = runningScene();
+    if (!scene) return;
+    while (engine::Node* old = scene->getChildByTag(kTagToast)) old->removeFromParentAndCleanup(true);
+    QZ_MessageBox4* toast = QZ_MessageBox4::create();
+    if (!toast) return;
+    scene->addChild(toast, kZOrder, kTagToast);
+    toast->set(text);
+}

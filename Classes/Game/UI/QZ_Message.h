@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Selectors.h"
 
+// Its windows go on the running scene with z-order 21 (none without a running scene).
 // TODO: only what the game-info tips and the heartbeat call is here; the boxes' layouts, the
 // two-button and positioned forms, the invisible mask, the timed box, showNeedMessage, the
 // edit-box prompt and the achievement banner come with the UI toolkit.

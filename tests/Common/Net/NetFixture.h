@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
@@ -11,7 +12,11 @@
 #include "Common/SocketManager.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/Scene.h"
+#include "support/EngineFixture.h"
+#include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 
 namespace nettest {
@@ -40,8 +45,11 @@ private:
 class NetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Clock::set(&clock);
-        engine::MainThreadQueue::getInstance()->clear();
+        testsupport::resetEngine();
+        m_frames = std::make_unique<testsupport::FrameDriver>();
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        m_frames->step();
         SocketSettings fast;
         fast.connectPauseMs = 0;
         fast.addressRetryMs = 50;
@@ -55,12 +63,11 @@ protected:
     void TearDown() override {
         SocketClient::destroyInstance();
         EXPECT_TRUE(conn().waitForThreadsEnded(5000));
-        engine::MainThreadQueue::getInstance()->drain();
-        engine::MainThreadQueue::getInstance()->clear();
+        testsupport::resetEngine();
+        m_frames.reset();
         conn().setSettings(SocketSettings());
         conn().setConnected(false);
         QZ_Message::purge();
-        engine::Clock::set(nullptr);
     }
 
     static SocketConnection& conn() { return SocketConnection::get(); }
@@ -69,19 +76,11 @@ protected:
         conn().setServerPort(port);
     }
 
-    // One frame: the main-thread queue, the heartbeat, then both dispatch tiers while resumed.
-    void step(int frames = 1, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < frames; ++i) {
-            clock.advance(dt);
-            engine::MainThreadQueue::getInstance()->drain();
-            if (!SocketClient::isAlive()) continue;
-            SocketClient* client = SocketClient::getInstance();
-            client->getHeartBit()->Tick(dt);
-            if (!client->isDispatchPaused()) client->dispatchResponseCallbacks(dt);
-            if (SocketManager::exists() && !SocketManager::getInstance()->isDispatchPaused())
-                SocketManager::getInstance()->dispatchResponseCallbacks(dt);
-        }
-    }
+    // Director frames on the manual clock (the queue, then the scheduler: both dispatch tiers
+    // while resumed and the heartbeat).
+    void step(int frames = 1, float dt = 1.0f / 60.0f) { m_frames->step(frames, dt); }
+    engine::ManualClock& clock() { return m_frames->clock(); }
+
     // Steps frames until cond holds, waiting on the socket threads' activity between frames.
     bool stepUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -102,8 +101,11 @@ protected:
         client->sendRequest(r);
     }
 
-    engine::ManualClock clock;
     testsupport::LogCapture logs;
+    engine::Scene* scene = nullptr;
+
+private:
+    std::unique_ptr<testsupport::FrameDriver> m_frames;
 };
 
 }  // namespace nettest

@@ -111,7 +111,7 @@ TEST_F(RegistryTest, SlowFirstOfThree_OthersServedNextFrameWithLogLine) {
     reg(a);
     reg(b);
     reg(c);
-    a.onCall = [this](SocketResponse*) { clock.advance(0.01); };
+    a.onCall = [this](SocketResponse*) { clock().advance(0.01); };
     wire->push(kMsg).push();
     step();
     EXPECT_EQ(log, "a:20001");
@@ -124,7 +124,7 @@ TEST_F(RegistryTest, SlowFirstOfThree_OthersServedNextFrameWithLogLine) {
 
 TEST_F(RegistryTest, ClientTierBudget_CountsHandlerTime) {
     reg(a);
-    a.onCall = [this](SocketResponse*) { clock.advance(0.004); };  // two fit under 1/180 s? no: 0.008 > 1/180
+    a.onCall = [this](SocketResponse*) { clock().advance(0.004); };  // two fit under 1/180 s? no: 0.008 > 1/180
     for (int i = 0; i < 4; ++i) wire->push(kMsg).push();
     engine::MainThreadQueue::getInstance()->drain();
     SocketClient* client = SocketClient::getInstance();
