@@ -172,14 +172,16 @@ void SocketClient::pauseDispatch() {
     scheduler()->pauseTarget(this);
 }
 
-// Schedules the dispatch again when the scheduler lost it (a director reset).
 void SocketClient::resumeDispatch() {
     m_dispatchPaused = false;
-    engine::SEL_SCHEDULE dispatch = schedule_selector(SocketClient::dispatchResponseCallbacks);
-    if (!scheduler()->isScheduled(dispatch, this))
-        scheduler()->scheduleSelector(dispatch, this, 0.0f, false);
+    resumeTimer(this, schedule_selector(SocketClient::dispatchResponseCallbacks));
+}
+
+void SocketClient::resumeTimer(engine::Ref* target, engine::SEL_SCHEDULE timer) {
+    if (!scheduler()->isScheduled(timer, target))
+        scheduler()->scheduleSelector(timer, target, 0.0f, false);
     else
-        scheduler()->resumeTarget(this);
+        scheduler()->resumeTarget(target);
 }
 
 engine::Node* SocketClient::dispatcherNode() { return this; }

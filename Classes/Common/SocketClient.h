@@ -65,6 +65,10 @@ public:
     void dispatchResponseCallbacks(float dt);
     bool isDispatchPaused() const { return m_dispatchPaused; }
 
+    // Resumes a dispatch timer of target, scheduling it anew when the scheduler lost it (a
+    // director reset); shared by both tiers.
+    static void resumeTimer(engine::Ref* target, engine::SEL_SCHEDULE timer);
+
     // Main-thread ends of the socket threads' notices (posted through the main-thread queue).
     static void onMessagesQueued();
     static void onSendThreadEnded();

@@ -286,12 +286,7 @@ void SocketManager::pauseDispatch() {
     scheduler()->pauseTarget(this);
 }
 
-// Schedules the dispatch again when the scheduler lost it (a director reset).
 void SocketManager::resumeDispatch() {
     m_dispatchPaused = false;
-    engine::SEL_SCHEDULE dispatch = schedule_selector(SocketManager::dispatchResponseCallbacks);
-    if (!scheduler()->isScheduled(dispatch, this))
-        scheduler()->scheduleSelector(dispatch, this, 0.0f, false);
-    else
-        scheduler()->resumeTarget(this);
+    SocketClient::resumeTimer(this, schedule_selector(SocketManager::dispatchResponseCallbacks));
 }
