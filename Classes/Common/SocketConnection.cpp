@@ -216,25 +216,31 @@ void SocketConnection::joinThreads() {
     if (recvThread.joinable()) recvThread.join();
 }
 
-unsigned SocketConnection::activity() const {
-    std::lock_guard<std::mutex> lock(m_threadMutex);
-    return m_activity;
-}
+unsigned SocketConnection::activity() const { return m_activity.load(); }
 
 bool SocketConnection::waitForActivity(unsigned since, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_threadMutex);
-    return m_threadsEnded.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_activity != since; });
+    ++m_waiters;
+    bool changed = m_threadsEnded.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                           [&] { return m_activity.load() != since; });
+    --m_waiters;
+    return changed;
 }
 
+// The lock and the wake-up only when someone waits: the receive thread notes every message.
 void SocketConnection::noteActivity() {
-    std::lock_guard<std::mutex> lock(m_threadMutex);
     ++m_activity;
+    if (m_waiters.load() == 0) return;
+    std::lock_guard<std::mutex> lock(m_threadMutex);
     m_threadsEnded.notify_all();
 }
 
 bool SocketConnection::waitForThreadsEnded(int timeoutMs) const {
     std::unique_lock<std::mutex> lock(m_threadMutex);
-    return m_threadsEnded.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !threadsRunning(); });
+    ++m_waiters;
+    bool ended = m_threadsEnded.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !threadsRunning(); });
+    --m_waiters;
+    return ended;
 }
 
 void SocketConnection::sendThreadMain(std::shared_ptr<SocketSemaphore> sem, unsigned generation) {

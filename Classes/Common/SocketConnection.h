@@ -145,7 +145,8 @@ private:
     // threads
     mutable std::mutex m_threadMutex;
     mutable std::condition_variable m_threadsEnded;  // notified on every activity
-    unsigned m_activity = 0;
+    std::atomic<unsigned> m_activity{0};
+    mutable std::atomic<int> m_waiters{0};  // threads in waitForActivity or waitForThreadsEnded
     std::thread m_sendThread;
     std::thread m_recvThread;
     std::atomic<bool> m_sendAlive{false};

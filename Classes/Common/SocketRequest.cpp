@@ -1,5 +1,3 @@
 #include "Common/SocketRequest.h"
 
-SocketRequest::SocketRequest() : m_buffer(new SerBuffer()) {}
-
-SocketRequest::~SocketRequest() { delete m_buffer; }
+// Everything is inline; the request owns its buffer by value.

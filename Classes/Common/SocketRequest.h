@@ -12,11 +12,10 @@
 // receiver of a message: it carries the message number and the registration's owner and handler.
 class SocketRequest : public engine::Ref {
 public:
-    SocketRequest();
-    ~SocketRequest() override;
+    SocketRequest() = default;
 
-    SerBuffer* getBuffer() { return m_buffer; }
-    const SerBuffer* getBuffer() const { return m_buffer; }
+    SerBuffer* getBuffer() { return &m_buffer; }
+    const SerBuffer* getBuffer() const { return &m_buffer; }
     // Outgoing: the expected reply number; received: the message's number.
     uint16_t getProto() const { return m_proto; }
     void setProto(uint16_t proto) { m_proto = proto; }
@@ -33,7 +32,7 @@ public:
     }
 
 private:
-    SerBuffer* m_buffer;
+    SerBuffer m_buffer;  // held by value: one allocation less per received message
     uint16_t m_proto = 0;
     engine::WeakRef<engine::Ref> m_owner;
     engine::SEL_CallFuncND m_func = nullptr;

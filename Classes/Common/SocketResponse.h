@@ -24,8 +24,8 @@ public:
     explicit SocketResponse(SocketRequest* request);
     ~SocketResponse() override;
 
-    SerBuffer* getBuffer() { return m_buffer; }
-    const SerBuffer* getBuffer() const { return m_buffer; }
+    SerBuffer* getBuffer() { return &m_buffer; }
+    const SerBuffer* getBuffer() const { return &m_buffer; }
     SocketRequest* getRequest() const { return m_request; }
     // The request's number (the message's number for received responses); 0 without a request.
     uint16_t getProto() const { return m_request ? m_request->getProto() : 0; }
@@ -44,7 +44,7 @@ public:
     const std::vector<SocketTarget>& getTargets() const { return m_targets; }
 
 private:
-    SerBuffer* m_buffer;
+    SerBuffer m_buffer;
     SocketRequest* m_request;
     bool m_received = false;
     double m_arrivalTime;
