@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "GameLink.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -82,6 +83,7 @@ private:
 
 int main(int argc, char** argv) {
     Options options;
+    if (!GameLink::setUp(argc, argv)) return 2;
     if (!parse(argc, argv, options)) return 2;
     RunnerApp app(options);
     app.setFrameLimit(options.frames > 0 ? options.frames : -1);
