@@ -21,7 +21,8 @@ namespace testsupport {
 //     wire.reply(10102).u8(1).u32(5).str("cao cao").push();
 //     frames.step();                       // the handlers run
 //
-// Destruction destroys the socket client and puts the connection back as it was.
+// Destruction destroys the socket client and puts the connection back as it was. Make it after
+// any engine reset (testsupport::resetEngine destroys the socket client and drops the connection).
 class WireHarness {
 public:
     WireHarness();
