@@ -28,7 +28,18 @@ Application* Application::getInstance() { return g_application; }
 
 void Application::setAnimationInterval(double seconds) { Director::getInstance()->setAnimationInterval(seconds); }
 
-int Application::run() {
+bool Application::launch() {
+    MainThreadQueue::setMainThread();
+    return applicationDidFinishLaunching();
+}
+
+int Application::run() { return loop(true); }
+
+int Application::runLoop() { return loop(false); }
+
+// The frame loop, optionally after the launch; with a fixed step it runs on its own manual clock
+// (started at the real wall time) and gives the previous clock back at the end.
+int Application::loop(bool launchFirst) {
     MainThreadQueue::setMainThread();
     Director* director = Director::getInstance();
     std::unique_ptr<ManualClock> fastClock;
@@ -37,7 +48,7 @@ int Application::run() {
         Clock::set(fastClock.get());
         director->resetDeltaTime();
     }
-    if (!applicationDidFinishLaunching()) {
+    if (launchFirst && !applicationDidFinishLaunching()) {
         if (fastClock) Clock::set(nullptr);
         return 1;
     }

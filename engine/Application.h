@@ -19,8 +19,13 @@ public:
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
 
-    // Returns 0, or 1 when launching failed.
+    // Launches and runs the frame loop. Returns 0, or 1 when launching failed.
     int run();
+    // Only the launch, as a phone shell starts the game: its renderer then drives the frames
+    // (Director::mainLoop), or runLoop() does. Returns what applicationDidFinishLaunching returned.
+    bool launch();
+    // The frame loop of run() without the launch.
+    int runLoop();
     void quit() { m_quit = true; }
     // Negative: no limit.
     void setFrameLimit(long frames) { m_frameLimit = frames; }
@@ -34,6 +39,8 @@ public:
     void enterForeground() { applicationWillEnterForeground(); }
 
 private:
+    int loop(bool launchFirst);
+
     long m_frameLimit = -1;
     double m_fixedStep = 0.0;
     long m_framesRun = 0;

@@ -111,10 +111,20 @@ bool FileUtils::createDirectories(const std::string& dir) {
 }
 
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data) {
-    size_t slash = fullPath.rfind('/');
-    if (slash != std::string::npos && !createDirectories(fullPath.substr(0, slash))) return false;
+    return writeFileAtomically(fullPath, data, [](const std::string& path) {
+        size_t slash = path.rfind('/');
+        return slash == std::string::npos || createDirectories(path.substr(0, slash));
+    });
+}
+
+// The temp file sits beside the target, so the rename stays on one file system and a reader
+// sees the old file or the new one, never a part. The folder is made only when the temp file
+// cannot be created, by the caller's maker, and the open is tried once more.
+bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data,
+                                    const std::function<bool(const std::string&)>& makeDirectories) {
     std::string tmp = fullPath + ".tmp" + std::to_string(::getpid());
     FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f && makeDirectories && makeDirectories(fullPath)) f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
     ok = (std::fflush(f) == 0) && ok;

@@ -1,6 +1,7 @@
 // File utilities: search paths, the writable folder searched first, whole-file reads and atomic writes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
 
     // Writes a file whole: a temp file beside it, then a rename, so a reader sees old or new.
     static bool writeFileAtomically(const std::string& fullPath, const std::string& data);
+    // The same, with the caller's way of making the folder of fullPath when the temp file
+    // cannot be created there (it is called with fullPath; true when it made the folder).
+    static bool writeFileAtomically(const std::string& fullPath, const std::string& data,
+                                    const std::function<bool(const std::string&)>& makeDirectories);
     static bool createDirectories(const std::string& dir);
     static bool removeFile(const std::string& fullPath);
     static bool exists(const std::string& fullPath);

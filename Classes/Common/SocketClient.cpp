@@ -1,5 +1,6 @@
 #include "Common/SocketClient.h"
 
+#include "Common/ShellCallHelper.h"
 #include "Common/SocketConnection.h"
 #include "Common/SocketHeartBit.h"
 #include "Common/SocketManager.h"
@@ -72,8 +73,7 @@ int SocketClient::getServerPort() { return SocketConnection::get().getServerPort
 std::string SocketClient::getServerIP6() { return SocketConnection::get().getServerIP6(); }
 int SocketClient::getServerPort6() { return SocketConnection::get().getServerPort6(); }
 
-// TODO: ask the shell bridge (ShellCallHelper::getMacAddress) once it exists.
-std::string SocketClient::getMacAddress() { return std::string(); }
+std::string SocketClient::getMacAddress() { return ShellCallHelper::getInstance()->getMacAddress(); }
 
 void SocketClient::Send(SocketRequest* request) {
     if (m_destroyed) return;

@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "Common/SocketHeartBit.h"
 #include "Common/SocketRequest.h"
 #include "Common/SocketResponse.h"
 #include "engine/Node.h"
 #include "engine/Selectors.h"
-
-class SocketHeartBit;
 
 // Process-wide singleton over the process-wide SocketConnection (which outlives it). Data
 // managers never touch sockets: they build a SocketRequest, call Send, and get their answers

@@ -1,5 +1,6 @@
 #include "Common/SocketHeartBit.h"
 
+#include "Common/QZ_Audio.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
 #include "Common/SocketManager.h"
@@ -7,7 +8,6 @@
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_SceneReconnect.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -132,9 +132,8 @@ void SocketHeartBit::finishReconnection() {
         director->replaceScene(scene);
         return;
     }
-    // TODO: through QZ_Audio (stopBackGround, stopAllEffect) once it exists.
-    engine::AudioEngine::getInstance()->stopBackgroundMusic();
-    engine::AudioEngine::getInstance()->stopAllEffects();
+    QZ_Audio::getInstance()->stopBackGround();
+    QZ_Audio::getInstance()->stopAllEffect();
     director->popToRootScene();
     engine::Scene* scene = QZ_SceneReconnect::scene();
     if (QZ_SceneLoading* loading = QZ_SceneLoading::create()) scene->addChild(loading);

@@ -28,6 +28,11 @@ public:
     virtual void setHeartBitCount(int count) { m_count = count; }
 
     uint32_t getServerTime() const { return m_serverTime; }
+    // Sets the clock as an answer would (tests of count-downs use it).
+    void setServerTime(uint32_t time) {
+        m_serverTime = time;
+        m_remainder = 0.0f;
+    }
     void Tick(float dt);
     void cs_account_heart();
     void onServerMsgRecv(engine::Node* node, void* data);

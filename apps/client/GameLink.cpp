@@ -9,6 +9,7 @@
 #include "Common/SocketHeartBit.h"
 #include "Common/SocketManager.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 
 namespace {
 
@@ -80,11 +81,14 @@ bool GameLink::setUp(int& argc, char** argv) {
     SocketClient::setServerPort(static_cast<int>(port));
     g_printer = new Printer();
     g_listener = engine::addLogListener(onLog);
-    SocketManager* registry = SocketManager::getInstance();
-    registry->registerResponseObject(SocketHeartBit::kHeartAnswer, callfuncND_selector(Printer::onMsg), g_printer);
-    registry->registerResponseObject(SocketHeartBit::kKickNotice, callfuncND_selector(Printer::onMsg), g_printer);
-    std::printf("game: connecting to %s\n", address.c_str());
-    SocketClient::getInstance()->getHeartBit()->cs_account_heart();
     std::atexit(tearDown);
+    // In the first frame, once the runner has set the engine up.
+    engine::MainThreadQueue::getInstance()->post([address] {
+        SocketManager* registry = SocketManager::getInstance();
+        registry->registerResponseObject(SocketHeartBit::kHeartAnswer, callfuncND_selector(Printer::onMsg), g_printer);
+        registry->registerResponseObject(SocketHeartBit::kKickNotice, callfuncND_selector(Printer::onMsg), g_printer);
+        std::printf("game: connecting to %s\n", address.c_str());
+        SocketClient::getInstance()->getHeartBit()->cs_account_heart();
+    });
     return true;
 }

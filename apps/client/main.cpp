@@ -1,52 +1,84 @@
-// Desktop runner: boots the game library as the shell would and runs its main loop.
+// Desktop runner: boots the game library through the shell's entry points and runs its main loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "Common/GameApplication.h"
 #include "GameLink.h"
-#include "engine/Application.h"
+#include "Common/SettingKeys.h"
+#include "Common/VersionManager.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/Layer.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/SettingsStore.h"
+#include "platform/DesktopShell.h"
 
 namespace {
 
 struct Options {
-    int width = 960;
-    int height = 640;
-    long frames = 60;
+    int width = 640;
+    int height = 960;
+    long frames = 240;
     bool fast = false;
+    bool quiet = false;
+    std::string resources = "resources";
+    std::string writable;
+    std::string updateUrl;
+    std::string expectScene;
+    double maxSeconds = 30.0;
 };
 
 void usage() {
     std::printf(
-        "usage: qzclient [--width W] [--height H] [--frames N] [--fast]\n"
-        "  --width, --height  frame size in pixels (960 x 640)\n"
-        "  --frames N         frames to run (60); 0 runs until the director ends\n"
-        "  --fast             step 1/60 s per frame on a manual clock, without sleeping\n");
+        "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
+        "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet]\n"
+        "  --width, --height  surface size in pixels (640 x 960)\n"
+        "  --frames N         frames to run at least (240); the run also waits for the update check\n"
+        "  --fast             step 1/60 s per frame on a manual clock, without sleeping\n"
+        "  --resources DIR    the shipped resources (./resources)\n"
+        "  --writable DIR     the writable folder: settings and downloaded resources (~/.qzgame)\n"
+        "  --update-url URL   the resource update server's directory; checked at start\n"
+        "  --max-seconds S    wall-clock bound of the run (30)\n"
+        "  --expect NAME      fail (exit 4) unless the running scene holds a node of that class at the end\n"
+        "  --quiet            no log lines on the console\n");
 }
 
-// Parses the command line; false (after a message) on anything it does not know.
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        auto number = [&](long& out) {
+        auto value = [&](std::string& out) {
             if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        auto number = [&](long& out) {
+            std::string text;
+            if (!value(text)) return false;
             char* end = nullptr;
-            out = std::strtol(argv[++i], &end, 10);
+            out = std::strtol(text.c_str(), &end, 10);
             return end && *end == '\0' && out >= 0;
         };
         long v = 0;
         if (a == "--fast") {
             o.fast = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
         } else if (a == "--width" && number(v) && v > 0) {
             o.width = static_cast<int>(v);
         } else if (a == "--height" && number(v) && v > 0) {
             o.height = static_cast<int>(v);
         } else if (a == "--frames" && number(v)) {
             o.frames = v;
+        } else if (a == "--max-seconds" && number(v) && v > 0) {
+            o.maxSeconds = static_cast<double>(v);
+        } else if ((a == "--resources" && value(o.resources)) || (a == "--writable" && value(o.writable)) ||
+                   (a == "--update-url" && value(o.updateUrl)) || (a == "--expect" && value(o.expectScene))) {
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -59,24 +91,63 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-// The application as the shell starts it: the frame size, then the first scene.
-class RunnerApp : public engine::Application {
+// Runs beside the game each frame, as the phone's own loop would: the shell's reports, the update
+// check of the start (the version-check screen's work until that screen is built), and the end.
+class Runner : public engine::Ref {
 public:
-    explicit RunnerApp(const Options& o) : m_options(o) {}
+    Runner(const Options& o, platform::DesktopShell& shell) : m_options(o), m_shell(shell) {}
+    ~Runner() override { engine::safeRelease(m_updater); }
 
-    bool applicationDidFinishLaunching() override {
-        engine::Director* director = engine::Director::getInstance();
-        director->getOpenGLView()->setFrameSize(static_cast<float>(m_options.width),
-                                                static_cast<float>(m_options.height));
-        director->setAnimationInterval(1.0 / 60.0);
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(engine::Layer::create());
-        director->runWithScene(scene);
-        return true;
+    void startUpdateCheck() {
+        if (m_options.updateUrl.empty()) return;
+        std::printf("qzclient: checking resources at %s\n", m_options.updateUrl.c_str());
+        m_updater = new VersionManager();
+        m_updater->init();
     }
 
+    void frame(float) {
+        ++m_frames;
+        m_shell.tick();
+        pollUpdater();
+        double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
+        bool updateSettled = !m_updater || m_updateResult != 0;
+        if ((m_frames >= m_options.frames && updateSettled && m_shell.pendingReports() == 0) ||
+            elapsed > m_options.maxSeconds) {
+            if (elapsed > m_options.maxSeconds) std::printf("qzclient: stopped after %.0f s\n", elapsed);
+            GameApplication::getInstance()->quit();
+        }
+    }
+
+    // 1 up to date, -1 failed, 0 still running (or not checked).
+    int updateResult() const { return m_updateResult; }
+    long frames() const { return m_frames; }
+    VersionManager* updater() const { return m_updater; }
+
 private:
+    void pollUpdater() {
+        if (!m_updater || m_updateResult != 0) return;
+        if (m_updater->m_bDone) {
+            m_updateResult = 1;
+            std::printf("qzclient: resources up to date (%lld bytes fetched)\n", m_updater->getCompleteSize());
+        } else if (m_updater->getStatus() == VersionManager::kFailed) {
+            m_updateResult = -1;
+            std::printf("qzclient: resource update failed\n");
+        } else if (m_updater->getStatus() == VersionManager::kListReady && !m_downloading) {
+            m_downloading = true;
+            std::printf("qzclient: fetching %zu files (%lld bytes)\n", m_updater->getDownloadList().size(),
+                        m_updater->getTotalSize());
+            m_updater->download();
+        }
+    }
+
     Options m_options;
+    platform::DesktopShell& m_shell;
+    VersionManager* m_updater = nullptr;
+    bool m_downloading = false;
+    int m_updateResult = 0;
+    long m_frames = 0;
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
 };
 
 }  // namespace
@@ -85,14 +156,48 @@ int main(int argc, char** argv) {
     Options options;
     if (!GameLink::setUp(argc, argv)) return 2;
     if (!parse(argc, argv, options)) return 2;
-    RunnerApp app(options);
-    app.setFrameLimit(options.frames > 0 ? options.frames : -1);
-    if (options.fast) app.setFixedStep(1.0 / 60.0);
-    int rc = app.run();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    engine::setConsoleLogging(!options.quiet);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(options.resources);
+    if (!options.writable.empty()) {
+        engine::FileUtils::createDirectories(options.writable);
+        files->setWritablePath(options.writable);
+    }
+    if (!options.updateUrl.empty())
+        engine::SettingsStore::getInstance()->setStringForKey(SettingKeys::kUpdateURL, options.updateUrl);
+
+    platform::DesktopShell shell;
+    shell.start(options.width, options.height);
+    GameApplication* app = GameApplication::getInstance();
+    if (!app) return 1;
+
+    auto* runner = new Runner(options, shell);
     engine::Director* director = engine::Director::getInstance();
-    std::printf("qzclient: %ld frames at %dx%d%s\n", app.getFramesRun(), options.width, options.height,
-                options.fast ? " (fast)" : "");
-    if (engine::Scene* running = director->getRunningScene()) std::printf("%s", running->describeTree().c_str());
+    director->getScheduler()->scheduleUpdate([runner](float dt) { runner->frame(dt); }, runner, 0, false);
+    runner->startUpdateCheck();
+    if (options.fast) app->setFixedStep(1.0 / 60.0);
+    app->runLoop();
+
+    const engine::Size& design = director->getWinSize();
+    std::printf("qzclient: %ld frames at %dx%d (design %.0fx%.0f)%s\n", runner->frames(), options.width,
+                options.height, design.width, design.height, options.fast ? " (fast)" : "");
+    std::string tree;
+    if (engine::Scene* running = director->getRunningScene()) tree = running->describeTree();
+    std::printf("%s", tree.c_str());
+    for (const auto& n : shell.notifications())
+        std::printf("qzclient: notification %s in %d s\n", n.name.c_str(), n.seconds);
+    // 3: the update check failed or did not finish; 4: the expected scene is not on screen.
+    int rc = 0;
+    if (runner->updater() && runner->updateResult() <= 0) rc = 3;
+    else if (!options.expectScene.empty() && tree.find(options.expectScene + " ") == std::string::npos) rc = 4;
+    if (rc) std::printf("qzclient: failed (%d)\n", rc);
+
+    director->getScheduler()->unscheduleUpdateForTarget(runner);
+    runner->release();
+    engine::HttpClient::destroyInstance();
     director->reset();
+    GameApplication::purge();
+    engine::SettingsStore::destroyInstance(true);
     return rc;
 }

@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# Starts the local dev server and the desktop runner on loopback, plays the main road.
+# Starts the local dev server and the desktop runner on loopback and plays the main road: start-up
+# through the shell's entry points, the resource update check against the dev server, the start
+# scene, the intro video and the login background. Stops the server at the end.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-build/release}
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+shift || true
 work=$(mktemp -d)
-python3 tools/devserver/devserver.py --data "$work/data" --ports-file "$work/ports.json" --quiet \
-  >"$work/devserver.log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/ports.json" ] && break; sleep 0.1; done
-[ -s "$work/ports.json" ] || { echo "dev server did not start"; cat "$work/devserver.log"; exit 1; }
-game=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["game"])' "$work/ports.json")
-"$build/apps/client/qzclient" --game "127.0.0.1:$game" --frames 120
+server_pid=""
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+python3 "$root/tools/devserver/devserver.py" --data "$work/data" --ports-file "$work/ports.json" &
+server_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/ports.json" ] && break
+  kill -0 "$server_pid" 2>/dev/null || { echo "run-main: the dev server did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$work/ports.json" ] || { echo "run-main: no ports from the dev server" >&2; exit 1; }
+http_port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["http"])' "$work/ports.json")
+game_port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["game"])' "$work/ports.json")
+
+"$build/apps/client/qzclient" --resources "$root/resources" --writable "$work/writable" \
+  --update-url "http://127.0.0.1:$http_port/update/" --game "127.0.0.1:$game_port" "$@"

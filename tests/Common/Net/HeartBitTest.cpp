@@ -1,6 +1,7 @@
 // The heartbeat over the in-process wire: timing, the count limit, the server clock, kick
 // notices, the reconnect dialog and the scene a reconnection lands on.
 #include "Common/Net/NetFixture.h"
+#include "Common/QZ_Audio.h"
 #include "Game/Login/QZ_SceneLoading.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_SceneReconnect.h"
@@ -181,6 +182,7 @@ TEST_P(ReconnectAnswer, LandsOnTheSceneOfTheAutoConnectState) {
     EXPECT_EQ(background, GetParam() == 1);
     EXPECT_EQ(reconnect && loading, GetParam() == 2);
     EXPECT_EQ(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying(), GetParam() == 1);
+    QZ_Audio::destroy();
     engine::AudioEngine::destroyInstance();
 }
 

@@ -1,0 +1,28 @@
+// The server list store: the servers of the account and the one the player is logged in to.
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+
+// TODO: stand-in of the server list store; the login subsystem replaces it with the list, its
+// window and the invitation code. Only the current server's id and name are here.
+class QZ_ServerList : public engine::Ref {
+public:
+    static QZ_ServerList* getInstance();
+    static void destroyInstance();
+
+    int getNowServerID() const { return m_nowServerID; }
+    // The selected server's name, or a single space when it is not known.
+    std::string getNowServerName() const { return m_nowServerName.empty() ? " " : m_nowServerName; }
+    void setNowServer(int id, const std::string& name) {
+        m_nowServerID = id;
+        m_nowServerName = name;
+    }
+
+private:
+    QZ_ServerList() = default;
+    static QZ_ServerList* s_instance;
+    int m_nowServerID = 0;
+    std::string m_nowServerName;
+};

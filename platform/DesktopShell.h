@@ -1,0 +1,90 @@
+// The stand-in phone shell for the desktop runner: device answers and services that report back.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/ShellEnv.h"
+#include "platform/ShellRegistry.h"
+
+namespace platform {
+
+// What the desktop shell answers and how its services report.
+enum class DesktopPayOutcome { Cancel, Fail, None };
+
+struct DesktopShellOptions {
+    std::string package = "com/velquor/common/";
+    bool wifi = true;
+    bool mobileData = false;
+    int ramMB = 2048;
+    std::string macAddress = "02:00:00:00:00:01";
+    std::string version = "1.0.0";
+    std::string projectId = "qzdesktop";
+    std::string productName = "qz-desktop";
+    std::string deviceId = "desktop-0001";
+    std::string productId = "2882303761517";
+    double videoSeconds = 1.0;  // how long the intro video plays
+    double reportSeconds = 0.2; // how long the login, payments and shares take
+    std::string loginUid = "10001";
+    std::string loginSession = "desktop-session";
+    DesktopPayOutcome payOutcome = DesktopPayOutcome::Cancel;
+    bool sharesSucceed = true;
+};
+
+// Answers the shell classes the library calls (under the package path) as a device would, and
+// reports the results of its services through the library's exported entry points: the intro
+// video ends after a moment, the platform login succeeds with a login text, payments report
+// their outcome, shares succeed (or fail when told), local notifications are kept in a list.
+// Reports are due by the engine clock and delivered by tick(), which the runner calls once a
+// frame, as the phone's UI loop would. Main thread only.
+class DesktopShell {
+public:
+    using PayOutcome = DesktopPayOutcome;
+    using Options = DesktopShellOptions;
+    struct Notification {
+        std::string name;
+        std::string text;
+        int seconds = 0;
+    };
+
+    explicit DesktopShell(Options options = Options());
+    DesktopShell(const DesktopShell&) = delete;
+    DesktopShell& operator=(const DesktopShell&) = delete;
+
+    // What the phone does when the surface is ready: the library load, then the renderer's
+    // start-up with the surface size in pixels.
+    void start(int width, int height);
+    // Delivers the reports that are due.
+    void tick();
+    size_t pendingReports() const { return m_reports.size(); }
+
+    const std::vector<Notification>& notifications() const { return m_notifications; }
+    bool screenLocked() const { return m_screenLock; }
+    ShellRegistry& registry() { return m_registry; }
+    ShellEnv* env() { return &m_env; }
+    ShellVM* vm() { return &m_vm; }
+
+private:
+    struct Report {
+        double due;
+        std::string what;
+        std::function<void()> deliver;
+    };
+    void defineHelper();
+    void defineServices();
+    void report(double after, const std::string& what, std::function<void()> deliver);
+    void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    Options m_options;
+    ShellRegistry m_registry;
+    ShellEnv m_env;
+    ShellVM m_vm;
+    std::vector<Report> m_reports;
+    std::vector<Notification> m_notifications;
+    bool m_screenLock = false;
+};
+
+}  // namespace platform
