@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Common/GameApplication.h"
+#include "GameLink.h"
 #include "Common/SettingKeys.h"
 #include "Common/VersionManager.h"
 #include "engine/Clock.h"
@@ -153,6 +154,7 @@ private:
 
 int main(int argc, char** argv) {
     Options options;
+    if (!GameLink::setUp(argc, argv)) return 2;
     if (!parse(argc, argv, options)) return 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::setConsoleLogging(!options.quiet);

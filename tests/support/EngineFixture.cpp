@@ -1,5 +1,6 @@
 #include "support/EngineFixture.h"
 
+#include "Common/SocketClient.h"
 #include "engine/AnimationCache.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Device.h"
@@ -12,6 +13,7 @@
 namespace testsupport {
 
 void resetEngine() {
+    SocketClient::destroyInstance();  // its timers live on the director's scheduler
     engine::Director::getInstance()->reset();
     engine::AnimationCache::getInstance()->removeAll();
     engine::MainThreadQueue::getInstance()->clear();

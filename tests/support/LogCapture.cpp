@@ -1,11 +1,14 @@
 #include "support/LogCapture.h"
 
+#include <chrono>
+
 namespace testsupport {
 
 LogCapture::LogCapture(bool muteConsole) {
     m_id = engine::addLogListener([this](const engine::LogRecord& r) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_records.push_back(r);
+        m_added.notify_all();
     });
     if (muteConsole && engine::consoleLogging()) {
         engine::setConsoleLogging(false);
@@ -35,6 +38,16 @@ bool LogCapture::contains(const std::string& fragment) const { return count(frag
 
 int LogCapture::count(const std::string& fragment) const {
     std::lock_guard<std::mutex> lock(m_mutex);
+    return countLocked(fragment);
+}
+
+bool LogCapture::waitFor(const std::string& fragment, int times, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_added.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                            [&] { return countLocked(fragment) >= times; });
+}
+
+int LogCapture::countLocked(const std::string& fragment) const {
     int n = 0;
     for (const auto& r : m_records)
         if (r.text.find(fragment) != std::string::npos) ++n;

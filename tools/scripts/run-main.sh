@@ -24,6 +24,7 @@ for _ in $(seq 100); do
 done
 [ -s "$work/ports.json" ] || { echo "run-main: no ports from the dev server" >&2; exit 1; }
 http_port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["http"])' "$work/ports.json")
+game_port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["game"])' "$work/ports.json")
 
 "$build/apps/client/qzclient" --resources "$root/resources" --writable "$work/writable" \
-  --update-url "http://127.0.0.1:$http_port/update/" "$@"
+  --update-url "http://127.0.0.1:$http_port/update/" --game "127.0.0.1:$game_port" "$@"

@@ -1,0 +1,3 @@
+#include "Common/SocketRequest.h"
+
+// Everything is inline; the request owns its buffer by value.

@@ -1,0 +1,228 @@
+// The two registry tiers and their dispatch, over the in-process wire.
+#include "Common/Net/NetFixture.h"
+#include "support/WireHarness.h"
+
+namespace nettest {
+namespace {
+
+constexpr uint16_t kMsg = 20001;
+
+class RegistryTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        wire = std::make_unique<testsupport::WireHarness>();
+        mgr = SocketManager::getInstance();
+    }
+    void TearDown() override {
+        for (auto* r : {&a, &b, &c})
+            if (SocketManager::exists()) SocketManager::getInstance()->unregisterAllResponseObjectForTarget(r);
+        wire.reset();
+        NetTest::TearDown();
+    }
+    void reg(Recorder& r, uint16_t number = kMsg) {
+        mgr->registerResponseObject(number, callfuncND_selector(Recorder::onMsg), &r);
+    }
+
+    std::unique_ptr<testsupport::WireHarness> wire;
+    SocketManager* mgr = nullptr;
+    std::string log;
+    Recorder a{"a", &log}, b{"b", &log}, c{"c", &log};
+};
+
+TEST_F(RegistryTest, TwoOwners_CalledInRegistrationOrder) {
+    reg(b);
+    reg(a);
+    wire->push(kMsg).u8(1).push();
+    wire->push(kMsg).u8(2).push();
+    step(2);
+    EXPECT_EQ(log, "b:20001 a:20001 b:20001 a:20001");
+}
+
+TEST_F(RegistryTest, DuplicateRegistration_RefusedOnceWithLogLine) {
+    reg(a);
+    reg(a);
+    EXPECT_EQ(logs.count("already registed proto:20001"), 1);
+    EXPECT_EQ(mgr->registrationCount(), 1u);
+    wire->push(kMsg).push();
+    step();
+    EXPECT_EQ(log, "a:20001");
+}
+
+TEST_F(RegistryTest, NumberWithoutReceiver_NotQueuedAtManagerTier) {
+    reg(a, 20003);
+    wire->push(kMsg).push();
+    step();
+    EXPECT_EQ(mgr->queuedResponses(), 0u);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(RegistryTest, CatchAllAndNumber_QueuedTwiceAtClientTier) {
+    SocketClient::getInstance()->registerResponseObject(kMsg, callfuncND_selector(Recorder::onMsg), &c);
+    wire->push(kMsg).push();
+    EXPECT_EQ(conn().responseCount(), 2u);  // the registry's catch-all and c
+    reg(a);
+    step();
+    EXPECT_EQ(log, "c:20001 a:20001");  // the client tier's own receiver, then the registry's
+    SocketClient::getInstance()->unregisterResponseObject(kMsg, &c);
+}
+
+TEST_F(RegistryTest, UnregisterInsideHandler_NotCalledForLaterQueuedResponses) {
+    reg(a);
+    reg(b);
+    a.onCall = [this](SocketResponse*) { mgr->unregisterResponseObject(kMsg, &a); };
+    for (int i = 0; i < 3; ++i) wire->push(kMsg).push();
+    step(3);
+    EXPECT_EQ(log, "a:20001 b:20001 b:20001 b:20001");
+    // the later responses were reached in the same tick, before a flush could drop a's share
+    EXPECT_EQ(logs.count(" fail to dispatch proto 20001"), 2);
+}
+
+TEST_F(RegistryTest, QueuedResponseWhoseOnlyReceiverLeft_DroppedByFlushUncalled) {
+    reg(a);
+    wire->push(kMsg).push();
+    step();  // the client tier hands it to the registry ... which calls at once; queue another
+    log.clear();
+    wire->push(kMsg).push();
+    // deliver to the registry's queue without letting its dispatch run
+    engine::MainThreadQueue::getInstance()->drain();
+    SocketClient::getInstance()->dispatchResponseCallbacks(0);
+    ASSERT_EQ(mgr->queuedResponses(), 1u);
+    mgr->unregisterResponseObject(kMsg, &a);
+    EXPECT_FALSE(mgr->isDispatchPaused());
+    mgr->dispatchResponseCallbacks(0);
+    EXPECT_EQ(mgr->queuedResponses(), 0u);
+    EXPECT_EQ(log, "");
+    EXPECT_FALSE(logs.contains(" fail to dispatch proto"));
+}
+
+TEST_F(RegistryTest, DestroyedOwner_NeverCalled_RegistrationFlushedOnceSeen) {
+    auto* gone = new Recorder("gone", &log);
+    reg(*gone);
+    reg(a);
+    gone->release();  // without unregistering
+    wire->push(kMsg).push();
+    step(2);
+    EXPECT_EQ(log, "a:20001");
+    EXPECT_EQ(mgr->registrationCount(), 1u);
+}
+
+TEST_F(RegistryTest, SlowFirstOfThree_OthersServedNextFrameWithLogLine) {
+    reg(a);
+    reg(b);
+    reg(c);
+    a.onCall = [this](SocketResponse*) { clock().advance(0.01); };
+    wire->push(kMsg).push();
+    step();
+    EXPECT_EQ(log, "a:20001");
+    EXPECT_TRUE(logs.contains("one proto:20001 send left:2,total:3,deleting,left will be send next tick"));
+    step();
+    EXPECT_EQ(log, "a:20001 b:20001 c:20001");
+    EXPECT_EQ(mgr->queuedResponses(), 0u);
+    EXPECT_TRUE(mgr->isDispatchPaused());
+}
+
+TEST_F(RegistryTest, ClientTierBudget_CountsHandlerTime) {
+    reg(a);
+    a.onCall = [this](SocketResponse*) { clock().advance(0.004); };  // two fit under 1/180 s? no: 0.008 > 1/180
+    for (int i = 0; i < 4; ++i) wire->push(kMsg).push();
+    engine::MainThreadQueue::getInstance()->drain();
+    SocketClient* client = SocketClient::getInstance();
+    // the client tier hands messages to the registry without handler time of its own
+    client->dispatchResponseCallbacks(0);
+    EXPECT_EQ(conn().responseCount(), 0u);
+    mgr->dispatchResponseCallbacks(0);
+    EXPECT_EQ(a.calls, 2);  // 0.004 ≤ budget, 0.008 > budget: the tick stops
+    mgr->dispatchResponseCallbacks(0);
+    EXPECT_EQ(a.calls, 4);
+}
+
+// Handlers that read on from wherever the buffer stands still each start at the beginning.
+struct RawReader : engine::Ref {
+    void onMsg(engine::Node*, void* data) {
+        SerBuffer* b = static_cast<SocketResponse*>(data)->getBuffer();
+        uint32_t v = 0;
+        b->SkipBYTE(5);
+        b->ReadUINT32(v);
+        seen->push_back(v);
+    }
+    std::vector<uint32_t>* seen = nullptr;
+};
+
+TEST_F(RegistryTest, EveryReaderReadsFromTheStart) {
+    std::vector<uint32_t> seen;
+    RawReader first, second;
+    first.seen = second.seen = &seen;
+    mgr->registerResponseObject(kMsg, callfuncND_selector(RawReader::onMsg), &first);
+    mgr->registerResponseObject(kMsg, callfuncND_selector(RawReader::onMsg), &second);
+    wire->push(kMsg).u32(77).push();
+    step();
+    EXPECT_EQ(seen, (std::vector<uint32_t>{77, 77}));
+    mgr->unregisterAllResponseObjectForTarget(&first);
+    mgr->unregisterAllResponseObjectForTarget(&second);
+}
+
+TEST_F(RegistryTest, UnregisterAll_ClearsQueuedTargetsWithLogLine) {
+    reg(a);
+    reg(a, 20003);
+    reg(b);
+    wire->push(kMsg).push();
+    engine::MainThreadQueue::getInstance()->drain();
+    SocketClient::getInstance()->dispatchResponseCallbacks(0);
+    mgr->unregisterAllResponseObjectForTarget(&a);
+    EXPECT_EQ(logs.count("s_socketMgrResponseQueue unregist proto:20001"), 1);
+    step();
+    EXPECT_EQ(log, "b:20001");
+}
+
+TEST_F(RegistryTest, ClientTierUnregisterAll_RemovesQueuedResponses) {
+    SocketClient* client = SocketClient::getInstance();
+    client->registerResponseObject(kMsg, callfuncND_selector(Recorder::onMsg), &c);
+    client->registerResponseObject(20003, callfuncND_selector(Recorder::onMsg), &c);
+    wire->push(kMsg).push();
+    wire->push(20003).push();
+    client->unregisterAllResponseObjectForTarget(&c);
+    EXPECT_EQ(logs.count("s_socketResponseQueue unregist proto:"), 2);
+    step();
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(RegistryTest, Flush_WalksOnlyAfterSomethingWent) {
+    reg(a);
+    for (int i = 0; i < 5; ++i) {
+        wire->push(kMsg).push();
+        step();
+    }
+    EXPECT_EQ(mgr->flushWalks(), 0u);
+    mgr->unregisterResponseObject(kMsg, &a);
+    step();
+    EXPECT_EQ(mgr->flushWalks(), 1u);
+    EXPECT_EQ(mgr->registrationCount(), 0u);
+}
+
+TEST_F(RegistryTest, HandlerDestroyingTheClient_EndsTheDispatchSafely) {
+    reg(a);
+    reg(b);
+    a.onCall = [](SocketResponse*) { SocketClient::destroyInstance(); };
+    wire->push(kMsg).push();
+    wire->push(kMsg).push();
+    step(3);
+    EXPECT_EQ(log, "a:20001");
+    EXPECT_FALSE(SocketManager::exists());
+}
+
+TEST_F(RegistryTest, ClearResponseObjects_ThenReload_RestoresDelivery) {
+    reg(a);
+    SocketClient::getInstance()->clearResponseObjects();
+    wire->push(kMsg).push();
+    step();
+    EXPECT_EQ(log, "");
+    mgr->reload();
+    reg(a);
+    wire->push(kMsg).push();
+    step();
+    EXPECT_EQ(log, "a:20001");
+}
+
+}  // namespace
+}  // namespace nettest
