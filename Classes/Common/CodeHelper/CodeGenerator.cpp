@@ -18,17 +18,26 @@ namespace {
 const char* const kFileComment = "//\n//  %s\n//  ProjectQZ\n//\n//  Created by %s \n//\n//\n\n";
 const char* const kBanner = "\n\n//---------------------------------------------//\n//======    %s\n"
                             "//---------------------------------------------//\n";
-const char* const kButtonLine = "//--------------button----------//\n";
-const char* const kMenuLine = "\n//--------------menu----------//\n";
+const char* const kButtonSectionLine = "//--------------button----------//\n";
+const char* const kMenuSectionLine = "\n//--------------menu----------//\n";
 const char* const kLayoutFolder = "ccbfiles/";
 const char* const kHeaderExtension = ".h";
 const char* const kSourceExtension = ".cpp";
 
 // The generated code's signatures, in the forms of the layout reader and the window base.
 const char* const kAssignSignature =
-    "onAssignCCBMemberVariable(engine::Ref* pTarget, const char* pMemberVariableName, engine::Node* pNode)";
-const char* const kMenuResolveSignature = "onResolveCCBCCMenuItemSelector(engine::Ref* pTarget, const char* pSelectorName)";
-const char* const kControlResolveSignature = "onResolveCCBCCControlSelector(engine::Ref* pTarget, const char* pSelectorName)";
+    "onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node)";
+const char* const kMenuResolveSignature =
+    "onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& selectorName)";
+const char* const kControlResolveSignature =
+    "onResolveCCBCCControlSelector(engine::Ref* target, const std::string& selectorName)";
+// One line each: a member bound by engine::assignMember (a node of another kind logs the assertion
+// line), a selector name resolved to its handler.
+const char* const kMemberLine =
+    "    if (target == this && memberName == \"%s\") { if (!engine::assignMember<%s>(m_p%s, node)) "
+    "platform::logAssertPlace(__FILE__, __FUNCTION__, __LINE__); return true; }\n";
+const char* const kMenuSelectorLine = "    if (target == this && selectorName == \"%s\") return menu_selector(%s::%s);\n";
+const char* const kControlLine = "    if (target == this && selectorName == \"%s\") return control_selector(%s::%s);\n";
 const char* const kMessageSignature = "onMessage(uint32_t msgId, engine::Ref* pObject)";
 const char* const kButtonHandlerArgs = "(engine::Ref* pSender, unsigned int controlEvent)";
 const char* const kMenuHandlerArgs = "(engine::Ref* pSender)";
@@ -185,9 +194,9 @@ std::string CodeGenerator::generateAssignFucForH() const {
 std::string CodeGenerator::generateEventsForH() const {
     std::string h = banner("事件回调");
     h += "protected:\n";
-    h += kButtonLine;
+    h += kButtonSectionLine;
     for (const std::string& s : m_buttonSelectors) h += format("    void %s%s;\n", s.c_str(), kButtonHandlerArgs);
-    h += kMenuLine;
+    h += kMenuSectionLine;
     for (const std::string& s : m_menuSelectors) h += format("    void %s%s;\n", s.c_str(), kMenuHandlerArgs);
     return h;
 }
@@ -232,20 +241,19 @@ std::string CodeGenerator::generateAssignFucForCpp() const {
     if (!m_memberMap.empty()) {
         s += format("bool %s::%s\n{\n", c, kAssignSignature);
         for (const auto& m : m_memberMap)
-            s += format("    QZ_CCB_MEMBER_GLUE(this, \"%s\", %s*, m_p%s);\n", m.first.c_str(), m.second.c_str(),
-                        m.first.c_str());
+            s += format(kMemberLine, m.first.c_str(), m.second.c_str(), m.first.c_str());
         s += "    return false;\n}\n\n";
     }
     if (!m_menuSelectors.empty()) {
         s += format("engine::SEL_MenuHandler %s::%s\n{\n", c, kMenuResolveSignature);
         for (const std::string& m : m_menuSelectors)
-            s += format("    QZ_CCB_MENU_GLUE(this, \"%s\", %s::%s);\n", m.c_str(), c, m.c_str());
+            s += format(kMenuSelectorLine, m.c_str(), c, m.c_str());
         s += "    return nullptr;\n}\n\n";
     }
     if (!m_buttonSelectors.empty()) {
         s += format("engine::SEL_ControlHandler %s::%s\n{\n", c, kControlResolveSignature);
         for (const std::string& m : m_buttonSelectors)
-            s += format("    QZ_CCB_CONTROL_GLUE(this, \"%s\", %s::%s);\n", m.c_str(), c, m.c_str());
+            s += format(kControlLine, m.c_str(), c, m.c_str());
         s += "    return nullptr;\n}\n\n";
     }
     return s;
@@ -254,10 +262,10 @@ std::string CodeGenerator::generateAssignFucForCpp() const {
 std::string CodeGenerator::generateEventsForCpp() const {
     const char* c = m_className.c_str();
     std::string s = banner("事件回调");
-    s += kButtonLine;
+    s += kButtonSectionLine;
     for (const std::string& m : m_buttonSelectors)
         s += format("void %s::%s%s\n{\n    engine::log(\"%s\");\n}\n\n", c, m.c_str(), kButtonHandlerArgs, m.c_str());
-    s += kMenuLine;
+    s += kMenuSectionLine;
     for (const std::string& m : m_menuSelectors)
         s += format("void %s::%s%s\n{\n    engine::log(\"%s\");\n}\n\n", c, m.c_str(), kMenuHandlerArgs, m.c_str());
     return s;

@@ -123,12 +123,12 @@ TEST_F(CodeGeneratorTest, MembersAndSelectorsAreDeclaredBoundAndHandled) {
     ASSERT_TRUE(gen.generateCodeByCcbFile("gui_one.ccb", "QZ_LayerOne", "zhao"));
     std::string h = header("QZ_LayerOne");
     EXPECT_NE(h.find("public:\n"
-                     "    virtual bool onAssignCCBMemberVariable(engine::Ref* pTarget, const char* pMemberVariableName, "
-                     "engine::Node* pNode);\n"
-                     "    virtual engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* pTarget, const "
-                     "char* pSelectorName);\n"
-                     "    virtual engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* pTarget, const "
-                     "char* pSelectorName);\n"),
+                     "    virtual bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, "
+                     "engine::Node* node);\n"
+                     "    virtual engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const "
+                     "std::string& selectorName);\n"
+                     "    virtual engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const "
+                     "std::string& selectorName);\n"),
               std::string::npos)
         << h;
     EXPECT_NE(h.find("protected:\n//--------------button----------//\n"
@@ -147,15 +147,25 @@ TEST_F(CodeGeneratorTest, MembersAndSelectorsAreDeclaredBoundAndHandled) {
                      "\nQZ_LayerOne::~QZ_LayerOne()\n{\n    engine::safeRelease(m_pTitle);\n}\n"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find("bool QZ_LayerOne::onAssignCCBMemberVariable(engine::Ref* pTarget, const char* "
-                     "pMemberVariableName, engine::Node* pNode)\n{\n"
-                     "    QZ_CCB_MEMBER_GLUE(this, \"Title\", LabelTTF*, m_pTitle);\n    return false;\n}\n"),
+    EXPECT_NE(s.find("bool QZ_LayerOne::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, "
+                     "engine::Node* node)\n{\n"
+                     "    if (target == this && memberName == \"Title\") { if (!engine::assignMember<LabelTTF>(m_pTitle, "
+                     "node)) platform::logAssertPlace(__FILE__, __FUNCTION__, __LINE__); return true; }\n"
+                     "    return false;\n}\n"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find("    QZ_CCB_MENU_GLUE(this, \"onCloseClick\", QZ_LayerOne::onCloseClick);\n    return nullptr;\n}\n"),
-              std::string::npos);
-    EXPECT_NE(s.find("    QZ_CCB_CONTROL_GLUE(this, \"onOkClicked\", QZ_LayerOne::onOkClicked);\n    return nullptr;\n}\n"),
-              std::string::npos);
+    EXPECT_NE(s.find("engine::SEL_MenuHandler QZ_LayerOne::onResolveCCBCCMenuItemSelector(engine::Ref* target, const "
+                     "std::string& selectorName)\n{\n"
+                     "    if (target == this && selectorName == \"onCloseClick\") return "
+                     "menu_selector(QZ_LayerOne::onCloseClick);\n    return nullptr;\n}\n"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("engine::SEL_ControlHandler QZ_LayerOne::onResolveCCBCCControlSelector(engine::Ref* target, const "
+                     "std::string& selectorName)\n{\n"
+                     "    if (target == this && selectorName == \"onOkClicked\") return "
+                     "control_selector(QZ_LayerOne::onOkClicked);\n    return nullptr;\n}\n"),
+              std::string::npos)
+        << s;
     EXPECT_NE(s.find("//--------------button----------//\n"
                      "void QZ_LayerOne::onOkClicked(engine::Ref* pSender, unsigned int controlEvent)\n{\n"
                      "    engine::log(\"onOkClicked\");\n}\n\n"
@@ -197,8 +207,9 @@ TEST_F(CodeGeneratorTest, SubLayoutJoinsTheClassAndARepeatedMemberKeepsItsFirstC
     EXPECT_LT(menuLine, rootMenu);
     EXPECT_EQ(h.find("onRootMenu(", rootMenu + 1), std::string::npos);  // declared once
     std::string s = source("QZ_LayerMain");
-    EXPECT_LT(s.find("QZ_CCB_MEMBER_GLUE(this, \"Close\""), s.find("QZ_CCB_MEMBER_GLUE(this, \"Icon\""));
-    EXPECT_NE(s.find("QZ_CCB_MEMBER_GLUE(this, \"Name\", LabelBMFont*, m_pName);"), std::string::npos);
+    EXPECT_LT(s.find("memberName == \"Close\""), s.find("memberName == \"Icon\""));
+    EXPECT_NE(s.find("engine::assignMember<LabelBMFont>(m_pName, node)"), std::string::npos);
+    EXPECT_LT(s.find("control_selector(QZ_LayerMain::onFirstClicked)"), s.find("control_selector(QZ_LayerMain::onCellClicked)"));
 }
 
 TEST_F(CodeGeneratorTest, UnwritableOutputLogsCannotOpenFileWithTheAssertionLine) {
