@@ -20,6 +20,8 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Place.h"
+#include "engine/actions/ProgressFromTo.h"
+#include "engine/actions/ProgressTo.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/RepeatForever.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ScissorState.h"
+
 namespace engine {
 
 void GLView::setFrameSize(float width, float height) {
@@ -71,5 +73,15 @@ Point GLView::convertToView(const Point& worldPoint) const {
 }
 
 void GLView::reset() { *this = GLView(); }
+
+// Kept in points: the clipping rules of the screens are written in points, and the pixel rectangle
+// is only the view scale away.
+void GLView::setScissorInPoints(float x, float y, float width, float height) {
+    ScissorState::setRect(x, y, width, height);
+}
+
+bool GLView::isScissorEnabled() const { return ScissorState::isEnabled(); }
+
+Rect GLView::getScissorRect() const { return ScissorState::getRect(); }
 
 }  // namespace engine

@@ -33,6 +33,10 @@ public:
     // Frame pixels (origin top left, y down) to world points and back.
     Point convertToWorld(const Point& viewPoint) const;
     Point convertToView(const Point& worldPoint) const;
+    // The scissor rectangle in world design points (recorded by ScissorState).
+    void setScissorInPoints(float x, float y, float width, float height);
+    bool isScissorEnabled() const;
+    Rect getScissorRect() const;
     void reset();
 
 private:

@@ -50,6 +50,22 @@ private:
     std::shared_ptr<std::atomic<bool>> m_alive;
 };
 
+// Holds one reference for a scope: keeps an object alive through calls that may release it.
+class RetainScope {
+public:
+    explicit RetainScope(Ref* obj) : m_obj(obj) {
+        if (m_obj) m_obj->retain();
+    }
+    ~RetainScope() {
+        if (m_obj) m_obj->release();
+    }
+    RetainScope(const RetainScope&) = delete;
+    RetainScope& operator=(const RetainScope&) = delete;
+
+private:
+    Ref* m_obj;
+};
+
 // Helpers in the engine's style.
 template <class T>
 inline void safeRelease(T*& p) {

@@ -3,6 +3,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/DrawPrimitives.h"
+
 namespace platform {
 
 namespace {
@@ -27,8 +29,10 @@ Recorder& recorder() {
 
 }  // namespace
 
+// Counted, and the engine's drawing state (colour, line width, point size) back to its defaults.
 void GLState::reinitDrawingPrimitives() {
     recorder().note(&Counters::drawingPrimitivesReinits, "reinitDrawingPrimitives");
+    engine::DrawPrimitives::restoreDefaults();
 }
 
 void GLState::invalidateStateCache() { recorder().note(&Counters::stateCacheInvalidations, "invalidateStateCache"); }

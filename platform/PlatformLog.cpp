@@ -19,4 +19,16 @@ void logPrint(int level, const char* tag, const char* format, ...) {
     va_end(args);
 }
 
+const char* const kAssertTag = "engine assert";
+
+void logAssertPlace(const char* source, const char* function, int line) {
+    logPrint(engine::LOG_ERROR, kAssertTag, "%s function:%s line:%d", source ? source : "", function ? function : "",
+             line);
+}
+
+void assertFailedAt(const char* message, const char* source, const char* function, int line) {
+    engine::log("Assert failed: %s", message ? message : "");
+    logAssertPlace(source, function, line);
+}
+
 }  // namespace platform

@@ -5,7 +5,10 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
+#include "engine/DrawPrimitives.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/ScissorState.h"
+#include "engine/TextInput.h"
 
 namespace testsupport {
 
@@ -15,6 +18,9 @@ void resetEngine() {
     engine::AnimationCache::getInstance()->removeAll();
     engine::MainThreadQueue::getInstance()->clear();
     engine::Device::setDPI(160);
+    engine::TextInput::getInstance()->reset();
+    engine::DrawPrimitives::reset();
+    engine::ScissorState::reset();
     engine::AutoreleasePool::getInstance()->clear();
 }
 

@@ -1,0 +1,83 @@
+// A particle emitter as a node: its settings, its duration and whether it is still active.
+#pragma once
+
+#include <string>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+class PlistValue;
+
+// Duration of a system that emits until stopped.
+constexpr float kParticleDurationInfinity = -1.0f;
+
+// Nothing is drawn headless; the system keeps time instead. Once running it counts its elapsed time
+// every frame: when a finite duration has passed it stops by itself (inactive), and stopSystem()
+// makes it inactive at once. Particles already out live on for their life; getParticleCount() is
+// the number alive by that model (emission rate = total / life). A system set to auto-remove removes
+// itself from its parent, with cleanup, in the frame its last particle dies.
+// Off the scene the clock waits (its update is scheduled while it runs).
+class ParticleSystem : public Node {
+public:
+    // From a particle property-list file (read through the file utilities); none when it cannot be
+    // read. Keys used: "duration", "maxParticles", "particleLifespan", "particleLifespanVariance",
+    // "textureFileName".
+    static ParticleSystem* create(const std::string& plistFile);
+    static ParticleSystem* createWithTotalParticles(unsigned totalParticles);
+    ParticleSystem();
+    bool initWithFile(const std::string& plistFile);
+    bool initWithDictionary(const PlistValue& dict);
+    bool initWithTotalParticles(unsigned totalParticles);
+
+    const std::string& getFileName() const { return m_fileName; }
+    const std::string& getTextureFileName() const { return m_textureFileName; }
+
+    // Seconds, or kParticleDurationInfinity.
+    void setDuration(float duration) { m_duration = duration; }
+    float getDuration() const { return m_duration; }
+    void setLife(float life) { m_life = life < 0.0f ? 0.0f : life; }
+    float getLife() const { return m_life; }
+    void setLifeVar(float lifeVar) { m_lifeVar = lifeVar < 0.0f ? 0.0f : lifeVar; }
+    float getLifeVar() const { return m_lifeVar; }
+    void setTotalParticles(unsigned total) { m_totalParticles = total; }
+    unsigned getTotalParticles() const { return m_totalParticles; }
+    // Seconds since the last reset (or since creation).
+    float getElapsed() const { return m_elapsed; }
+
+    // Starts again: active, elapsed 0, no particles.
+    void resetSystem();
+    // Inactive at once; the particles out fade over their life.
+    void stopSystem();
+    bool isActive() const { return m_active; }
+    // Forces the flag (tests and the runner): true makes it active with its duration counted from
+    // now, false is stopSystem().
+    void setActive(bool active);
+    bool isFull() const { return getParticleCount() >= m_totalParticles; }
+    unsigned getParticleCount() const;
+
+    void setAutoRemoveOnFinish(bool autoRemove) { m_autoRemoveOnFinish = autoRemove; }
+    bool isAutoRemoveOnFinish() const { return m_autoRemoveOnFinish; }
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+private:
+    std::string m_fileName;
+    std::string m_textureFileName;
+    float m_duration = kParticleDurationInfinity;
+    float m_life = 1.0f;
+    float m_lifeVar = 0.0f;
+    unsigned m_totalParticles = 0;
+    float m_elapsed = 0.0f;
+    float m_emitTime = 0.0f;     // time spent emitting since the reset
+    float m_sinceStop = 0.0f;  // time since emission ended
+    bool m_active = true;
+    bool m_autoRemoveOnFinish = false;
+};
+
+// The quad-drawing emitter of the engine is the same node here.
+using ParticleSystemQuad = ParticleSystem;
+
+}  // namespace engine
