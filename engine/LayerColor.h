@@ -1,6 +1,7 @@
 // A layer filled with one colour and opacity (a dimming backdrop, a flat panel).
 #pragma once
 
+#include "engine/BlendFunc.h"
 #include "engine/Layer.h"
 
 namespace engine {
@@ -18,6 +19,16 @@ public:
     void changeHeight(float height) { setContentSize(Size(m_contentSize.width, height)); }
     void changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
     Color4B getColor4B() const { return Color4B(m_color, m_opacity); }
+
+    // Straight alpha by default.
+    void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+
+    // With the draw recorder on, records "LayerColor r,g,b,a wxh".
+    void draw() override;
+
+private:
+    BlendFunc m_blendFunc = BlendFunc::alphaNonPremultiplied();
 };
 
 }  // namespace engine

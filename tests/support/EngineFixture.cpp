@@ -4,13 +4,25 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
+#include "engine/DrawRecorder.h"
+#include "engine/LabelBMFont.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/ScissorState.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace testsupport {
 
 void resetEngine() {
     engine::Director::getInstance()->reset();
     engine::AnimationCache::getInstance()->removeAll();
+    engine::AnimationCache::getInstance()->setFrameResolver(nullptr);
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::LabelBMFont::purgeFontCache();
+    engine::DrawRecorder::setEnabled(false);
+    engine::DrawRecorder::clear();
+    engine::ScissorState::reset();
     engine::MainThreadQueue::getInstance()->clear();
     engine::Device::setDPI(160);
     engine::AutoreleasePool::getInstance()->clear();

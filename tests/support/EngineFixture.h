@@ -11,7 +11,8 @@
 namespace testsupport {
 
 // Resets every engine singleton this helper knows (director with its scheduler, actions and touches,
-// animation cache, main-thread queue, autorelease pool). Later engine parts add theirs here.
+// animation cache, texture and sprite-frame caches, draw and scissor records, main-thread queue,
+// autorelease pool). Later engine parts add theirs here.
 void resetEngine();
 
 // SetUp: engine reset, a manual clock, a frame of kFrameWidth x kFrameHeight with that design size.
