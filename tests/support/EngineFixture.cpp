@@ -2,11 +2,13 @@
 
 #include "engine/AnimationCache.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/ControlButton.h"
 #include "engine/Device.h"
 #include "engine/Director.h"
 #include "engine/DrawRecorder.h"
 #include "engine/LabelBMFont.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/MenuItem.h"
 #include "engine/ScissorState.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -23,6 +25,8 @@ void resetEngine() {
     engine::DrawRecorder::setEnabled(false);
     engine::DrawRecorder::clear();
     engine::ScissorState::reset();
+    engine::MenuItem::setClickSoundFactory(nullptr);
+    engine::ControlButton::setClickSoundFactory(nullptr);
     engine::MainThreadQueue::getInstance()->clear();
     engine::Device::setDPI(160);
     engine::AutoreleasePool::getInstance()->clear();
