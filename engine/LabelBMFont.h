@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/BlendFunc.h"
+#include "engine/BlendProtocol.h"
 #include "engine/LabelProtocol.h"
 #include "engine/Node.h"
 #include "engine/TextMetrics.h"
@@ -14,7 +14,7 @@ namespace engine {
 // missing or has none gives 20 and a log line. Lines wrap at the width when it is above 0; the
 // content size is the longest line by the line count x the line height (TextMetrics rules).
 // Anchor (0.5, 0.5).
-class LabelBMFont : public Node, public LabelProtocol {
+class LabelBMFont : public Node, public LabelProtocol, public BlendProtocol {
 public:
     static constexpr float kDefaultFontSize = 20.0f;
 
@@ -35,8 +35,8 @@ public:
     float getWidth() const { return m_width; }
     void setAlignment(TextAlignment alignment) { m_alignment = alignment; }
     TextAlignment getAlignment() const { return m_alignment; }
-    void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
-    const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+    void setBlendFunc(const BlendFunc& blend) override { m_blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const override { return m_blendFunc; }
 
     // Forgets the font sizes read from font files (tests that rewrite a file).
     static void purgeFontCache();

@@ -1,12 +1,12 @@
 // A layer filled with one colour and opacity (a dimming backdrop, a flat panel).
 #pragma once
 
-#include "engine/BlendFunc.h"
+#include "engine/BlendProtocol.h"
 #include "engine/Layer.h"
 
 namespace engine {
 
-class LayerColor : public Layer {
+class LayerColor : public Layer, public BlendProtocol {
 public:
     ENGINE_CREATE_FUNC(LayerColor)
     static LayerColor* create(const Color4B& color);
@@ -21,8 +21,8 @@ public:
     Color4B getColor4B() const { return Color4B(m_color, m_opacity); }
 
     // Straight alpha by default.
-    void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
-    const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+    void setBlendFunc(const BlendFunc& blend) override { m_blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const override { return m_blendFunc; }
 
     // With the draw recorder on, records "LayerColor r,g,b,a wxh".
     void draw() override;

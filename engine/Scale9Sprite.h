@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/BlendFunc.h"
+#include "engine/BlendProtocol.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class SpriteFrame;
 // Anchor (0.5, 0.5). The content size is the preferred size once one is set (not 0 x 0), else the
 // frame's original size; changing the frame keeps a preferred size. Cap insets are stored (nothing
 // is drawn); with the draw recorder on, draw() records "Scale9 <texture> wxh".
-class Scale9Sprite : public Node {
+class Scale9Sprite : public Node, public BlendProtocol {
 public:
     ENGINE_CREATE_FUNC(Scale9Sprite)
     // None when the file or frame is missing (with the caches' log lines).
@@ -49,8 +49,8 @@ public:
     float getInsetRight() const { return m_insetRight; }
     float getInsetBottom() const { return m_insetBottom; }
 
-    void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
-    const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+    void setBlendFunc(const BlendFunc& blend) override { m_blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const override { return m_blendFunc; }
 
     void draw() override;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/BlendFunc.h"
+#include "engine/BlendProtocol.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class Texture2D;
 
 // Anchor (0.5, 0.5); the content size is the shown frame's original size (or the texture rectangle
 // set). Nothing is drawn: with the draw recorder on, draw() records "Sprite <texture> x,y wxh".
-class Sprite : public Node {
+class Sprite : public Node, public BlendProtocol {
 public:
     ENGINE_CREATE_FUNC(Sprite)
     // None (and the texture cache's log line) when the file is missing.
@@ -53,8 +53,8 @@ public:
     void setFlipY(bool flip) { m_flipY = flip; }
     bool isFlipY() const { return m_flipY; }
 
-    void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
-    const BlendFunc& getBlendFunc() const { return m_blendFunc; }
+    void setBlendFunc(const BlendFunc& blend) override { m_blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const override { return m_blendFunc; }
 
     void draw() override;
     std::string getDescription() const override;

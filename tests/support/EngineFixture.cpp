@@ -7,8 +7,10 @@
 #include "engine/Director.h"
 #include "engine/DrawRecorder.h"
 #include "engine/LabelBMFont.h"
+#include "engine/LayoutReader.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/MenuItem.h"
+#include "engine/NodeLoaderLibrary.h"
 #include "engine/ScissorState.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -27,6 +29,8 @@ void resetEngine() {
     engine::ScissorState::reset();
     engine::MenuItem::setClickSoundFactory(nullptr);
     engine::ControlButton::setClickSoundFactory(nullptr);
+    engine::NodeLoaderLibrary::destroyInstance();
+    engine::LayoutReader::purgeDocumentCache();
     engine::MainThreadQueue::getInstance()->clear();
     engine::Device::setDPI(160);
     engine::AutoreleasePool::getInstance()->clear();
