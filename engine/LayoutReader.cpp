@@ -83,34 +83,31 @@ std::string LayoutReader::resolveLayoutName(const std::string& name) {
 
 void LayoutReader::purgeDocumentCache() { documentCache().clear(); }
 
-bool LayoutReader::loadDocument(const std::string& name, PlistValue& out, std::string& fullPath) {
+std::shared_ptr<const PlistValue> LayoutReader::loadDocument(const std::string& name) {
     std::string resolved = resolveLayoutName(name);
     FileUtils* files = FileUtils::getInstance();
-    fullPath = files->fullPathForFilename(resolved);
+    std::string fullPath = files->fullPathForFilename(resolved);
     struct stat st;
     if (name.empty() || ::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         log("LayoutReader: layout \"%s\" not found", resolved.c_str());
-        return false;
+        return nullptr;
     }
     long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     auto it = documentCache().find(fullPath);
-    if (it != documentCache().end() && it->second.mtime == mtime && it->second.size == st.st_size) {
-        out = *it->second.tree;
-        return true;
-    }
+    if (it != documentCache().end() && it->second.mtime == mtime && it->second.size == st.st_size)
+        return it->second.tree;
     std::string bytes;
     std::string error;
     auto tree = std::make_shared<PlistValue>();
     if (!files->getContents(fullPath, bytes) || !PlistReader::parse(bytes, *tree, &error)) {
         log("LayoutReader: layout \"%s\" cannot be read: %s", resolved.c_str(), error.c_str());
-        return false;
+        return nullptr;
     }
     CachedDocument& entry = documentCache()[fullPath];
     entry.mtime = mtime;
     entry.size = st.st_size;
     entry.tree = tree;
-    out = *tree;
-    return true;
+    return tree;
 }
 
 // --- entry points
@@ -120,11 +117,10 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& name, Ref* owner) {
 }
 
 Node* LayoutReader::readNodeGraphFromFile(const std::string& name, Ref* owner, const Size& parentSize) {
-    PlistValue document;
-    std::string fullPath;
     clearManagers();
-    if (!loadDocument(name, document, fullPath)) return nullptr;
-    return readTop(document, resolveLayoutName(name), owner, parentSize);
+    std::shared_ptr<const PlistValue> document = loadDocument(name);
+    if (!document) return nullptr;
+    return readTop(*document, resolveLayoutName(name), owner, parentSize);
 }
 
 Node* LayoutReader::readNodeGraphFromData(const std::string& bytes, Ref* owner) {
@@ -192,10 +188,9 @@ Node* LayoutReader::readSubLayout(const std::string& name, const Size& parentSiz
             return nullptr;
         }
     }
-    PlistValue document;
-    std::string fullPath;
-    if (!loadDocument(name, document, fullPath)) return nullptr;
-    return readDocument(document, resolved, parentSize);
+    std::shared_ptr<const PlistValue> document = loadDocument(name);
+    if (!document) return nullptr;
+    return readDocument(*document, resolved, parentSize);
 }
 
 Node* LayoutReader::getDocumentRoot() const { return m_stack.empty() ? nullptr : m_stack.back()->root; }

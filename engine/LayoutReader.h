@@ -26,6 +26,7 @@
 // Members missing from a layout simply stay unbound.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,8 @@ private:
     };
 
     LayoutReader() = default;
-    static bool loadDocument(const std::string& name, PlistValue& out, std::string& fullPath);
+    // The parsed file (shared with the cache), or none with a log line.
+    static std::shared_ptr<const PlistValue> loadDocument(const std::string& name);
     Node* readTop(const PlistValue& document, const std::string& file, Ref* owner, const Size& parentSize);
     Node* readDocument(const PlistValue& document, const std::string& file, const Size& parentSize);
     Node* readNode(const PlistValue& dict, Node* parent, const Size& parentSize, int depth);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Common/ScrollViewEX.h"
+#include "Common/ScrollViewEXLoader.h"
+#include "engine/LayoutBuilder.h"
+#include "engine/LayoutReader.h"
+#include "engine/NodeLoaderLibrary.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
@@ -89,6 +93,15 @@ TEST_F(ScrollViewEXTest, TheNextTouchBeginsWithTheFlagClear) {
     touches()->injectTouchBegan(1, Point(100, 100));
     EXPECT_FALSE(v->isDragged());
     touches()->injectTouchEnded(1, Point(100, 100));
+}
+
+TEST_F(ScrollViewEXTest, ALayoutScrollViewOfThatCustomClassIsAScrollViewEX) {
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("ScrollViewEX", ScrollViewEXLoader::create());
+    engine::LayoutBuilder layout(engine::LayoutNodeBuilder("ScrollView").customClass("ScrollViewEX").contentSize(300, 100));
+    auto* v = dynamic_cast<ScrollViewEX*>(engine::LayoutReader::create()->readNodeGraphFromDocument(layout.build()));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->getViewSize(), Size(300, 100));
+    EXPECT_EQ(v->getDistance(), 30);
 }
 
 }  // namespace
