@@ -230,7 +230,7 @@ Node* LayoutReader::readDocument(const PlistValue& document, const std::string& 
     if (!root) return nullptr;
     readCallbacks(document, doc);
     if (NodeLoadedListener* listener = dynamic_cast<NodeLoadedListener*>(m_owner)) {
-        if (m_owner != root) listener->onNodeLoaded(root, m_library->getNodeLoader(graph["baseClass"].asString()));
+        if (m_owner != root) listener->onNodeLoaded(root, doc.rootLoader);
     }
     return root;
 }
@@ -300,6 +300,7 @@ Node* LayoutReader::readNode(const PlistValue& dict, Node* parent, const Size& p
     bool isRoot = doc.root == nullptr;
     if (isRoot) {
         doc.root = node;
+        doc.rootLoader = loader;
         doc.manager->setRootNode(node);
     }
     loader->parseProperties(node, parent, parentSize, dict["properties"], this);

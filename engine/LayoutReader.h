@@ -91,6 +91,7 @@ private:
     struct Document {
         std::string file;
         Node* root = nullptr;
+        NodeLoader* rootLoader = nullptr;
         LayoutAnimationManager* manager = nullptr;
     };
 

@@ -14,7 +14,8 @@
 //   Color3 [r, g, b];  Color4 [r, g, b, a];  Color4FVar [[r, g, b, a], [r, g, b, a]] (reals 0..1)
 //   Flip [flipX, flipY];  Blendmode [source, destination] (GL factor values)
 //   SpriteFrame     [sheet, frame]: a frame of the sprite sheet (a property list); an empty sheet
-//                   names an image file shown whole
+//                   names an image file shown whole; a plain string is a frame already in the
+//                   sprite-frame cache, else an image file
 //   Animation       [animations file, animation name]
 //   Block           [selector, target]: target 1 the document root, 2 the owner
 //   BlockCCControl  [selector, target, control events]
