@@ -1,7 +1,11 @@
 #include "engine/AnimationCache.h"
 
+#include <algorithm>
+
 #include "engine/Animation.h"
 #include "engine/Log.h"
+#include "engine/PlistReader.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace engine {
 
@@ -50,13 +54,48 @@ void AnimationCache::removeAll() {
     m_animations.clear();
 }
 
-// TODO: read the file through the property-list reader once it is in the engine: the root's
-// "animations" dictionary maps a name to {"frames": [{"spriteframe": name, "delayUnits": n}],
-// "delayPerUnit": seconds, "loops": n, "restoreOriginalFrame": bool}; each frame name goes through
-// the frame resolver, and a name that resolves to nothing is logged and skipped.
+// Format 2 (the root's "properties" may list "spritesheets" to load first): "animations" maps a
+// name to {"frames": [{"spriteframe": name, "delayUnits": n}], "delayPerUnit": seconds, "loops": n,
+// "restoreOriginalFrame": bool}. Format 1: {"frames": [name, ...], "delay": seconds per frame}.
+// Frame names go through the frame resolver (the sprite-frame cache unless one was set); a name that
+// resolves to nothing is logged and skipped, and an animation left without frames is not added.
 bool AnimationCache::addAnimationsWithFile(const std::string& plistName) {
-    log("AnimationCache: cannot read \"%s\": property-list reading is not available yet", plistName.c_str());
-    return false;
+    PlistValue root;
+    if (!PlistReader::readFile(plistName, root)) return false;
+    const PlistValue& animations = root["animations"];
+    if (!animations.isDict()) {
+        log("AnimationCache: \"%s\" has no animations", plistName.c_str());
+        return false;
+    }
+    for (const PlistValue& sheet : root["properties"]["spritesheets"].items())
+        if (sheet.isString()) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.asString());
+    FrameResolver resolve = m_resolver;
+    if (!resolve)
+        resolve = [](const std::string& name) { return SpriteFrameCache::getInstance()->spriteFrameByName(name); };
+    for (size_t i = 0; i < animations.size(); ++i) {
+        const std::string& name = animations.keyAt(i);
+        const PlistValue& a = animations.at(i);
+        Animation* animation = Animation::create();
+        bool format1 = a.has("delay");
+        animation->setDelayPerUnit(format1 ? a["delay"].asFloat() : a["delayPerUnit"].asFloat());
+        animation->setLoops(static_cast<unsigned>(std::max(1, a["loops"].asInt(1))));
+        animation->setRestoreOriginalFrame(a["restoreOriginalFrame"].asBool());
+        for (const PlistValue& f : a["frames"].items()) {
+            const std::string& frameName = f.isString() ? f.asString() : f["spriteframe"].asString();
+            SpriteFrame* frame = frameName.empty() ? nullptr : resolve(frameName);
+            if (!frame) {
+                log("AnimationCache: animation \"%s\" refers to unknown frame \"%s\"", name.c_str(), frameName.c_str());
+                continue;
+            }
+            animation->addSpriteFrame(frame, f.isDict() ? f["delayUnits"].asFloat(1.0f) : 1.0f);
+        }
+        if (animation->getFrames().empty()) {
+            log("AnimationCache: animation \"%s\" has no frames", name.c_str());
+            continue;
+        }
+        addAnimation(animation, name);
+    }
+    return true;
 }
 
 }  // namespace engine

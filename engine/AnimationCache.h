@@ -23,7 +23,7 @@ public:
     void removeAll();
     size_t count() const { return m_animations.size(); }
 
-    // How a frame name from a file becomes a sprite frame (the sprite-frame cache installs itself).
+    // How a frame name from a file becomes a sprite frame (the sprite-frame cache, unless set).
     using FrameResolver = std::function<SpriteFrame*(const std::string& frameName)>;
     void setFrameResolver(FrameResolver resolver) { m_resolver = std::move(resolver); }
 

@@ -1,6 +1,7 @@
 #include "engine/ImageUtils.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -55,7 +56,48 @@ bool jpegSize(const unsigned char* d, size_t size, int& w, int& h) {
     return false;
 }
 
+unsigned readLE32(const unsigned char* p) {
+    return unsigned(p[0]) | (unsigned(p[1]) << 8) | (unsigned(p[2]) << 16) | (unsigned(p[3]) << 24);
+}
+
+// Inflates at most `want` bytes of a zlib stream; false when fewer come out.
+bool inflateHead(const unsigned char* data, size_t size, unsigned char* out, unsigned want) {
+    z_stream zs;
+    std::memset(&zs, 0, sizeof zs);
+    if (inflateInit(&zs) != Z_OK) return false;
+    zs.next_in = const_cast<unsigned char*>(data);
+    zs.avail_in = static_cast<uInt>(size > 0xFFFFFFFFu ? 0xFFFFFFFFu : size);
+    zs.next_out = out;
+    zs.avail_out = want;
+    int rc = Z_OK;
+    while (zs.avail_out > 0 && rc == Z_OK) rc = inflate(&zs, Z_NO_FLUSH);
+    bool ok = zs.avail_out == 0;
+    inflateEnd(&zs);
+    return ok;
+}
+
 }  // namespace
+
+bool ImageUtils::readPvrCczSize(const unsigned char* data, size_t size, int& width, int& height) {
+    constexpr size_t kHeader = 16;  // "CCZ!", type, version, reserved, length
+    if (!data || size < kHeader || std::memcmp(data, "CCZ!", 4) != 0 || readBE16(data + 4) != 0) return false;
+    unsigned char head[52];
+    if (!inflateHead(data + kHeader, size - kHeader, head, sizeof head)) return false;
+    unsigned pw = 0, ph = 0;
+    if (readLE32(head) == 0x03525650u) {  // version 3: "PVR" 3
+        ph = readLE32(head + 24);
+        pw = readLE32(head + 28);
+    } else if (readLE32(head) == 52 && std::memcmp(head + 44, "PVR!", 4) == 0) {  // version 2
+        ph = readLE32(head + 4);
+        pw = readLE32(head + 8);
+    } else {
+        return false;
+    }
+    if (pw == 0 || ph == 0 || pw > 0x7FFFFFFFu || ph > 0x7FFFFFFFu) return false;
+    width = static_cast<int>(pw);
+    height = static_cast<int>(ph);
+    return true;
+}
 
 ImageFormat ImageUtils::detectFormat(const unsigned char* data, size_t size) {
     if (data && size >= 8 && std::memcmp(data, kPngSignature, 8) == 0) return ImageFormat::PNG;

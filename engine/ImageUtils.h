@@ -20,6 +20,9 @@ public:
     static bool readImageSize(const std::string& bytes, int& width, int& height);
     // The same for a file found through the file utilities' search order.
     static bool readImageFileSize(const std::string& name, int& width, int& height);
+    // The pixel size of a zlib-packed PVR texture (".pvr.ccz": a "CCZ!" header, then the PVR file,
+    // version 2 or 3, deflated); only the first bytes are inflated.
+    static bool readPvrCczSize(const unsigned char* data, size_t size, int& width, int& height);
 
     // Encodes width x height RGBA pixels (4 bytes each, rows top first) as a PNG.
     static bool encodePNG(const unsigned char* rgba, int width, int height, std::string& out);

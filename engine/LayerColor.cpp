@@ -1,6 +1,8 @@
 #include "engine/LayerColor.h"
 
 #include "engine/Director.h"
+#include "engine/DrawRecorder.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -28,6 +30,12 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     m_opacity = color.a;
     setContentSize(Size(width, height));
     return true;
+}
+
+void LayerColor::draw() {
+    if (!DrawRecorder::isEnabled()) return;
+    DrawRecorder::record(formatString("LayerColor %d,%d,%d,%d %gx%g", m_color.r, m_color.g, m_color.b, m_opacity,
+                                      m_contentSize.width, m_contentSize.height));
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 // A layer filled with one colour and opacity (a dimming backdrop, a flat panel).
 #pragma once
 
+#include "engine/BlendProtocol.h"
 #include "engine/Layer.h"
 
 namespace engine {
 
-class LayerColor : public Layer {
+class LayerColor : public Layer, public BlendProtocol {
 public:
     ENGINE_CREATE_FUNC(LayerColor)
     static LayerColor* create(const Color4B& color);
@@ -18,6 +19,16 @@ public:
     void changeHeight(float height) { setContentSize(Size(m_contentSize.width, height)); }
     void changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
     Color4B getColor4B() const { return Color4B(m_color, m_opacity); }
+
+    // Straight alpha by default.
+    void setBlendFunc(const BlendFunc& blend) override { m_blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const override { return m_blendFunc; }
+
+    // With the draw recorder on, records "LayerColor r,g,b,a wxh".
+    void draw() override;
+
+private:
+    BlendFunc m_blendFunc = BlendFunc::alphaNonPremultiplied();
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/SpriteFrame.h"
 
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+
 namespace engine {
 
 SpriteFrame* SpriteFrame::create(const std::string& textureName, const Rect& rect) {
@@ -17,9 +20,36 @@ SpriteFrame* SpriteFrame::create(const std::string& textureName, const Rect& rec
     return f;
 }
 
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
+    SpriteFrame* f = create(texture ? texture->getName() : std::string(), rect);
+    f->setTexture(texture);
+    return f;
+}
+
+void SpriteFrame::setTexture(Texture2D* texture) {
+    if (texture == m_texture) return;
+    safeRetain(texture);
+    safeRelease(m_texture);
+    m_texture = texture;
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture) {
+    Size size = texture ? texture->getContentSize() : Size::ZERO;
+    return createWithTexture(texture, Rect(Point::ZERO, size));
+}
+
+SpriteFrame::~SpriteFrame() { safeRelease(m_texture); }
+
+Texture2D* SpriteFrame::getTexture() const {
+    if (m_texture) return m_texture;
+    if (m_textureName.empty()) return nullptr;
+    return TextureCache::getInstance()->addImage(m_textureName);
+}
+
 SpriteFrame* SpriteFrame::clone() const {
     SpriteFrame* f = create(m_textureName, m_rect, m_rotated, m_offset, m_originalSize);
     f->m_name = m_name;
+    f->setTexture(m_texture);
     return f;
 }
 

@@ -9,22 +9,11 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "support/Transcript.h"
 
 namespace probes {
 
-// Events as one line of space-separated words, compared against one expected string.
-struct Transcript {
-    std::string text;
-    void add(const std::string& word) {
-        if (!text.empty()) text += ' ';
-        text += word;
-    }
-    std::string take() {
-        std::string out;
-        out.swap(text);
-        return out;
-    }
-};
+using testsupport::Transcript;
 
 // Base is Node, Scene or Layer: the lifecycle hooks and draw() are recorded under the name.
 template <class Base>

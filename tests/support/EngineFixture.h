@@ -11,8 +11,9 @@
 namespace testsupport {
 
 // Resets every engine singleton this helper knows (director with its scheduler, actions and touches,
-// animation cache, main-thread queue, text input, drawing and scissor state, autorelease pool) and
-// the socket client, whose timers live on the director's scheduler. Later engine parts add theirs here.
+// animation cache, texture and sprite-frame caches, draw and scissor records, main-thread queue,
+// text input, drawing state, autorelease pool) and the socket client, whose timers live on the
+// director's scheduler. Later engine parts add theirs here.
 void resetEngine();
 
 // SetUp: engine reset, a manual clock, a frame of kFrameWidth x kFrameHeight with that design size.

@@ -1,0 +1,121 @@
+#include "engine/LabelTTF.h"
+
+#include "engine/Director.h"
+#include "engine/DrawRecorder.h"
+#include "engine/Log.h"
+#include "engine/Texture2D.h"
+
+namespace engine {
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return create(text, fontName, fontSize, Size::ZERO, TextAlignment::Center, VerticalTextAlignment::Top);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextAlignment hAlignment) {
+    return create(text, fontName, fontSize, dimensions, hAlignment, VerticalTextAlignment::Top);
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextAlignment hAlignment, VerticalTextAlignment vAlignment) {
+    LabelTTF* l = new LabelTTF();
+    return autoreleasedIfInit(l, l->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment));
+}
+
+bool LabelTTF::init() { return initWithString("", "Helvetica", 12.0f); }
+
+bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                              const Size& dimensions, TextAlignment hAlignment, VerticalTextAlignment vAlignment) {
+    if (!Sprite::init()) return false;
+    m_fontName = fontName;
+    m_fontSize = fontSize;
+    m_dimensions = dimensions;
+    m_hAlignment = hAlignment;
+    m_vAlignment = vAlignment;
+    m_string = text;
+    updateTexture();
+    return true;
+}
+
+void LabelTTF::setString(const std::string& text) {
+    if (text == m_string && m_texture) return;
+    m_string = text;
+    updateTexture();
+}
+
+void LabelTTF::setFontName(const std::string& fontName) {
+    if (fontName == m_fontName) return;
+    m_fontName = fontName;
+    updateTexture();
+}
+
+void LabelTTF::setFontSize(float fontSize) {
+    if (fontSize == m_fontSize) return;
+    m_fontSize = fontSize;
+    updateTexture();
+}
+
+void LabelTTF::setDimensions(const Size& dimensions) {
+    if (dimensions == m_dimensions) return;
+    m_dimensions = dimensions;
+    updateTexture();
+}
+
+void LabelTTF::setHorizontalAlignment(TextAlignment alignment) {
+    if (alignment == m_hAlignment) return;
+    m_hAlignment = alignment;
+    updateTexture();
+}
+
+void LabelTTF::setVerticalAlignment(VerticalTextAlignment alignment) {
+    if (alignment == m_vAlignment) return;
+    m_vAlignment = alignment;
+    updateTexture();
+}
+
+// The text is measured in pixels (font size and dimensions times the content scale factor), so the
+// texture's size in points is the metric's size of the label.
+void LabelTTF::updateTexture() {
+    float scale = Director::getInstance()->getContentScaleFactor();
+    Texture2D* texture = Texture2D::createWithString(m_string, m_fontName, m_fontSize * scale, m_dimensions * scale,
+                                                     m_hAlignment, m_vAlignment);
+    setTexture(texture);
+    setTextureRect(Rect(Point::ZERO, texture->getContentSize()));
+}
+
+std::vector<LabelTTF::PlacedLine> LabelTTF::placedLines() const {
+    std::vector<PlacedLine> out;
+    std::vector<TextLine> lines = TextMetrics::layoutLines(m_string, m_fontSize, m_dimensions.width);
+    float lh = TextMetrics::lineHeight(m_fontSize);
+    float textHeight = lh * static_cast<float>(lines.size());
+    float top = m_contentSize.height;
+    if (m_vAlignment == VerticalTextAlignment::Center)
+        top = (m_contentSize.height + textHeight) * 0.5f;
+    else if (m_vAlignment == VerticalTextAlignment::Bottom)
+        top = textHeight;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        PlacedLine p;
+        p.text = lines[i].text;
+        p.width = lines[i].width;
+        float x = 0.0f;
+        if (m_hAlignment == TextAlignment::Center)
+            x = (m_contentSize.width - p.width) * 0.5f;
+        else if (m_hAlignment == TextAlignment::Right)
+            x = m_contentSize.width - p.width;
+        p.origin = Point(x, top - lh * static_cast<float>(i + 1));
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+void LabelTTF::draw() {
+    if (!DrawRecorder::isEnabled()) return;
+    DrawRecorder::record(formatString("Label \"%s\" %s %g %gx%g", m_string.c_str(), m_fontName.c_str(), m_fontSize,
+                                      m_contentSize.width, m_contentSize.height));
+}
+
+std::string LabelTTF::getDescription() const {
+    return Node::getDescription() + " text=\"" + m_string + "\"";
+}
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+// The table view: cell placement by fill order and direction, which cells are asked for, reuse,
+// reload going to the start, and the cell-touch rules.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Common/TableView.h"
+#include "Common/TableViewCell.h"
+#include "Common/TableViewDataSource.h"
+#include "Common/TableViewDelegate.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
+#include "support/EngineFixture.h"
+#include "support/Transcript.h"
+
+using engine::Point;
+using engine::Size;
+
+namespace {
+
+// Data source and delegate that write what they are asked into a transcript.
+class ListProbe : public TableViewDataSource, public TableViewDelegate {
+public:
+    Size cellSizeForTable(TableView*) override { return cellSize; }
+    unsigned numberOfCellsInTableView(TableView*) override {
+        t.add("count");
+        return count;
+    }
+    TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override {
+        t.add(engine::formatString("cell(%u)", idx));
+        TableViewCell* cell = table->dequeueCell();
+        if (cell) {
+            ++reused;
+        } else {
+            cell = TableViewCell::create();
+            cell->setContentSize(cellSize);
+        }
+        return cell;
+    }
+    void tableCellTouched(TableView* table, TableViewCell* cell) override {
+        t.add(engine::formatString("touched(%u%s)", cell->getIdx(), table->isDragged() ? ",dragged" : ""));
+    }
+    void tableCellHighlight(TableView*, TableViewCell* cell) override { t.add(engine::formatString("hl(%u)", cell->getIdx())); }
+    void tableCellUnhighlight(TableView*, TableViewCell* cell) override {
+        t.add(engine::formatString("unhl(%u)", cell->getIdx()));
+    }
+    void scrollViewDidScroll(engine::ScrollView*) override { t.add("scroll"); }
+
+    testsupport::Transcript t;
+    Size cellSize = Size(100, 100);
+    unsigned count = 10;
+    int reused = 0;
+};
+
+class TableViewTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_scene = runNewScene();
+    }
+    // A table at the world origin.
+    TableView* table(const Size& view, engine::ScrollViewDirection dir, TableView::VerticalFillOrder order) {
+        TableView* t = TableView::create(&m_list, view);
+        t->setDirection(dir);
+        t->setVerticalFillOrder(order);
+        t->setDelegate(&m_list);
+        m_scene->addChild(t);
+        return t;
+    }
+    TableView* topDown(unsigned count = 10) {
+        m_list.count = count;
+        return table(Size(100, 300), engine::ScrollViewDirection::Vertical, TableView::VerticalFillOrder::TopDown);
+    }
+    engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
+
+    ListProbe m_list;
+    engine::Scene* m_scene = nullptr;
+};
+
+TEST_F(TableViewTest, CreatingWithADataSourceAsksForTheCountOnly) {
+    TableView* t = TableView::create(&m_list, Size(100, 300));
+    EXPECT_EQ(m_list.t.take(), "count");
+    EXPECT_EQ(t->getCellCount(), 10u);
+    EXPECT_EQ(t->getContentSize(), Size(100, 1000));
+    EXPECT_EQ(t->getDirection(), engine::ScrollViewDirection::Vertical);
+    EXPECT_EQ(t->getVerticalFillOrder(), TableView::VerticalFillOrder::BottomUp);
+    EXPECT_EQ(t->usedCellCount(), 0u);
+}
+
+struct FillCase {
+    const char* name;
+    engine::ScrollViewDirection direction;
+    TableView::VerticalFillOrder order;
+    Size view;
+    unsigned count;
+    const char* asked;
+    unsigned probeIndex;
+    Point probePlace;  // in the container
+    Point offset;      // after the reload
+};
+
+class TableFillTest : public TableViewTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(TableFillTest, ReloadAsksForTheCellsInViewInAscendingOrderThenReportsTheScroll) {
+    const FillCase& c = GetParam();
+    m_list.count = c.count;
+    TableView* t = table(c.view, c.direction, c.order);
+    m_list.t.take();
+    t->reloadData();
+    EXPECT_EQ(m_list.t.take(), std::string("count ") + c.asked + (*c.asked ? " " : "") + "scroll");
+    EXPECT_EQ(t->getContentOffset(), c.offset);
+    if (c.count == 0) {
+        EXPECT_EQ(t->usedCellCount(), 0u);
+        return;
+    }
+    ASSERT_NE(t->cellAtIndex(c.probeIndex), nullptr);
+    EXPECT_EQ(t->cellAtIndex(c.probeIndex)->getPosition(), c.probePlace);
+    EXPECT_EQ(t->cellAtIndex(c.probeIndex)->getAnchorPoint(), Point(0, 0));
+    EXPECT_EQ(t->cellAtIndex(c.count), nullptr);
+}
+
+using engine::ScrollViewDirection;
+using Order = TableView::VerticalFillOrder;
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TableFillTest,
+    ::testing::Values(
+        FillCase{"TopDownLong", ScrollViewDirection::Vertical, Order::TopDown, Size(100, 300), 10,
+                 "cell(0) cell(1) cell(2)", 0, Point(0, 900), Point(0, -700)},
+        FillCase{"TopDownPartialCell", ScrollViewDirection::Vertical, Order::TopDown, Size(100, 250), 10,
+                 "cell(0) cell(1) cell(2)", 2, Point(0, 700), Point(0, -750)},
+        FillCase{"TopDownShortSitsAtTheTop", ScrollViewDirection::Vertical, Order::TopDown, Size(100, 300), 2,
+                 "cell(0) cell(1)", 0, Point(0, 100), Point(0, 100)},
+        FillCase{"BottomUpLongShowsTheTopOfItsContent", ScrollViewDirection::Vertical, Order::BottomUp,
+                 Size(100, 300), 10, "cell(7) cell(8) cell(9)", 9, Point(0, 900), Point(0, -700)},
+        FillCase{"BottomUpShort", ScrollViewDirection::Vertical, Order::BottomUp, Size(100, 300), 2,
+                 "cell(0) cell(1)", 1, Point(0, 100), Point(0, 100)},
+        FillCase{"HorizontalLong", ScrollViewDirection::Horizontal, Order::TopDown, Size(300, 100), 10,
+                 "cell(0) cell(1) cell(2)", 2, Point(200, 0), Point(0, 0)},
+        FillCase{"HorizontalShort", ScrollViewDirection::Horizontal, Order::BottomUp, Size(300, 100), 2,
+                 "cell(0) cell(1)", 1, Point(100, 0), Point(0, 0)},
+        FillCase{"Empty", ScrollViewDirection::Vertical, Order::TopDown, Size(100, 300), 0, "", 0, Point(), Point(0, 300)}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TableViewTest, CellsThatLeaveTheViewAreReusedForThoseThatComeIn) {
+    TableView* t = topDown();
+    t->reloadData();
+    std::vector<TableViewCell*> first = {t->cellAtIndex(0), t->cellAtIndex(1), t->cellAtIndex(2)};
+    m_list.t.take();
+    t->setContentOffset(Point(0, -400));  // shows 3, 4, 5
+    EXPECT_EQ(m_list.t.take(), "cell(3) cell(4) cell(5) scroll");
+    EXPECT_EQ(m_list.reused, 3);
+    EXPECT_EQ(t->cellAtIndex(0), nullptr);
+    for (unsigned i = 3; i <= 5; ++i) {
+        EXPECT_NE(std::find(first.begin(), first.end(), t->cellAtIndex(i)), first.end());
+        EXPECT_EQ(t->cellAtIndex(i)->getIdx(), i);
+    }
+    EXPECT_EQ(t->freeCellCount(), 0u);
+    EXPECT_EQ(t->usedCellCount(), 3u);
+    t->setContentOffset(Point(0, -450));  // 2 comes in (its lower half), 5 stays (its upper half)
+    EXPECT_EQ(m_list.t.take(), "cell(2) scroll");
+    t->setContentOffset(Point(0, -350));  // 2 leaves, 6 comes in
+    EXPECT_EQ(m_list.t.take(), "cell(6) scroll");
+    EXPECT_EQ(t->cellAtIndex(2), nullptr);
+}
+
+TEST_F(TableViewTest, ReloadGoesToTheStartAndACallerThatRestoresTheOffsetKeepsIt) {
+    TableView* t = topDown();
+    t->reloadData();
+    t->setContentOffset(Point(0, -200));
+    Point saved = t->getContentOffset();
+    m_list.t.take();
+    t->reloadData();
+    EXPECT_EQ(t->getContentOffset(), Point(0, -700));
+    EXPECT_EQ(m_list.t.take(), "count cell(0) cell(1) cell(2) scroll");
+    t->setContentOffset(saved);
+    EXPECT_EQ(t->getContentOffset(), saved);
+    EXPECT_EQ(m_list.t.take(), "cell(5) cell(6) cell(7) scroll");
+    step(5);
+    EXPECT_EQ(t->getContentOffset(), saved);
+}
+
+TEST_F(TableViewTest, UpdateCellAtIndexAsksAgainAndTheOldCellGoesToTheQueue) {
+    TableView* t = topDown();
+    t->reloadData();
+    TableViewCell* old = t->cellAtIndex(1);
+    m_list.t.take();
+    t->updateCellAtIndex(1);
+    EXPECT_EQ(m_list.t.take(), "cell(1)");
+    EXPECT_EQ(t->cellAtIndex(1), old) << "the data source dequeued the cell it replaced";
+    t->updateCellAtIndex(40);
+    EXPECT_EQ(m_list.t.take(), "");
+}
+
+TEST_F(TableViewTest, ATapOnACellTouchesItAfterTheUnhighlight) {
+    TableView* t = topDown();
+    t->reloadData();
+    m_list.t.take();
+    touches()->injectTap(1, Point(50, 250));  // cell 0 spans y 200..300 in the view
+    EXPECT_EQ(m_list.t.take(), "hl(0) unhl(0) touched(0)");
+    touches()->injectTap(1, Point(50, 50));
+    EXPECT_EQ(m_list.t.take(), "hl(2) unhl(2) touched(2)");
+}
+
+TEST_F(TableViewTest, AMovedTouchOrAnEndInAnotherCellTouchesNothing) {
+    TableView* t = topDown();
+    t->reloadData();
+    m_list.t.take();
+    touches()->injectTouchBegan(1, Point(50, 250));
+    touches()->injectTouchMoved(1, Point(50, 262));
+    touches()->injectTouchEnded(1, Point(50, 262));
+    // The crossing move scrolls 12 points (cell 3 comes in), then the highlight goes.
+    EXPECT_EQ(m_list.t.take(), "hl(0) cell(3) scroll unhl(0)");
+    step(120);
+    m_list.t.take();
+    t->reloadData();
+    m_list.t.take();
+    touches()->injectTouchBegan(1, Point(50, 203));  // cell 0, near its lower edge
+    touches()->injectTouchMoved(1, Point(50, 197));  // 6 points: not moved, now over cell 1
+    touches()->injectTouchEnded(1, Point(50, 197));
+    EXPECT_EQ(m_list.t.take(), "hl(0) unhl(0)");
+}
+
+TEST_F(TableViewTest, CellTouchedSeesTheDraggedFlagBeforeItIsCleared) {
+    TableView* t = topDown();
+    t->setDistance(3);
+    t->reloadData();
+    m_list.t.take();
+    touches()->injectTouchBegan(1, Point(50, 250));
+    touches()->injectTouchMoved(1, Point(55, 250));  // 5 sideways: dragged, but not moved
+    touches()->injectTouchEnded(1, Point(55, 250));
+    EXPECT_EQ(m_list.t.take(), "hl(0) unhl(0) touched(0,dragged)");
+    EXPECT_FALSE(t->isDragged());
+}
+
+TEST_F(TableViewTest, ZeroCellSizeShowsNothing) {
+    m_list.cellSize = Size(0, 0);
+    TableView* t = topDown();
+    t->reloadData();
+    EXPECT_EQ(m_list.t.take(), "count count scroll");
+    EXPECT_EQ(t->usedCellCount(), 0u);
+}
+
+}  // namespace

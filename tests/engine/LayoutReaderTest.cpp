@@ -1,0 +1,208 @@
+// The layout reader: names, the reading order of a two-level layout with a sub-layout, owners,
+// reading without an owner or from bytes, loaders by class name.
+#include <gtest/gtest.h>
+
+#include "engine/ControlButton.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayoutAnimationManager.h"
+#include "engine/LayoutBuilder.h"
+#include "engine/LayoutReader.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "engine/PlistReader.h"
+#include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
+#include "support/LayoutProbes.h"
+#include "support/WidgetSceneFixture.h"
+
+using namespace engine;
+using testsupport::OwnerProbe;
+
+namespace {
+
+class LayoutReaderTest : public testsupport::WidgetSceneFixture {
+protected:
+    void SetUp() override {
+        WidgetSceneFixture::SetUp();
+        writePng("ui/ok.png", 80, 30);
+        testsupport::LoadedLayer::s_transcript = &m_t;
+        NodeLoaderLibrary::getInstance()->registerNodeLoader("LoadedLayer", testsupport::LoadedLayerLoader::create());
+    }
+    void TearDown() override {
+        testsupport::LoadedLayer::s_transcript = nullptr;
+        WidgetSceneFixture::TearDown();
+    }
+    void writeLayout(const std::string& name, const LayoutBuilder& layout) {
+        ASSERT_TRUE(layout.writeTo(resourceRoot() + name));
+    }
+    // ccbfiles/sub.ccbi: a node (tag 20) with a label member and a menu selector targeting the owner.
+    void writeSubLayout() {
+        writeLayout("ccbfiles/sub.ccbi",
+                    LayoutBuilder(LayoutNodeBuilder("Node").customClass("LoadedLayer").member("m_pSubRoot").tag(20)
+                                      .position(1, 2).scale(3, 3)
+                                      .child(LayoutNodeBuilder("LabelTTF").member("m_pSubLabel").tag(21).string("sub"))
+                                      .child(LayoutNodeBuilder("Menu").tag(22).child(
+                                          LayoutNodeBuilder("MenuItemImage").tag(23).menuSelector("onOk")
+                                              .spriteFrame("normalSpriteFrame", "", "ui/ok.png"))))
+                        .sequence(0, "Default Timeline", 1.0f));
+    }
+    // ccbfiles/screen.ccbi: a layer (tag 1) holding a button (2), the sub-layout (3) and a menu (4).
+    void writeScreen() {
+        writeSubLayout();
+        writeLayout(
+            "ccbfiles/screen.ccbi",
+            LayoutBuilder(
+                LayoutNodeBuilder("Layer").customClass("LoadedLayer").member("m_pRoot").tag(1)
+                    .child(LayoutNodeBuilder("ControlButton").member("m_pButton").tag(2)
+                               .controlSelector("onPress", ControlEvent::TouchUpInside).prop("title|1", "String", "Go"))
+                    .child(LayoutNodeBuilder("CCBFile").member("m_pSub").tag(3).position(300, 200).scale(0.5f, 0.5f)
+                               .rotation(90).subLayout("ccbfiles/sub.ccb"))
+                    .child(LayoutNodeBuilder("Menu").member("m_pMenu").tag(4).position(0, 0).child(
+                        LayoutNodeBuilder("MenuItemImage").member("m_pOk").tag(5).position(100, 100)
+                            .spriteFrame("normalSpriteFrame", "", "ui/ok.png").menuSelector("onOk"))))
+                .sequence(0, "Default Timeline", 0.5f));
+    }
+};
+
+TEST_F(LayoutReaderTest, NamesGetTheExtensionAndTheLayoutFolder) {
+    EXPECT_EQ(LayoutReader::resolveLayoutName("gui_main"), "ccbfiles/gui_main.ccbi");
+    EXPECT_EQ(LayoutReader::resolveLayoutName("gui_main.ccbi"), "ccbfiles/gui_main.ccbi");
+    EXPECT_EQ(LayoutReader::resolveLayoutName("ccbfiles/gui_main.ccbi"), "ccbfiles/gui_main.ccbi");
+    EXPECT_EQ(LayoutReader::resolveLayoutName("ccbfiles_2/gui_main"), "ccbfiles_2/gui_main.ccbi");
+    EXPECT_EQ(LayoutReader::resolveLayoutName("obj_cell.ccb"), "ccbfiles/obj_cell.ccbi");
+}
+
+TEST_F(LayoutReaderTest, MissingFileGivesNoneAndALogLine) {
+    LayoutReader* reader = LayoutReader::create();
+    EXPECT_EQ(reader->readNodeGraphFromFile("gui_none", m_handler), nullptr);
+    EXPECT_TRUE(m_log.contains("layout \"ccbfiles/gui_none.ccbi\" not found"));
+    EXPECT_EQ(reader->getAnimationManager(), nullptr);
+    writeResource("ccbfiles/broken.ccbi", "<plist><dict><key>nodeGraph</key>");
+    EXPECT_EQ(reader->readNodeGraphFromFile("broken", nullptr), nullptr);
+    EXPECT_TRUE(m_log.contains("layout \"ccbfiles/broken.ccbi\" cannot be read"));
+}
+
+TEST_F(LayoutReaderTest, BindingOrderOfATwoLevelLayoutWithASubLayout) {
+    writeScreen();
+    OwnerProbe* owner = OwnerProbe::create(&m_t, "owner");
+    LayoutReader* reader = LayoutReader::create();
+    Node* root = reader->readNodeGraphFromFile("screen", owner);
+    ASSERT_NE(root, nullptr);
+    // Per node: properties (selectors, sub-layouts read depth first), member hook (no layout children
+    // yet: the counts are the widgets' own children), children, node-loaded (children first; the
+    // owner hears it for each file's root).
+    EXPECT_EQ(m_t.take(),
+              "owner.member(m_pRoot:0) "
+              "owner.control(onPress) owner.member(m_pButton:2) "
+              "owner.member(m_pSubRoot:0) owner.member(m_pSubLabel:0) owner.menu(onOk) node.loaded(20) owner.loaded(20) "
+              "owner.member(m_pSub:2) "
+              "owner.member(m_pMenu:0) owner.menu(onOk) owner.member(m_pOk:1) "
+              "node.loaded(1) owner.loaded(1)");
+    Node* sub = owner->member("m_pSub");
+    ASSERT_EQ(sub, owner->member("m_pSubRoot"));
+    EXPECT_EQ(sub->getParent(), root);
+    EXPECT_EQ(sub->getPosition(), Point(300, 200));
+    EXPECT_FLOAT_EQ(sub->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(sub->getRotation(), 90);
+    EXPECT_EQ(sub->getTag(), 3);
+    EXPECT_EQ(root->getChildrenCount(), 3u);
+    // The bound handlers work.
+    m_scene->addChild(root);
+    touches()->injectTap(1, Point(100, 100));
+    ControlButton* button = static_cast<ControlButton*>(owner->member("m_pButton"));
+    EXPECT_EQ(button->getTitleForState(ControlState::Normal), "Go");
+    button->sendActionsForControlEvents(ControlEvent::TouchUpInside | ControlEvent::TouchDown);
+    EXPECT_EQ(m_t.take(), "owner.onOk owner.onPress(32)");
+    // Each document has its own manager.
+    ASSERT_EQ(reader->getAnimationManagers().size(), 2u);
+    EXPECT_EQ(reader->getAnimationManager()->getRootNode(), root);
+    EXPECT_EQ(reader->getAnimationManagerForNode(sub)->getSequenceDuration("Default Timeline"), 1.0f);
+    EXPECT_EQ(reader->getAnimationManager()->getSequenceDuration("Default Timeline"), 0.5f);
+}
+
+TEST_F(LayoutReaderTest, TheSameLayoutReadWithTwoOwnersBindsIntoEach) {
+    writeScreen();
+    OwnerProbe* first = OwnerProbe::create(&m_t, "first");
+    OwnerProbe* second = OwnerProbe::create(&m_t, "second");
+    Node* a = LayoutReader::create()->readNodeGraphFromFile("ccbfiles/screen.ccbi", first);
+    Node* b = LayoutReader::create()->readNodeGraphFromFile("ccbfiles/screen.ccbi", second);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(first->member("m_pRoot"), a);
+    EXPECT_EQ(second->member("m_pRoot"), b);
+    EXPECT_EQ(first->members.size(), 7u);
+    EXPECT_EQ(second->members.size(), 7u);
+    EXPECT_NE(first->member("m_pOk"), second->member("m_pOk"));
+    m_scene->addChild(b);
+    m_t.take();
+    touches()->injectTap(1, Point(100, 100));
+    EXPECT_EQ(m_t.take(), "second.onOk");
+}
+
+TEST_F(LayoutReaderTest, WithoutAnOwnerNothingIsBoundAndSelectorsAreSkippedQuietly) {
+    writeScreen();
+    Node* root = LayoutReader::create()->readNodeGraphFromFile("screen");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(m_t.take(), "node.loaded(20) node.loaded(1)");
+    EXPECT_FALSE(m_log.contains("not resolved"));
+}
+
+TEST_F(LayoutReaderTest, FromBytesInMemoryAndOnlyToMeasure) {
+    LayoutBuilder layout(LayoutNodeBuilder("Node").contentSize(320, 48).child(LayoutNodeBuilder("Sprite").tag(7)));
+    Node* root = LayoutReader::create()->readNodeGraphFromData(layout.toXml());
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->getChildByTag(7), nullptr);
+    writeLayout("ccbfiles/obj_cell.ccbi", layout);
+    EXPECT_EQ(LayoutReader::measureFile("obj_cell"), Size(320, 48));
+    EXPECT_EQ(LayoutReader::measureFile("obj_none"), Size(0, 0));
+    Node* again = LayoutReader::create()->readNodeGraphFromDocument(layout.build());
+    EXPECT_EQ(again->getContentSize(), Size(320, 48));
+}
+
+TEST_F(LayoutReaderTest, UnknownClassesAreLoggedAndSkippedOrReadAsTheirBase) {
+    LayoutBuilder layout(LayoutNodeBuilder("Node")
+                             .child(LayoutNodeBuilder("Widget3D").tag(1).child(LayoutNodeBuilder("Sprite").tag(2)))
+                             .child(LayoutNodeBuilder("LabelTTF").customClass("LabelFX").tag(3).string("x")));
+    Node* root = LayoutReader::create()->readNodeGraphFromDocument(layout.build());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildByTag(1), nullptr);
+    EXPECT_TRUE(m_log.contains("unknown class \"Widget3D\""));
+    EXPECT_NE(dynamic_cast<LabelTTF*>(root->getChildByTag(3)), nullptr);
+    EXPECT_TRUE(m_log.contains("no loader for class \"LabelFX\"; reading it as \"LabelTTF\""));
+}
+
+TEST_F(LayoutReaderTest, LoadersAreRegisteredAndUnregisteredByClassName) {
+    NodeLoaderLibrary* library = NodeLoaderLibrary::getInstance();
+    for (const char* kind : {"Node", "Layer", "LayerColor", "Sprite", "LabelTTF", "LabelBMFont", "Menu",
+                             "MenuItemImage", "ControlButton", "Scale9Sprite", "ScrollView", "CCBFile"})
+        EXPECT_TRUE(library->hasNodeLoader(kind)) << kind;
+    LayoutBuilder layout(LayoutNodeBuilder("Layer").customClass("LoadedLayer").tag(9));
+    Node* custom = LayoutReader::create()->readNodeGraphFromDocument(layout.build());
+    EXPECT_NE(dynamic_cast<testsupport::LoadedLayer*>(custom), nullptr);
+    library->unregisterNodeLoader("LoadedLayer");
+    Node* plain = LayoutReader::create()->readNodeGraphFromDocument(layout.build());
+    EXPECT_EQ(dynamic_cast<testsupport::LoadedLayer*>(plain), nullptr);
+    EXPECT_NE(dynamic_cast<Layer*>(plain), nullptr);
+    // A reader over its own library sees only that library.
+    NodeLoaderLibrary* own = NodeLoaderLibrary::create();
+    EXPECT_EQ(LayoutReader::create(own)->readNodeGraphFromDocument(layout.build()), nullptr);
+}
+
+TEST_F(LayoutReaderTest, ASubLayoutThatIncludesItselfStops) {
+    writeLayout("ccbfiles/loop.ccbi", LayoutBuilder(LayoutNodeBuilder("Node").child(
+                                          LayoutNodeBuilder("CCBFile").tag(4).subLayout("loop"))));
+    Node* root = LayoutReader::create()->readNodeGraphFromFile("loop");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(m_log.contains("includes itself"));
+    EXPECT_NE(root->getChildByTag(4), nullptr) << "the empty CCBFile node stays";
+}
+
+TEST_F(LayoutReaderTest, ARewrittenFileIsReadAgain) {
+    writeLayout("ccbfiles/cell.ccbi", LayoutBuilder(LayoutNodeBuilder("Node").tag(1)));
+    EXPECT_EQ(LayoutReader::create()->readNodeGraphFromFile("cell")->getTag(), 1);
+    writeLayout("ccbfiles/cell.ccbi", LayoutBuilder(LayoutNodeBuilder("Node").tag(22)));
+    EXPECT_EQ(LayoutReader::create()->readNodeGraphFromFile("cell")->getTag(), 22);
+}
+
+}  // namespace

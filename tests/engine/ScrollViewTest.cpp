@@ -1,0 +1,280 @@
+// The scroll view: offsets and their bounds, did-scroll reports, animated offsets, touches that
+// drag, the glide after a flick and the bounce back, clipping and zoom.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/ScissorState.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "support/EngineFixture.h"
+#include "support/ScrollProbe.h"
+
+using namespace engine;
+
+namespace {
+
+class ScrollViewTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_scene = runNewScene();
+    }
+    // A 100 x 100 view at (100, 100) over content of the given size.
+    ScrollView* view(const Size& content, ScrollViewDirection dir = ScrollViewDirection::Vertical) {
+        ScrollView* v = ScrollView::create(Size(100, 100));
+        v->setPosition(Point(100, 100));
+        v->setContentSize(content);
+        v->setDirection(dir);
+        v->setDelegate(&m_probe);
+        m_scene->addChild(v);
+        return v;
+    }
+    TouchDispatcher* touches() { return Director::getInstance()->getTouchDispatcher(); }
+    // A drag in steps of (dx, dy) from the view's centre.
+    void drag(int steps, float dx, float dy, bool release = true) {
+        Point p(150, 150);
+        touches()->injectTouchBegan(1, p);
+        for (int i = 0; i < steps; ++i) {
+            p += Point(dx, dy);
+            touches()->injectTouchMoved(1, p);
+        }
+        if (release) touches()->injectTouchEnded(1, p);
+    }
+
+    Scene* m_scene = nullptr;
+    testsupport::ScrollProbe m_probe;
+};
+
+TEST_F(ScrollViewTest, DefaultsAndTheContentSizeBelongToTheContainer) {
+    ScrollView* v = ScrollView::create(Size(100, 80));
+    EXPECT_EQ(v->getViewSize(), Size(100, 80));
+    EXPECT_EQ(static_cast<Node*>(v)->getContentSize(), Size(100, 80));
+    v->setContentSize(Size(300, 500));
+    EXPECT_EQ(v->getContentSize(), Size(300, 500));
+    EXPECT_EQ(v->getContainer()->getContentSize(), Size(300, 500));
+    EXPECT_EQ(v->getTouchPriority(), 0);
+    EXPECT_FALSE(v->isSwallowsTouches());
+    EXPECT_TRUE(v->isBounceable());
+    EXPECT_TRUE(v->isClippingToBounds());
+    EXPECT_EQ(v->getDirection(), ScrollViewDirection::Both);
+    Node* child = Node::create();
+    v->addChild(child);
+    EXPECT_EQ(child->getParent(), v->getContainer());
+}
+
+TEST_F(ScrollViewTest, BoundsAndTheMinimumWinningForShortContent) {
+    ScrollView* v = view(Size(100, 400));
+    EXPECT_EQ(v->minContainerOffset(), Point(0, -300));
+    EXPECT_EQ(v->maxContainerOffset(), Point(0, 0));
+    EXPECT_EQ(v->clampedOffset(Point(0, 50)), Point(0, 0));
+    EXPECT_EQ(v->clampedOffset(Point(0, -500)), Point(0, -300));
+    v->setContentSize(Size(100, 40));
+    EXPECT_EQ(v->clampedOffset(Point(0, 0)), Point(0, 60)) << "a short list shows its top";
+    v->getContainer()->setScale(2.0f);
+    EXPECT_EQ(v->minContainerOffset(), Point(-100, 20));
+}
+
+TEST_F(ScrollViewTest, OffsetSetWithoutAnimationReportsAtOnceAndClampsWhenNotBounceable) {
+    ScrollView* v = view(Size(100, 400));
+    v->setContentOffset(Point(0, -500));
+    EXPECT_EQ(m_probe.scrolls, 1);
+    EXPECT_EQ(v->getContentOffset(), Point(0, -500));
+    v->setBounceable(false);
+    v->setContentOffset(Point(0, -500));
+    EXPECT_EQ(v->getContentOffset(), Point(0, -300));
+    EXPECT_EQ(m_probe.scrolls, 2);
+}
+
+TEST_F(ScrollViewTest, AnimatedOffsetReportsEveryStepAndEndsAtTheTarget) {
+    ScrollView* v = view(Size(100, 400));
+    v->setContentOffset(Point(0, -200), true);
+    EXPECT_EQ(m_probe.scrolls, 0);
+    EXPECT_TRUE(v->isAnimatingOffset());
+    step(20);
+    // 0.15 s at 60 frames a second: the steps at t = 0 and nine more frames.
+    EXPECT_EQ(m_probe.scrolls, 10);
+    EXPECT_EQ(v->getContentOffset(), Point(0, -200));
+    EXPECT_FALSE(v->isAnimatingOffset());
+    v->setContentOffsetInDuration(Point(0, -100), 1.0f);
+    step(3);
+    v->getContainer()->stopAllActions();
+    int seen = m_probe.scrolls;
+    step(10);
+    EXPECT_EQ(m_probe.scrolls, seen) << "stopping the container's actions stops the animation";
+    EXPECT_GT(v->getContentOffset().y, -200);
+    EXPECT_LT(v->getContentOffset().y, -100);
+}
+
+TEST_F(ScrollViewTest, TouchMovedNeedsMoreThanTheThresholdWhileDraggingStartsAtBegan) {
+    ScrollView* v = view(Size(100, 400));
+    touches()->injectTouchBegan(1, Point(150, 150));
+    EXPECT_TRUE(v->isDragging());
+    EXPECT_FALSE(v->isTouchMoved());
+    touches()->injectTouchMoved(1, Point(150, 157));
+    EXPECT_FALSE(v->isTouchMoved()) << "7 points is not more than the threshold";
+    EXPECT_EQ(v->getContentOffset(), Point(0, 0));
+    EXPECT_EQ(m_probe.scrolls, 0);
+    touches()->injectTouchMoved(1, Point(150, 160));
+    EXPECT_TRUE(v->isTouchMoved());
+    EXPECT_EQ(v->getContentOffset(), Point(0, 3)) << "the crossing move scrolls by its own delta";
+    touches()->injectTouchMoved(1, Point(160, 170));
+    EXPECT_EQ(v->getContentOffset(), Point(0, 13)) << "a vertical view moves only in y";
+    EXPECT_EQ(v->getLastScrollStep(), Point(0, 10));
+    touches()->injectTouchEnded(1, Point(160, 170));
+    EXPECT_FALSE(v->isDragging());
+    EXPECT_FALSE(v->isTouchMoved());
+}
+
+TEST_F(ScrollViewTest, TouchOutsideTheViewOrUnderAHiddenParentIsNotTaken) {
+    Node* holder = Node::create();
+    m_scene->addChild(holder);
+    ScrollView* v = ScrollView::create(Size(100, 100));
+    v->setPosition(Point(100, 100));
+    holder->addChild(v);
+    Touch* outside = autoreleased(new Touch(1, Point(50, 50)));
+    Touch* inside = autoreleased(new Touch(2, Point(150, 150)));
+    EXPECT_FALSE(v->ccTouchBegan(outside, nullptr));
+    holder->setVisible(false);
+    EXPECT_FALSE(v->ccTouchBegan(inside, nullptr));
+    holder->setVisible(true);
+    holder->setScale(2.0f);  // the view now covers (200, 200) to (400, 400)
+    EXPECT_FALSE(v->ccTouchBegan(inside, nullptr));
+    EXPECT_EQ(v->getViewRect(), Rect(200, 200, 200, 200));
+}
+
+TEST_F(ScrollViewTest, PublicHandlersWorkWithTheViewsOwnTouchesOff) {
+    ScrollView* v = view(Size(100, 400));
+    v->setTouchEnabled(false);
+    touches()->injectTouchBegan(1, Point(150, 150));
+    EXPECT_FALSE(v->isDragging());
+    touches()->injectTouchEnded(1, Point(150, 150));
+    Touch* t = autoreleased(new Touch(5, Point(150, 150)));
+    ASSERT_TRUE(v->ccTouchBegan(t, nullptr));
+    t->moveTo(Point(150, 170));
+    v->ccTouchMoved(t, nullptr);
+    EXPECT_EQ(v->getContentOffset(), Point(0, 20));
+    v->ccTouchEnded(t, nullptr);
+    EXPECT_TRUE(v->isDecelerating());
+}
+
+TEST_F(ScrollViewTest, FlickGlidesSlowingDownThenStops) {
+    ScrollView* v = view(Size(100, 2000));
+    v->setContentOffset(Point(0, -1900));
+    m_probe.scrolls = 0;
+    drag(3, 0, 20);  // crosses the threshold on the first move: three scrolls of 20
+    EXPECT_EQ(m_probe.scrolls, 3);
+    EXPECT_EQ(v->getContentOffset(), Point(0, -1840));
+    EXPECT_TRUE(v->isDecelerating());
+    step(200);
+    EXPECT_FALSE(v->isDecelerating());
+    // 20 x 0.95^n falls under 1 after 59 frames: the glide covers 20 (1 - 0.95^59) / 0.05.
+    EXPECT_EQ(m_probe.scrolls, 3 + 59);
+    EXPECT_NEAR(v->getContentOffset().y, -1840 + 20 * (1 - std::pow(0.95, 59)) / 0.05, 0.05);
+}
+
+TEST_F(ScrollViewTest, GlidePastTheEdgeBouncesBackInsideTheBounds) {
+    ScrollView* v = view(Size(100, 400));
+    v->setContentOffset(Point(0, -290));
+    m_probe.scrolls = 0;
+    drag(2, 0, 30);  // -290 -> -230 (the first move crosses the threshold)
+    step(1);         // glide frame: -200
+    step(1);         // -171.5: still inside
+    step(40);
+    EXPECT_FALSE(v->isDecelerating());
+    EXPECT_FALSE(v->isAnimatingOffset());
+    Point end = v->getContentOffset();
+    EXPECT_EQ(v->clampedOffset(end), end) << "ends inside the bounds";
+    ScrollView* w = view(Size(100, 400));
+    w->setDelegate(nullptr);
+    w->setContentOffset(Point(0, -20));
+    drag(2, 0, 30);  // the second view is on top: -20 -> 40, out of bounds
+    EXPECT_EQ(w->getContentOffset(), Point(0, 40));
+    step(1);  // one glide frame out of bounds stops the glide and starts the bounce
+    EXPECT_FALSE(w->isDecelerating());
+    EXPECT_TRUE(w->isAnimatingOffset());
+    step(12);
+    EXPECT_EQ(w->getContentOffset(), Point(0, 0));
+}
+
+TEST_F(ScrollViewTest, GlideAndBounceReportEveryFrameAndUnschedulingStopsTheGlide) {
+    ScrollView* v = view(Size(100, 400));
+    v->setContentOffset(Point(0, -20));
+    m_probe.scrolls = 0;
+    drag(2, 0, 30);
+    step(20);
+    // two drag scrolls, one glide frame (out of bounds), ten bounce steps
+    EXPECT_EQ(m_probe.scrolls, 2 + 1 + 10);
+    v->setContentOffset(Point(0, -300));
+    drag(2, 0, 30);
+    step(2);
+    v->unscheduleAllSelectors();
+    Point held = v->getContentOffset();
+    int seen = m_probe.scrolls;
+    step(30);
+    EXPECT_EQ(v->getContentOffset(), held);
+    EXPECT_EQ(m_probe.scrolls, seen);
+}
+
+TEST_F(ScrollViewTest, NotBounceableGlideStopsAtTheBound) {
+    ScrollView* v = view(Size(100, 400));
+    v->setBounceable(false);
+    v->setContentOffset(Point(0, -50));
+    drag(2, 0, 20);  // -50 -> -10
+    step(1);         // held at 0
+    EXPECT_EQ(v->getContentOffset(), Point(0, 0));
+    EXPECT_FALSE(v->isDecelerating());
+    EXPECT_FALSE(v->isAnimatingOffset());
+}
+
+TEST_F(ScrollViewTest, ANewTouchStopsTheGlide) {
+    ScrollView* v = view(Size(100, 2000));
+    v->setContentOffset(Point(0, -1000));
+    drag(3, 0, 20);
+    step(2);
+    touches()->injectTouchBegan(1, Point(150, 150));
+    EXPECT_FALSE(v->isDecelerating());
+    Point held = v->getContentOffset();
+    step(5);
+    EXPECT_EQ(v->getContentOffset(), held);
+    touches()->injectTouchEnded(1, Point(150, 150));
+    step(5);
+    EXPECT_EQ(v->getContentOffset(), held) << "an end without a move changes nothing";
+}
+
+TEST_F(ScrollViewTest, ClippingPushesTheViewRectangleWhileVisiting) {
+    ScrollView* v = view(Size(100, 400));
+    step();
+    EXPECT_EQ(ScissorState::transcript(), "push(100,100,100,100) pop");
+    EXPECT_FALSE(ScissorState::isEnabled());
+    ScissorState::reset();
+    v->setClippingToBounds(false);
+    step();
+    EXPECT_EQ(ScissorState::pushCount(), 0);
+}
+
+TEST_F(ScrollViewTest, ContainerReplacementViewSizeAndZoom) {
+    ScrollView* v = view(Size(100, 400));
+    Node* first = v->getContainer();
+    first->retain();
+    Node* next = Node::create();
+    next->setContentSize(Size(100, 250));
+    next->setPosition(Point(0, -10));
+    v->setContainer(next);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(v->getContentOffset(), Point(0, -10));
+    EXPECT_EQ(v->minContainerOffset(), Point(0, -150));
+    first->release();
+    v->setViewSize(Size(100, 200));
+    EXPECT_EQ(v->minContainerOffset(), Point(0, -50));
+    v->setZoomScale(2.0f);
+    EXPECT_EQ(m_probe.zooms, 1);
+    EXPECT_FLOAT_EQ(v->getZoomScale(), 2.0f);
+    EXPECT_EQ(v->minContainerOffset(), Point(-100, -300));
+    EXPECT_TRUE(v->isNodeVisible(next));
+}
+
+}  // namespace
