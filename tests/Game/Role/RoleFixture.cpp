@@ -30,8 +30,7 @@ void loadTexts() {
         for (int k = from; k <= to; ++k) lines += std::to_string(k) + "=" + std::to_string(k) + "\n";
     };
     identity(10000100, 10000150);
-    identity(30000000, 30000020);
-    identity(30000400, 30000800);
+    identity(30000000, 30000800);
     identity(60000020, 60000240);
     lines += "30000545=%d万\n30000546=%d亿%d万\n30000547=%d亿\n60000026=VIP%d:%s\n";
     lines += "30000511=buy:%d:%d\n30000776=ten:%d:%d:%d\n";
