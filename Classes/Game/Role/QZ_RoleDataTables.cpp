@@ -23,6 +23,26 @@ void takeInto(QZ_XmlAttrCursor& c, const char* name, Row* row, void (Row::*set)(
     if (c.take(name, v)) (row->*set)(v);
 }
 
+// Reads the "info" children of a rebirth table into rows; an "info" without attributes is logged
+// and skipped. 0 when the file is missing.
+template <class Row, class ReadRow>
+int readInfoRows(const char* table, std::vector<Row*>& rows, ReadRow readRow) {
+    QZ_XmlDoc doc = QZ_XmlReader::load(table);
+    xmlNode* root = QZ_XmlReader::root(doc);
+    if (!root) return 0;
+    for (xmlNode* element : QZ_XmlElements(root, "info")) {
+        if (!QZ_XmlAttrCursor::hasAttributes(element)) {
+            engine::log("Error: explore empty item in templete.");
+            continue;
+        }
+        Row* row = new Row();
+        QZ_XmlAttrCursor c(element);
+        readRow(c, row);
+        rows.push_back(row);
+    }
+    return 1;
+}
+
 }  // namespace
 
 // "xml/shop/pay.xml": the "pay" and "firstPay" children of the root with attributes. One whose
@@ -93,16 +113,7 @@ int QZ_RoleData::initRebornTemplete() {
     static const char* const kCostNames[] = {"costid1", "costnum1", "costid2", "costnum2", "costid3", "costnum3",
                                              "costid4", "costnum4", "costid5", "costnum5", "costid6", "costnum6",
                                              "costid7", "costnum7", "costid8", "costnum8"};
-    QZ_XmlDoc doc = QZ_XmlReader::load(kRebornTable);
-    xmlNode* root = QZ_XmlReader::root(doc);
-    if (!root) return 0;
-    for (xmlNode* row : QZ_XmlElements(root, "info")) {
-        if (!QZ_XmlAttrCursor::hasAttributes(row)) {
-            engine::log("Error: explore empty item in templete.");
-            continue;
-        }
-        RebornTemplete* reborn = new RebornTemplete();
-        QZ_XmlAttrCursor c(row);
+    return readInfoRows(kRebornTable, m_rebornRows, [](QZ_XmlAttrCursor& c, RebornTemplete* reborn) {
         takeInto<int>(c, "rebornnum", reborn, &RebornTemplete::setRebornNum);
         takeInto<std::string>(c, "need", reborn, &RebornTemplete::setRebornNeed);
         int ids = 0, counts = 0;
@@ -114,30 +125,17 @@ int QZ_RoleData::initRebornTemplete() {
         }
         takeInto<std::string>(c, "intro", reborn, &RebornTemplete::setRebornIntro);
         takeInto<std::string>(c, "frame", reborn, &RebornTemplete::setFramePic);
-        m_rebornRows.push_back(reborn);
-    }
-    return 1;
+    });
 }
 
 // "xml/reborn_up.xml": one row per "info" child, ordered walk rebornnum, pvpup, tittleup, morale.
 int QZ_RoleData::initRebornUpTemplete() {
-    QZ_XmlDoc doc = QZ_XmlReader::load(kRebornUpTable);
-    xmlNode* root = QZ_XmlReader::root(doc);
-    if (!root) return 0;
-    for (xmlNode* row : QZ_XmlElements(root, "info")) {
-        if (!QZ_XmlAttrCursor::hasAttributes(row)) {
-            engine::log("Error: explore empty item in templete.");
-            continue;
-        }
-        RebornUpTemplete* up = new RebornUpTemplete();
-        QZ_XmlAttrCursor c(row);
+    return readInfoRows(kRebornUpTable, m_rebornUpRows, [](QZ_XmlAttrCursor& c, RebornUpTemplete* up) {
         takeInto<int>(c, "rebornnum", up, &RebornUpTemplete::setRebornNum);
         takeInto<int>(c, "pvpup", up, &RebornUpTemplete::setPvpUp);
         takeInto<int>(c, "tittleup", up, &RebornUpTemplete::setTitleUp);
         takeInto<int>(c, "morale", up, &RebornUpTemplete::setMoraleUp);
-        m_rebornUpRows.push_back(up);
-    }
-    return 1;
+    });
 }
 
 // Gold still to recharge for the next VIP level: row v + 1's total minus the gold recharged;
