@@ -5,11 +5,11 @@
 
 #include "engine/Control.h"
 #include "engine/DelegateHandle.h"
+#include "engine/EditBoxDelegate.h"
 #include "engine/TextInputDelegate.h"
 
 namespace engine {
 
-class EditBoxDelegate;
 class Scale9Sprite;
 class SpriteFrame;
 
@@ -40,6 +40,9 @@ enum EditBoxInputFlag {
 // keyboard. Typing is limited to the maximum length in UTF-8 characters (setText by code is not).
 class EditBox : public Control, public TextInputDelegate {
 public:
+    // The flag of a new box.
+    static constexpr int kDefaultInputFlag = kEditBoxInputFlagInitialCapsAllCharacters;
+
     // background: the nine-slice sprite behind the text, sized to the box; may be none.
     static EditBox* create(const Size& size, Scale9Sprite* background = nullptr);
     ENGINE_CREATE_FUNC(EditBox)
@@ -123,7 +126,7 @@ private:
     int m_placeholderFontSize = 0;
     Color3B m_placeholderFontColor = Color3B::GRAY;
     int m_inputMode = kEditBoxInputModeSingleLine;
-    int m_inputFlag = kEditBoxInputFlagInitialCapsAllCharacters;
+    int m_inputFlag = kDefaultInputFlag;
     int m_returnType = 0;
     int m_maxLength = 0;
     bool m_returnPressed = false;

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "engine/DelegateHandle.h"
+#include "engine/TextFieldDelegate.h"
 #include "engine/LabelTTF.h"
 #include "engine/TextInputDelegate.h"
 
 namespace engine {
-
-class TextFieldDelegate;
 
 // attachWithIME() opens the keyboard on the field, detachWithIME() closes it; the delegate may refuse
 // either. Typed text (TextInput::typeText) is offered to the delegate first, which may refuse it and
