@@ -14,7 +14,10 @@ void ItemManager::destroyInstance() {
     s_instance = nullptr;
 }
 
+ItemManager::ItemManager() : itemDataArray(engine::Array::create()) { itemDataArray->retain(); }
+
 ItemManager::~ItemManager() {
+    itemDataArray->release();
     for (auto& entry : m_templetes) entry.second->release();
 }
 

@@ -1,4 +1,4 @@
-// The items' manager: item templates and the player's items.
+// The items' manager: templates, the bag and its per-kind lists.
 #pragma once
 
 #include <cstdint>
@@ -6,12 +6,16 @@
 #include <string>
 
 #include "Game/Item/ItemTemplete.h"
+#include "engine/Array.h"
 
-// TODO: stand-in of the items' manager with the template lookups the reward views and the banner
-// use. The templates come from the item tables in the item subsystem; until then they are added
-// with addItemTemplete. The bags, equipment and item messages are missing.
+// TODO: stand-in of the items' manager: the bag (every owned item, read directly by other screens,
+// empty until the item messages are built) and the template lookups the reward views and the
+// banner use. The templates come from the item tables in the item subsystem; until then they are
+// added with addItemTemplete. The equipment lists and item messages are missing.
 class ItemManager {
 public:
+    static constexpr unsigned kBagFull = 800;
+
     static ItemManager* getInstance();
     static void destroyInstance();
 
@@ -23,8 +27,11 @@ public:
     // TODO: replaced by the item table reader; keeps (retains) a template by its id.
     void addItemTemplete(ItemTemplete* templete);
 
+    // The bag: every owned item, retained.
+    engine::Array* itemDataArray;
+
 private:
-    ItemManager() = default;
+    ItemManager();
     ~ItemManager();
     static ItemManager* s_instance;
     std::map<uint16_t, ItemTemplete*> m_templetes;
