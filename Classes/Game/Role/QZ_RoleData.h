@@ -33,6 +33,14 @@ private:                                             \
     QZ_ROLE_FIELD(uint8_t, DiscoveryTimesMax, 0)
     QZ_ROLE_FIELD(bool, isPushNightMute, false)
     QZ_ROLE_FIELD(uint16_t, RoleHulaoLimit, 0)
+    // TODO: the currencies and the recruitment counters come with the role messages (10102 ...,
+    // 11123); the generals' data read them.
+    QZ_ROLE_FIELD(int, Coin, 0)
+    QZ_ROLE_FIELD(int, Reputation, 0)
+    QZ_ROLE_FIELD(int, Gold, 0)
+    QZ_ROLE_FIELD(int, GoldBoune, 0)
+    QZ_ROLE_FIELD(int, CardTimes, 0)
+    QZ_ROLE_FIELD(int, RefreshTimes, 0)
 #undef QZ_ROLE_FIELD
 
 public:

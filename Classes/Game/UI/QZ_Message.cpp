@@ -62,6 +62,19 @@ void QZ_Message::showMessage(const char* title, const char* text, const char* bu
     box->set(title, text, button1, nullptr, target, callback1, nullptr);
 }
 
+void QZ_Message::showMessage(const char* title, const char* text, const char* button1, const char* button2,
+                             engine::Ref* target, engine::SEL_MenuHandler callback1,
+                             engine::SEL_MenuHandler callback2) {
+    removeALLMessage();
+    record(engine::formatString("confirm2(%s|%s|%s|%s)", title ? title : "", text ? text : "", button1 ? button1 : "",
+                                button2 ? button2 : ""));
+    engine::Scene* scene = runningScene();
+    QZ_MessageBox2* box = scene ? QZ_MessageBox2::create() : nullptr;
+    if (!box) return;
+    scene->addChild(box, kZOrder, kTagBox);
+    box->set(title, text, button1, button2 ? button2 : "", target, callback1, callback2);
+}
+
 void QZ_Message::showMessage(const char*, float seconds) {
     removeALLMessage();
     record(engine::formatString("wait(%g)", seconds));

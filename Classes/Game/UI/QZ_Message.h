@@ -27,13 +27,17 @@ public:
     // The confirm box with one button whose press calls callback1 on target (with the target).
     void showMessage(const char* title, const char* text, const char* button1, engine::Ref* target,
                      engine::SEL_MenuHandler callback1);
+    // The two-button box: the first button calls callback1 on target, the second callback2 when
+    // given, else only closes the box. TODO: the box's layout comes with the UI toolkit.
+    void showMessage(const char* title, const char* text, const char* button1, const char* button2,
+                     engine::Ref* target, engine::SEL_MenuHandler callback1, engine::SEL_MenuHandler callback2);
     // The wait mask for that many seconds (the text is not shown).
     void showMessage(const char* text, float seconds);
     // The lite toast.
     void showMessage(const char* text);
 
     // What was asked of the service, one line per call, for tests: "removeALLMessage",
-    // "confirm(title|text|button)", "wait(30)", "toast(text)".
+    // "confirm(title|text|button)", "confirm2(title|text|button1|button2)", "wait(30)", "toast(text)".
     const std::vector<std::string>& calls() const { return m_calls; }
     std::string transcript() const;
     void clearCalls() { m_calls.clear(); }
