@@ -28,6 +28,8 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_MessageBox2.h"
+#include "Game/Main/QZ_SceneMain.h"
 #include "Game/UI/WarningManager.h"
 #include "engine/FileUtils.h"
 #include "support/EngineFixture.h"
