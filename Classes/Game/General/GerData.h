@@ -33,6 +33,8 @@ public:
     // The detail cache: attribute records as the detail popup received them.
     engine::Array* getGerAttributeArray() const { return m_attributes; }
     void clearGerAttribute() { m_attributes->removeAllObjects(); }
+    // The uid without the virtual call, for the manager's scans over thousands of generals.
+    uint64_t uid() const { return m_GerID; }
 
 private:
     engine::Array* m_attributes;

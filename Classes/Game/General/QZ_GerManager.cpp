@@ -96,18 +96,21 @@ GerTemplete* QZ_GerManager::getGerTempleteByID(uint16_t typeID) const {
     return nullptr;
 }
 
+GerData* QZ_GerManager::findGer(uint64_t uid) const {
+    for (engine::Ref* r : *m_gers)
+        if (static_cast<GerData*>(r)->uid() == uid) return static_cast<GerData*>(r);
+    return nullptr;
+}
+
 GerData* QZ_GerManager::getGerDataByUID(unsigned long long uid) const {
-    for (engine::Ref* r : *m_gers) {
-        auto* ger = static_cast<GerData*>(r);
-        if (ger->getGerID() == uid) return ger;
-    }
+    if (GerData* ger = findGer(uid)) return ger;
     engine::log("UID:%llu ger instance not exist.", uid);
     return nullptr;
 }
 
 bool QZ_GerManager::removeGerByUID(unsigned long long uid) {
     for (unsigned i = 0; i < m_gers->count(); ++i) {
-        if (static_cast<GerData*>(m_gers->objectAtIndex(i))->getGerID() == uid) {
+        if (static_cast<GerData*>(m_gers->objectAtIndex(i))->uid() == uid) {
             m_gers->removeObjectAtIndex(i);
             return true;
         }
@@ -315,18 +318,26 @@ void QZ_GerManager::sortGerDataArray() {
         auto t = m_templates.find(ger->getGerTypeID());
         uint64_t star = t == m_templates.end() ? 0 : t->second->getGerStar();
         uint64_t key = ger->getGerQuallity() + 10 * star;  // below 2^17
-        m_sortKeys[i] = (static_cast<uint64_t>(team->checkInTeam(ger)) << 51) |
-                        (static_cast<uint64_t>(wanted->checkGerIsWorking(ger->getGerID())) << 50) | (key << 32) |
-                        (static_cast<uint64_t>(ger->getGerLevel()) << 16) | (0xFFFFu - ger->getGerTypeID());
+        m_sortKeys[i].first = (static_cast<uint64_t>(team->checkInTeam(ger)) << 51) |
+                              (static_cast<uint64_t>(wanted->checkGerIsWorking(ger->uid())) << 50) | (key << 32) |
+                              (static_cast<uint64_t>(ger->getGerLevel()) << 16) | (0xFFFFu - ger->getGerTypeID());
+        m_sortKeys[i].second = ger;
     }
-    for (unsigned i = 0; i < m_sortKeys.size(); ++i) {
-        for (unsigned j = i + 1; j < m_sortKeys.size(); ++j) {
-            if (m_sortKeys[j] > m_sortKeys[i]) {
+    bool moved = false;
+    for (size_t i = 0; i < m_sortKeys.size(); ++i) {
+        for (size_t j = i + 1; j < m_sortKeys.size(); ++j) {
+            if (m_sortKeys[j].first > m_sortKeys[i].first) {
                 std::swap(m_sortKeys[i], m_sortKeys[j]);
-                m_gers->exchangeObjectAtIndex(i, j);
+                moved = true;
             }
         }
     }
+    if (!moved) return;
+    // The new order goes back into the array; every general is held meanwhile, as each one
+    // leaves its old place before it reaches its new one.
+    for (auto& k : m_sortKeys) k.second->retain();
+    for (unsigned i = 0; i < count; ++i) m_gers->replaceObjectAtIndex(i, m_sortKeys[i].second);
+    for (auto& k : m_sortKeys) k.second->release();
 }
 
 // Resumes the paused sort task (rescheduling it after a director reset); nothing while it runs.

@@ -144,5 +144,8 @@ private:
     std::map<uint16_t, GerUniqueSkillConfig> m_uniqueSkills;
     std::map<uint32_t, std::map<uint16_t, p_ger_other_view>> m_otherRoles;
     uint64_t m_expCurve[kMaxLevel + 1] = {};
-    std::vector<uint64_t> m_sortKeys;  // scratch of sortGerDataArray, kept for its capacity
+    // Scratch of sortGerDataArray (packed keys with their generals), kept for its capacity.
+    std::vector<std::pair<uint64_t, GerData*>> m_sortKeys;
+    // The first owned general of a uid, or none (no log).
+    GerData* findGer(uint64_t uid) const;
 };

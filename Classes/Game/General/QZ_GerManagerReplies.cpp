@@ -135,13 +135,7 @@ void QZ_GerManager::sc_ger_new(SerBuffer* b) {
 void QZ_GerManager::sc_ger_update(SerBuffer* b) {
     uint64_t uid = 0;
     b->ReadUINT64(uid);
-    GerData* ger = nullptr;
-    for (engine::Ref* r : *m_gers) {
-        if (static_cast<GerData*>(r)->getGerID() == uid) {
-            ger = static_cast<GerData*>(r);
-            break;
-        }
-    }
+    GerData* ger = findGer(uid);
     if (!ger) {
         engine::log("ger not exist.gerID:%lluu", static_cast<unsigned long long>(uid));
         return;
@@ -171,13 +165,7 @@ void QZ_GerManager::sc_ger_update(SerBuffer* b) {
 void QZ_GerManager::sc_ger_update_exp(SerBuffer* b) {
     uint64_t uid = 0, exp = 0;
     if (!b->ReadUINT64(uid) || !b->ReadUINT64(exp)) return;
-    for (engine::Ref* r : *m_gers) {
-        auto* ger = static_cast<GerData*>(r);
-        if (ger->getGerID() == uid) {
-            ger->setGerExp(exp);
-            return;
-        }
-    }
+    if (GerData* ger = findGer(uid)) ger->setGerExp(exp);
 }
 
 // 10430: u16 count, count u64 uids, each removed.
@@ -276,13 +264,7 @@ void QZ_GerManager::sc_ger_up_rank(SerBuffer* b) {
     b->ReadUINT64(target);
     b->ReadUINT64(consumed);
     removeGerByUID(consumed);
-    for (engine::Ref* r : *m_gers) {
-        auto* ger = static_cast<GerData*>(r);
-        if (ger->getGerID() == target) {
-            ger->clearGerAttribute();
-            break;
-        }
-    }
+    if (GerData* ger = findGer(target)) ger->clearGerAttribute();
     QZ_Message::sharedQZ_Message()->removeALLMessage();
 }
 
