@@ -119,6 +119,18 @@ TEST_F(CallGeneralTest, ADrawMatchingNoCardKeepsTheTableAndStillDeducts) {
     EXPECT_EQ(tokens(), 80u);
 }
 
+TEST_F(CallGeneralTest, ADrawWhoseTurnHasNoCostUnitDeductsNothing) {
+    holdTokens(100);
+    res.write("xml/description/callgeneral_cost.xml",
+              "<r><u id=\"1\" costItem=\"24001\" num=\"10\" costBackItem=\"24002\" costRatio=\"3\"/></r>");
+    QZ_DescriptionCommonTable::destroyInstance();
+    deal(0);  // one card taken: turn 2, whose unit is missing
+    wire->reply(11106).u8(1).u8(1).u16(1).u8(2).u32(601).push();
+    step();
+    EXPECT_TRUE(cards()->queryCallGeneralCard(1)->getIsTaked());
+    EXPECT_EQ(tokens(), 100u);
+}
+
 TEST_F(CallGeneralTest, DrawingTheTokenItselfDeductsNothing) {
     holdTokens(100);
     deal();
