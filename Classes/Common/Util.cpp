@@ -22,11 +22,17 @@ uint64_t Util::StringToU64(const std::string& text) {
 
 std::string Util::U64ToString(uint64_t value) { return engine::formatString("%llu", static_cast<unsigned long long>(value)); }
 
-bool Util::read_p_add_attr(SerBuffer* buffer, uint16_t attrs[14], uint32_t extra[2]) {
-    if (!buffer || !attrs || !extra) return false;
-    for (int i = 0; i < 14; ++i) buffer->ReadUINT16(attrs[i]);
-    for (int i = 0; i < 2; ++i) buffer->ReadUINT32(extra[i]);
-    return true;
+bool Util::read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uint32_t& attack, uint32_t& hp) {
+    if (!buffer) return false;
+    bool ok = true;
+    for (int i = 0; i < kAddAttrCount; ++i) ok = buffer->ReadUINT16(attrs[i]) && ok;
+    ok = buffer->ReadUINT32(attack) && ok;
+    ok = buffer->ReadUINT32(hp) && ok;
+    return ok;
+}
+
+bool Util::read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uint32_t extra[2]) {
+    return extra && read_p_add_attr(buffer, attrs, extra[0], extra[1]);
 }
 
 // Below a million the digits; up to 99,999,999 the text "70000148" with value / 10000; above, the

@@ -19,8 +19,14 @@ class Util {
 public:
     static uint64_t StringToU64(const std::string& text);
     static std::string U64ToString(uint64_t value);
-    // An attribute-bonus record of the wire: 14 x u16, then 2 x u32 (attack and HP).
-    static bool read_p_add_attr(SerBuffer* buffer, uint16_t attrs[14], uint32_t extra[2]);
+    static constexpr int kAddAttrCount = 14;
+    // The attribute-bonus block's size on the wire.
+    static constexpr uint32_t kAddAttrBytes = kAddAttrCount * 2 + 8;
+    // The attribute-bonus block: fourteen u16 bonuses, then u32 attack and u32 HP. Fields whose
+    // read fails keep what they held; true when the whole block was read.
+    static bool read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uint32_t& attack, uint32_t& hp);
+    // The same with attack and HP in a two-element array.
+    static bool read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uint32_t extra[2]);
 
     static std::string getShortDesc(uint64_t value);
     static std::string getShortDesc2(uint64_t value);

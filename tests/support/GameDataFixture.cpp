@@ -52,22 +52,24 @@ void GameDataFixture::descriptionTables(const std::vector<Quality>& quality,
 
 void GameDataFixture::itemTemplete(uint16_t id, const std::string& name, uint8_t type, uint8_t star,
                                    const std::string& icon) {
-    ItemTemplete* t = ItemTemplete::create();
+    ItemTemplete* t = new ItemTemplete();
     t->setItemID(id);
-    t->setItemName(name);
+    t->name = name;
     t->setItemType(type);
     t->setItemStar(star);
-    t->setItemIcon(icon);
+    t->icon = icon;
     ItemManager::getInstance()->addItemTemplete(t);
+    t->release();
 }
 
+// The generals' manager reads "xml/general.xml" when it is made: the row is added to the file and
+// the manager made again at its next use.
 void GameDataFixture::gerTemplete(uint16_t id, const std::string& name, uint8_t star, const std::string& face) {
-    GerTemplete* t = GerTemplete::create();
-    t->setGerID(id);
-    t->setGerName(name);
-    t->setGerStar(star);
-    t->setGerFace(face);
-    QZ_GerManager::getInstance()->addGerTemplete(t);
+    m_generalRows += engine::formatString("<general gertypeid=\"%d\" gername=\"%s\" gerface=\"%s\" gercard=\"\" "
+                                          "gerdescription=\"\" gestar=\"%d\"/>",
+                                          id, name.c_str(), face.c_str(), star);
+    writeResource("xml/general.xml", "<root>" + m_generalRows + "</root>");
+    QZ_GerManager::destroyInstance();
 }
 
 void GameDataFixture::serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }

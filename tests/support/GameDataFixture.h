@@ -34,6 +34,9 @@ protected:
     void gerTemplete(uint16_t id, const std::string& name, uint8_t star = 1, const std::string& face = "");
     // The server clock of the socket client's heartbeat.
     void serverTime(uint32_t seconds);
+
+private:
+    std::string m_generalRows;
 };
 
 }  // namespace testsupport

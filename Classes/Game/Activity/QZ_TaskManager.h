@@ -1,22 +1,25 @@
-// The daily tasks' manager.
+// The daily tasks: the progress counted on the client.
 #pragma once
 
-// TODO: stand-in of the tasks' manager; only the task info request and the progress count the
-// role's purchases make are here (task list, templates and active points are missing).
-class QZ_TaskManager {
-public:
-    static QZ_TaskManager* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_TaskManager()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+#include <cstdint>
 
-    // Adds the amount to the progress of the current tasks of that type.
-    // TODO: no task records yet; logs "QZ_TaskManager::addTime %d %d".
-    void addTime(int type, unsigned short amount);
+#include "engine/Ref.h"
+
+// The daily task kinds (1 to 26).
+enum TaskType : int32_t { kTaskTypeNone = 0 };
+
+// TODO: stand-in of the daily tasks' manager; the activities subsystem replaces it with the
+// tables, task records, chests, the experience pool and their messages. addTime only logs.
+class QZ_TaskManager : public engine::Ref {
+public:
+    static QZ_TaskManager* getInstance();
+    static void destroyInstance();
+
+    // TODO: adds progress to the tasks of a kind; logs "QZ_TaskManager::addTime type=%d amount=%d".
+    void addTime(int type, uint16_t amount);
     // Request 13601, no fields (reply 13602).
     void cs_task_info();
 
 private:
-    inline static QZ_TaskManager* s_instance = nullptr;
+    QZ_TaskManager() = default;
 };

@@ -1,19 +1,30 @@
-// One card of a draw: a general or an item (the currency items included) and a count.
+// One of the six cards of the recruitment game.
 #pragma once
 
 #include <cstdint>
 
-// TODO: stand-in with the fields the banner reads; the draw screens of the generals' subsystem
-// own the record.
-struct sCallGeneralCard {
-    static constexpr uint8_t kTypeGer = 1;
-    static constexpr uint8_t kTypeItem = 2;
+#include "Common/QZ_Property.h"
+#include "engine/Ref.h"
 
-    uint8_t type = 0;   // 1 a general, 2 an item
-    uint16_t id = 0;    // general or item type id
-    uint32_t num = 0;
+// A card's kind, and the reward codes of the wire (3 to 5 become item cards of gold, coin and
+// reputation).
+enum kmCardType : uint32_t {
+    kmCardType_None = 0,
+    kmCardType_General = 1,
+    kmCardType_Item = 2,
+    kmCardType_Gold = 3,
+    kmCardType_Coin = 4,
+    kmCardType_Reputation = 5,
+};
 
-    uint8_t getType() const { return type; }
-    uint16_t getID() const { return id; }
-    uint32_t getNum() const { return num; }
+// An ID of 0 marks an empty card; pos is its table position 0 ... 5.
+class sCallGeneralCard : public engine::Ref {
+    QZ_PROPERTY(kmCardType, Type)
+    QZ_PROPERTY(uint32_t, ID)
+    QZ_PROPERTY(uint32_t, Num)
+    QZ_PROPERTY(uint8_t, Pos)
+    QZ_PROPERTY(bool, IsTaked)
+
+public:
+    bool sameReward(const sCallGeneralCard& o) const { return m_ID == o.m_ID && m_Type == o.m_Type && m_Num == o.m_Num; }
 };

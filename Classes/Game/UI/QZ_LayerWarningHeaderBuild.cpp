@@ -177,24 +177,25 @@ bool QZ_LayerWarningHeader::segmentsOf(QZ_HeadMessage* m, std::vector<Segment>& 
         intro("10000483");
         out.push_back({where, kGreen});
         out.push_back({QZ_TextMgr::getText("10000484"), hdr});
-        out.push_back({QZ_Format::fill("%s * %d", t->getItemName(), first->getRewardNum()), qualityColor(t->getItemStar(), hdr)});
+        out.push_back({QZ_Format::fill("%s * %d", t->name, first->getRewardNum()), qualityColor(t->getItemStar(), hdr)});
         return true;
     }
     case ids::kCardDraw: {
         if (!first) return false;
         sCallGeneralCard card;
-        QZ_CallGeneralData::convertDataToCard(card, first->getRewardType(), first->getRewardNum());
+        QZ_CallGeneralData::convertDataToCard(&card, static_cast<kmCardType>(first->getRewardType()), first->getRewardNum());
+        const uint16_t cardID = static_cast<uint16_t>(card.getID());
         std::string name;
         int star = 0;
-        if (card.getType() == sCallGeneralCard::kTypeGer) {
-            GerTemplete* t = gers->getGerTempleteByID(card.getID());
+        if (card.getType() == kmCardType_General) {
+            GerTemplete* t = gers->getGerTempleteByID(cardID);
             if (!t) return false;
             name = t->getGerName();
             star = t->getGerStar();
         } else {
-            ItemTemplete* t = items->getItemTempleteByID(card.getID());
+            ItemTemplete* t = items->getItemTempleteByID(cardID);
             if (!t) return false;
-            name = items->getItemNameByTid(card.getID());
+            name = items->getItemNameByTid(cardID);
             star = t->getItemStar();
         }
         intro("10000482");
@@ -227,15 +228,15 @@ bool QZ_LayerWarningHeader::segmentsOf(QZ_HeadMessage* m, std::vector<Segment>& 
             ItemTemplete* t = items->getItemTempleteByID(first->getRewardValue());
             if (!t) return false;
             intro("80000126");
-            out.push_back({t->getItemName() + rankSuffix(rank), qualityColor(t->getItemStar() + rank / 10, hdr)});
+            out.push_back({t->name + rankSuffix(rank), qualityColor(t->getItemStar() + rank / 10, hdr)});
             return true;
         }
         if (m->getEvolutType() == 2) {
             GerTemplete* t = gers->getGerTempleteByID(first->getRewardValue());
             if (!t) return false;
+            // The display name already ends with the rank's "+N": no second suffix.
             intro("80000125");
-            out.push_back({gerRealName(first->getRewardValue(), rank) + rankSuffix(rank),
-                           qualityColor(t->getGerStar() + rank / 10, hdr)});
+            out.push_back({gerRealName(first->getRewardValue(), rank), qualityColor(t->getGerStar() + rank / 10, hdr)});
             return true;
         }
         return false;

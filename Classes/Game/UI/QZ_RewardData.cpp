@@ -146,7 +146,7 @@ bool QZ_RewardData::getAllItemsDetail(std::vector<p_items>& list) const {
         if (amount == 0) return;
         p_items record;
         record.name = QZ_TextMgr::getText(textKey);
-        if (ItemTemplete* t = itemManager->getItemTempleteByID(id)) record.icon = t->getItemIcon();
+        if (ItemTemplete* t = itemManager->getItemTempleteByID(id)) record.icon = t->icon;
         record.num = amount;
         list.push_back(std::move(record));
     };
@@ -158,7 +158,7 @@ bool QZ_RewardData::getAllItemsDetail(std::vector<p_items>& list) const {
     for (const p_item_view_& item : items) {
         ItemTemplete* t = itemManager->getItemTempleteByID(item.itemTypeID);
         if (!t) continue;
-        list.push_back(p_items{t->getItemIcon(), t->getItemName(), item.itemNum, ItemTemplete::isPieceType(t->getItemType())});
+        list.push_back(p_items{t->icon, t->name, item.itemNum, isPieceItemType(t->getItemType())});
     }
     for (const p_ger_view_& ger : gers) {
         GerTemplete* t = QZ_GerManager::getInstance()->getGerTempleteByID(ger.gerTypeID);

@@ -44,6 +44,9 @@ public:
     static constexpr uint16_t kGerExpID = 21104;
     static constexpr uint32_t kEntryBytes = 6;
 
+    // Item types 20 to 23 are pieces: their icons carry the piece mark.
+    static bool isPieceItemType(uint8_t type) { return type >= 20 && type <= 23; }
+
     // A block read from the buffer, autoreleased (callers that keep it retain it).
     static QZ_RewardData* create(SerBuffer* buffer);
     QZ_RewardData() = default;

@@ -287,7 +287,7 @@ TEST_F(RolePurchaseTest, Reply_StoresCounterAndPurchases_ByKind) {
     EXPECT_EQ(r->getPvpBuyTimes(), 5);
     EXPECT_EQ(r->getPlunderTimes(), 8);
     EXPECT_EQ(r->getPlunderBuyTimes(), 6);
-    EXPECT_TRUE(m_log.contains("QZ_TaskManager::addTime 15 1"));
+    EXPECT_TRUE(m_log.contains("QZ_TaskManager::addTime type=15 amount=1"));
     EXPECT_EQ(prompts(), "removeALLMessage\ntoast(30000476)\nremoveALLMessage\ntoast(30000477)\n"
                          "removeALLMessage\ntoast(30000477)\nremoveALLMessage\ntoast(30000477)");
 }
@@ -299,7 +299,7 @@ TEST_F(RolePurchaseTest, Reply_CoinKindsCountTasks_KindSixChangesNothing) {
     wire().reply(10106).u8(1).u8(7).u16(0).u16(10).push();
     dispatch();
     EXPECT_EQ(r->getCoinBuyTimes(), 10);
-    EXPECT_EQ(m_log.count("QZ_TaskManager::addTime 7 1"), 4);
+    EXPECT_EQ(m_log.count("QZ_TaskManager::addTime type=7 amount=1"), 4);
     r->setEnergy(11);
     wire().reply(10106).u8(1).u8(6).u16(99).u16(99).push();
     wire().reply(10106).u8(1).u8(1).push();  // values missing: zeros

@@ -31,7 +31,8 @@ protected:
         uilayouts::warningHeader().writeTo(resourceRoot() + "ccbfiles/gui_warning_header.ccbi");
         texts({{"10000479", "0123456789"}, {"10000480", "xxxxx"}, {"10000481", "R"}, {"10000482", "C"},
                {"10000483", "D"}, {"10000484", "W"}, {"10000082", "<P20>"}, {"10000083", "<P10>"},
-               {"80000125", "EG"}, {"80000126", "EI"}, {"10000372", "yes"}, {"10000373", "no"}});
+               {"80000125", "EG"}, {"80000126", "EI"}, {"10000372", "yes"}, {"10000373", "no"},
+               {"10000336", "%s"}, {"10000335", "%s"}, {"60000007", "%s"}});
         descriptionTables({{3, 1, 2, 3}, {4, 4, 5, 6}, {5, 7, 8, 9}});
         header = QZ_LayerWarningHeader::create();
         m_scene->addChild(header);
@@ -92,11 +93,11 @@ TEST_F(WarningHeaderTest, PlainTextScrollsAcrossAtATenthOfTheViewPerSecondAndThe
 }
 
 TEST_F(WarningHeaderTest, ComposedMessageChainsItsSegmentsToTheRightOfTheRoot) {
-    gerTemplete(501, "yyyyy", 3);
+    gerTemplete(501, "yyy", 3);
     wire->push(30002).str("abcdefghij").u16(12).u16(80).u16(501).push();
     step();
-    // Quality 12: star 3 + 12 / 10 = 4.
-    EXPECT_EQ(shown(), "0123456789(200,200,200) abcdefghij(255,99,0) xxxxx(200,200,200) yyyyy(4,5,6)");
+    // Quality 12: the name with "+2", in the colour of star 3 + 12 / 10 = 4.
+    EXPECT_EQ(shown(), "0123456789(200,200,200) abcdefghij(255,99,0) xxxxx(200,200,200) yyy+2(4,5,6)");
     EXPECT_FLOAT_EQ(header->getMessageWidth(), 300.0f);
     auto* root = static_cast<engine::Node*>(header->getScrollView()->getContainer()->getChildren()->objectAtIndex(0));
     EXPECT_EQ(root->getPosition(), engine::Point(530, 15));
@@ -170,7 +171,7 @@ TEST_F(WarningHeaderTest, NoticePlaceholdersTakeTheParametersInOrder) {
     // A general record (code 10418 = 40 x 256 + 178) and a text parameter.
     wire->push(10308).u16(5).u16(2).u8(40).u8(178).u16(5).u16(30).u16(501).u8(246).str("txt").push();
     step();
-    EXPECT_EQ(shown(), "one(200,200,200) Guan(255,99,0) two(200,200,200) txt(200,200,200) three(200,200,200)");
+    EXPECT_EQ(shown(), "one(200,200,200) Guan+5(255,99,0) two(200,200,200) txt(200,200,200) three(200,200,200)");
 }
 
 TEST_F(WarningHeaderTest, NoticeParametersOfEveryKind) {
@@ -233,7 +234,7 @@ TEST_F(WarningHeaderTest, CardDrawsEvolutionsAndMessagesWithoutTemplates) {
     EXPECT_EQ(shown(), "0123456789(200,200,200) a(255,99,0) C(200,200,200) Coin(1,2,3)  * 900 (200,200,200)");
     frames().runUntil([&] { return header->getMessageOnScreen() && header->getMessageOnScreen()->getType() == 30005; },
                       60 * 60);
-    EXPECT_EQ(shown(), "0123456789(200,200,200) b(255,99,0) EG(200,200,200) Guan +3(200,200,200)");  // no row for star 6
+    EXPECT_EQ(shown(), "0123456789(200,200,200) b(255,99,0) EG(200,200,200) Guan+3(200,200,200)");  // the name has its rank; no row for star 6
     EXPECT_EQ(header->getQueue()->count(), 1u);  // the two without anything to show were dropped
 }
 
