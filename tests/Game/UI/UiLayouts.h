@@ -11,4 +11,7 @@ namespace uilayouts {
 // "m_pNode" (the scroll area, width x height).
 engine::LayoutBuilder warningHeader(float width = 480.0f, float height = 30.0f);
 
+// "ccbfiles/obj_item_icon.ccbi": the reward cell (cell 60 x 70, frame 50 x 50).
+engine::LayoutBuilder itemIcon();
+
 }  // namespace uilayouts
