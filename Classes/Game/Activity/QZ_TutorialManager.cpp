@@ -1,0 +1,17 @@
+#include "Game/Activity/QZ_TutorialManager.h"
+
+#include "engine/Log.h"
+
+QZ_TutorialManager* QZ_TutorialManager::s_instance = nullptr;
+
+QZ_TutorialManager* QZ_TutorialManager::getInstance() {
+    if (!s_instance) s_instance = new QZ_TutorialManager();
+    return s_instance;
+}
+
+void QZ_TutorialManager::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void QZ_TutorialManager::triggerComplete(bool quiet) { engine::log("QZ_TutorialManager::triggerComplete %d", quiet ? 1 : 0); }
