@@ -9,9 +9,6 @@ QZ_TutorialManager* QZ_TutorialManager::getInstance() {
     return s_instance;
 }
 
-void QZ_TutorialManager::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
+void QZ_TutorialManager::destroyInstance() { engine::safeRelease(s_instance); }
 
 void QZ_TutorialManager::triggerComplete(bool quiet) { engine::log("QZ_TutorialManager::triggerComplete %d", quiet ? 1 : 0); }
