@@ -7,9 +7,8 @@
 #include "engine/Ref.h"
 
 // TODO: stand-in of the tutorial manager; the tutorial subsystem replaces it with the step table,
-// the guide state from the server and its requests. Only what the window base and the reward popups
-// ask is here, kept
-// as plain state that its setters fill.
+// the guide state from the server and its requests. Only what the window base and the reward
+// popups ask is here, kept as plain state that its setters fill.
 class QZ_TutorialManager : public engine::Ref {
 public:
     static QZ_TutorialManager* getInstance();
