@@ -2,6 +2,7 @@
 
 #include "engine/CCBFileLoader.h"
 #include "engine/ControlButtonLoader.h"
+#include "engine/EditBoxLoader.h"
 #include "engine/LabelBMFontLoader.h"
 #include "engine/LabelTTFLoader.h"
 #include "engine/LayerColorLoader.h"
@@ -52,6 +53,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("Scale9Sprite", Scale9SpriteLoader::create());
     registerNodeLoader("ScrollView", ScrollViewLoader::create());
     registerNodeLoader("CCBFile", CCBFileLoader::create());
+    registerNodeLoader("EditBox", EditBoxLoader::create());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {
