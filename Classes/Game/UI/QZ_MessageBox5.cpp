@@ -32,7 +32,7 @@ bool QZ_MessageBox5::init() {
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(normal, selected);
     engine::Menu* blocker = engine::Menu::createWithItem(item);
     if (blocker) {
-        if (item) item->setPosition(engine::Point(win.width / 2, win.height / 2));
+        if (item) item->setPosition(engine::Point::ZERO);  // the menu's origin is the window's centre
         addChild(blocker, 0);
     }
     setTouchEnabled(false);
