@@ -1,6 +1,7 @@
 // The binding convention (the one-line macros), the numbered-member window and the window registry.
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "Game/UI/QZ_LayoutMemberAutoBinding.h"
+#include "QZ_LayerSample.h"
 #include "UIFixture.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutBuilder.h"
@@ -14,51 +15,6 @@ namespace {
 using engine::LayoutBuilder;
 using engine::LayoutNodeBuilder;
 
-// The screen of docs/architecture.md's example, as hundreds of screens are written.
-class QZ_LayerSample : public QZ_LayerWindowEx {
-public:
-    ENGINE_CREATE_FUNC(QZ_LayerSample)
-    QZ_LayerSample() { setWndccb("ccbfiles/gui_sample.ccbi"); }
-    ~QZ_LayerSample() override {
-        engine::safeRelease(m_pLabelName);
-        engine::safeRelease(m_pNodeIcon);
-        QZ_RELEASE_MEMBER_ARRAY(m_pStar);
-    }
-    QZ_DECLARE_LAYOUT_BINDING();
-    void onResetWnd() override {
-        if (m_pLabelName) m_pLabelName->setString("Cao Cao");
-        ++resets;
-    }
-    void onCloseClick(engine::Ref*) { log += "close "; }
-    void onConfirmClicked(engine::Ref*, unsigned int) { log += "confirm "; }
-
-    engine::LabelTTF* m_pLabelName = nullptr;
-    engine::Node* m_pNodeIcon = nullptr;
-    engine::Sprite* m_pStar[3] = {nullptr, nullptr, nullptr};
-    std::string log;
-    int resets = 0;
-};
-
-bool QZ_LayerSample::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) {
-    QZ_BIND_BASE(QZ_LayerWindowEx);
-    QZ_BIND_MEMBER("m_pLabelName", engine::LabelTTF*, m_pLabelName);
-    QZ_BIND_MEMBER("m_pNodeIcon", engine::Node*, m_pNodeIcon);
-    QZ_BIND_MEMBER_ARRAY("star%d", engine::Sprite*, m_pStar, 1);
-    return false;
-}
-
-engine::SEL_MenuHandler QZ_LayerSample::onResolveCCBCCMenuItemSelector(engine::Ref* target,
-                                                                         const std::string& selectorName) {
-    QZ_BIND_MENU("onCloseClick", QZ_LayerSample::onCloseClick);
-    return nullptr;
-}
-
-engine::SEL_ControlHandler QZ_LayerSample::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                           const std::string& selectorName) {
-    QZ_BIND_CONTROL("onConfirmClicked", QZ_LayerSample::onConfirmClicked);
-    return nullptr;
-}
-
 class BindingTest : public UIFixture {
 protected:
     void writeSample(const LayoutNodeBuilder& root) {
@@ -66,70 +22,101 @@ protected:
     }
 };
 
-TEST_F(BindingTest, EveryMemberAndHandler_BoundByName) {
+// The sample screen on a layout with a tag per node, so the test can find them.
+TEST_F(BindingTest, SampleScreen_BindsItsMembersAndHandlersByName) {
     writeSample(LayoutNodeBuilder("Layer")
-                    .child(LayoutNodeBuilder("LabelTTF").member("m_pLabelName"))
+                    .child(LayoutNodeBuilder("LabelTTF").member("m_pLabelName").tag(1))
                     .child(LayoutNodeBuilder("Node").member("m_pNodeIcon"))
-                    .child(LayoutNodeBuilder("Sprite").member("star1"))
-                    .child(LayoutNodeBuilder("Sprite").member("star3"))
-                    .child(LayoutNodeBuilder("Sprite").member("star4"))
+                    .child(LayoutNodeBuilder("Sprite").member("star1").tag(11))
+                    .child(LayoutNodeBuilder("Sprite").member("star4").tag(14))
+                    .child(LayoutNodeBuilder("Sprite").member("star9").tag(19))
                     .child(LayoutNodeBuilder("Menu").child(
-                        LayoutNodeBuilder("MenuItemImage").menuSelector("onCloseClick")))
-                    .child(LayoutNodeBuilder("ControlButton").controlSelector("onConfirmClicked", 32)));
+                        LayoutNodeBuilder("MenuItemImage").tag(2).menuSelector("onCloseClick")))
+                    .child(LayoutNodeBuilder("ControlButton")
+                               .customClass("ButtonWithFX")
+                               .member("m_pButtonOk")
+                               .tag(3)
+                               .controlSelector("onConfirmClicked", 32)));
+    QZ_RoleData::getInstance()->setName("Cao Cao");
+    ProbeWindow* below = window("Below");
+    scene()->addChild(below);
     QZ_LayerSample* s = QZ_LayerSample::create();
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->m_pLabelName, nullptr);
-    EXPECT_NE(s->m_pNodeIcon, nullptr);
-    EXPECT_NE(s->m_pStar[0], nullptr);
-    EXPECT_EQ(s->m_pStar[1], nullptr);  // missing from the layout: empty, nothing logged
-    EXPECT_NE(s->m_pStar[2], nullptr);
-    EXPECT_EQ(m_log.count("function:"), 0);  // star4 is beyond the array: not one of its members
-    scene()->addChild(s);
+    below->pushLayer(s, true);
     step();
-    EXPECT_EQ(s->m_pLabelName->getString(), "Cao Cao");
-    EXPECT_EQ(s->resets, 1);
+    engine::Node* root = s->getRootNode();
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(root->getChildByTag(1))->getString(), "Cao Cao");
+    EXPECT_TRUE(root->getChildByTag(11)->isVisible());
+    EXPECT_FALSE(root->getChildByTag(14)->isVisible());  // bound: star 4 of 8
+    EXPECT_TRUE(root->getChildByTag(19)->isVisible());   // beyond the array: nobody's
+    EXPECT_EQ(m_log.count(" function:"), 0);
+
+    auto* ok = dynamic_cast<ButtonWithFX*>(root->getChildByTag(3));
+    ASSERT_NE(ok, nullptr);
+    ok->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(QZ_Message::sharedQZ_Message()->calls().back(), "wait(15)");
+
+    s->onMessage(10618, nullptr);
+    QZ_RoleData::getInstance()->setName("Liu Bei");
+    step();
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(root->getChildByTag(1))->getString(), "Liu Bei");
+
+    EXPECT_EQ(s->onResolveCCBCCMenuItemSelector(s, "onCloseClick") != nullptr, true);
+    EXPECT_EQ(s->onResolveCCBCCMenuItemSelector(s, "onCloseclick"), nullptr);
+    EXPECT_EQ(s->onResolveCCBCCMenuItemSelector(engine::Node::create(), "onCloseClick"), nullptr);
+    EXPECT_EQ(s->onResolveCCBCCControlSelector(s, "onClose"), nullptr);
+    (s->*s->onResolveCCBCCMenuItemSelector(s, "onCloseClick"))(nullptr);  // pops: Below comes back
+    EXPECT_EQ(below->getParent(), scene());
+    step();
+    EXPECT_EQ(below->resets, 1);
 }
 
 TEST_F(BindingTest, MemberOfAnotherType_LoggedOnceAndCountsAsBound) {
-    writeSample(LayoutNodeBuilder("Layer").child(LayoutNodeBuilder("Sprite").member("m_pLabelName")));
+    writeSample(LayoutNodeBuilder("Layer").child(LayoutNodeBuilder("Sprite").member("m_pLabelName").tag(1)));
     m_log.clear();
     QZ_LayerSample* s = QZ_LayerSample::create();
-    EXPECT_EQ(s->m_pLabelName, nullptr);
+    scene()->addChild(s);
+    step();
     std::vector<engine::LogRecord> lines;
     for (const engine::LogRecord& r : m_log.records())
         if (r.text.find(" function:") != std::string::npos) lines.push_back(r);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, engine::LOG_ERROR);
     EXPECT_EQ(lines[0].tag, platform::kAssertTag);
-    EXPECT_EQ(lines[0].text.find("Classes/Game/UI/") == std::string::npos, true);  // a test file
-    EXPECT_NE(lines[0].text.find("tests/Game/UI/BindingTest function:onAssignCCBMemberVariable line:"),
+    EXPECT_NE(lines[0].text.find("tests/Game/UI/QZ_LayerSample function:onAssignCCBMemberVariable line:"),
               std::string::npos);
 }
 
+// A window of its own, to look at the field: binding the same name twice keeps the second node.
+class TwoLabels : public QZ_LayerWindow {
+public:
+    ENGINE_CREATE_FUNC(TwoLabels)
+    ~TwoLabels() override { engine::safeRelease(m_pTitle); }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override {
+        QZ_BIND_BASE(QZ_LayerWindow);
+        QZ_BIND_MEMBER("m_pTitle", engine::LabelTTF*, m_pTitle);
+        return false;
+    }
+    engine::LabelTTF* m_pTitle = nullptr;
+};
+
 TEST_F(BindingTest, SameNameBoundTwice_KeepsTheSecondAndReleasesTheFirst) {
-    writeSample(LayoutNodeBuilder("Layer"));
-    QZ_LayerSample* s = QZ_LayerSample::create();
+    TwoLabels* w = TwoLabels::create();
     engine::LabelTTF* first = engine::LabelTTF::create();
     engine::LabelTTF* second = engine::LabelTTF::create();
-    first->retain();
-    EXPECT_TRUE(s->onAssignCCBMemberVariable(s, "m_pLabelName", first));
-    EXPECT_EQ(first->getReferenceCount(), 3);  // ours, the pool's, the field's
-    EXPECT_TRUE(s->onAssignCCBMemberVariable(s, "m_pLabelName", second));
-    EXPECT_EQ(s->m_pLabelName, second);
+    engine::RetainScope k1(w), k2(first), k3(second);
+    step();  // the pool lets go of them: one reference each, ours
+    EXPECT_TRUE(w->onAssignCCBMemberVariable(w, "m_pTitle", first));
     EXPECT_EQ(first->getReferenceCount(), 2);
-    first->release();
-    EXPECT_FALSE(s->onAssignCCBMemberVariable(s, "m_pUnknown", second));
-    EXPECT_FALSE(s->onAssignCCBMemberVariable(engine::Node::create(), "m_pLabelName", second));
-}
-
-TEST_F(BindingTest, SelectorsResolveOnlyForThisWindowByExactName) {
-    writeSample(LayoutNodeBuilder("Layer"));
-    QZ_LayerSample* s = QZ_LayerSample::create();
-    EXPECT_EQ(s->onResolveCCBCCMenuItemSelector(s, "onCloseClick"), menu_selector(QZ_LayerSample::onCloseClick));
-    EXPECT_EQ(s->onResolveCCBCCMenuItemSelector(s, "onCloseclick"), nullptr);
-    EXPECT_EQ(s->onResolveCCBCCMenuItemSelector(engine::Node::create(), "onCloseClick"), nullptr);
-    EXPECT_EQ(s->onResolveCCBCCControlSelector(s, "onConfirmClicked"),
-              control_selector(QZ_LayerSample::onConfirmClicked));
+    EXPECT_TRUE(w->onAssignCCBMemberVariable(w, "m_pTitle", second));
+    EXPECT_EQ(w->m_pTitle, second);
+    EXPECT_EQ(first->getReferenceCount(), 1);
+    EXPECT_EQ(second->getReferenceCount(), 2);
+    EXPECT_TRUE(w->onAssignCCBMemberVariable(w, "m_pTitle", engine::Node::create()));  // another type
+    EXPECT_EQ(w->m_pTitle, nullptr);
+    EXPECT_EQ(second->getReferenceCount(), 1);
+    EXPECT_FALSE(w->onAssignCCBMemberVariable(w, "m_pUnknown", second));
+    EXPECT_FALSE(w->onAssignCCBMemberVariable(engine::Node::create(), "m_pTitle", second));
 }
 
 TEST(LayoutBindingHelpers, NumberedNamesAndSourcePaths) {
