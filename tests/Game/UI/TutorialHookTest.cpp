@@ -96,6 +96,18 @@ TEST_F(TutorialHookTest, Tag2000_OpensTheStoryDialogAtTheOrigin) {
     EXPECT_TRUE(m_log.contains("story tag: 2000 "));
 }
 
+TEST_F(TutorialHookTest, WindowInASceneThatStartsRunning_OverlayRunsToo) {
+    QZ_RoleData::getInstance()->setLevel(10);
+    tutorial->setTriggerable(2000, true);
+    engine::Scene* next = engine::Scene::create();
+    next->addChild(LayoutWindow::create("gui_guided"));
+    engine::Director::getInstance()->replaceScene(next);
+    step();
+    engine::Node* story = next->getChildByTag(2000);
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(story->isRunning());
+}
+
 TEST_F(TutorialHookTest, TwoTriggerableNodes_OnlyTheLastCollectedOpens) {
     QZ_RoleData::getInstance()->setLevel(10);
     tutorial->setTriggerable(1999, true);
