@@ -16,6 +16,9 @@ class ItemTemplete : public engine::Ref {
     QZ_PROPERTY(uint8_t, ItemStar)
 
 public:
+    static ItemTemplete* create() { return engine::autoreleased(new ItemTemplete()); }
     std::string name;  // read directly by the screens
     std::string icon;  // the icon picture's path
+    const std::string& getItemName() const { return name; }
+    void setItemName(const std::string& n) { name = n; }
 };

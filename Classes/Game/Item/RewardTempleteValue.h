@@ -15,6 +15,7 @@ public:
 
     // A new autoreleased value with its three fields.
     static RewardTempleteValue* create(uint8_t type, uint16_t valueID, uint32_t number);
+    static RewardTempleteValue* create() { return engine::autoreleased(new RewardTempleteValue()); }
 
     virtual uint8_t getType() const { return m_type; }
     virtual RewardTempleteValue* setType(uint8_t v) {
