@@ -1,14 +1,24 @@
 #include "support/GameDataFixture.h"
 
+#include "Common/QZ_Audio.h"
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/QZ_DirtyWordsCheck.h"
 #include "Common/QZ_TextMgr.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Campaign/QZ_DataWanted.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Team/QZ_TeamData.h"
+#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
+#include "SinaWeibo/WeiboManager.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "support/ShippedResources.h"
 
 namespace testsupport {
 
@@ -18,14 +28,25 @@ void GameDataFixture::dropGameData() {
     QZ_DescriptionCommonTable::destroyInstance();
     QZ_DirtyWordsCheck::destroyInstance();
     QZ_Message::purge();
+    QZ_TutorialManager::destroyInstance();
+    QZ_RoleData::destroyInstance();
+    QZ_Audio::destroy();
+    WeiboManager::destroy();
+    QZ_TeamData::destroyInstance();  // the generals' sort reads the line-up and the bounties
+    QZ_DataWanted::destroyInstance();
 }
 
 void GameDataFixture::SetUp() {
     dropGameData();
     WidgetSceneFixture::SetUp();
+    QZ_GameLoaders::registerAll();
+    ASSERT_TRUE(copyShippedFolder("ccbfiles", resourceRoot()));
 }
 
+// The scene's windows go first (a frame lets closed windows end), then the game data.
 void GameDataFixture::TearDown() {
+    if (engine::Scene* s = engine::Director::getInstance()->getRunningScene()) s->removeAllChildren();
+    step();
     dropGameData();
     WidgetSceneFixture::TearDown();
 }
@@ -37,7 +58,8 @@ void GameDataFixture::texts(const std::vector<std::pair<std::string, std::string
 }
 
 void GameDataFixture::descriptionTables(const std::vector<Quality>& quality,
-                                        const std::vector<std::pair<int, std::string>>& gameinfo) {
+                                        const std::vector<std::pair<int, std::string>>& gameinfo,
+                                        const std::vector<std::pair<int, std::string>>& sounds) {
     std::string q = "<root>";
     for (const Quality& row : quality)
         q += engine::formatString("<q id=\"%d\" r=\"%d\" g=\"%d\" b=\"%d\"/>", row.star, row.r, row.g, row.b);
@@ -45,8 +67,12 @@ void GameDataFixture::descriptionTables(const std::vector<Quality>& quality,
     std::string g = "<root>";
     for (const auto& row : gameinfo) g += engine::formatString("<d id=\"%d\" \xE6\xB1\x89\xE8\xAF\xAD=\"%s\"/>", row.first, row.second.c_str());
     writeResource("xml/description/gameinfo.xml", g + "</root>");
+    std::string m = "<root>";
+    for (const auto& row : sounds) m += engine::formatString("<s id=\"%d\" filepath=\"%s\"/>", row.first, row.second.c_str());
+    writeResource("xml/description/background_music.xml", m + "</root>");
     writeResource("xml/description/config.xml",
-                  "<config><file path=\"quality.xml\"/><file path=\"gameinfo.xml\"/></config>");
+                  "<config><file path=\"quality.xml\"/><file path=\"gameinfo.xml\"/>"
+                  "<file path=\"background_music.xml\"/></config>");
     QZ_DescriptionCommonTable::destroyInstance();
 }
 

@@ -1,5 +1,6 @@
-// Fixture for game screens and helpers: a running scene over a temp resource root, plus the game
-// data they read (language texts, description tables, item and general templates, server time).
+// Fixture for game screens and helpers: a running scene over a temp resource root holding the
+// shipped layouts, the game's loaders, plus the game data they read (language texts, description
+// tables, item and general templates, server time).
 #pragma once
 
 #include <cstdint>
@@ -22,13 +23,15 @@ protected:
     // Adds language texts (key, value).
     void texts(const std::vector<std::pair<std::string, std::string>>& entries);
     // Writes the description tables read through QZ_GameInfo / QZ_DescriptionCommonTable:
-    // "quality.xml" rows (star -> r, g, b) and "gameinfo.xml" texts (id -> text).
+    // "quality.xml" rows (star -> r, g, b), "gameinfo.xml" texts (id -> text) and
+    // "background_music.xml" sounds (id -> filepath).
     struct Quality {
         int star;
         int r, g, b;
     };
     void descriptionTables(const std::vector<Quality>& quality,
-                           const std::vector<std::pair<int, std::string>>& gameinfo = {});
+                           const std::vector<std::pair<int, std::string>>& gameinfo = {},
+                           const std::vector<std::pair<int, std::string>>& sounds = {});
     void itemTemplete(uint16_t id, const std::string& name, uint8_t type = 1, uint8_t star = 1,
                       const std::string& icon = "");
     void gerTemplete(uint16_t id, const std::string& name, uint8_t star = 1, const std::string& face = "");

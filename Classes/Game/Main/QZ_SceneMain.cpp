@@ -1,6 +1,7 @@
 #include "Game/Main/QZ_SceneMain.h"
 
 #include "Game/Main/QZ_LayerMain.h"
+#include "Game/Main/QZ_LayerRoleInfoHeader.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -9,6 +10,14 @@ engine::Scene* QZ_SceneMain::scene() {
     engine::Scene* scene = engine::Scene::create();
     if (QZ_SceneMain* main = QZ_SceneMain::create()) scene->addChild(main, 0, kTag);
     return scene;
+}
+
+// TODO: the role info header of the stand-in is an empty window.
+bool QZ_SceneMain::init() {
+    if (!engine::Layer::init()) return false;
+    m_roleInfoHeader = QZ_LayerRoleInfoHeader::create();
+    if (m_roleInfoHeader) addChild(m_roleInfoHeader);
+    return true;
 }
 
 QZ_SceneMain* QZ_SceneMain::getRunning() {

@@ -73,6 +73,14 @@ public:
     static RewardTempleteValue* getRewardTempleteValueByItemIDAndType(engine::Array* values, uint16_t valueID,
                                                                        uint8_t type);
 
+    // Shows the block in the shared reward popups, pushed on the parent window (or, without one,
+    // with pushRewardLayer); 0 when the block holds no reward, else 1.
+    int showReward(QZ_LayerWindow* parent, int fontSize) const;
+    // The same in the city battle's worship reward popup, with its city number.
+    int showWorshipReward(QZ_LayerWindow* parent, int fontSize, uint32_t cityNumber) const;
+    // Pushes a popup on the main scene's current window; without one it is not shown at all.
+    static void pushRewardLayer(QZ_LayerWindow* popup);
+
     bool getAllItemsDetail(std::vector<p_items>& list) const;
     bool getAllItemsPropInfo(std::vector<PropInfo>& list) const;
 

@@ -15,7 +15,7 @@ class RewardUnitTest : public testsupport::GameDataFixture {
 protected:
     void SetUp() override {
         GameDataFixture::SetUp();
-        uilayouts::itemIcon().writeTo(resourceRoot() + QZ_NodeRewardUnit::kLayout);
+        writeResource(QZ_NodeRewardUnit::kLayout, uilayouts::itemIcon().toXml());
         descriptionTables({{2, 10, 20, 30}});
         writePng("icons/piece.png", 40, 40);
         itemTemplete(3001, "Shard", 21, 2, "icons/piece.png");

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         GameDataFixture::SetUp();
         wire.reset(new testsupport::WireHarness());
-        uilayouts::warningHeader().writeTo(resourceRoot() + "ccbfiles/gui_warning_header.ccbi");
+        writeResource("ccbfiles/gui_warning_header.ccbi", uilayouts::warningHeader().toXml());
         texts({{"10000479", "0123456789"}, {"10000480", "xxxxx"}, {"10000481", "R"}, {"10000482", "C"},
                {"10000483", "D"}, {"10000484", "W"}, {"10000082", "<P20>"}, {"10000083", "<P10>"},
                {"80000125", "EG"}, {"80000126", "EI"}, {"10000372", "yes"}, {"10000373", "no"},
