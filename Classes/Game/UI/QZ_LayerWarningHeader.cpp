@@ -7,19 +7,15 @@
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/UI/QZ_HeadMessage.h"
 #include "Game/UI/QZ_HeadMessageReader.h"
+#include "Game/UI/QZ_LayoutBinding.h"
 #include "Game/UI/QZ_WarningHeaderIds.h"
 #include "engine/Actions.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutReader.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
-#include "platform/PlatformLog.h"
 
 namespace ids = QZ_WarningHeaderIds;
-
-namespace {
-const char* const kSource = "Classes/Game/QZ_LayerWarningHeader";
-}
 
 QZ_LayerWarningHeader* QZ_LayerWarningHeader::m_pSharedLayer = nullptr;
 
@@ -61,22 +57,16 @@ bool QZ_LayerWarningHeader::init() {
     return true;
 }
 
-bool QZ_LayerWarningHeader::onAssignCCBMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) {
-    if (target != this) return false;
-    if (name == "headerInfo") {
-        if (!engine::assignMember(m_pHeaderInfo, node)) platform::logAssertPlace(kSource, __FUNCTION__, __LINE__);
-        return true;
-    }
-    if (name == "m_pNode") {
-        if (!engine::assignMember(m_pNode, node)) platform::logAssertPlace(kSource, __FUNCTION__, __LINE__);
-        return true;
-    }
+bool QZ_LayerWarningHeader::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
+                                                      engine::Node* node) {
+    QZ_BIND_MEMBER("headerInfo", engine::LabelTTF*, m_pHeaderInfo);
+    QZ_BIND_MEMBER("m_pNode", engine::Node*, m_pNode);
     return false;
 }
 
 engine::SEL_MenuHandler QZ_LayerWarningHeader::onResolveCCBCCMenuItemSelector(engine::Ref* target,
-                                                                            const std::string& name) {
-    if (target == this && name == "onCommitClicked") return menu_selector(QZ_LayerWarningHeader::onCommitClicked);
+                                                                            const std::string& selectorName) {
+    QZ_BIND_MENU("onCommitClicked", QZ_LayerWarningHeader::onCommitClicked);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/Color.h"
 #include "engine/Layer.h"
 #include "engine/MemberAssigner.h"
@@ -43,9 +44,7 @@ public:
     // The notice text of an id in "xml/head_notice_message.xml" (read at every lookup), or "".
     static std::string getMessageByID(int id);
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
-    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const std::string& selectorName) override;
+    QZ_DECLARE_LAYOUT_BINDING();
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     engine::Array* getQueue() const { return m_queue; }

@@ -5,6 +5,7 @@
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_NodeGer.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/UI/QZ_LayoutBinding.h"
 #include "Game/UI/QZ_RewardData.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutReader.h"
@@ -13,19 +14,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "platform/PlatformLog.h"
 
-namespace {
-const char* const kSource = "Classes/Game/QZ_NodeRewardUnit";
-
-// Binds a member of the declared type; a node missing or of another type logs the assertion line.
-template <class T>
-bool bindMember(const std::string& name, const char* wanted, T*& field, engine::Node* node, int line) {
-    if (name != wanted) return false;
-    if (!engine::assignMember(field, node)) platform::logAssertPlace(kSource, "onAssignCCBMemberVariable", line);
-    return true;
-}
-}  // namespace
 
 QZ_NodeRewardUnit::~QZ_NodeRewardUnit() {
     engine::safeRelease(m_pCellSize);
@@ -47,18 +36,18 @@ bool QZ_NodeRewardUnit::init() {
     return true;
 }
 
-bool QZ_NodeRewardUnit::onAssignCCBMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) {
-    if (target != this) return false;
-    return bindMember(name, "cellSize", m_pCellSize, node, __LINE__) ||
-           bindMember(name, "ItemIcon", m_pItemIcon, node, __LINE__) ||
-           bindMember(name, "piece", m_pPiece, node, __LINE__) ||
-           bindMember(name, "m_pItemName", m_pItemName, node, __LINE__) ||
-           bindMember(name, "IconFrame", m_pIconFrame, node, __LINE__) ||
-           bindMember(name, "ItemLevel", m_pItemLevel, node, __LINE__) ||
-           bindMember(name, "ItemNum", m_pItemNum, node, __LINE__) ||
-           bindMember(name, "ItemRank", m_pItemRank, node, __LINE__) ||
-           bindMember(name, "moreinfo", m_pMoreInfo, node, __LINE__) ||
-           bindMember(name, "time", m_pTime, node, __LINE__);
+bool QZ_NodeRewardUnit::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) {
+    QZ_BIND_MEMBER("cellSize", engine::Node*, m_pCellSize);
+    QZ_BIND_MEMBER("ItemIcon", engine::Sprite*, m_pItemIcon);
+    QZ_BIND_MEMBER("piece", engine::Node*, m_pPiece);
+    QZ_BIND_MEMBER("m_pItemName", engine::LabelTTF*, m_pItemName);
+    QZ_BIND_MEMBER("IconFrame", engine::Sprite*, m_pIconFrame);
+    QZ_BIND_MEMBER("ItemLevel", engine::LabelTTF*, m_pItemLevel);
+    QZ_BIND_MEMBER("ItemNum", engine::LabelTTF*, m_pItemNum);
+    QZ_BIND_MEMBER("ItemRank", engine::LabelTTF*, m_pItemRank);
+    QZ_BIND_MEMBER("moreinfo", engine::Node*, m_pMoreInfo);
+    QZ_BIND_MEMBER("time", engine::Sprite*, m_pTime);
+    return false;
 }
 
 // Type 1: the item's icon (its whole picture), the quality frame tinted by the item's star, the
