@@ -90,3 +90,19 @@ std::string Util::convertToRbfString(const std::string& text) {
     }
     return out;
 }
+
+// Full-width forms look the same in the game's fonts and open no tag and no line break.
+std::string Util::escapeRbfText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '<') out += "\xEF\xBC\x9C";
+        else if (c == '>') out += "\xEF\xBC\x9E";
+        else if (c == '{') out += "\xEF\xBD\x9B";
+        else if (c == '}') out += "\xEF\xBD\x9D";
+        else if (c == '/' && i + 1 < text.size() && text[i + 1] == 'n') out += "\xEF\xBC\x8F";
+        else out += c;
+    }
+    return out;
+}

@@ -40,6 +40,9 @@ public:
     static void get_msg_short_show(const std::string& text, std::string& out, uint8_t width);
 
     static std::string convertToRbfString(const std::string& text);
+    // Another player's text made safe to put into rich-text markup (before or after
+    // convertToRbfString): tag brackets, braces and the "/n" slash become their full-width forms.
+    static std::string escapeRbfText(const std::string& text);
     static void setRbfText(RichBox* box, std::string& text, bool lockHeight);
     static std::string getRewardStrings(const QZ_RewardData* reward);
     static engine::ProgressTimer* createBloodBar(engine::Sprite* sprite);

@@ -5,6 +5,7 @@
 #include "Common/SerBuffer.h"
 #include "Common/Util.h"
 #include "Game/UI/QZ_RewardData.h"
+#include "Game/UI/RbfParser.h"
 #include "Game/UI/RichBox.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
@@ -85,6 +86,19 @@ TEST_F(UtilTest, NumbersAndMarkupConversions) {
     EXPECT_EQ(Util::StringToU64("18446744073709551616"), UINT64_MAX);
     EXPECT_EQ(Util::U64ToString(UINT64_MAX), "18446744073709551615");
     EXPECT_EQ(Util::convertToRbfString("{prop ff}x{}"), "<prop ff>x<>");
+}
+
+TEST_F(UtilTest, EscapedNamesOpenNoTagAndNoLineBreak) {
+    std::string name = "<prop ffff0000-40>{prop ff}a/nb/x";
+    std::string escaped = Util::escapeRbfText(name);
+    EXPECT_EQ(escaped, "＜prop ffff0000-40＞｛prop ff｝a／nb/x");
+    RbfParser p;
+    p.getRbfContent().lockWidth = 1000;
+    p.getRbfContent().text = Util::convertToRbfString("<prop ff00ff00-12>" + escaped);
+    p.reParse();
+    ASSERT_EQ(p.getRowElement().size(), 1u);
+    ASSERT_EQ(p.getRowElement()[0].texts.size(), 1u);
+    EXPECT_EQ(p.getRowElement()[0].texts[0].color, 0xff00ff00u);
 }
 
 TEST_F(UtilTest, AttributeBonusRecordReadsFourteenShortsThenTwoLongs) {
