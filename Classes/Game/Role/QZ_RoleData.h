@@ -33,6 +33,11 @@ private:                                             \
     QZ_ROLE_FIELD(uint8_t, DiscoveryTimesMax, 0)
     QZ_ROLE_FIELD(bool, isPushNightMute, false)
     QZ_ROLE_FIELD(uint16_t, RoleHulaoLimit, 0)
+    // TODO: the currencies are written by the role record's messages.
+    QZ_ROLE_FIELD(int, Coin, 0)
+    QZ_ROLE_FIELD(int, Reputation, 0)
+    QZ_ROLE_FIELD(int, Gold, 0)
+    QZ_ROLE_FIELD(int, GoldBoune, 0)
 #undef QZ_ROLE_FIELD
 
 public:
