@@ -29,6 +29,7 @@ const char* const kItemTable = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Item Id="25070" Type="19" Name="首位礼包" Star="2"/>
 <Item Id="4001" Type="20" Name="将魂" Star="3" ComposeItemID="5001" ComposeNeedNum="10" ComposeCommonMaxNum="3"/>
 <Item Id="4101" Type="21" Name="剑碎片" Star="3" ComposeItemID="1001" ComposeNeedNum="10" ComposeCommonMaxNum="3"/>
+<Item Id="4102" Type="22" Name="低碎片" Star="1" ComposeItemID="1002" ComposeNeedNum="10"/>
 <Item Id="3401" Type="34" Name="宝石" Star="3"/>
 <Item Id="3501" Type="35" Name="宝石碎片" Star="3"/>
 <Item Id="3601" Type="36" Name="暗格" Star="1"/>
@@ -41,8 +42,8 @@ const char* const kItemTable = R"(<?xml version="1.0" encoding="UTF-8"?>
 const char* const kTexts =
     "10000005=确定\n10000014=知道了\n10000084=碎片不足\n10000085=合成失败\n10000086=请选择出售的道具\n"
     "10000088=强化失败\n10000089=已满级\n10000090=银两不足\n10000093=已满品\n10000094=还差%d品\n"
-    "10000101=精炼失败\n10000102=有已装备宝物\n10000313=神·\n10000314=真·\n60000101=金币不足\n"
-    "60000113=孔已满\n60000114=无法卸下\n70000123=位置非法\n70000128=未知错误\n70000238=符文二\n"
+    "10000097=材料不足\n10000101=精炼失败\n10000102=有已装备宝物\n10000313=神·\n10000314=真·\n60000101=金币不足\n"
+    "60000113=孔已满\n60000114=无法卸下\n60000034=等级不足\n70000123=位置非法\n70000125=不能装在此位置\n70000128=未知错误\n70000238=符文二\n"
     "70000242=符文其他\n70000243=镶嵌成功\n";
 
 void ItemFixture::SetUp() {

@@ -32,7 +32,7 @@ namespace itemtest {
 //   1001..1003 equipment of types 1..3 (stars 4, 5, 3); 2001..2003 treasures; 1801 reinforcement
 //   gear; 3001 other; 2401 / 3701 other shown first; 3301 other; 21141..21146 universal pieces;
 //   25070 other shown first; 4001 general fragment (-> general 5001) and 4101 equipment fragment
-//   (-> 1001), both star 3, ten a group, three universal pieces allowed; 3401 gem; 3501 gem
+//   (-> 1001), both star 3, ten a group, three universal pieces allowed; 4102 a star-1 fragment; 3401 gem; 3501 gem
 //   fragment; 3601 bag only; 3801 / 3802 runes (stars 4, 5); 9901 an unknown type.
 extern const char* const kItemTable;
 extern const char* const kTexts;
