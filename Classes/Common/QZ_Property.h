@@ -1,25 +1,25 @@
-// Virtual accessor pairs of the game's records: getX() and setX(v) over a protected member.
+// Accessor pairs of plain record fields, declared in the order the records list them.
 #pragma once
 
-// QZ_PROPERTY(uint16_t, itemID, ItemID) declares `uint16_t itemID` (zeroed) with virtual
-// getItemID() const and setItemID(v); pairs are declared in the order the macros stand.
-#define QZ_PROPERTY(type, member, Name)                   \
-protected:                                                \
-    type member{};                                        \
-                                                          \
-public:                                                   \
-    virtual type get##Name() const { return member; }     \
-    virtual void set##Name(type value) { member = value; }
+// A protected field m_<name> (value-initialised: 0, false or empty) with the virtual pair
+// get<name>() const and set<name>(value), getter first, as the records' accessor slots are laid out.
+#define QZ_PROPERTY(type, name)                               \
+protected:                                                    \
+    type m_##name{};                                          \
+                                                              \
+public:                                                       \
+    virtual type get##name() const { return m_##name; }       \
+    virtual void set##name(type value) { m_##name = value; }
 
 // The same with a setter that returns the record, so that a maker can chain the setters:
 // value->setType(1)->setValueID(21100)->setNumber(5).
-#define QZ_PROPERTY_CHAINED(Class, type, member, Name)    \
-protected:                                                \
-    type member{};                                        \
-                                                          \
-public:                                                   \
-    virtual type get##Name() const { return member; }     \
-    virtual Class* set##Name(type value) {                \
-        member = value;                                   \
-        return this;                                      \
+#define QZ_PROPERTY_CHAINED(Class, type, name)                 \
+protected:                                                    \
+    type m_##name{};                                          \
+                                                              \
+public:                                                       \
+    virtual type get##name() const { return m_##name; }       \
+    virtual Class* set##name(type value) {                    \
+        m_##name = value;                                     \
+        return this;                                          \
     }

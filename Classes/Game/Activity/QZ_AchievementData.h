@@ -6,9 +6,9 @@
 #include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in of the achievement record (its flag comes with the achievements' subsystem).
+// A negative progress marks an achievement whose reward has been taken.
 class QZ_AchievementData : public engine::Ref {
-public:
-    QZ_PROPERTY(uint32_t, achievementsId, AchievementsId)
-    QZ_PROPERTY(int32_t, achievementCompleteTimes, AchievementCompleteTimes)
+    QZ_PROPERTY(uint32_t, AchievementsId)
+    QZ_PROPERTY(int32_t, AchievementCompleteTimes)
+    QZ_PROPERTY(uint8_t, AchievementFlag)
 };

@@ -1,30 +1,36 @@
-// The achievements' store.
+// The achievements: templates, current progress records and the progress counted on the client.
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "Game/Activity/QZ_AchievementData.h"
 #include "Game/Activity/QZ_AchievementTemplete.h"
 #include "engine/Array.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in of the achievements' manager: no table, no messages, no client-side counting.
+// TODO: stand-in of the achievements' manager; the activities subsystem replaces it with the
+// table, the messages 14901-14904, the finished list and the toasts. Here: the current list and
+// the templates that callers fill, and addTime on the first record of a type.
 class QZ_AchievementManager : public engine::Ref {
 public:
     static QZ_AchievementManager* getInstance();
     static void destroyInstance();
 
-    // Adds a non-zero amount to the progress of the achievements of that type.
-    // TODO: the counting; the stand-in only logs "achievement addTime type:%d amount:%lld".
-    void addTime(AchievementType type, int64_t amount);
-    // The player's current achievement records (QZ_AchievementData). TODO: always empty.
     engine::Array* getAchievementArray() const { return m_current; }
-    // The template, or null. TODO: always null (no table).
     QZ_AchievementTemplete* getTempleteByAchievementID(uint32_t id) const;
+    // TODO: the table comes from "xml/achievement.xml"; until then callers add templates.
+    void addTemplete(QZ_AchievementTemplete* templete);
+
+    // Adds a positive amount to the first unclaimed record of that type below its target; every
+    // non-zero call is logged as "QZ_AchievementManager::addTime <type> <amount>".
+    // TODO: type 106 counts down, the flag rule, deferred and shown completion toasts.
+    void addTime(int type, int64_t amount);
 
 private:
     QZ_AchievementManager();
     ~QZ_AchievementManager() override;
 
     engine::Array* m_current;
+    std::map<uint32_t, QZ_AchievementTemplete*> m_templates;  // owned
 };

@@ -6,12 +6,13 @@
 #include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// The achievement types (101 to 149); values are used as numbers.
-enum AchievementType : int32_t {};
+// The achievement kinds (101 to 149); counted by QZ_AchievementManager::addTime.
+enum AchievementType : int32_t { kAchievementTypeNone = 0 };
 
-// TODO: stand-in of the achievement template (id, target, texts and rewards come with the
-// achievements' subsystem).
+// TODO: stand-in; the activities subsystem replaces it with the row of "xml/achievement.xml"
+// (icon, name, description, rewards).
 class QZ_AchievementTemplete : public engine::Ref {
-public:
-    QZ_PROPERTY(AchievementType, achievementType, AchievementType)
+    QZ_PROPERTY(AchievementType, AchievementType)
+    QZ_PROPERTY(uint32_t, AchievementId)
+    QZ_PROPERTY(int32_t, AchievementTimes)
 };

@@ -1,29 +1,67 @@
-// A general's template row.
+// One general type's template row of "xml/general.xml".
 #pragma once
+
+#include <libxml/tree.h>
 
 #include <cstdint>
 #include <string>
 
 #include "Common/QZ_Property.h"
+#include "engine/Array.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in of the general template; the generals' subsystem reads it from its table with
-// the card, face, name, kingdom and the rest. Only the star and the destinies are here.
+class QZ_AttributeNameIndex;
+
+// The type's numbers, twelve skill and five destiny slots (0: empty), texts and talent list
+// (QZ_DestinyAttribute, owned). Read once by QZ_GerManager::initTemplete.
 class GerTemplete : public engine::Ref {
-public:
-    static constexpr int kDestinies = 5;
+    QZ_PROPERTY(uint16_t, GerTypeID)
+    QZ_PROPERTY(uint8_t, GerStar)
+    QZ_PROPERTY(uint8_t, GerKingdom)
+    QZ_PROPERTY(int32_t, GerCost)
+    QZ_PROPERTY(uint32_t, GerAttack)
+    QZ_PROPERTY(int64_t, GerHpMax)
+    QZ_PROPERTY(uint16_t, RankGodID)
+    QZ_PROPERTY(uint16_t, RankSaintID)
+    QZ_PROPERTY(uint16_t, SuperGer)
+    QZ_PROPERTY(uint16_t, SuperGer2)
+    QZ_PROPERTY(uint16_t, GerLetter)
+    QZ_PROPERTY(uint16_t, GerLetter2)
+    QZ_PROPERTY(uint16_t, GerEvolutionGerId)
+    QZ_PROPERTY(uint16_t, GerEvolutionCostId)
+    QZ_PROPERTY(uint16_t, RankKingID)
 
-    QZ_PROPERTY(uint16_t, gerID, GerID)
-    QZ_PROPERTY(uint8_t, gerStar, GerStar)
-
 public:
-    // The i-th destiny id (0 to 4); 0 outside.
-    int getDestinyByIndex(int i) const { return i >= 0 && i < kDestinies ? m_destinies[i] : 0; }
-    // TODO: filled by the template reader.
-    void setDestinyByIndex(int i, int id) {
-        if (i >= 0 && i < kDestinies) m_destinies[i] = id;
-    }
+    static constexpr int kSkillSlots = 12;
+    static constexpr int kDestinySlots = 5;
+
+    GerTemplete();
+    ~GerTemplete() override;
+
+    const char* getGerName() const { return m_gerName.c_str(); }
+    const char* getGerFace() const { return m_gerFace.c_str(); }
+    const char* getGerCard() const { return m_gerCard.c_str(); }
+    const char* getGerDescription() const { return m_gerDescription.c_str(); }
+    void setGerName(const std::string& v) { m_gerName = v; }
+    void setGerFace(const std::string& v) { m_gerFace = v; }
+    void setGerCard(const std::string& v) { m_gerCard = v; }
+    void setGerDescription(const std::string& v) { m_gerDescription = v; }
+
+    // Slot ids; an index outside the slots gives 0 (and sets nothing).
+    int32_t getSkillIDByIndex(int index) const;
+    void setSkillIDByIndex(int index, int32_t id);
+    int32_t getDestinyByIndex(int index) const;
+    void setDestinyByindex(int index, int32_t id);
+    engine::Array* getTalentList() const { return m_talents; }
+
+    // The readers of the template's child elements ("skills", "destinys", "Atrributes").
+    void getSkills(const xmlNode* skills);
+    void getDestinys(const xmlNode* destinys);
+    void getTalents(const xmlNode* attributes, const QZ_AttributeNameIndex& names);
 
 private:
-    int m_destinies[kDestinies] = {};
+    std::string m_gerName, m_gerFace, m_gerCard, m_gerDescription;
+    int32_t m_skills[kSkillSlots] = {};
+    int32_t m_destinies[kDestinySlots] = {};
+    engine::Array* m_talents;
 };

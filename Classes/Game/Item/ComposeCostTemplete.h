@@ -11,25 +11,25 @@
 // "needid", "neednum", "composerate", "lv" in that order.
 class ComposeCostTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(int32_t, propId, PropId)
-    QZ_PROPERTY(int32_t, propNum, PropNum)
-    QZ_PROPERTY(int32_t, moneyId, MoneyId)
-    QZ_PROPERTY(int32_t, moneyNum, MoneyNum)
-    QZ_PROPERTY(int32_t, preciousLv, PreciousLv)
-    QZ_PROPERTY(int32_t, costItemID, CostItemID)
-    QZ_PROPERTY(int32_t, costItemNum, CostItemNum)
-    QZ_PROPERTY(int32_t, composeRate, ComposeRate)
+    QZ_PROPERTY(int32_t, PropId)
+    QZ_PROPERTY(int32_t, PropNum)
+    QZ_PROPERTY(int32_t, MoneyId)
+    QZ_PROPERTY(int32_t, MoneyNum)
+    QZ_PROPERTY(int32_t, PreciousLv)
+    QZ_PROPERTY(int32_t, CostItemID)
+    QZ_PROPERTY(int32_t, CostItemNum)
+    QZ_PROPERTY(int32_t, ComposeRate)
 
 public:
     void readRow(const xmlNode* row) {
         QZ_XmlAttrCursor c(row);
-        c.take("propid", propId);
-        c.take("propnum", propNum);
-        c.take("moneyid", moneyId);
-        c.take("moneynum", moneyNum);
-        c.take("needid", costItemID);
-        c.take("neednum", costItemNum);
-        c.take("composerate", composeRate);
-        c.take("lv", preciousLv);
+        c.take("propid", m_PropId);
+        c.take("propnum", m_PropNum);
+        c.take("moneyid", m_MoneyId);
+        c.take("moneynum", m_MoneyNum);
+        c.take("needid", m_CostItemID);
+        c.take("neednum", m_CostItemNum);
+        c.take("composerate", m_ComposeRate);
+        c.take("lv", m_PreciousLv);
     }
 };

@@ -11,7 +11,7 @@ class EquipHoleInfo {
 public:
     virtual ~EquipHoleInfo() = default;
 
-    QZ_PROPERTY(uint8_t, holePosition, HolePosition)
-    QZ_PROPERTY(uint16_t, holeType, HoleType)
-    QZ_PROPERTY(uint64_t, inlayPreUid, InlayPreUid)  // uid of the gem set in the hole, 0 for none
+    QZ_PROPERTY(uint8_t, HolePosition)
+    QZ_PROPERTY(uint16_t, HoleType)
+    QZ_PROPERTY(uint64_t, InlayPreUid)  // uid of the gem set in the hole, 0 for none
 };

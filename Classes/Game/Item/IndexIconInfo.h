@@ -10,7 +10,7 @@ class IndexIconInfo {
 public:
     virtual ~IndexIconInfo() = default;
 
-    QZ_PROPERTY(int, type, Type)
-    QZ_PROPERTY(int, id, Id)
-    QZ_PROPERTY(std::string, iconRes, IconRes)
+    QZ_PROPERTY(int, Type)
+    QZ_PROPERTY(int, Id)
+    QZ_PROPERTY(std::string, IconRes)
 };

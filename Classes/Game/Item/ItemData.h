@@ -18,18 +18,18 @@ public:
 
     ItemData();
 
-    QZ_PROPERTY(uint64_t, itemUID, ItemUID)
-    QZ_PROPERTY(uint16_t, itemID, ItemID)
-    QZ_PROPERTY(uint8_t, itemLevel, ItemLevel)
-    QZ_PROPERTY(uint8_t, itemRank, ItemRank)  // tens digit: the tier; units: the "+n"
-    QZ_PROPERTY(uint16_t, itemNumber, ItemNumber)
-    QZ_PROPERTY(uint64_t, itemGerID, ItemGerID)
-    QZ_PROPERTY(uint8_t, itemPos, ItemPos)  // 1 to 3 equipment, 4 and up treasures, 0 not held
-    QZ_PROPERTY(uint32_t, itemRankOverTim, ItemRankOverTim)
-    QZ_PROPERTY(bool, readyForSell, ReadyForSell)
-    QZ_PROPERTY(uint8_t, itemType, ItemType)  // 0 until the bag split copies it from the template
-    QZ_PROPERTY(uint16_t, exp, Exp)
-    QZ_PROPERTY(int, maxHoleNum, MaxHoleNum)
+    QZ_PROPERTY(uint64_t, ItemUID)
+    QZ_PROPERTY(uint16_t, ItemID)
+    QZ_PROPERTY(uint8_t, ItemLevel)
+    QZ_PROPERTY(uint8_t, ItemRank)  // tens digit: the tier; units: the "+n"
+    QZ_PROPERTY(uint16_t, ItemNumber)
+    QZ_PROPERTY(uint64_t, ItemGerID)
+    QZ_PROPERTY(uint8_t, ItemPos)  // 1 to 3 equipment, 4 and up treasures, 0 not held
+    QZ_PROPERTY(uint32_t, ItemRankOverTim)
+    QZ_PROPERTY(bool, ReadyForSell)
+    QZ_PROPERTY(uint8_t, ItemType)  // 0 until the bag split copies it from the template
+    QZ_PROPERTY(uint16_t, Exp)
+    QZ_PROPERTY(int, MaxHoleNum)
 
 public:
     // The five holes, positions 1 to 5 in index order.

@@ -11,7 +11,7 @@
 // "xml/item_rank_god.xml", element "ger" with "item" children.
 class ItemForgeTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(uint16_t, itemID, ItemID)
+    QZ_PROPERTY(uint16_t, ItemID)
 
 public:
     std::vector<ItemForgeTempleteValue>& getForgeValues() { return m_values; }

@@ -10,6 +10,6 @@ class ItemForgeTempleteValue {
 public:
     virtual ~ItemForgeTempleteValue() = default;
 
-    QZ_PROPERTY(uint16_t, typeID, TypeID)
-    QZ_PROPERTY(uint16_t, itemNumber, ItemNumber)
+    QZ_PROPERTY(uint16_t, TypeID)
+    QZ_PROPERTY(uint16_t, ItemNumber)
 };

@@ -1,5 +1,6 @@
 #include "Game/Item/ItemManager.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Common/SerBuffer.h"
@@ -55,6 +56,10 @@ const std::vector<uint16_t>& ItemManager::registeredNumbers() {
 // Reads every table (a table that cannot be read leaves its store empty and logs its line), then
 // registers every reply and push of the item protocol. The bag is empty until the first bag reply.
 ItemManager::ItemManager() : m_templeteIndex(kTemplateIds, nullptr) {
+    for (ItemArray** list : lists()) {
+        *list = ItemArray::create();
+        (*list)->retain();
+    }
     if (!initItemTemplete()) engine::log("init ItemTemplete failed.");
     if (!initItemQualityCost()) engine::log("init item qualityCost failed.");
     if (!initItemForge()) engine::log("init item itemforge failed.");
@@ -78,8 +83,7 @@ ItemManager::ItemManager() : m_templeteIndex(kTemplateIds, nullptr) {
 ItemManager::~ItemManager() {
     if (SocketClient::isAlive() && SocketManager::exists())
         SocketManager::getInstance()->unregisterAllResponseObjectForTarget(this);
-    for (ItemData* item : itemDataArray) item->release();
-    for (ItemData* item : m_dropped) item->release();
+    for (ItemArray** list : lists()) (*list)->release();
     for (ItemTemplete* t : m_templetes) t->release();
     for (auto* r : m_qualityCosts) r->release();
     for (auto* r : m_forgeRecipes) r->release();
@@ -134,6 +138,17 @@ ItemTemplete* ItemManager::findItemTemplete(uint32_t id) const {
     return id < kTemplateIds ? m_templeteIndex[id] : nullptr;
 }
 
+void ItemManager::addItemTemplete(ItemTemplete* templete) {
+    if (!templete || m_templeteIndex[templete->getItemID()]) return;
+    templete->retain();
+    m_templeteIndex[templete->getItemID()] = templete;
+    m_templetes.insert(std::lower_bound(m_templetes.begin(), m_templetes.end(), templete,
+                                        [](const ItemTemplete* a, const ItemTemplete* b) {
+                                            return a->getItemID() < b->getItemID();
+                                        }),
+                       templete);
+}
+
 ItemTemplete* ItemManager::getItemTempleteByID(uint16_t id) const {
     ItemTemplete* t = m_templeteIndex[id];
     if (!t) engine::log("ID:%d item not exist.", id);
@@ -147,20 +162,20 @@ ItemData* ItemManager::getItemDataByUID(uint64_t uid) const {
 }
 
 ItemData* ItemManager::findItemData(uint64_t uid) const {
-    for (ItemData* item : itemDataArray)
+    for (ItemData* item : *itemDataArray)
         if (item->getItemUID() == uid) return item;
     return nullptr;
 }
 
 ItemData* ItemManager::getTreasureByUID(uint64_t uid) const {
-    for (ItemData* item : treasureArray)
+    for (ItemData* item : *treasureArray)
         if (item->getItemUID() == uid) return item;
     engine::log("UID:%llu treasure instance not exist.", static_cast<unsigned long long>(uid));
     return nullptr;
 }
 
 ItemData* ItemManager::firstItemOfTemplete(uint16_t tid) const {
-    for (ItemData* item : itemDataArray)
+    for (ItemData* item : *itemDataArray)
         if (item->getItemID() == tid) return item;
     return nullptr;
 }
@@ -169,7 +184,7 @@ ItemData* ItemManager::firstItemOfTemplete(uint16_t tid) const {
 
 uint32_t ItemManager::getItemEntityCount(uint32_t tid) const {
     uint32_t n = 0;
-    for (ItemData* item : itemDataArray)
+    for (ItemData* item : *itemDataArray)
         if (item->getItemID() == tid) n += item->getItemNumber();
     return n;
 }
@@ -177,7 +192,7 @@ uint32_t ItemManager::getItemEntityCount(uint32_t tid) const {
 // An equipped piece carries number 0 and counts as one.
 uint32_t ItemManager::getItemEntityCountWithEquip(uint32_t tid) const {
     uint32_t n = 0;
-    for (ItemData* item : itemDataArray)
+    for (ItemData* item : *itemDataArray)
         if (item->getItemID() == tid) n += item->getItemNumber() ? item->getItemNumber() : 1;
     return n;
 }
@@ -185,7 +200,7 @@ uint32_t ItemManager::getItemEntityCountWithEquip(uint32_t tid) const {
 // Only what may be spent: rank 0, level at most 9, held by nobody.
 uint32_t ItemManager::getItemEntityCostableCount(uint32_t tid) const {
     uint32_t n = 0;
-    for (ItemData* item : itemDataArray)
+    for (ItemData* item : *itemDataArray)
         if (item->getItemID() == tid && item->getItemRank() == 0 && item->getItemLevel() <= 9 && item->getItemGerID() == 0)
             n += item->getItemNumber();
     return n;
@@ -205,7 +220,7 @@ int64_t ItemManager::getItemEntityCountTrans(uint32_t tid) const {
 // Free items of that id below level 10 and rank 0; a stack below 2 counts as one.
 uint32_t ItemManager::getItemNumForExchangeByType(uint16_t tid) const {
     uint32_t n = 0;
-    for (ItemData* item : itemDataArray)
+    for (ItemData* item : *itemDataArray)
         if (item->getItemID() == tid && item->getItemLevel() <= 9 && item->getItemRank() == 0 && item->getItemGerID() == 0)
             n += item->getItemNumber() < 2 ? 1 : item->getItemNumber();
     return n;
@@ -214,7 +229,7 @@ uint32_t ItemManager::getItemNumForExchangeByType(uint16_t tid) const {
 // The last matching stack in bag order, 0 when none.
 uint64_t ItemManager::getItemEntityUID(uint32_t tid, uint32_t minimum) const {
     uint64_t uid = 0;
-    for (ItemData* item : itemDataArray)
+    for (ItemData* item : *itemDataArray)
         if (item->getItemID() == tid && item->getItemNumber() >= minimum) uid = item->getItemUID();
     return uid;
 }
@@ -296,21 +311,21 @@ uint32_t ItemManager::getCanComposGerNumByType(const ItemData* piece) const {
 
 uint32_t ItemManager::getCanComposItemNum() const {
     uint32_t n = 0;
-    for (ItemData* piece : equipPieceArray) n += getCanComposItemNumByType(piece);
+    for (ItemData* piece : *equipPieceArray) n += getCanComposItemNumByType(piece);
     return n;
 }
 
 uint32_t ItemManager::getCanComposGerNum() const {
     uint32_t n = 0;
-    for (ItemData* piece : gerPieceArray) n += getCanComposGerNumByType(piece);
+    for (ItemData* piece : *gerPieceArray) n += getCanComposGerNumByType(piece);
     return n;
 }
 
 // The treasures a line-up general may wear in treasure slot pos (4, 5 or 6): those not already
 // his that share no attribute type with the treasures of his two other treasure slots (at most
 // ten distinct types collected, each as one byte).
-ItemManager::ItemList& ItemManager::getCanEquipTreaArray(uint64_t gerUID, uint8_t pos) {
-    canEquipTreaArray.clear();
+ItemArray* ItemManager::getCanEquipTreaArray(uint64_t gerUID, uint8_t pos) {
+    canEquipTreaArray->removeAllObjects();
     uint8_t types[10];
     int typeCount = 0;
     auto seen = [&](uint8_t t) {
@@ -334,7 +349,7 @@ ItemManager::ItemList& ItemManager::getCanEquipTreaArray(uint64_t gerUID, uint8_
             }
         }
     }
-    for (ItemData* treasure : treasureArray) {
+    for (ItemData* treasure : *treasureArray) {
         if (treasure->getItemGerID() == gerUID) continue;
         const ItemTemplete* t = findItemTemplete(treasure->getItemID());
         bool clash = false;
@@ -344,7 +359,7 @@ ItemManager::ItemList& ItemManager::getCanEquipTreaArray(uint64_t gerUID, uint8_
                     clash = true;
                     break;
                 }
-        if (!clash) canEquipTreaArray.push_back(treasure);
+        if (!clash) canEquipTreaArray->addObject(treasure);
     }
     return canEquipTreaArray;
 }

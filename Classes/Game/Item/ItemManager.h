@@ -12,6 +12,7 @@
 #include "Common/QZ_Property.h"
 #include "Game/Item/GerAssisItemRankConfig.h"
 #include "Game/Item/IndexIconInfo.h"
+#include "Game/Item/ItemArray.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemForgeTemplete.h"
 #include "Game/Item/ItemTemplete.h"
@@ -29,16 +30,15 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-// Process-wide store of everything item-related. The bag (itemDataArray) owns one reference to
-// each owned item; the per-kind lists are views into it, rebuilt from the bag in bag order by
-// every split (updateSubArray), so other code reads them (and may reorder one in place) but never
-// adds to or removes from them. Screens never change the bag: they call a cs_ request and redraw
-// after the reply. Main thread only.
+// Process-wide store of everything item-related. The bag (itemDataArray) and the per-kind lists
+// are retaining engine arrays; every split (updateSubArray) rebuilds the lists from the bag in
+// bag order, so other code reads them (and may reorder one in place) but leaves their contents to
+// the store. Screens never change the bag: they call a cs_ request and redraw after the reply.
+// Main thread only.
 // TODO: derive from QZ_DataManager (its window registry; the use-item reply then calls
 // callUi(10618, nullptr)).
 class ItemManager : public engine::Ref {
 public:
-    using ItemList = std::vector<ItemData*>;
     // A large eat request cut into batches of at most kEatBatch food uids.
     struct MultiEat {
         uint64_t itemUID = 0;
@@ -48,43 +48,51 @@ public:
     static constexpr size_t kEatBatch = 2000;
     static constexpr int kTreasureBonusKinds = 14;
     static constexpr int kTreasureRanks = 10;
+    static constexpr unsigned kBagFull = 800;  // the bag counts as full from this many items
 
     static ItemManager* getInstance();
     static void destroyInstance();
     static bool exists();
 
     // Forge state carried from a request to its reply.
-    QZ_PROPERTY(uint64_t, itemForgeGerID, ItemForgeGerID)
-    QZ_PROPERTY(uint8_t, itemForgePos, ItemForgePos)
-    QZ_PROPERTY(uint8_t, itemGerForgePos, ItemGerForgePos)
-    QZ_PROPERTY(uint64_t, treaForgeGerID, TreaForgeGerID)
-    QZ_PROPERTY(uint8_t, treaForgePos, TreaForgePos)
-    QZ_PROPERTY(uint64_t, lastNewItemID, LastNewItemID)
-    QZ_PROPERTY(uint8_t, getDailyType, GetDailyType)  // who asked for the last daily claim
+    QZ_PROPERTY(uint64_t, ItemForgeGerID)
+    QZ_PROPERTY(uint8_t, ItemForgePos)
+    QZ_PROPERTY(uint8_t, ItemGerForgePos)
+    QZ_PROPERTY(uint64_t, TreaForgeGerID)
+    QZ_PROPERTY(uint8_t, TreaForgePos)
+    QZ_PROPERTY(uint64_t, LastNewItemID)
+    QZ_PROPERTY(uint8_t, GetDailyType)  // who asked for the last daily claim
 
 public:
-    // --- the bag and its lists
-    ItemList itemDataArray;  // every owned item, equipped or not, in the order of the last sort
-    ItemList equipArray;     // types 1, 2, 3
-    ItemList equipArray1, equipArray2, equipArray3;
-    ItemList treasureArray;  // types 4 to 17 and 25 to 32
-    ItemList runeArray;      // type 38
-    ItemList assisItemArray;  // type 18
-    ItemList otherItemArray;  // types 19, 24, 33, 37 (24, 37 and a few ids of 19 in front)
-    ItemList equipPieceArray;  // types 21 to 23
-    ItemList gerPieceArray;    // type 20
-    ItemList preciousArray;    // type 34
-    ItemList preciousPieceArray;  // type 35
-    ItemList canEquipTreaArray;   // the last getCanEquipTreaArray
+    // --- the bag and its lists (created with the manager, never null)
+    ItemArray* itemDataArray;  // every owned item, equipped or not, in the order of the last sort
+    ItemArray* equipArray;     // types 1, 2, 3
+    ItemArray* equipArray1;
+    ItemArray* equipArray2;
+    ItemArray* equipArray3;
+    ItemArray* treasureArray;       // types 4 to 17 and 25 to 32
+    ItemArray* runeArray;           // type 38
+    ItemArray* assisItemArray;      // type 18
+    ItemArray* otherItemArray;      // types 19, 24, 33, 37 (24, 37 and a few ids of 19 in front)
+    ItemArray* equipPieceArray;     // types 21 to 23
+    ItemArray* gerPieceArray;       // type 20
+    ItemArray* preciousArray;       // type 34
+    ItemArray* preciousPieceArray;  // type 35
+    ItemArray* canEquipTreaArray;   // the last getCanEquipTreaArray
     std::vector<uint64_t> eatItemArray;  // uids of the foods of the last eat request
     MultiEat multiEatArray;
     std::vector<uint16_t> enhanceLevelList;  // level gains of the last enhance reply
     uint64_t enhanceItemUid = 0;
 
+    engine::Array* getItemDataArray() const { return itemDataArray; }
+
     // --- queries on templates and the bag
     ItemTemplete* getItemTempleteByID(uint16_t id) const;
     // The template, or null without a log line (for code that probes).
     ItemTemplete* findItemTemplete(uint32_t id) const;
+    // Adds a template the item table lacks (retained; a known id keeps the first), for callers
+    // that build their own templates, such as other areas' tests.
+    void addItemTemplete(ItemTemplete* templete);
     ItemData* getItemDataByUID(uint64_t uid) const;
     // The bag item, or null without a log line.
     ItemData* findItemData(uint64_t uid) const;
@@ -115,7 +123,7 @@ public:
     uint32_t getCanComposGerNum() const;
     uint32_t getCanComposItemNumByType(const ItemData* piece) const;
     uint32_t getCanComposGerNumByType(const ItemData* piece) const;
-    ItemList& getCanEquipTreaArray(uint64_t gerUID, uint8_t pos);
+    ItemArray* getCanEquipTreaArray(uint64_t gerUID, uint8_t pos);
     const std::vector<uint16_t>& getEnhanceLevelList() const { return enhanceLevelList; }
     uint64_t getEnhanceItemUid() const { return enhanceItemUid; }
     const MultiEat& getMultiEatArray() const { return multiEatArray; }
@@ -177,9 +185,9 @@ public:
     void cs_item_compound(uint16_t pieceID);
     void cs_item_compound_all(uint16_t pieceID);
     void cs_item_eat(uint64_t itemUID, const std::vector<uint64_t>& foodUIDs);
-    void cs_item_eat(uint64_t itemUID, const ItemList& foods);
+    void cs_item_eat(uint64_t itemUID, const engine::Array* foods);
     void cs_item_eat_ex(uint64_t itemUID, const std::vector<uint64_t>& foodUIDs);
-    void cs_item_eat_ex(uint64_t itemUID, const ItemList& foods);
+    void cs_item_eat_ex(uint64_t itemUID, const engine::Array* foods);
     void cs_item_treaUpRank(uint64_t itemUID, uint64_t gerUID, uint64_t materialUID);
     void cs_reinforcements_up_item(uint64_t itemUID, uint8_t toPos, uint8_t fromPos);
     void cs_reinforcements_down_item(uint8_t pos);
@@ -233,18 +241,19 @@ private:
     bool initTreaForge();
     bool initTreaRecast();
 
+    // Every list, for making and releasing them.
+    std::vector<ItemArray**> lists();
+
     // Bag plumbing.
     void clearBag();
     void appendItems(SerBuffer* b, bool equipForm);
-    // Removes the items whose uid is in the sorted list from the bag in one pass (no split);
-    // the removed records are released after the next split.
+    // Removes the items whose uid is in the sorted list from the bag in one pass (no split).
     void dropItems(const std::vector<uint64_t>& sortedUIDs);
     // Removes that one record from the bag (no split).
     void dropItem(ItemData* item);
-    void releaseDropped();
     ItemData* firstItemOfTemplete(uint16_t tid) const;
     int typeOf(ItemData* item) const;
-    void sortList(ItemList& list, bool treasureOrder, bool copyHoles);
+    void sortList(ItemArray* list, bool treasureOrder, bool copyHoles);
 
     // Line-up plumbing of the wear and rank-up replies.
     static int lieutenantIndexOfGer(uint64_t gerUID);
@@ -258,10 +267,9 @@ private:
 
     std::vector<ItemTemplete*> m_templetes;      // ascending id (owning)
     std::vector<ItemTemplete*> m_templeteIndex;  // by id, 65536 entries (views)
-    ItemList m_dropped;                          // removed from the bag, released after the split
-    ItemList m_frontOthers;                      // split scratch: front-inserted other items
-    using SortEntry = std::pair<uint64_t, ItemData*>;
-    std::vector<SortEntry> m_sortScratch;
+    std::vector<ItemData*> m_frontOthers;        // split scratch: other items shown first
+    std::vector<ItemData*> m_others;             // split scratch: the other items appended
+    ItemArray::SortScratch m_sortScratch;
 
     std::vector<QZ_ItemQualityCostTemplete*> m_qualityCosts;
     std::vector<ItemForgeTemplete*> m_forgeRecipes;

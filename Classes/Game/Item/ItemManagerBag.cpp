@@ -33,117 +33,98 @@ int ItemManager::typeOf(ItemData* item) const {
     return t->getItemType();
 }
 
+std::vector<ItemArray**> ItemManager::lists() {
+    return {&itemDataArray,  &equipArray,     &equipArray1,   &equipArray2,     &equipArray3,
+            &treasureArray,  &runeArray,      &assisItemArray, &otherItemArray, &equipPieceArray,
+            &gerPieceArray,  &preciousArray,  &preciousPieceArray, &canEquipTreaArray};
+}
+
 // Rebuilds every list from the bag in bag order. Items that go to the front of the other-items
 // list end up there in reverse bag order, ahead of every appended item.
 void ItemManager::updateSubArray() {
-    for (ItemList* list : {&equipArray, &equipArray1, &equipArray2, &equipArray3, &treasureArray, &runeArray,
-                           &assisItemArray, &otherItemArray, &equipPieceArray, &gerPieceArray, &preciousArray,
-                           &preciousPieceArray})
-        list->clear();
+    for (ItemArray* list : {equipArray, equipArray1, equipArray2, equipArray3, treasureArray, runeArray,
+                            assisItemArray, otherItemArray, equipPieceArray, gerPieceArray, preciousArray,
+                            preciousPieceArray})
+        list->removeAllObjects();
     m_frontOthers.clear();
-    for (ItemData* item : itemDataArray) {
+    m_others.clear();
+    for (ItemData* item : *itemDataArray) {
         int type = typeOf(item);
         if (type < 0) continue;
         switch (type) {
             case 1: case 2: case 3:
-                equipArray.push_back(item);
-                (type == 1 ? equipArray1 : type == 2 ? equipArray2 : equipArray3).push_back(item);
+                equipArray->addObject(item);
+                (type == 1 ? equipArray1 : type == 2 ? equipArray2 : equipArray3)->addObject(item);
                 break;
-            case 18: assisItemArray.push_back(item); break;
+            case 18: assisItemArray->addObject(item); break;
             case 19: {
                 uint16_t id = item->getItemID();
                 if ((id >= 21141 && id <= 21146) || id == 21152 || id == 21153) break;
                 if (id >= 25070 && id <= 25072) m_frontOthers.push_back(item);
-                else otherItemArray.push_back(item);
+                else m_others.push_back(item);
                 break;
             }
-            case 20: gerPieceArray.push_back(item); break;
-            case 21: case 22: case 23: equipPieceArray.push_back(item); break;
+            case 20: gerPieceArray->addObject(item); break;
+            case 21: case 22: case 23: equipPieceArray->addObject(item); break;
             case 24: case 37: m_frontOthers.push_back(item); break;
-            case 33: otherItemArray.push_back(item); break;
-            case 34: preciousArray.push_back(item); break;
-            case 35: preciousPieceArray.push_back(item); break;
+            case 33: m_others.push_back(item); break;
+            case 34: preciousArray->addObject(item); break;
+            case 35: preciousPieceArray->addObject(item); break;
             case 36: break;
-            case 38: runeArray.push_back(item); break;
+            case 38: runeArray->addObject(item); break;
             default:
-                if (isTreasureType(type)) treasureArray.push_back(item);
+                if (isTreasureType(type)) treasureArray->addObject(item);
                 else engine::log("error:unkown item type id:%d", type);
                 break;
         }
     }
-    if (!m_frontOthers.empty()) otherItemArray.insert(otherItemArray.begin(), m_frontOthers.rbegin(), m_frontOthers.rend());
-    releaseDropped();
-}
-
-// Releases the records removed from the bag since the last split; the last treasure choice
-// forgets them too.
-void ItemManager::releaseDropped() {
-    if (m_dropped.empty()) return;
-    std::sort(m_dropped.begin(), m_dropped.end());
-    canEquipTreaArray.erase(std::remove_if(canEquipTreaArray.begin(), canEquipTreaArray.end(),
-                                           [this](ItemData* i) {
-                                               return std::binary_search(m_dropped.begin(), m_dropped.end(), i);
-                                           }),
-                            canEquipTreaArray.end());
-    for (ItemData* item : m_dropped) item->release();
-    m_dropped.clear();
+    otherItemArray->append(m_frontOthers, true);
+    otherItemArray->append(m_others, false);
 }
 
 // --- sorts
 
 // Sorts list by the keys of sortKey, larger first; the bag order also copies every item's hole
 // count from its template.
-void ItemManager::sortList(ItemList& list, bool treasureOrder, bool copyHoles) {
-    m_sortScratch.clear();
-    m_sortScratch.reserve(list.size());
-    for (ItemData* item : list) {
-        const ItemTemplete* t = findItemTemplete(item->getItemID());
-        if (copyHoles && t) item->setMaxHoleNum(t->getMaxHoleNum());
-        m_sortScratch.emplace_back(sortKey(item, t, treasureOrder), item);
-    }
-    std::sort(m_sortScratch.begin(), m_sortScratch.end(),
-              [](const SortEntry& a, const SortEntry& b) { return a.first > b.first; });
-    for (size_t i = 0; i < list.size(); ++i) list[i] = m_sortScratch[i].second;
+void ItemManager::sortList(ItemArray* list, bool treasureOrder, bool copyHoles) {
+    list->sortDescending(
+        [this, treasureOrder, copyHoles](ItemData* item) {
+            const ItemTemplete* t = findItemTemplete(item->getItemID());
+            if (copyHoles && t) item->setMaxHoleNum(t->getMaxHoleNum());
+            return sortKey(item, t, treasureOrder);
+        },
+        m_sortScratch);
 }
 
 void ItemManager::sortItemDataArray() {
-    engine::log("sort list_num=%d", static_cast<int>(itemDataArray.size()));
+    engine::log("sort list_num=%d", static_cast<int>(itemDataArray->count()));
     sortList(itemDataArray, false, true);
     updateSubArray();
 }
 
 void ItemManager::sortTreasureArray() {
-    engine::log("sort treasure_num=%d", static_cast<int>(treasureArray.size()));
+    engine::log("sort treasure_num=%d", static_cast<int>(treasureArray->count()));
     sortList(treasureArray, true, false);
 }
 
 void ItemManager::sortRuneArray() {
-    engine::log("sort rune_num=%d", static_cast<int>(runeArray.size()));
+    engine::log("sort rune_num=%d", static_cast<int>(runeArray->count()));
     sortList(runeArray, false, false);
 }
 
 // --- removals
 
-void ItemManager::clearBag() {
-    m_dropped.insert(m_dropped.end(), itemDataArray.begin(), itemDataArray.end());
-    itemDataArray.clear();
-}
+void ItemManager::clearBag() { itemDataArray->removeAllObjects(); }
 
 void ItemManager::dropItems(const std::vector<uint64_t>& sortedUIDs) {
     if (sortedUIDs.empty()) return;
-    size_t kept = 0;
-    for (ItemData* item : itemDataArray) {
-        if (std::binary_search(sortedUIDs.begin(), sortedUIDs.end(), item->getItemUID())) m_dropped.push_back(item);
-        else itemDataArray[kept++] = item;
-    }
-    itemDataArray.resize(kept);
+    itemDataArray->removeIf([&sortedUIDs](const ItemData* item) {
+        return std::binary_search(sortedUIDs.begin(), sortedUIDs.end(), item->getItemUID());
+    });
 }
 
 void ItemManager::dropItem(ItemData* item) {
-    auto it = std::find(itemDataArray.begin(), itemDataArray.end(), item);
-    if (it == itemDataArray.end()) return;
-    m_dropped.push_back(item);
-    itemDataArray.erase(it);
+    if (item) itemDataArray->removeObject(item);
 }
 
 void ItemManager::removeItemByUID(uint64_t uid) {
@@ -187,16 +168,11 @@ void ItemManager::removeItemBatch(const std::vector<uint64_t>& pairs) {
 }
 
 void ItemManager::clearItemForSell() {
-    for (ItemData* item : itemDataArray) item->setReadyForSell(false);
+    for (ItemData* item : *itemDataArray) item->setReadyForSell(false);
     updateSubArray();
 }
 
 void ItemManager::removeItemAfterSell() {
-    size_t kept = 0;
-    for (ItemData* item : itemDataArray) {
-        if (item->getReadyForSell()) m_dropped.push_back(item);
-        else itemDataArray[kept++] = item;
-    }
-    itemDataArray.resize(kept);
+    itemDataArray->removeIf([](const ItemData* item) { return item->getReadyForSell(); });
     updateSubArray();
 }

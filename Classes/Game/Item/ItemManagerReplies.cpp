@@ -26,11 +26,9 @@ void showBox(const char* titleKey, const std::string& body) {
     QZ_Message::sharedQZ_Message()->showMessage(titleKey[0] ? text(titleKey) : "", body.c_str(), text("10000014"));
 }
 
-void addAchievement(int type, int64_t amount) {
-    QZ_AchievementManager::getInstance()->addTime(static_cast<AchievementType>(type), amount);
-}
+void addAchievement(int type, int64_t amount) { QZ_AchievementManager::getInstance()->addTime(type, amount); }
 
-void addTask(int type) { QZ_TaskManager::getInstance()->addTime(static_cast<TaskType>(type), 1); }
+void addTask(int type) { QZ_TaskManager::getInstance()->addTime(type, 1); }
 
 // Enhance failures 3 to 6 of 10621 and 10623.
 void showReinforceFailure(uint8_t result) {
@@ -49,13 +47,12 @@ void ItemManager::appendItems(SerBuffer* b, bool equipForm) {
     uint16_t n = 0;
     b->ReadUINT16(n);
     uint32_t count = boundedCount(n, *b, equipForm ? ItemWire::kEquipRecordBytes : ItemWire::kBagRecordBytes);
-    itemDataArray.reserve(itemDataArray.size() + count);
-    for (uint32_t i = 0; i < count; ++i) {
+        for (uint32_t i = 0; i < count; ++i) {
         auto* item = new ItemData();
         ItemWire::readItemRecord(b, item, equipForm);
-        itemDataArray.push_back(item);
+        itemDataArray->adopt(item);
         if (equipForm) continue;
-        lastNewItemID = item->getItemUID();
+        m_LastNewItemID = item->getItemUID();
         const ItemTemplete* t = findItemTemplete(item->getItemID());
         if (t && isEquipType(t->getItemType())) {
             if (t->getItemStar() == 4) addAchievement(121, 1);
@@ -192,7 +189,7 @@ void ItemManager::sc_item_reinforce(SerBuffer* b) {
         }
         sortItemDataArray();
     } else if (result == 2) {
-        WarningManager::GoNoticeWarning(nullptr, static_cast<NoticeWarningSubType>(0), static_cast<NoticeWarningType>(0));
+        WarningManager::getInstance()->GoNoticeWarning(nullptr, 0, 0);
     } else {
         showReinforceFailure(result);
     }

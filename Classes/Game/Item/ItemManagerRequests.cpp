@@ -13,11 +13,12 @@
 namespace {
 constexpr size_t kMaxListCount = 0xFFFF;  // a 16-bit count
 
-std::vector<uint64_t> uidsOf(const ItemManager::ItemList& items) {
+// The uids of an array of items (nothing for a null array).
+std::vector<uint64_t> uidsOf(const engine::Array* items) {
     std::vector<uint64_t> uids;
-    uids.reserve(items.size());
-    for (const ItemData* item : items)
-        if (item) uids.push_back(item->getItemUID());
+    if (!items) return uids;
+    uids.reserve(items->count());
+    for (engine::Ref* r : *items) uids.push_back(static_cast<ItemData*>(r)->getItemUID());
     return uids;
 }
 }  // namespace
@@ -30,7 +31,7 @@ void ItemManager::cs_item_equip() { ItemWire::sendEmpty(ItemMsg::kEquip); }
 // request goes out: the boxes close and the toast "10000086" shows.
 void ItemManager::cs_item_sell() {
     std::vector<uint64_t> uids;
-    for (const ItemData* item : itemDataArray)
+    for (const ItemData* item : *itemDataArray)
         if (item->getReadyForSell()) uids.push_back(item->getItemUID());
     if (uids.empty()) {
         QZ_Message::sharedQZ_Message()->removeALLMessage();
@@ -88,8 +89,8 @@ void ItemManager::cs_item_max_reinforce(uint64_t itemUID, uint64_t gerUID) {
 // Remembers the item's holder and slot for the reply (a forge result is put where it was).
 void ItemManager::cs_item_up_rank(uint64_t itemUID, uint64_t foodUID, uint64_t itemGerUID, uint64_t foodGerUID) {
     const ItemData* item = findItemData(itemUID);
-    itemForgeGerID = item ? item->getItemGerID() : itemGerUID;
-    itemForgePos = item ? item->getItemPos() : 0;
+    m_ItemForgeGerID = item ? item->getItemGerID() : itemGerUID;
+    m_ItemForgePos = item ? item->getItemPos() : 0;
     SocketRequest* r = ItemWire::newRequest(ItemMsg::kUpRank);
     SerBuffer* b = r->getBuffer();
     b->WriteUINT64(itemUID);
@@ -127,7 +128,7 @@ void ItemManager::cs_item_eat(uint64_t itemUID, const std::vector<uint64_t>& foo
     ItemWire::send(r);
 }
 
-void ItemManager::cs_item_eat(uint64_t itemUID, const ItemList& foods) { cs_item_eat(itemUID, uidsOf(foods)); }
+void ItemManager::cs_item_eat(uint64_t itemUID, const engine::Array* foods) { cs_item_eat(itemUID, uidsOf(foods)); }
 
 // Up to kEatBatch foods go out as one eat request; more are cut in order into batches of
 // kEatBatch (the last shorter), the first sent now and each next one after a successful reply.
@@ -145,7 +146,7 @@ void ItemManager::cs_item_eat_ex(uint64_t itemUID, const std::vector<uint64_t>& 
     sendNextEatBatch();
 }
 
-void ItemManager::cs_item_eat_ex(uint64_t itemUID, const ItemList& foods) { cs_item_eat_ex(itemUID, uidsOf(foods)); }
+void ItemManager::cs_item_eat_ex(uint64_t itemUID, const engine::Array* foods) { cs_item_eat_ex(itemUID, uidsOf(foods)); }
 
 void ItemManager::sendNextEatBatch() {
     if (!multiEatArray.batches.empty()) cs_item_eat(multiEatArray.itemUID, multiEatArray.batches.front());
@@ -154,8 +155,8 @@ void ItemManager::sendNextEatBatch() {
 // Remembers the treasure's holder and slot: the new treasure of the reply is put there.
 void ItemManager::cs_item_treaUpRank(uint64_t itemUID, uint64_t gerUID, uint64_t materialUID) {
     const ItemData* item = findItemData(itemUID);
-    treaForgeGerID = item ? item->getItemGerID() : gerUID;
-    treaForgePos = item ? item->getItemPos() : 0;
+    m_TreaForgeGerID = item ? item->getItemGerID() : gerUID;
+    m_TreaForgePos = item ? item->getItemPos() : 0;
     SocketRequest* r = ItemWire::newRequest(ItemMsg::kTreaUpRank);
     SerBuffer* b = r->getBuffer();
     b->WriteUINT64(itemUID);

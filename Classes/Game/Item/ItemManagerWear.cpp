@@ -72,12 +72,12 @@ void ItemManager::countUnlockedDestinies() {
         GerData* ger = team->m_pTeamPos[pos].getGer();
         GerTemplete* t = ger ? QZ_GerManager::getInstance()->getGerTempleteByID(ger->getGerTypeID()) : nullptr;
         if (!t) continue;
-        for (int i = 0; i < GerTemplete::kDestinies; ++i) {
+        for (int i = 0; i < GerTemplete::kDestinySlots; ++i) {
             QZ_DestinyData* destiny = QZ_DestinyManager::getInstance()->getDestinyDataByID(t->getDestinyByIndex(i));
             if (destiny && team->IsUnLockDestiny(destiny, &team->m_pTeamPos[pos]) == 1) ++unlocked;
         }
     }
-    if (unlocked > progress) achievements->addTime(static_cast<AchievementType>(kDestinyAchievement), unlocked - progress);
+    if (unlocked > progress) achievements->addTime(kDestinyAchievement, unlocked - progress);
 }
 
 // --- wear and take off
@@ -96,7 +96,7 @@ void ItemManager::sc_item_down_equip(SerBuffer* b) {
     b->ReadUINT64(gerUID);
     b->ReadUINT8(itemPos);
     engine::log("sc_item_down_equip gerUID=%lld, itemPos=%d", static_cast<long long>(gerUID), itemPos);
-    for (ItemData* item : itemDataArray)
+    for (ItemData* item : *itemDataArray)
         if (item->getItemGerID() == gerUID && item->getItemPos() == itemPos) {
             item->setItemGerID(0);
             item->setItemPos(0);
@@ -122,7 +122,7 @@ void ItemManager::sc_item_up_equip(SerBuffer* b) {
     b->ReadUINT8(itemPos);
     b->ReadUINT64(itemUID);
     bool replacedDone = false, wornDone = false;
-    for (ItemData* item : itemDataArray) {
+    for (ItemData* item : *itemDataArray) {
         if (!replacedDone && item->getItemGerID() == gerUID && item->getItemPos() == itemPos) {
             item->setItemGerID(0);
             item->setItemPos(0);
@@ -152,11 +152,11 @@ void ItemManager::sc_item_up_rank(SerBuffer* b) {
     b->ReadUINT8(result);
     if (result == 12) {
         engine::log("至尊强化成功");
-        if (ItemData* forged = findItemData(lastNewItemID)) {
-            forged->setItemGerID(itemForgeGerID);
-            forged->setItemPos(itemForgePos);
+        if (ItemData* forged = findItemData(m_LastNewItemID)) {
+            forged->setItemGerID(m_ItemForgeGerID);
+            forged->setItemPos(m_ItemForgePos);
             QZ_TeamData* team = QZ_TeamData::getInstance();
-            team->equipUpByItemUID(team->getGerPosByGerID(itemForgeGerID), lastNewItemID);
+            team->equipUpByItemUID(team->getGerPosByGerID(m_ItemForgeGerID), m_LastNewItemID);
         }
         sortItemDataArray();
         return;
@@ -177,7 +177,7 @@ void ItemManager::sc_item_up_rank(SerBuffer* b) {
     engine::log("道具升品成功");
     bool itemDone = false;
     ItemData* food = nullptr;
-    for (ItemData* item : itemDataArray) {
+    for (ItemData* item : *itemDataArray) {
         if (!itemDone && item->getItemUID() == itemUID) {
             uint8_t level = 0, rank = 0;
             if (b->ReadUINT8(level)) item->setItemLevel(level);
@@ -253,14 +253,14 @@ void ItemManager::sc_item_up_rank2(SerBuffer* b) {
         }
         dropItem(old);
         sortItemDataArray();
-    } else if (itemForgeGerID) {
-        fresh->setItemGerID(itemForgeGerID);
-        fresh->setItemPos(itemForgePos);
-        uint8_t pos = team->getGerPosByGerID(itemForgeGerID);
+    } else if (m_ItemForgeGerID) {
+        fresh->setItemGerID(m_ItemForgeGerID);
+        fresh->setItemPos(m_ItemForgePos);
+        uint8_t pos = team->getGerPosByGerID(m_ItemForgeGerID);
         if (pos < QZ_TeamData::kPositions) {
             team->equipUpByItemUID(pos, newUID);
         } else {
-            int entry = lieutenantIndexOfGer(itemForgeGerID);
+            int entry = lieutenantIndexOfGer(m_ItemForgeGerID);
             if (entry >= 0) team->equipUpLiByItemUID(static_cast<uint8_t>(entry), newUID);
         }
         sortItemDataArray();
@@ -277,10 +277,10 @@ void ItemManager::sc_item_treaUpRank(SerBuffer* b) {
     b->SkipUINT32();
     if (result != 1) return;
     if (ItemData* treasure = findItemData(newUID)) {
-        treasure->setItemGerID(treaForgeGerID);
-        treasure->setItemPos(treaForgePos);
+        treasure->setItemGerID(m_TreaForgeGerID);
+        treasure->setItemPos(m_TreaForgePos);
         QZ_TeamData* team = QZ_TeamData::getInstance();
-        team->equipUpByItemUID(team->getGerPosByGerID(treaForgeGerID), newUID);
+        team->equipUpByItemUID(team->getGerPosByGerID(m_TreaForgeGerID), newUID);
     }
     sortItemDataArray();
 }

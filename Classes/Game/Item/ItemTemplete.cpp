@@ -10,27 +10,27 @@
 // (so a row written "Type", "Id" gets only its type). "Stack" is true unless exactly "false".
 // Each "Attribute" child gives "Type" and "Value" (0 when absent); a repeated type overwrites.
 void ItemTemplete::readRow(const xmlNode* row) {
-    breakThroughID = 0;
+    m_BreakThroughID = 0;
     QZ_XmlAttrCursor c(row);
-    c.take("Id", itemID);
-    c.take("Type", itemType);
+    c.take("Id", m_ItemID);
+    c.take("Type", m_ItemType);
     c.take("Name", name);
     c.take("Desc", desc);
     c.take("Icon", icon);
     c.take("Card", card);
-    c.take("Star", itemStar);
-    c.take("RankMax", itemRankMax);
-    c.take("Cost", itemCost);
-    c.take("Stack", itemStack, QZ_XmlBool::NotFalse);
-    c.take("ComposeItemID", composeItemID);
-    c.take("ComposeNeedNum", composeNum);
-    c.take("ComposeCommonMaxNum", composeCommonMaxNum);
-    c.take("newItemID", newItemID);
-    c.take("breakthroughID", breakThroughID);
-    c.take("newItemID1", evolutionDestId);
-    c.take("breakthroughID1", evolutionCostId);
-    c.take("stone", maxHoleNum);
-    c.take("nextstone", nextStone);
+    c.take("Star", m_ItemStar);
+    c.take("RankMax", m_ItemRankMax);
+    c.take("Cost", m_ItemCost);
+    c.take("Stack", m_ItemStack, QZ_XmlBool::NotFalse);
+    c.take("ComposeItemID", m_ComposeItemID);
+    c.take("ComposeNeedNum", m_ComposeNum);
+    c.take("ComposeCommonMaxNum", m_ComposeCommonMaxNum);
+    c.take("newItemID", m_NewItemID);
+    c.take("breakthroughID", m_BreakThroughID);
+    c.take("newItemID1", m_EvolutionDestId);
+    c.take("breakthroughID1", m_EvolutionCostId);
+    c.take("stone", m_MaxHoleNum);
+    c.take("nextstone", m_NextStone);
     for (xmlNode* attr : QZ_XmlElements(row, "Attribute")) {
         uint16_t type = 0;
         int32_t value = 0;

@@ -17,21 +17,21 @@ class ItemData;
 // four texts and the attribute map are read by the screens directly.
 class ItemTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(uint16_t, itemID, ItemID)
-    QZ_PROPERTY(uint8_t, itemType, ItemType)
-    QZ_PROPERTY(bool, itemStack, ItemStack)
-    QZ_PROPERTY(uint16_t, itemCost, ItemCost)
-    QZ_PROPERTY(uint8_t, itemStar, ItemStar)
-    QZ_PROPERTY(uint8_t, itemRankMax, ItemRankMax)
-    QZ_PROPERTY(uint16_t, composeItemID, ComposeItemID)
-    QZ_PROPERTY(uint16_t, composeNum, ComposeNum)
-    QZ_PROPERTY(uint16_t, newItemID, NewItemID)
-    QZ_PROPERTY(uint16_t, breakThroughID, BreakThroughID)
-    QZ_PROPERTY(uint16_t, composeCommonMaxNum, ComposeCommonMaxNum)
-    QZ_PROPERTY(uint16_t, evolutionDestId, EvolutionDestId)
-    QZ_PROPERTY(uint16_t, evolutionCostId, EvolutionCostId)
-    QZ_PROPERTY(int, maxHoleNum, MaxHoleNum)
-    QZ_PROPERTY(int, nextStone, NextStone)
+    QZ_PROPERTY(uint16_t, ItemID)
+    QZ_PROPERTY(uint8_t, ItemType)
+    QZ_PROPERTY(bool, ItemStack)
+    QZ_PROPERTY(uint16_t, ItemCost)
+    QZ_PROPERTY(uint8_t, ItemStar)
+    QZ_PROPERTY(uint8_t, ItemRankMax)
+    QZ_PROPERTY(uint16_t, ComposeItemID)
+    QZ_PROPERTY(uint16_t, ComposeNum)
+    QZ_PROPERTY(uint16_t, NewItemID)
+    QZ_PROPERTY(uint16_t, BreakThroughID)
+    QZ_PROPERTY(uint16_t, ComposeCommonMaxNum)
+    QZ_PROPERTY(uint16_t, EvolutionDestId)
+    QZ_PROPERTY(uint16_t, EvolutionCostId)
+    QZ_PROPERTY(int, MaxHoleNum)
+    QZ_PROPERTY(int, NextStone)
 
 public:
     using AttributeMap = std::map<eItem_Attribute_Type, int32_t>;
@@ -54,7 +54,7 @@ public:
     // Reads an "Item" row: its attributes in the table's fixed order, then its "Attribute" children.
     void readRow(const xmlNode* row);
 
-    bool isTreasure() const { return isTreasureType(itemType); }
+    bool isTreasure() const { return isTreasureType(m_ItemType); }
     // Index of the quality colour of the template alone.
-    int getQualityIndex() const { return itemStar; }
+    int getQualityIndex() const { return m_ItemStar; }
 };

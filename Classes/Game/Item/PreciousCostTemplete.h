@@ -11,17 +11,17 @@
 // (a row written "id", "type", "num", "holepos" gives only costId and costType).
 class PreciousCostTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(int32_t, costId, CostId)  // item template id paid
-    QZ_PROPERTY(int32_t, costNum, CostNum)
-    QZ_PROPERTY(int32_t, costType, CostType)
-    QZ_PROPERTY(int32_t, holePos, HolePos)  // 1 to 5
+    QZ_PROPERTY(int32_t, CostId)  // item template id paid
+    QZ_PROPERTY(int32_t, CostNum)
+    QZ_PROPERTY(int32_t, CostType)
+    QZ_PROPERTY(int32_t, HolePos)  // 1 to 5
 
 public:
     void readRow(const xmlNode* row) {
         QZ_XmlAttrCursor c(row);
-        c.take("id", costId);
-        c.take("num", costNum);
-        c.take("type", costType);
-        c.take("holepos", holePos);
+        c.take("id", m_CostId);
+        c.take("num", m_CostNum);
+        c.take("type", m_CostType);
+        c.take("holepos", m_HolePos);
     }
 };

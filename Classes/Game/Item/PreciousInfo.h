@@ -8,7 +8,7 @@
 
 class PreciousInfo : public engine::Ref {
 public:
-    QZ_PROPERTY(uint64_t, itemUID, ItemUID)    // the gem
-    QZ_PROPERTY(uint64_t, equipUID, EquipUID)  // the equipment
-    QZ_PROPERTY(uint8_t, position, Position)   // the hole
+    QZ_PROPERTY(uint64_t, ItemUID)    // the gem
+    QZ_PROPERTY(uint64_t, EquipUID)  // the equipment
+    QZ_PROPERTY(uint8_t, Position)   // the hole
 };

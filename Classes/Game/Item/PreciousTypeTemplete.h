@@ -11,17 +11,17 @@
 // "xml/precious/precious.xml", element "pru": "id", "type", "lv", "doc" in that order.
 class PreciousTypeTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(uint64_t, itemID, ItemID)
-    QZ_PROPERTY(int32_t, preciousType, PreciousType)  // gem kind 1 to 14
-    QZ_PROPERTY(int32_t, level, Level)
-    QZ_PROPERTY(std::string, intro, Intro)
+    QZ_PROPERTY(uint64_t, ItemID)
+    QZ_PROPERTY(int32_t, PreciousType)  // gem kind 1 to 14
+    QZ_PROPERTY(int32_t, Level)
+    QZ_PROPERTY(std::string, Intro)
 
 public:
     void readRow(const xmlNode* row) {
         QZ_XmlAttrCursor c(row);
-        c.take("id", itemID);
-        c.take("type", preciousType);
-        c.take("lv", level);
-        c.take("doc", intro);
+        c.take("id", m_ItemID);
+        c.take("type", m_PreciousType);
+        c.take("lv", m_Level);
+        c.take("doc", m_Intro);
     }
 };

@@ -9,7 +9,7 @@
 // "xml/item/item_rank.xml", element "rank"; the rank-up screens search the list by star and rank.
 class QZ_ItemQualityCostTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(uint8_t, star, Star)
-    QZ_PROPERTY(uint16_t, quality, Quality)
-    QZ_PROPERTY(int64_t, coin, Coin)
+    QZ_PROPERTY(uint8_t, Star)
+    QZ_PROPERTY(uint16_t, Quality)
+    QZ_PROPERTY(int64_t, Coin)
 };

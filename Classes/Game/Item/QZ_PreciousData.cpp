@@ -267,7 +267,7 @@ void QZ_PreciousData::cs_gemstone_compose(const std::vector<uint64_t>& gemUids) 
         engine::log("cs_gemstone_compose needs %d gems, got %d", static_cast<int>(kGroup), static_cast<int>(gemUids.size()));
         return;
     }
-    oneKeyNum = 1;
+    m_OneKeyNum = 1;
     SocketRequest* r = gemRequest(PreciousMsg::kCompose);
     SerBuffer* b = r->getBuffer();
     b->WriteUINT16(kGroup);
@@ -292,14 +292,15 @@ void QZ_PreciousData::cs_gemstone_down_onekey(uint64_t equipUid) {
 }
 
 // uint16 n (the list's length cut down to a multiple of 5), n x uint64 the first n gems' uids;
-// oneKeyNum becomes n / 5.
-void QZ_PreciousData::cs_gemstone_compose_onekey(const ItemManager::ItemList& gems) {
-    size_t n = std::min<size_t>(gems.size() - gems.size() % 5, 0xFFFF - 0xFFFF % 5);
-    oneKeyNum = static_cast<int32_t>(n / 5);
+// m_OneKeyNum becomes n / 5.
+void QZ_PreciousData::cs_gemstone_compose_onekey(const engine::Array* gems) {
+    size_t count = gems ? gems->count() : 0;
+    size_t n = std::min<size_t>(count - count % 5, 0xFFFF - 0xFFFF % 5);
+    m_OneKeyNum = static_cast<int32_t>(n / 5);
     SocketRequest* r = gemRequest(PreciousMsg::kComposeOnekey);
     SerBuffer* b = r->getBuffer();
     b->WriteUINT16(static_cast<uint16_t>(n));
-    for (size_t i = 0; i < n; ++i) b->WriteUINT64(gems[i] ? gems[i]->getItemUID() : 0);
+    for (size_t i = 0; i < n; ++i) b->WriteUINT64(static_cast<ItemData*>(gems->objectAtIndex(static_cast<unsigned>(i)))->getItemUID());
     ItemWire::send(r);
 }
 
@@ -386,7 +387,7 @@ void QZ_PreciousData::sc_gemstone_info(SerBuffer* b) {
     for (uint32_t i = 0; i < equips; ++i) temporaryEquipInfoArray.push_back(readEquipEntry(b, false));
     uint8_t limit = 0;
     b->ReadUINT8(limit);
-    composeMaxLv = limit;
+    m_ComposeMaxLv = limit;
     copyHoleInfo();
 }
 
@@ -445,17 +446,17 @@ void QZ_PreciousData::sc_gemstone_down_onekey(SerBuffer* b) {
 // --- hole state
 
 void QZ_PreciousData::cleanEquipHoleInfo() {
-    for (ItemData* item : ItemManager::getInstance()->equipArray) item->resetHoles();
+    for (ItemData* item : *ItemManager::getInstance()->equipArray) item->resetHoles();
 }
 
 // Each reported hole goes to the hole of the same position of the equipment with that uid;
 // unreported holes keep their values, equipment the manager does not hold changes nothing.
 void QZ_PreciousData::copyHoleInfo() {
     engine::log("已经有多少装备有孔%d", static_cast<int>(temporaryEquipInfoArray.size()));
-    const ItemManager::ItemList& equips = ItemManager::getInstance()->equipArray;
+    const ItemArray* equips = ItemManager::getInstance()->equipArray;
     for (const TemporaryEquipInfo* entry : temporaryEquipInfoArray) {
         engine::log("有槽的装备id是%llu", static_cast<unsigned long long>(entry->getEquipUID()));
-        for (ItemData* item : equips) {
+        for (ItemData* item : *equips) {
             if (item->getItemUID() != entry->getEquipUID()) continue;
             for (EquipHoleInfo& hole : item->getHoleInfoArray())
                 for (const TemporaryHoleInfo* reported : entry->getTemporaryHoleInfoArray())

@@ -28,8 +28,8 @@ public:
     static QZ_PreciousData* getInstance();
     static void destroyInstance();
 
-    QZ_PROPERTY(int32_t, oneKeyNum, OneKeyNum)      // gems the last compose request is to produce
-    QZ_PROPERTY(int32_t, composeMaxLv, ComposeMaxLv)  // the last byte of 16202
+    QZ_PROPERTY(int32_t, OneKeyNum)      // gems the last compose request is to produce
+    QZ_PROPERTY(int32_t, ComposeMaxLv)  // the last byte of 16202
 
 public:
     // --- tables (false when the file cannot be read; the list stays empty)
@@ -75,7 +75,7 @@ public:
     void cs_gemstone_inlaid(uint64_t gemUid, uint64_t equipUid, uint8_t holePos);
     void cs_gemstone_down_onekey(uint64_t equipUid);
     // The first whole groups of five of the list.
-    void cs_gemstone_compose_onekey(const ItemManager::ItemList& gems);
+    void cs_gemstone_compose_onekey(const engine::Array* gems);
 
     // --- replies (the buffer positioned after the message number)
     void onServerMsgRecv(engine::Node* sender, void* data);

@@ -130,7 +130,7 @@ uint8_t QZ_RuneData::getRuneType(uint16_t itemTypeID, uint8_t which) const {
 
 // The first rune of runeArray set at pos with that primary type; 0 when none.
 uint64_t QZ_RuneData::getRuneStoneUID(uint8_t pos, uint8_t runeType) const {
-    for (const ItemData* rune : ItemManager::getInstance()->runeArray)
+    for (const ItemData* rune : *ItemManager::getInstance()->runeArray)
         if (rune->getItemGerID() == pos && getRuneType(rune->getItemID(), 0) == runeType) {
             engine::log("getRuneStoneUID=%lld pos=%d, runeType=%d ", static_cast<long long>(rune->getItemUID()), pos,
                         runeType);
@@ -226,7 +226,7 @@ bool QZ_RuneData::compareRune(uint64_t a, uint64_t b) const {
 
 // The first free rune of that type in runeArray's order (kept sorted best first) against uid.
 bool QZ_RuneData::isBetterRuneExist(uint8_t runeType, uint64_t uid) const {
-    for (const ItemData* rune : ItemManager::getInstance()->runeArray) {
+    for (const ItemData* rune : *ItemManager::getInstance()->runeArray) {
         if (rune->getItemGerID() != 0 || getRuneType(rune->getItemID(), 0) != runeType) continue;
         return compareRune(rune->getItemUID(), uid);
     }

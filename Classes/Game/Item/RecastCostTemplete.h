@@ -11,19 +11,19 @@
 // "locknum" in that order.
 class RecastCostTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(int32_t, propId, PropId)
-    QZ_PROPERTY(int32_t, propNum, PropNum)
-    QZ_PROPERTY(int32_t, moneyId, MoneyId)
-    QZ_PROPERTY(int32_t, moneyNum, MoneyNum)
-    QZ_PROPERTY(int32_t, lockNum, LockNum)
+    QZ_PROPERTY(int32_t, PropId)
+    QZ_PROPERTY(int32_t, PropNum)
+    QZ_PROPERTY(int32_t, MoneyId)
+    QZ_PROPERTY(int32_t, MoneyNum)
+    QZ_PROPERTY(int32_t, LockNum)
 
 public:
     void readRow(const xmlNode* row) {
         QZ_XmlAttrCursor c(row);
-        c.take("propid", propId);
-        c.take("propnum", propNum);
-        c.take("moneyid", moneyId);
-        c.take("moneynum", moneyNum);
-        c.take("locknum", lockNum);
+        c.take("propid", m_PropId);
+        c.take("propnum", m_PropNum);
+        c.take("moneyid", m_MoneyId);
+        c.take("moneynum", m_MoneyNum);
+        c.take("locknum", m_LockNum);
     }
 };

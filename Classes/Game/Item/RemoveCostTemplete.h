@@ -10,15 +10,15 @@
 // "xml/precious/precious_tear.xml", element "tears": "lv", "id", "num" in that order.
 class RemoveCostTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(int32_t, costId, CostId)
-    QZ_PROPERTY(int32_t, costNum, CostNum)
-    QZ_PROPERTY(int32_t, level, Level)
+    QZ_PROPERTY(int32_t, CostId)
+    QZ_PROPERTY(int32_t, CostNum)
+    QZ_PROPERTY(int32_t, Level)
 
 public:
     void readRow(const xmlNode* row) {
         QZ_XmlAttrCursor c(row);
-        c.take("lv", level);
-        c.take("id", costId);
-        c.take("num", costNum);
+        c.take("lv", m_Level);
+        c.take("id", m_CostId);
+        c.take("num", m_CostNum);
     }
 };

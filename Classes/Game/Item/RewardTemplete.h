@@ -13,7 +13,7 @@ class RewardTemplete : public engine::Ref {
 public:
     ~RewardTemplete() override;
 
-    QZ_PROPERTY(uint8_t, ID, ID)
+    QZ_PROPERTY(uint8_t, ID)
 
 public:
     const std::vector<RewardTempleteValue*>& getRewardValues() const { return m_values; }

@@ -14,7 +14,7 @@ public:
     // Autoreleased, all fields 0.
     static RewardTempleteValue* create();
 
-    QZ_PROPERTY_CHAINED(RewardTempleteValue, uint8_t, type, Type)
-    QZ_PROPERTY_CHAINED(RewardTempleteValue, uint16_t, valueID, ValueID)
-    QZ_PROPERTY_CHAINED(RewardTempleteValue, uint32_t, number, Number)
+    QZ_PROPERTY_CHAINED(RewardTempleteValue, uint8_t, Type)
+    QZ_PROPERTY_CHAINED(RewardTempleteValue, uint16_t, ValueID)
+    QZ_PROPERTY_CHAINED(RewardTempleteValue, uint32_t, Number)
 };

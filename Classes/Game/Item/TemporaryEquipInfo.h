@@ -15,7 +15,7 @@ public:
         for (auto* h : m_holes) h->release();
     }
 
-    QZ_PROPERTY(uint64_t, equipUID, EquipUID)
+    QZ_PROPERTY(uint64_t, EquipUID)
 
 public:
     std::vector<TemporaryHoleInfo*>& getTemporaryHoleInfoArray() { return m_holes; }

@@ -8,7 +8,7 @@
 
 class TemporaryHoleInfo : public engine::Ref {
 public:
-    QZ_PROPERTY(uint8_t, holePosition, HolePosition)
-    QZ_PROPERTY(uint16_t, holeType, HoleType)
-    QZ_PROPERTY(uint64_t, inlayPreUid, InlayPreUid)  // 0 for an empty hole
+    QZ_PROPERTY(uint8_t, HolePosition)
+    QZ_PROPERTY(uint16_t, HoleType)
+    QZ_PROPERTY(uint64_t, InlayPreUid)  // 0 for an empty hole
 };

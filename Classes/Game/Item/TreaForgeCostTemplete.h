@@ -10,8 +10,8 @@
 // "xml/treasure_forge_cost.xml", element "cost".
 class TreaForgeCostTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(uint64_t, itemID, ItemID)
-    QZ_PROPERTY(int, itemNum, ItemNum)
+    QZ_PROPERTY(uint64_t, ItemID)
+    QZ_PROPERTY(int, ItemNum)
 
 public:
     std::string name;

@@ -7,7 +7,7 @@
 // "xml/treasure_cast.xml", element "treasure" ("costrank", "costtype", "costnum").
 class TreaRecastCostTemplete : public engine::Ref {
 public:
-    QZ_PROPERTY(int, itemRank, ItemRank)
-    QZ_PROPERTY(int, costId, CostId)
-    QZ_PROPERTY(int, costNum, CostNum)
+    QZ_PROPERTY(int, ItemRank)
+    QZ_PROPERTY(int, CostId)
+    QZ_PROPERTY(int, CostNum)
 };

@@ -10,5 +10,5 @@ class GerAssisPosData {
 public:
     virtual ~GerAssisPosData() = default;
 
-    QZ_PROPERTY(uint64_t, itemUID, ItemUID)  // the reinforcement item worn there, 0 for none
+    QZ_PROPERTY(uint64_t, ItemUID)  // the reinforcement item worn there, 0 for none
 };

@@ -24,6 +24,31 @@ QZ_TeamData::~QZ_TeamData() {
     for (auto* l : m_pLieutenantArray) l->release();
 }
 
+bool QZ_TeamData::checkInTeam(GerData* ger) const {
+    if (!ger) return false;
+    if (getGerPosByGerID(ger->getGerID()) < kPositions) return true;
+    for (int i = 0; i < kUsedLieutenants; ++i) {
+        GerData* g = m_pLieutenantArray[i]->getGer();
+        if (g && g->getGerID() == ger->getGerID()) return true;
+    }
+    return false;
+}
+
+uint64_t QZ_TeamData::getFightPower() const {
+    uint64_t total = 0;
+    for (const TeamDataStruct& pos : m_pTeamPos)
+        if (pos.getGer()) total += pos.getGer()->getGerFightPower();
+    return total;
+}
+
+void QZ_TeamData::setSlotGer(int pos, GerData* ger) {
+    if (pos >= 0 && pos < kPositions) m_pTeamPos[pos].setGer(ger);
+}
+
+void QZ_TeamData::setLieutenantGer(int pos, GerData* ger) {
+    if (pos >= 0 && pos < kLieutenants) m_pLieutenantArray[pos]->setGer(ger);
+}
+
 uint8_t QZ_TeamData::getGerPosByGerID(uint64_t gerUID) const {
     for (int i = 0; i < kPositions; ++i) {
         GerData* ger = m_pTeamPos[i].getGer();

@@ -2,6 +2,17 @@
 
 #include "engine/Log.h"
 
-void WarningManager::GoNoticeWarning(QZ_LayerWindow*, NoticeWarningSubType subType, NoticeWarningType type) {
-    engine::log("GoNoticeWarning sub-type:%d type:%d", static_cast<int>(subType), static_cast<int>(type));
+namespace {
+WarningManager* g_warnings = nullptr;
+}
+
+WarningManager* WarningManager::getInstance() {
+    if (!g_warnings) g_warnings = new WarningManager();
+    return g_warnings;
+}
+
+void WarningManager::destroyInstance() { engine::safeRelease(g_warnings); }
+
+void WarningManager::GoNoticeWarning(engine::Node*, int subtype, int type) {
+    engine::log("WarningManager::GoNoticeWarning subtype=%d type=%d", subtype, type);
 }

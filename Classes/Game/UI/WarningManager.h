@@ -1,16 +1,22 @@
-// The shared notice warnings (the coin warning among them).
+// The shortage notices shown over a window (not enough items, tokens ...).
 #pragma once
 
-class QZ_LayerWindow;
+#include "engine/Ref.h"
 
-// Sub-types 1 to 12 pick the warning's text; any other uses the text "80000109".
-enum NoticeWarningSubType : int {};
-// Only type 0 shows anything.
-enum NoticeWarningType : int {};
+namespace engine {
+class Node;
+}
 
-// TODO: stand-in: the warning box (its texts, the two-button confirm box and JumpBuySilver) comes
-// with the UI toolkit; the stand-in logs "GoNoticeWarning sub-type:%d type:%d".
-class WarningManager {
+// TODO: stand-in of the warning service; the UI toolkit replaces it with the notice windows.
+// GoNoticeWarning only logs "WarningManager::GoNoticeWarning subtype=%d type=%d".
+class WarningManager : public engine::Ref {
 public:
-    static void GoNoticeWarning(QZ_LayerWindow* window, NoticeWarningSubType subType, NoticeWarningType type);
+    static WarningManager* getInstance();
+    static void destroyInstance();
+
+    // Opens the shortage notice of that subtype and type over the window (may be none).
+    void GoNoticeWarning(engine::Node* window, int subtype, int type);
+
+private:
+    WarningManager() = default;
 };

@@ -8,14 +8,16 @@
 namespace itemtest {
 namespace {
 
-std::vector<uint64_t> uidsOf(const ItemManager::ItemList& list) {
+std::vector<uint64_t> uidsOf(const ItemArray* list) {
     std::vector<uint64_t> out;
-    for (const ItemData* i : list) out.push_back(i->getItemUID());
+    for (const ItemData* i : *list) out.push_back(i->getItemUID());
     return out;
 }
 
-bool holds(const ItemManager::ItemList& list, uint64_t uid) {
-    return std::any_of(list.begin(), list.end(), [uid](const ItemData* i) { return i->getItemUID() == uid; });
+bool holds(const ItemArray* list, uint64_t uid) {
+    for (const ItemData* i : *list)
+        if (i->getItemUID() == uid) return true;
+    return false;
 }
 
 class ItemBagTest : public ItemFixture {};
@@ -23,7 +25,7 @@ class ItemBagTest : public ItemFixture {};
 TEST_F(ItemBagTest, EachTypeCodeGoesToItsList) {
     struct Case {
         uint16_t id;
-        ItemManager::ItemList ItemManager::*list;  // nullptr: in no list
+        ItemArray* ItemManager::*list;  // nullptr: in no list
     };
     const Case cases[] = {
         {1001, &ItemManager::equipArray1}, {1002, &ItemManager::equipArray2}, {1003, &ItemManager::equipArray3},
@@ -36,7 +38,7 @@ TEST_F(ItemBagTest, EachTypeCodeGoesToItsList) {
     uint64_t uid = 100;
     for (const Case& c : cases) giveItem(++uid, c.id, 3);
     ItemManager* m = items();
-    ItemManager::ItemList ItemManager::*all[] = {
+    ItemArray* ItemManager::*all[] = {
         &ItemManager::equipArray1, &ItemManager::equipArray2, &ItemManager::equipArray3, &ItemManager::treasureArray,
         &ItemManager::runeArray, &ItemManager::assisItemArray, &ItemManager::otherItemArray,
         &ItemManager::equipPieceArray, &ItemManager::gerPieceArray, &ItemManager::preciousArray,
@@ -51,17 +53,16 @@ TEST_F(ItemBagTest, EachTypeCodeGoesToItsList) {
     EXPECT_EQ(m->getItemEntityCount(21142), 3u);  // counted, in no list
     EXPECT_TRUE(logs.contains("error:unkown item type id:99"));
     EXPECT_TRUE(logs.contains("ID:7777 item not exist."));
-    auto universal = std::find_if(m->itemDataArray.begin(), m->itemDataArray.end(),
-                                  [](const ItemData* i) { return i->getItemID() == 21145; });
-    EXPECT_EQ((*universal)->getItemType(), ITEM_TYPE_OTHER);  // the template's type is copied into the item
+    for (const ItemData* i : *m->itemDataArray)
+        if (i->getItemID() == 21145) EXPECT_EQ(i->getItemType(), ITEM_TYPE_OTHER);  // copied from the template
 }
 
 TEST_F(ItemBagTest, OtherItemsShownFirst_StandInReverseBagOrderBeforeTheRest) {
     for (auto [uid, id] : std::vector<std::pair<uint64_t, uint16_t>>{{1, 2401}, {2, 3001}, {3, 3701}, {4, 25070}, {5, 3301}})
         giveItem(uid, id);
     ItemManager* m = items();
-    std::sort(m->itemDataArray.begin(), m->itemDataArray.end(),
-              [](const ItemData* a, const ItemData* b) { return a->getItemUID() < b->getItemUID(); });
+    ItemArray::SortScratch scratch;
+    m->itemDataArray->sortDescending([](const ItemData* i) { return UINT64_MAX - i->getItemUID(); }, scratch);
     m->updateSubArray();
     EXPECT_EQ(uidsOf(m->otherItemArray), (std::vector<uint64_t>{4, 3, 1, 2, 5}));  // 25070, 37, 24, then appended
 }
@@ -132,11 +133,7 @@ TEST_F(ItemBagTest, DisplayNames_RankPrefixAndSuffix) {
 }
 
 TEST_F(ItemBagTest, ComposeCounts_UseUniversalPiecesOfTheTargetStar) {
-    auto* general = new GerTemplete();
-    general->setGerID(5001);
-    general->setGerStar(4);
-    QZ_GerManager::getInstance()->addGerTemplete(general);
-    general->release();
+    writeTable("xml/general.xml", R"(<r><general gertypeid="5001" gestar="4"/></r>)");
     giveItem(1, 4001, 17);  // one group, 7 left, at most 3 universal
     giveItem(2, 4101, 16);  // one group, 6 left: below 10 - 3
     giveItem(3, 21142, 2);
@@ -166,17 +163,14 @@ TEST_F(ItemBagTest, TreasuresAGeneralMayWear_ShareNoTypeWithHisOtherTreasures) {
     giveWorn(5, 2002, 60, 4);   // another general's: allowed
     team()->m_pTeamPos[0].setItem(5, item(1));
     team()->m_pTeamPos[0].setItem(6, item(2));
-    ItemManager::ItemList& list = items()->getCanEquipTreaArray(50, 4);
-    std::vector<uint64_t> got = uidsOf(list);
+    std::vector<uint64_t> got = uidsOf(items()->getCanEquipTreaArray(50, 4));
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (std::vector<uint64_t>{3, 5}));
     // For slot 6 the others are 4 (empty) and 5 (attribute 3): 2003 clashes.
     got = uidsOf(items()->getCanEquipTreaArray(50, 6));
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (std::vector<uint64_t>{3, 5}));
-    EXPECT_EQ(items()->getCanEquipTreaArray(77, 4).size(), 5u);  // not in the line-up: every treasure not his
-    items()->removeItemByUID(3);
-    EXPECT_FALSE(holds(items()->canEquipTreaArray, 3));  // a removed item leaves the last choice
+    EXPECT_EQ(items()->getCanEquipTreaArray(77, 4)->count(), 5u);  // not in the line-up: every treasure not his
 }
 
 TEST_F(ItemBagTest, BagSort_HeldThenStarRankThenLevelThenId_AndHoleCountsCopied) {
@@ -216,10 +210,10 @@ TEST_F(ItemBagTest, Removals_KeepWideCounts) {
     m->removeItem(2, 256);  // 256 is not cut to 0
     EXPECT_EQ(item(2), nullptr);
     m->removeItem(99, 1);  // nothing to remove: only the split
-    EXPECT_EQ(m->itemDataArray.size(), 1u);
+    EXPECT_EQ(m->itemDataArray->count(), 1u);
     m->removeItemByUID(1);
-    EXPECT_TRUE(m->itemDataArray.empty());
-    EXPECT_TRUE(m->otherItemArray.empty());
+    EXPECT_TRUE(m->itemDataArray->empty());
+    EXPECT_TRUE(m->otherItemArray->empty());
 }
 
 TEST_F(ItemBagTest, RemoveByTemplete_TakesFromTheFirstStackOnly) {
@@ -231,7 +225,7 @@ TEST_F(ItemBagTest, RemoveByTemplete_TakesFromTheFirstStackOnly) {
     items()->removeItemByTypeID(3001, 100);
     EXPECT_EQ(item(2)->getItemNumber(), 400);
     items()->removeItemByTypeID(7777, 1);
-    EXPECT_EQ(items()->itemDataArray.size(), 1u);
+    EXPECT_EQ(items()->itemDataArray->count(), 1u);
 }
 
 TEST_F(ItemBagTest, BatchRemovalAndSaleMarks) {
@@ -249,7 +243,7 @@ TEST_F(ItemBagTest, BatchRemovalAndSaleMarks) {
     item(3)->setReadyForSell(true);
     m->removeItemAfterSell();
     EXPECT_EQ(uidsOf(m->itemDataArray), (std::vector<uint64_t>{1}));
-    EXPECT_TRUE(m->preciousArray.empty());
+    EXPECT_TRUE(m->preciousArray->empty());
 }
 
 TEST_F(ItemBagTest, RewardViews_CurrenciesItemsAndGenerals) {

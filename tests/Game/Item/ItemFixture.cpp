@@ -4,6 +4,7 @@
 #include "Common/SocketConnection.h"
 #include "engine/MainThreadQueue.h"
 #include "Game/Item/ItemMessages.h"
+#include "Game/UI/WarningManager.h"
 
 namespace itemtest {
 
@@ -65,7 +66,8 @@ void ItemFixture::TearDown() {
     ItemManager::destroyInstance();
     QZ_TeamData::destroyInstance();
     QZ_GerManager::destroyInstance();
-    QZ_DestinyManager::destroyInstance();
+    QZ_DestinyManager::purgeData();
+    WarningManager::destroyInstance();
     QZ_AchievementManager::destroyInstance();
     QZ_TaskManager::destroyInstance();
     QZ_RoleData::destroyInstance();

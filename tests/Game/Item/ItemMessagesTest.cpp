@@ -9,7 +9,7 @@ using namespace ItemMsg;
 
 std::vector<uint64_t> bagUids(ItemManager* m) {
     std::vector<uint64_t> out;
-    for (const ItemData* i : m->itemDataArray) out.push_back(i->getItemUID());
+    for (const ItemData* i : *m->itemDataArray) out.push_back(i->getItemUID());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -47,7 +47,7 @@ TEST_F(ItemMessagesTest, BagPieces_PieceOneReplacesLaterPiecesAdd) {
     bagPiece(kBagReply, 1, 1, {4});
     EXPECT_EQ(bagUids(items()), (std::vector<uint64_t>{4}));
     EXPECT_EQ(items()->getLastNewItemID(), 4u);
-    EXPECT_EQ(items()->otherItemArray.size(), 1u);
+    EXPECT_EQ(items()->otherItemArray->count(), 1u);
 }
 
 TEST_F(ItemMessagesTest, BagPieceOneAfterTheEquipmentList_DropsTheWornItems) {
@@ -66,9 +66,9 @@ TEST_F(ItemMessagesTest, NewItems_CountNewEquipmentOfStarFourAndFive) {
         f.u64(uid).u16(id).u8(1).u8(2).u16(0).u32(1700000000).u16(77);
     f.push();
     deliver();
-    EXPECT_TRUE(logs.contains("achievement addTime type:121 amount:1"));
-    EXPECT_TRUE(logs.contains("achievement addTime type:122 amount:1"));
-    EXPECT_EQ(logs.count("achievement addTime"), 2);
+    EXPECT_TRUE(logs.contains("QZ_AchievementManager::addTime 121 1"));
+    EXPECT_TRUE(logs.contains("QZ_AchievementManager::addTime 122 1"));
+    EXPECT_EQ(logs.count("QZ_AchievementManager::addTime"), 2);
     EXPECT_EQ(items()->getLastNewItemID(), 3u);
     EXPECT_EQ(item(2)->getItemLevel(), 1);
     EXPECT_EQ(item(2)->getItemRank(), 2);
@@ -83,16 +83,16 @@ TEST_F(ItemMessagesTest, CountUpdatesDeletionsAndRankUpdates) {
     wire().reply(kUpdate).u16(2).u64(1).u16(0).u64(99).u16(4).push();
     deliver();
     EXPECT_EQ(item(1)->getItemNumber(), 0);  // kept at 0, in its list too
-    EXPECT_EQ(items()->otherItemArray.size(), 2u);
+    EXPECT_EQ(items()->otherItemArray->count(), 2u);
     wire().reply(kDeleteNotify).u16(2).u64(2).u64(98).push();
     deliver();
     EXPECT_EQ(bagUids(items()), (std::vector<uint64_t>{1, 3}));
-    std::vector<ItemData*> order = items()->itemDataArray;
+    std::vector<engine::Ref*> order = items()->itemDataArray->data();
     wire().reply(kUpdateRank).u64(1).u8(30).u32(12345).push();
     deliver();
     EXPECT_EQ(item(1)->getItemRank(), 30);
     EXPECT_EQ(item(1)->getItemRankOverTim(), 12345u);
-    EXPECT_EQ(items()->itemDataArray, order);  // not sorted again
+    EXPECT_EQ(items()->itemDataArray->data(), order);  // not sorted again
     wire().reply(kUpdateRank).u64(1).push();  // cut: the record keeps its values
     deliver();
     EXPECT_EQ(item(1)->getItemRank(), 30);
@@ -154,8 +154,8 @@ TEST_F(ItemMessagesTest, Enhance_ListsTheGainsAndCountsProgress) {
     EXPECT_EQ(items()->getEnhanceLevelList(), (std::vector<uint16_t>{2}));
     EXPECT_EQ(items()->getEnhanceItemUid(), 1u);
     EXPECT_EQ(item(1)->getItemLevel(), 5);
-    EXPECT_TRUE(logs.contains("task addTime type:12 amount:1"));
-    EXPECT_TRUE(logs.contains("achievement addTime type:124 amount:1"));
+    EXPECT_TRUE(logs.contains("QZ_TaskManager::addTime type=12 amount=1"));
+    EXPECT_TRUE(logs.contains("QZ_AchievementManager::addTime 124 1"));
 
     wire().reply(kMaxReinforceReply).u8(1).u64(1).u16(3).u16(6).u16(8).u16(11).push();
     deliver();
@@ -165,7 +165,7 @@ TEST_F(ItemMessagesTest, Enhance_ListsTheGainsAndCountsProgress) {
     wire().reply(kReinforceReply).u8(2).push();
     deliver();
     EXPECT_TRUE(items()->getEnhanceLevelList().empty());
-    EXPECT_TRUE(logs.contains("GoNoticeWarning sub-type:0 type:0"));
+    EXPECT_TRUE(logs.contains("WarningManager::GoNoticeWarning subtype=0 type=0"));
     QZ_Message::sharedQZ_Message()->clearCalls();
     wire().reply(kReinforceReply).u8(3).push();
     wire().reply(kMaxReinforceReply).u8(2).push();
@@ -267,10 +267,10 @@ TEST_F(ItemEatTest, LargeEat_GoesOutInBatchesOneAfterEachReply) {
     EXPECT_EQ(batchSize(1), 2000u);
     EXPECT_EQ(batchSize(2), 500u);
     EXPECT_TRUE(items()->getMultiEatArray().empty());
-    EXPECT_EQ(items()->itemDataArray.size(), 1u);  // every food gone, one split per reply
+    EXPECT_EQ(items()->itemDataArray->count(), 1u);  // every food gone, one split per reply
     EXPECT_EQ(item(1)->getItemRank(), 3);
     EXPECT_EQ(item(1)->getExp(), 100);
-    EXPECT_EQ(logs.count("task addTime type:18 amount:1"), 3);
+    EXPECT_EQ(logs.count("QZ_TaskManager::addTime type=18 amount=1"), 3);
     EXPECT_TRUE(logs.contains("cs_item_eat itemid=1, eatCount=2000"));
     EXPECT_TRUE(logs.contains("sc_item_eat multiEat=3"));
     testsupport::WireFields f = m_eats[2].fields();
@@ -290,7 +290,7 @@ TEST_F(ItemEatTest, FailedReply_DropsTheRestOfTheBatches) {
     collect();
     EXPECT_EQ(m_eats.size(), 2u);
     EXPECT_TRUE(items()->getMultiEatArray().empty());
-    EXPECT_EQ(items()->itemDataArray.size(), 2501u);
+    EXPECT_EQ(items()->itemDataArray->count(), 2501u);
     EXPECT_TRUE(logs.contains("sc_item_eat errcode:4, itemid=1， bRune=0"));
     EXPECT_NE(messages().find("confirm(精炼失败||知道了)"), std::string::npos);  // "10000103" has no text here
 }
@@ -306,8 +306,8 @@ TEST_F(ItemEatTest, RuneEat_TextsAndNoTaskProgress) {
     items()->cs_item_eat(1, foods);
     wire().reply(kEatReply).u8(1).u64(1).u8(2).u16(5).push();
     deliver();
-    EXPECT_FALSE(logs.contains("task addTime type:18"));
-    EXPECT_EQ(items()->itemDataArray.size(), 1u);
+    EXPECT_FALSE(logs.contains("QZ_TaskManager::addTime type=18"));
+    EXPECT_EQ(items()->itemDataArray->count(), 1u);
     wire().reply(kEatReply).u8(9).u64(77).push();
     deliver();
     EXPECT_NE(messages().find("confirm(精炼失败|有已装备宝物|知道了)"), std::string::npos);

@@ -31,7 +31,7 @@ TEST_F(ItemWearTest, Wear_OnALineUpGeneral_ReplacesHisPiece) {
     EXPECT_EQ(item(2)->getItemGerID(), 50u);
     EXPECT_EQ(item(2)->getItemPos(), 1);
     EXPECT_EQ(team()->m_pTeamPos[0].getItem(1), item(2));
-    EXPECT_EQ(items()->itemDataArray.front(), item(2));  // held items sort first
+    EXPECT_EQ(items()->itemDataArray->front(), item(2));  // held items sort first
     EXPECT_NE(messages().find("removeALLMessage"), std::string::npos);
 }
 

@@ -162,16 +162,17 @@ TEST_F(PreciousDataTest, Down_ReadsAnEightByteResult) {
 
 TEST_F(PreciousDataTest, ComposeAllRequest_SendsWholeGroupsOfFive) {
     for (uint64_t uid = 1; uid <= 13; ++uid) giveItem(uid, 3401);
-    ItemManager::ItemList list = items()->preciousArray;
+    ItemArray* list = items()->preciousArray;
     gems()->cs_gemstone_compose_onekey(list);
     testsupport::WireFields f = wire().lastSent(kComposeOnekey)->fields();
     EXPECT_EQ(f.u16(), 10);
-    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(f.u64(), list[i]->getItemUID());
+    for (unsigned i = 0; i < 10; ++i) EXPECT_EQ(f.u64(), list->itemAt(i)->getItemUID());
     EXPECT_EQ(f.remaining(), 0u);
     EXPECT_EQ(gems()->getOneKeyNum(), 2);
     EXPECT_EQ(wire().lastSent(kComposeOnekey)->expected, 16219);
-    list.resize(4);
-    gems()->cs_gemstone_compose_onekey(list);
+    engine::Array* four = engine::Array::create();
+    for (unsigned i = 0; i < 4; ++i) four->addObject(list->itemAt(i));
+    gems()->cs_gemstone_compose_onekey(four);
     EXPECT_EQ(wire().lastSent(kComposeOnekey)->fields().u16(), 0);
     EXPECT_EQ(gems()->getOneKeyNum(), 0);
 }

@@ -1,0 +1,19 @@
+// The mining mode's data.
+#pragma once
+
+// TODO: stand-in of the mining data; only the first-data request is here (dig counts, partner
+// invitations and the replies are missing).
+class QZ_MiningDataManager {
+public:
+    static QZ_MiningDataManager* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_MiningDataManager()); }
+    static void destroyInstance() {
+        delete s_instance;
+        s_instance = nullptr;
+    }
+
+    // Request 13701, no fields (reply 13702).
+    void cs_mine_info();
+
+private:
+    inline static QZ_MiningDataManager* s_instance = nullptr;
+};

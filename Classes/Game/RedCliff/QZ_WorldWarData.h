@@ -1,0 +1,20 @@
+// The cross-server world war's data.
+#pragma once
+
+// TODO: stand-in of the world war data; only its two first-data requests are here.
+class QZ_WorldWarData {
+public:
+    static QZ_WorldWarData* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_WorldWarData()); }
+    static void destroyInstance() {
+        delete s_instance;
+        s_instance = nullptr;
+    }
+
+    // Request 14601, no fields (reply 14602).
+    void cs_alien_info();
+    // Request 14613, no fields (reply 14614).
+    void cs_alien_guess_info();
+
+private:
+    inline static QZ_WorldWarData* s_instance = nullptr;
+};
