@@ -261,6 +261,7 @@ private:
     static void putOn(uint64_t gerUID, uint64_t itemUID);
     static void countUnlockedDestinies();
     void applyCompose(uint16_t pieceID, uint32_t times);
+    void applyEnhance(uint64_t uid, const std::vector<uint16_t>& levels);
     void showEatFailure(uint8_t result, bool rune) const;
     void showRankUpFailure(uint8_t result, uint64_t itemUID) const;
     void sendNextEatBatch();

@@ -168,8 +168,24 @@ void ItemManager::sc_item_use(SerBuffer* b) {
 
 // --- enhance
 
-// 10621: uint8 result; on 1 uint64 uid, uint16 newLevel. The level list is emptied; success
-// counts for task 12 and achievement 124 and lists the item's level gain.
+// A successful enhance: task 12 and achievement 124 count one more; the level list gets each new
+// level's gain over the one before it (the first over the item's old level) and the item takes
+// the last level.
+void ItemManager::applyEnhance(uint64_t uid, const std::vector<uint16_t>& levels) {
+    addTask(12);
+    addAchievement(124, 1);
+    enhanceItemUid = uid;
+    ItemData* item = findItemData(uid);
+    if (!item) return;
+    uint16_t previous = item->getItemLevel();
+    for (uint16_t level : levels) {
+        enhanceLevelList.push_back(static_cast<uint16_t>(level - previous));
+        previous = level;
+    }
+    if (!levels.empty()) item->setItemLevel(static_cast<uint8_t>(previous));
+}
+
+// 10621: uint8 result; on 1 uint64 uid, uint16 newLevel. The level list is emptied first.
 void ItemManager::sc_item_reinforce(SerBuffer* b) {
     enhanceLevelList.clear();
     uint8_t result = 0;
@@ -178,15 +194,9 @@ void ItemManager::sc_item_reinforce(SerBuffer* b) {
         uint64_t uid = 0;
         uint16_t newLevel = 0;
         b->ReadUINT64(uid);
-        bool gotLevel = b->ReadUINT16(newLevel);
-        addTask(12);
-        addAchievement(124, 1);
-        enhanceItemUid = uid;
-        ItemData* item = findItemData(uid);
-        if (item && gotLevel) {
-            enhanceLevelList.push_back(static_cast<uint16_t>(newLevel - item->getItemLevel()));
-            item->setItemLevel(static_cast<uint8_t>(newLevel));
-        }
+        std::vector<uint16_t> levels;
+        if (b->ReadUINT16(newLevel)) levels.push_back(newLevel);
+        applyEnhance(uid, levels);
         sortItemDataArray();
     } else if (result == 2) {
         WarningManager::getInstance()->GoNoticeWarning(nullptr, 0, 0);
@@ -195,8 +205,7 @@ void ItemManager::sc_item_reinforce(SerBuffer* b) {
     }
 }
 
-// 10623: uint8 result; on 1 uint64 uid, uint16 n, n x uint16 level. The list gets each level's
-// gain over the one before it (the first over the item's old level); the item takes the last.
+// 10623: uint8 result; on 1 uint64 uid, uint16 n, n x uint16 level.
 void ItemManager::sc_item_max_reinforce(SerBuffer* b) {
     enhanceLevelList.clear();
     uint8_t result = 0;
@@ -206,19 +215,9 @@ void ItemManager::sc_item_max_reinforce(SerBuffer* b) {
         uint16_t n = 0;
         b->ReadUINT64(uid);
         b->ReadUINT16(n);
-        uint32_t count = boundedCount(n, *b, 2);
-        addTask(12);
-        addAchievement(124, 1);
-        enhanceItemUid = uid;
-        ItemData* item = findItemData(uid);
-        uint16_t previous = item ? item->getItemLevel() : 0;
-        for (uint32_t i = 0; i < count; ++i) {
-            uint16_t level = 0;
-            b->ReadUINT16(level);
-            if (item) enhanceLevelList.push_back(static_cast<uint16_t>(level - previous));
-            previous = level;
-        }
-        if (item && count) item->setItemLevel(static_cast<uint8_t>(previous));
+        std::vector<uint16_t> levels(boundedCount(n, *b, 2), 0);
+        for (uint16_t& level : levels) b->ReadUINT16(level);
+        applyEnhance(uid, levels);
         sortItemDataArray();
     } else if (result == 2) {
         showBox("10000088", text("10000089"));
