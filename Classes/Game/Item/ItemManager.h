@@ -142,6 +142,11 @@ public:
     const GerAssisItemRankConfig* getGerAssisItemRankConfig(uint16_t rankLevel, uint16_t itemID) const;
     const std::vector<IndexIconInfo>& getIndexIconInfoVector(int type) const;
     const IndexIconInfo* getIndexIconInfoById(int id) const;
+    // The reward tables' readers (the constructor calls them; false when the file cannot be read).
+    // TODO: the daily login table (initDailyRewardTemplete) comes with the daily rewards.
+    bool initLevelRewardTemplete();
+    bool initTitleRewardTemplete();
+    bool initGuildRewardTemplete();
     const std::vector<RewardTemplete*>& getLevelRewardArray() const { return m_levelRewards; }
     const std::vector<RewardTemplete*>& getTitleRewardArray() const { return m_titleRewards; }
     const std::vector<RewardTemplete*>& getGuildRewardArray() const { return m_guildRewards; }
@@ -233,9 +238,6 @@ private:
     bool initItemForge();
     bool initGerAssisItemRank();
     bool initIndexIconInfo();
-    bool initLevelRewardTemplete();
-    bool initTitleRewardTemplete();
-    bool initGuildRewardTemplete();
     bool initExp();
     bool initItemRank();
     bool initTreaForge();

@@ -21,9 +21,11 @@ const char* const kTreasureBonusNames[ItemManager::kTreasureBonusKinds] = {
 // The rows of a reward table: each element of that name gives a template whose id is its first
 // attribute when it is idAttr, with one value per "values" child ("type", "value", "number" in
 // that order); an element without attributes is logged and skipped, a "values" child without
-// attributes is skipped.
+// attributes is skipped. The list is read anew.
 bool readRewardTable(const char* path, const char* element, const char* idAttr, const char* emptyLog,
                      std::vector<RewardTemplete*>& out) {
+    for (RewardTemplete* r : out) r->release();
+    out.clear();
     QZ_XmlDoc doc = QZ_XmlReader::load(path);
     if (!doc) return false;
     for (xmlNode* row : QZ_XmlElements(QZ_XmlReader::root(doc), element)) {

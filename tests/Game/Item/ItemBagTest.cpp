@@ -54,7 +54,9 @@ TEST_F(ItemBagTest, EachTypeCodeGoesToItsList) {
     EXPECT_TRUE(logs.contains("error:unkown item type id:99"));
     EXPECT_TRUE(logs.contains("ID:7777 item not exist."));
     for (const ItemData* i : *m->itemDataArray)
-        if (i->getItemID() == 21145) EXPECT_EQ(i->getItemType(), ITEM_TYPE_OTHER);  // copied from the template
+        if (i->getItemID() == 21145) {
+            EXPECT_EQ(i->getItemType(), ITEM_TYPE_OTHER);  // copied from the template
+        }
 }
 
 TEST_F(ItemBagTest, OtherItemsShownFirst_StandInReverseBagOrderBeforeTheRest) {

@@ -45,7 +45,9 @@ TEST_F(ItemSampleResourcesTest, TablesNameOnlyTemplatesTheItemTableHolds) {
     for (const auto* list : {&m->getLevelRewardArray(), &m->getTitleRewardArray(), &m->getGuildRewardArray()})
         for (const RewardTemplete* row : *list)
             for (const RewardTempleteValue* v : row->getRewardValues())
-                if (v->getType() == 1) EXPECT_TRUE(known(v->getValueID())) << v->getValueID();
+                if (v->getType() == 1) {
+                    EXPECT_TRUE(known(v->getValueID())) << v->getValueID();
+                }
     for (const TreaRecastCostTemplete* r : m->getTreaRecastCostArray()) EXPECT_TRUE(known(r->getCostId()));
     QZ_PreciousData* gems = QZ_PreciousData::getInstance();
     for (const PreciousTypeTemplete* r : gems->getPreciousTypeTempleteArray()) {
@@ -79,7 +81,9 @@ TEST_F(ItemSampleResourcesTest, TheDevServersOwnedSampleNamesKnownItems) {
             const ItemTemplete* t = m->findItemTemplete(idOf(row, "id"));
             ASSERT_NE(t, nullptr) << uid;
             EXPECT_TRUE(bagUids.insert(uid).second) << "uid " << uid << " twice";
-            if (kind == "worn") EXPECT_TRUE(isEquipType(t->getItemType()) || t->isTreasure()) << uid;
+            if (kind == "worn") {
+                EXPECT_TRUE(isEquipType(t->getItemType()) || t->isTreasure()) << uid;
+            }
         }
     }
     for (xmlNode* row : QZ_XmlElements(QZ_XmlReader::root(doc), "holes")) {
@@ -89,7 +93,9 @@ TEST_F(ItemSampleResourcesTest, TheDevServersOwnedSampleNamesKnownItems) {
         for (xmlNode* hole : QZ_XmlElements(row, "hole")) {
             uint64_t gem = 0;
             QZ_XmlAttrCursor::find(hole, "gem", gem);
-            if (gem) EXPECT_EQ(bagUids.count(gem), 1u);
+            if (gem) {
+                EXPECT_EQ(bagUids.count(gem), 1u);
+            }
         }
     }
     for (xmlNode* row : QZ_XmlElements(QZ_XmlReader::root(doc), "rune")) {
