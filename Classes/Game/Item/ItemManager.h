@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/QZ_DataManager.h"
 #include "Common/QZ_Property.h"
 #include "Game/Item/GerAssisItemRankConfig.h"
 #include "Game/Item/IndexIconInfo.h"
@@ -34,10 +35,9 @@ class Sprite;
 // are retaining engine arrays; every split (updateSubArray) rebuilds the lists from the bag in
 // bag order, so other code reads them (and may reorder one in place) but leaves their contents to
 // the store. Screens never change the bag: they call a cs_ request and redraw after the reply.
+// Open screens registered with the store (QZ_DataManager) hear of a used item (callUi 10618).
 // Main thread only.
-// TODO: derive from QZ_DataManager (its window registry; the use-item reply then calls
-// callUi(10618, nullptr)).
-class ItemManager : public engine::Ref {
+class ItemManager : public QZ_DataManager {
 public:
     // A large eat request cut into batches of at most kEatBatch food uids.
     struct MultiEat {

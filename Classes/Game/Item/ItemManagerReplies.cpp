@@ -10,6 +10,7 @@
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemMessages.h"
 #include "Game/Item/ItemWire.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/WarningManager.h"
@@ -162,7 +163,7 @@ void ItemManager::sc_item_use(SerBuffer* b) {
     b->ReadUINT64(uid);
     b->ReadUINT8(count);
     removeItem(uid, count);
-    // TODO: callUi(10618, nullptr) once the manager has the window registry of QZ_DataManager.
+    callUi(ItemMsg::kUseReply, nullptr);
     sortItemDataArray();
 }
 

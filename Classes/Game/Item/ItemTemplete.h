@@ -36,11 +36,17 @@ public:
 public:
     using AttributeMap = std::map<eItem_Attribute_Type, int32_t>;
 
+    // Autoreleased and zeroed (for code that builds templates of its own, such as tests).
+    static ItemTemplete* create() { return engine::autoreleased(new ItemTemplete()); }
+
     std::string name;
     std::string desc;
     std::string icon;  // picture file of the small icon
     std::string card;  // picture file of the large card
     AttributeMap atrributeMap;
+
+    const std::string& getItemName() const { return name; }
+    void setItemName(const std::string& text) { name = text; }
 
     const AttributeMap& getAtrributeMap() const { return atrributeMap; }
     bool containsAtrribute(eItem_Attribute_Type type) const { return atrributeMap.count(type) != 0; }

@@ -1,6 +1,7 @@
 // The item protocol through the wire harness: bag lists, sale, use, enhance, compose, eat, daily.
 #include "Game/Item/ItemFixture.h"
 #include "Game/Item/ItemMessages.h"
+#include "Game/UI/QZ_LayerWindowEx.h"
 
 namespace itemtest {
 namespace {
@@ -13,6 +14,17 @@ std::vector<uint64_t> bagUids(ItemManager* m) {
     std::sort(out.begin(), out.end());
     return out;
 }
+
+// A screen that notes the store's messages.
+class ListeningScreen : public QZ_LayerWindowEx {
+public:
+    static ListeningScreen* create() {
+        auto* s = new ListeningScreen();
+        return engine::autoreleasedIfInit(s, s->init());
+    }
+    void onMessage(uint32_t id, engine::Ref*) override { heard.push_back(id); }
+    std::vector<uint32_t> heard;
+};
 
 class ItemMessagesTest : public ItemFixture {
 protected:
@@ -130,6 +142,9 @@ TEST_F(ItemMessagesTest, Sale_SendsTheMarkedItemsAndAppliesTheReply) {
 }
 
 TEST_F(ItemMessagesTest, Use_RemovesTheUsedCountOrShowsTheTip) {
+    ListeningScreen* screen = ListeningScreen::create();
+    engine::RetainScope keep(screen);
+    items()->RegisterUi("bag", screen);
     giveItem(1, 3001, 5);
     items()->cs_item_use(1, 2);
     testsupport::WireFields f = wire().lastSent(kUse)->fields();
@@ -138,9 +153,12 @@ TEST_F(ItemMessagesTest, Use_RemovesTheUsedCountOrShowsTheTip) {
     wire().reply(kUseReply).u8(1).u64(1).u8(2).push();
     deliver();
     EXPECT_EQ(item(1)->getItemNumber(), 3);
+    EXPECT_EQ(screen->heard, (std::vector<uint32_t>{10618}));  // the open screens hear of it
     wire().reply(kUseReply).u8(4).push();
     deliver();
     EXPECT_NE(messages().find("confirm(||确定)"), std::string::npos);  // no tip rows here
+    EXPECT_EQ(screen->heard.size(), 1u);
+    items()->UnRegisterUi("bag");
 }
 
 TEST_F(ItemMessagesTest, Enhance_ListsTheGainsAndCountsProgress) {
