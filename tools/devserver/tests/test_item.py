@@ -14,29 +14,20 @@ from qzdev import framing, handlers, log  # noqa: E402
 from qzdev.game import GameServer  # noqa: E402
 from qzdev.store import Store  # noqa: E402
 from qzdev.wire import Reader  # noqa: E402
+from test_general import Client as GeneralClient  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
 item = handlers.item
 
 
-class Client:
-    def __init__(self, port):
-        import socket
-        self.sock = socket.create_connection(("127.0.0.1", port), timeout=5)
-
-    def send(self, message, body=b""):
-        self.sock.sendall(framing.encode_request(message, body))
-
-    def recv(self):
-        """(message, Reader of the body, compressed) of the next reply."""
+class Client(GeneralClient):
+    def recv_frame(self):
+        """(message, Reader of the body, whether the frame came compressed)."""
         length = struct.unpack(">H", framing.recv_exact(self.sock, 2))[0]
         rest = framing.recv_exact(self.sock, length - 2)
         payload = zlib.decompress(rest[1:]) if rest[0] else rest[1:]
         return struct.unpack(">H", payload[:2])[0], Reader(payload[2:]), bool(rest[0])
-
-    def close(self):
-        self.sock.close()
 
 
 def equipment_record(r):
@@ -63,7 +54,7 @@ class ItemTest(unittest.TestCase):
         self.client.send(10604)
         uids, pages, compressed = [], None, []
         while True:
-            number, r, zipped = self.client.recv()
+            number, r, zipped = self.client.recv_frame()
             if number == 10605:
                 break
             self.assertEqual(number, 14028)
@@ -94,7 +85,7 @@ class ItemTest(unittest.TestCase):
         bag = {i["uid"]: i["id"] for i in s["bag"]}
         worn = {i["uid"] for i in s["worn"]}
         self.client.send(16201)
-        number, r, _ = self.client.recv()
+        number, r = self.client.recv()
         self.assertEqual(number, 16202)
         inlaid = [(r.u64(), r.u64(), r.u8()) for _ in range(r.u16())]
         equips = []
@@ -118,7 +109,7 @@ class ItemTest(unittest.TestCase):
         for number in (16908, 16901, 16906, 11001):
             self.client.send(number)
         got = [self.client.recv() for _ in range(4)]
-        self.assertEqual([n for n, _, _ in got], [16909, 16902, 16907, 11002])
+        self.assertEqual([n for n, _ in got], [16909, 16902, 16907, 11002])
         caps = got[0][1]
         self.assertEqual(caps.u16() * 5, caps.remaining())
         stones = got[1][1]
