@@ -21,4 +21,6 @@ void QZ_RoleData::addPayTemplete(QZ_PayTemplete* row) {
     m_payRows.push_back(row);
 }
 
-void QZ_RoleData::goCharge() { engine::log("QZ_RoleData::goCharge"); }
+void QZ_RoleData::goCharge(engine::Ref*) { engine::log("QZ_RoleData::goCharge"); }
+void QZ_RoleData::goBuyEnergy(engine::Ref*) { engine::log("QZ_RoleData::goBuyEnergy"); }
+void QZ_RoleData::goSecondTip(engine::Ref*) { engine::log("QZ_RoleData::goSecondTip"); }

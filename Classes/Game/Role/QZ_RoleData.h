@@ -33,6 +33,12 @@ private:                                             \
     QZ_ROLE_FIELD(uint8_t, DiscoveryTimesMax, 0)
     QZ_ROLE_FIELD(bool, isPushNightMute, false)
     QZ_ROLE_FIELD(uint16_t, RoleHulaoLimit, 0)
+    QZ_ROLE_FIELD(uint64_t, EXP, 0)
+    QZ_ROLE_FIELD(uint8_t, VipLevel, 0)
+    QZ_ROLE_FIELD(uint16_t, EnergyBuyTimes, 0)
+    QZ_ROLE_FIELD(uint16_t, RoleSpeedLevelLimit, 0)
+    QZ_ROLE_FIELD(uint16_t, RoleSpeedVipLimit, 0)
+    QZ_ROLE_FIELD(uint32_t, ExExp, 0)
 #undef QZ_ROLE_FIELD
 
 public:
@@ -44,7 +50,17 @@ public:
     void addPayTemplete(QZ_PayTemplete* row);
 
     // TODO: opens the recharge screen through the main scene's router.
-    void goCharge();
+    void goCharge(engine::Ref* sender = nullptr);
+    // TODO: the purchase prompts' handlers (buy energy, its second confirmation) come with the
+    // role's purchases; they only log their names here.
+    void goBuyEnergy(engine::Ref* sender = nullptr);
+    void goSecondTip(engine::Ref* sender = nullptr);
+    // TODO: the purchases the VIP level allows today and the gold price of the next energy
+    // purchase come from the VIP and price tables; here they are what was set.
+    int getNowBuyLimit(int kind) const { return kind == 1 ? m_energyBuyLimit : 0; }
+    void setNowBuyLimit(int limit) { m_energyBuyLimit = limit; }
+    int getNeedGold() const { return m_needGold; }
+    void setNeedGold(int gold) { m_needGold = gold; }
 
 private:
     QZ_RoleData() = default;
@@ -52,5 +68,7 @@ private:
 
     static QZ_RoleData* s_instance;
     std::string m_name;
+    int m_energyBuyLimit = 0;
+    int m_needGold = 0;
     std::vector<QZ_PayTemplete*> m_payRows;
 };

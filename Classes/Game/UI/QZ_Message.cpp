@@ -50,16 +50,25 @@ void QZ_Message::showMessage(const char* title, const char* text, const char* bu
     showMessage(title, text, button1, nullptr, nullptr);
 }
 
-// Algorithm of the confirm box with one button; TODO: the forms with two buttons and a position.
+// The confirm box with one button; TODO: the forms with a position.
 void QZ_Message::showMessage(const char* title, const char* text, const char* button1, engine::Ref* target,
                              engine::SEL_MenuHandler callback1) {
+    showMessage(title, text, button1, nullptr, target, callback1, nullptr);
+}
+
+// The confirm box: one button when button2 is null, else two.
+void QZ_Message::showMessage(const char* title, const char* text, const char* button1, const char* button2,
+                             engine::Ref* target, engine::SEL_MenuHandler callback1,
+                             engine::SEL_MenuHandler callback2) {
     removeALLMessage();
-    record(engine::formatString("confirm(%s|%s|%s)", title ? title : "", text ? text : "", button1 ? button1 : ""));
+    std::string line = engine::formatString("confirm(%s|%s|%s", title ? title : "", text ? text : "", button1 ? button1 : "");
+    if (button2) line += std::string("|") + button2;
+    record(line + ")");
     engine::Scene* scene = runningScene();
     QZ_MessageBox2* box = scene ? QZ_MessageBox2::create() : nullptr;
     if (!box) return;
     scene->addChild(box, kZOrder, kTagBox);
-    box->set(title, text, button1, nullptr, target, callback1, nullptr);
+    box->set(title, text, button1, button2, target, callback1, callback2);
 }
 
 void QZ_Message::showMessage(const char*, float seconds) {

@@ -22,6 +22,10 @@ public:
 
     // Removes the running scene's window tagged kTagBox (confirm box or wait mask).
     void removeALLMessage();
+    // The confirm box with two buttons: the first calls callback1, the second callback2 on target
+    // (with the target). TODO: the form with a position.
+    void showMessage(const char* title, const char* text, const char* button1, const char* button2,
+                     engine::Ref* target, engine::SEL_MenuHandler callback1, engine::SEL_MenuHandler callback2);
     // The confirm box with one button and no callback.
     void showMessage(const char* title, const char* text, const char* button1);
     // The confirm box with one button whose press calls callback1 on target (with the target).
@@ -33,7 +37,7 @@ public:
     void showMessage(const char* text);
 
     // What was asked of the service, one line per call, for tests: "removeALLMessage",
-    // "confirm(title|text|button)", "wait(30)", "toast(text)".
+    // "confirm(title|text|button)", "confirm(title|text|button1|button2)", "wait(30)", "toast(text)".
     const std::vector<std::string>& calls() const { return m_calls; }
     std::string transcript() const;
     void clearCalls() { m_calls.clear(); }
