@@ -248,6 +248,9 @@ std::string fightActionTable() {
 <effect effectName="efc_hit.ccbi" effectTime="0.3" effectStartTime="0" effectType="2" sound="" flipType="0"/>
 <speffect effectName="efc_skill_sp.ccbi" effectTime="0.6" ccbirate="30" sound="sound/skill.mp3"/>
 </action>
+<action actionName="skill" actionFlipName="" actionTime="0.3" actionType="2" actionID="23" moveTime="0">
+<speffect effectName="efc_skill_sp.ccbi" effectTime="0.6" ccbirate="0" sound=""/>
+</action>
 <action actionName="peri" actionFlipName="" actionTime="0" actionType="7" actionID="101" moveTime="0"/>
 <action actionName="attack" actionFlipName="" actionTime="0.5" actionType="2" actionID="220" moveTime="0"/>
 <action actionName="hurt" actionFlipName="" actionTime="0.4" actionType="5" actionID="221" moveTime="0"/>

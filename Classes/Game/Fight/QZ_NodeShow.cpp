@@ -181,7 +181,8 @@ void QZ_NodeShow::changeBoold(int64_t delta) {
     if (m_fighter.gerHp < 0) m_fighter.gerHp = 0;
     if (m_fighter.gerHp > 0) m_reportedDead = false;
     refreshBloodBar();
-    if (QZ_FightListener* l = QZ_FightListener::get()) l->onHpChanged(this, m_fighter.gerHp - before);
+    QZ_FightListener* l = QZ_FightListener::get();
+    if (l && m_fighter.gerHp != before) l->onHpChanged(this, m_fighter.gerHp - before);
 }
 
 void QZ_NodeShow::changeBooldPercentage(int percent) {
@@ -194,16 +195,20 @@ void QZ_NodeShow::changeSp(int delta) {
     if (m_fighter.gerSp > kRageFull) m_fighter.gerSp = kRageFull;
     else if (m_fighter.gerHp <= kRageKeepsAboveHp) m_fighter.gerSp = 0;
     refreshSpBar();
-    if (QZ_FightListener* l = QZ_FightListener::get()) l->onSpChanged(this, m_fighter.gerSp - before);
+    QZ_FightListener* l = QZ_FightListener::get();
+    if (l && m_fighter.gerSp != before) l->onSpChanged(this, m_fighter.gerSp - before);
 }
 
 void QZ_NodeShow::whenDead() {
     if (m_pBloodBar) m_pBloodBar->setPercentage(0.0f);
+    int64_t before = m_fighter.gerHp;
     m_fighter.gerHp = 0;
     fight::showNode(m_pMoreInfo, false);
+    QZ_FightListener* l = QZ_FightListener::get();
+    if (l && before != 0) l->onHpChanged(this, -before);
     if (m_reportedDead) return;
     m_reportedDead = true;
-    if (QZ_FightListener* l = QZ_FightListener::get()) l->onDeath(this);
+    if (l) l->onDeath(this);
 }
 
 void QZ_NodeShow::setDetailShow(bool show) {

@@ -28,6 +28,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_MailData.h"
 #include "Game/UI/QZ_Message.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
@@ -45,24 +46,35 @@ std::string cardName(QZ_NodeShow* card) { return Transcript::nameOf(card->getFig
 void Transcript::onActionStarted(QZ_SceneGame*, const p_action* a) {
     std::string line = "act " + nameOf(a->gerPos) + " " + std::to_string(QZ_SceneGame::actionIdOf(a));
     for (int i = 0; a->targetPos[i] != 0; ++i) line += (i ? "," : " -> ") + nameOf(a->targetPos[i]);
-    lines.push_back(line);
+    record(line);
 }
 void Transcript::onActionSkipped(QZ_SceneGame*, const p_action* a) {
-    lines.push_back("skip " + nameOf(a->gerPos) + " " + std::to_string(a->actionID));
+    record("skip " + nameOf(a->gerPos) + " " + std::to_string(a->actionID));
 }
 void Transcript::onTemplatePlayed(QZ_NodeShow* card, int id) {
-    if (templates) lines.push_back("tpl " + cardName(card) + " " + std::to_string(id));
+    if (templates) record("tpl " + cardName(card) + " " + std::to_string(id));
 }
 void Transcript::onHpChanged(QZ_NodeShow* card, int64_t delta) {
-    lines.push_back("hp " + cardName(card) + " " + std::to_string(delta));
+    record("hp " + cardName(card) + " " + std::to_string(delta));
 }
 void Transcript::onSpChanged(QZ_NodeShow* card, int delta) {
-    lines.push_back("sp " + cardName(card) + " " + std::to_string(delta));
+    record("sp " + cardName(card) + " " + std::to_string(delta));
 }
-void Transcript::onDeath(QZ_NodeShow* card) { lines.push_back("death " + cardName(card)); }
-void Transcript::onStandUp(QZ_NodeShow* card, int pos) { lines.push_back("standup " + cardName(card) + " at " + nameOf(pos)); }
-void Transcript::onFightOver(QZ_SceneGame*) { lines.push_back("over"); }
-void Transcript::onResultOpened(QZ_SceneGame*, const std::string& screen) { lines.push_back("opened " + screen); }
+void Transcript::onDeath(QZ_NodeShow* card) { record("death " + cardName(card)); }
+void Transcript::onStandUp(QZ_NodeShow* card, int pos) { record("standup " + cardName(card) + " at " + nameOf(pos)); }
+void Transcript::onFightOver(QZ_SceneGame*) { record("over"); }
+void Transcript::onResultOpened(QZ_SceneGame*, const std::string& screen) { record("opened " + screen); }
+
+void Transcript::record(const std::string& line) {
+    lines.push_back(line);
+    times.push_back(engine::Clock::get()->now());
+}
+
+double Transcript::timeOf(const std::string& line, int nth) const {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == line && nth-- == 0) return times[i];
+    return -1;
+}
 
 std::string Transcript::joined() const {
     std::string out;

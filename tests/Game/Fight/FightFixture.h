@@ -33,10 +33,16 @@ public:
     void onResultOpened(QZ_SceneGame* scene, const std::string& screen) override;
 
     std::vector<std::string> lines;
+    std::vector<double> times;  // the clock when each line was recorded
     bool templates = false;  // record "tpl a1 6" lines too
     std::string joined() const;
     int count(const std::string& line) const;
     static std::string nameOf(int pos);
+    // The clock time of the first line that is exactly `line` (-1 when none).
+    double timeOf(const std::string& line, int nth = 0) const;
+
+private:
+    void record(const std::string& line);
 };
 
 class FightFixture : public testsupport::WidgetFixture {
