@@ -14,6 +14,9 @@ namespace {
 using engine::LayoutBuilder;
 using engine::LayoutNodeBuilder;
 
+// The sheet of the fight screens' pictures (the layouts name their frames in it).
+const char* const kSheet = "fight_pic.plist";
+
 // Control events of a touch that ends inside.
 constexpr unsigned kTouchUpInside = 32;
 
@@ -32,7 +35,7 @@ LayoutNodeBuilder sprite(const std::string& member, float x, float y, const std:
     LayoutNodeBuilder s("Sprite");
     if (!member.empty()) s.member(member);
     s.position(x, y);
-    if (!frame.empty()) s.displayFrame("pic_1.plist", frame);
+    if (!frame.empty()) s.displayFrame(kSheet, frame);
     return s;
 }
 
@@ -46,7 +49,7 @@ LayoutNodeBuilder skipButton(const std::string& holder, float x, float y) {
     return node(holder, x, y)
         .child(LayoutNodeBuilder("Menu").member("m_pMenu").position(0, 0).contentSize(1, 1)
                    .child(LayoutNodeBuilder("MenuItemImage").position(0, 0)
-                              .spriteFrame("normalSpriteFrame", "pic_1.plist", "btn_skip.png").menuSelector("goMainMenu")));
+                              .spriteFrame("normalSpriteFrame", kSheet, "btn_skip.png").menuSelector("goMainMenu")));
 }
 
 LayoutNodeBuilder speedButtons(float x, float y) {
@@ -347,8 +350,8 @@ bool writeFightResources(const std::string& root, const FightResourceOptions& o)
                                         "8.png", "9.png", "add.png", "sub.png", "point.png",
                                         "\xE4\xB8\x87.png", "\xE4\xBA\xBF.png"};
     w.file("number.plist", sheetPlist("number.png", frames(numbers, 12, 16)));
-    w.file("pic_1.plist",
-           sheetPlist("pic_1.png", frames({"ico_camp_0.png", "ico_camp_1.png", "ico_camp_2.png", "pic_card_elite_1.png",
+    w.file(kSheet,
+           sheetPlist("fight_pic.png", frames({"ico_camp_0.png", "ico_camp_1.png", "ico_camp_2.png", "pic_card_elite_1.png",
                                            "pic_card_elite_2.png", "pic_card_elite_3.png", "card_frame.png", "bar_hp.png",
                                            "bar_sp.png", "btn_skip.png", "ico_speed_1.png", "ico_speed_2.png",
                                            "ico_more.png", "ico_less.png", "ico_dead.png", "ico_rage.png", "ico_win.png",
