@@ -13,6 +13,7 @@
 #include "Common/QZ_TextMgr.h"
 #include "Common/SerBuffer.h"
 #include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Fight/FightConstants.h"
 #include "Game/Fight/FightRecord.h"
 #include "Game/Fight/QZ_Action.h"
 #include "Game/Fight/QZ_ActionData.h"
@@ -132,9 +133,10 @@ private:
 };
 
 engine::Scene* sceneFor(sc_fight* fight, p_reward* reward, const Options& o) {
-    if (o.arena) {
+    if (o.arena || fight::isReplayResultType(o.fightType)) {
         deleteFightReward(reward);
-        return QZ_SceneArena::scene(fight);
+        if (o.arena) return QZ_SceneArena::scene(fight);
+        return QZ_SceneGame::scene(fight, "attacker", "defender", 0, 0, 0);
     }
     switch (o.fightType) {
         case 1:
@@ -145,14 +147,6 @@ engine::Scene* sceneFor(sc_fight* fight, p_reward* reward, const Options& o) {
         case 13:
             deleteFightReward(reward);
             return QZ_SceneGame::scene(fight, 0, 0);
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 21:
-        case 22:
-            deleteFightReward(reward);
-            return QZ_SceneGame::scene(fight, "attacker", "defender", 0, 0, 0);
         default:
             deleteFightReward(reward);
             return QZ_SceneGame::scene(fight);

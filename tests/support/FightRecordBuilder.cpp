@@ -96,17 +96,22 @@ void FightRecordBuilder::writeFighters(SerBuffer& b) const {
     }
 }
 
+// The fields both bodies share: position, id, targets, rage, hit points and state.
+void FightRecordBuilder::writeActionCore(SerBuffer& b, const FightActionSpec& a) {
+    b.WriteUINT8(static_cast<uint8_t>(a.pos));
+    b.WriteUINT8(a.id);
+    writeList(b, a.targets);
+    b.WriteUINT8(static_cast<uint8_t>(a.addSp));
+    b.WriteUINT64(static_cast<uint64_t>(a.addHp));
+    b.WriteUINT8(a.state);
+}
+
 std::vector<uint8_t> FightRecordBuilder::body() const {
     SerBuffer b;
     writeFighters(b);
     b.WriteUINT16(static_cast<uint16_t>(m_actionCount >= 0 ? m_actionCount : static_cast<int>(m_actions.size())));
     for (const FightActionSpec& a : m_actions) {
-        b.WriteUINT8(static_cast<uint8_t>(a.pos));
-        b.WriteUINT8(a.id);
-        writeList(b, a.targets);
-        b.WriteUINT8(static_cast<uint8_t>(a.addSp));
-        b.WriteUINT64(static_cast<uint64_t>(a.addHp));
-        b.WriteUINT8(a.state);
+        writeActionCore(b, a);
         b.WriteUINT8(a.selectType);
     }
     b.WriteUINT8(static_cast<uint8_t>(m_result));
@@ -122,12 +127,7 @@ std::vector<uint8_t> FightRecordBuilder::arenaBody() const {
     for (const FightActionSpec& a : m_actions) {
         b.WriteUINT8(a.turn);
         b.WriteUINT8(a.actType);
-        b.WriteUINT8(static_cast<uint8_t>(a.pos));
-        b.WriteUINT8(a.id);
-        writeList(b, a.targets);
-        b.WriteUINT8(static_cast<uint8_t>(a.addSp));
-        b.WriteUINT64(static_cast<uint64_t>(a.addHp));
-        b.WriteUINT8(a.state);
+        writeActionCore(b, a);
         writeList(b, a.dice);
     }
     b.WriteUINT8(static_cast<uint8_t>(m_result));

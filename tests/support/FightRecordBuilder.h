@@ -66,6 +66,7 @@ public:
 
 private:
     void writeFighters(SerBuffer& b) const;
+    static void writeActionCore(SerBuffer& b, const FightActionSpec& a);
     std::vector<FightFighter> m_fighters;
     std::vector<FightActionSpec> m_actions;
     int8_t m_result = 1;

@@ -15,6 +15,7 @@ public:
     // when the file cannot be read.
     static BuffEffect* create(const char* name);
     ~BuffEffect() override;
+    using engine::Node::init;
     bool init(const char* name);
     engine::LayoutAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
 

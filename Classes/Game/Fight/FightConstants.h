@@ -44,6 +44,9 @@ constexpr int kTypePalace = 25;
 inline bool isDamageSumType(int type) { return type == kTypeHuLao || type == kTypeNanMan || type == kTypeGuildBoss; }
 inline bool isBossTouchType(int type) { return isDamageSumType(type) || type == kTypeHuaRong; }
 
+// The replays that end in the replay result screen.
+inline bool isReplayResultType(int type) { return (type >= 7 && type <= 10) || type == 21 || type == 22; }
+
 // Action ids with a meaning of their own.
 constexpr int kActionNoDamage = 1;
 constexpr int kActionDeath = 4;

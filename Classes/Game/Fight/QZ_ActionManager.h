@@ -97,7 +97,6 @@ private:
     bool m_moved = false;
     bool m_waiting = false;
     bool m_settling = false;
-    bool m_stunned = false;
 
     static std::map<std::string, std::string> s_layoutFileCache;
 };

@@ -18,6 +18,7 @@ public:
 
     static QZ_LayerResultRepLay* create(QZ_SceneGame* scene);
     ~QZ_LayerResultRepLay() override;
+    using QZ_LayerWindow::init;
     bool init(QZ_SceneGame* scene);
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;

@@ -49,6 +49,15 @@ void showEnergyPrompt(const EnergyPrompt& p) {
     }
 }
 
+// The reply's head: uint8 result, then a uint16 that is not used.
+uint8_t readResultCode(SerBuffer* b) {
+    uint8_t result = 0;
+    uint16_t unused = 0;
+    b->ReadUINT8(result);
+    b->ReadUINT16(unused);
+    return result;
+}
+
 void removeMasksAndToast(const char* key) {
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     QZ_Message::sharedQZ_Message()->showMessage(text(key));
@@ -74,11 +83,7 @@ p_reward* QZ_NetStructFight::playCampaignFight(SerBuffer* b, bool keepStars) {
 // energy prompts; 4: a box "10000068"; anything else: nothing.
 p_reward* QZ_NetStructFight::sc_battle_challenge(SerBuffer* b) {
     if (!b) return nullptr;
-    uint8_t result = 0;
-    uint16_t unused = 0;
-    b->ReadUINT8(result);
-    b->ReadUINT16(unused);
-    switch (result) {
+    switch (readResultCode(b)) {
         case 1: {
             p_reward* reward = playCampaignFight(b, true);
             uint32_t extra = 0;
@@ -107,11 +112,7 @@ p_reward* QZ_NetStructFight::sc_battle_challenge(SerBuffer* b) {
 // read by the caller with sc_explore_challenge_state.
 p_reward* QZ_NetStructFight::sc_explore_challenge_encounter(SerBuffer* b) {
     if (!b) return nullptr;
-    uint8_t result = 0;
-    uint16_t unused = 0;
-    b->ReadUINT8(result);
-    b->ReadUINT16(unused);
-    switch (result) {
+    switch (readResultCode(b)) {
         case 1:
             return playCampaignFight(b, false);
         case 2:

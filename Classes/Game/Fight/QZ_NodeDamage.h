@@ -24,6 +24,7 @@ public:
     // Autoreleased; none when the layout cannot be read.
     static QZ_NodeDamage* create(int64_t value, bool critical);
     ~QZ_NodeDamage() override;
+    using engine::Node::init;
     bool init(int64_t value, bool critical);
 
     // The shown text: "+" or "-" (none for 0), the digits with one decimal for 万 above 10,000

@@ -17,6 +17,7 @@ public:
 
     static QZ_NodeReplayGerUnite* create(uint16_t gerTypeID, uint16_t rank, uint16_t level, bool dead);
     ~QZ_NodeReplayGerUnite() override;
+    using engine::Layer::init;
     bool init(uint16_t gerTypeID, uint16_t rank, uint16_t level, bool dead);
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;

@@ -32,6 +32,7 @@ public:
 
     virtual int getCardPos() const { return m_cardPos; }
     virtual void setCardPos(int pos) { m_cardPos = pos; }
+    using engine::Node::init;
     virtual bool init(p_fighter* fighter, int side, QZ_SceneGame* scene);
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const std::string&) override { return nullptr; }

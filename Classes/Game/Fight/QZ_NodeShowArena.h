@@ -17,6 +17,7 @@ public:
 
     static QZ_NodeShowArena* create(p_fighter* fighter, int side, QZ_SceneArena* scene);
     ~QZ_NodeShowArena() override;
+    using QZ_NodeShow::init;
     bool init(p_fighter* fighter, int side, QZ_SceneArena* scene);
 
     QZ_ArenaActionManager* getArenaActionManager() const { return m_pArenaManager; }

@@ -63,6 +63,7 @@ public:
     virtual void setReplayType(uint8_t type) { m_replayType = type; }
     virtual uint16_t getIslandId() const { return m_islandId; }
     virtual void setIslandId(uint16_t id) { m_islandId = id; }
+    using engine::Layer::init;
     virtual bool init(sc_fight* fight);
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& name) override;
     engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const std::string& name) override;

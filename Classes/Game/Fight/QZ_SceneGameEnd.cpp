@@ -147,7 +147,14 @@ void QZ_SceneGame::delayOver(float) {
 
     int type = m_pFight->fightType;
     bool won = m_pFight->fightResult != 0;
+    if (isReplayResultType(type)) {
+        addResult(QZ_LayerResultRepLay::create(this), true);
+        opened("QZ_LayerResultRepLay");
+        type = -1;
+    }
     switch (type) {
+        case -1:
+            break;
         case kTypePve:
             addResult(QZ_LayerResultPve::create(m_pFight, m_pReward), true);
             opened("QZ_LayerResultPve");
@@ -177,15 +184,6 @@ void QZ_SceneGame::delayOver(float) {
         case kTypeHuaRong:
             addResult(QZ_LayerResultHuaRong::create(m_pFight, m_pReward), true);
             opened("QZ_LayerResultHuaRong");
-            break;
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 21:
-        case 22:
-            addResult(QZ_LayerResultRepLay::create(this), true);
-            opened("QZ_LayerResultRepLay");
             break;
         case kTypeUnionWar:
             addResult(QZ_LayerResultUnionWar::create(won, m_table), true);

@@ -155,7 +155,9 @@ TEST_F(FightRecordTest, CutBodyAndOverLongCountsYieldWhatFitsAndZeros) {
         sc_fight* f = parseBody(cutBytes(whole, n));
         EXPECT_LE(countFighters(f->fighterList), 4);
         EXPECT_LE(countActions(f->actionList), 2);
-        if (n < whole.size()) EXPECT_EQ(f->enemyPeriID, 0u);
+        if (n < whole.size()) {
+            EXPECT_EQ(f->enemyPeriID, 0u);
+        }
         deleteFightRecord(f);
     }
     FightRecordBuilder lying;

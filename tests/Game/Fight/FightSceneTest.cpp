@@ -178,7 +178,9 @@ TEST_P(CampaignSkipTest, BestScoreDecides) {
     EXPECT_EQ(layer->getMember("m_pNodeJump")->isVisible(), GetParam().shown);
     layer->onMainMenuClick(nullptr);
     EXPECT_EQ(layer->isFightEnded(), GetParam().skips);
-    if (!GetParam().skips) EXPECT_EQ(lastToast(), "toast(首次通关后才能跳过战斗)");
+    if (!GetParam().skips) {
+        EXPECT_EQ(lastToast(), "toast(首次通关后才能跳过战斗)");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BestScores, CampaignSkipTest,
