@@ -1,26 +1,23 @@
 #include "engine/EditBox.h"
 
 #include "engine/EditBoxDelegate.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/TextInput.h"
 #include "engine/Touch.h"
 #include "engine/Utf8.h"
 
 namespace engine {
 
-EditBox* EditBox::create(const Size& size, Node* background) {
+EditBox* EditBox::create(const Size& size, Scale9Sprite* background) {
     EditBox* box = new EditBox();
     return autoreleasedIfInit(box, box->initWithSizeAndBackground(size, background));
 }
 
-EditBox::EditBox() { m_ignoreAnchorPointForPosition = false; }
-
 // Gone without asking anyone: the delegate may be half destroyed by now.
 EditBox::~EditBox() { TextInput::getInstance()->removeDelegate(this); }
 
-bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
-    if (!Layer::init()) return false;
-    setTouchMode(TouchMode::OneByOne);
-    setTouchEnabled(true);
+bool EditBox::initWithSizeAndBackground(const Size& size, Scale9Sprite* background) {
+    if (!Control::init()) return false;
     if (background) {
         m_background = background;
         background->setAnchorPoint(Point(0.5f, 0.5f));
@@ -30,12 +27,29 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
     return true;
 }
 
-void EditBox::setContentSize(const Size& size) {
-    Layer::setContentSize(size);
+void EditBox::setBackgroundSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return;
     if (m_background) {
-        m_background->setContentSize(size);
-        m_background->setPosition(Point(size.width * 0.5f, size.height * 0.5f));
+        m_background->setSpriteFrame(frame);
+        return;
     }
+    m_background = Scale9Sprite::createWithSpriteFrame(frame);
+    if (!m_background) return;
+    m_background->setAnchorPoint(Point(0.5f, 0.5f));
+    addChild(m_background, -1);
+    placeBackground();
+}
+
+void EditBox::setContentSize(const Size& size) {
+    Control::setContentSize(size);
+    placeBackground();
+}
+
+// The background fills the box (a 0 x 0 box leaves the frame at its own size).
+void EditBox::placeBackground() {
+    if (!m_background) return;
+    m_background->setPreferredSize(m_contentSize);
+    m_background->setPosition(Point(m_contentSize.width * 0.5f, m_contentSize.height * 0.5f));
 }
 
 std::string EditBox::getDisplayedText() const {
@@ -64,22 +78,6 @@ void EditBox::touchDownAction(Ref* sender, unsigned int controlEvent) {
 void EditBox::closeKeyboard() { TextInput::getInstance()->detach(this); }
 
 bool EditBox::isEditing() const { return TextInput::getInstance()->isAttached(this); }
-
-bool EditBox::isShownOnScreen() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
-bool EditBox::isTouchInside(const Touch* touch) const {
-    Point p = convertTouchToNodeSpace(touch);
-    return Rect(Point::ZERO, m_contentSize).containsPoint(p);
-}
-
-bool EditBox::ccTouchBegan(Touch* touch, Event* event) {
-    (void)event;
-    return isShownOnScreen() && isTouchInside(touch);
-}
 
 void EditBox::ccTouchEnded(Touch* touch, Event* event) {
     (void)event;

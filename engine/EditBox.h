@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "engine/Control.h"
 #include "engine/DelegateHandle.h"
-#include "engine/Layer.h"
+#include "engine/EditBoxDelegate.h"
 #include "engine/TextInputDelegate.h"
 
 namespace engine {
 
-class EditBoxDelegate;
+class Scale9Sprite;
+class SpriteFrame;
 
 // Keyboard kinds. Kept as integers: layouts and screens set values the platform knows (7 included).
 enum EditBoxInputMode {
@@ -31,19 +33,25 @@ enum EditBoxInputFlag {
     kEditBoxInputFlagInitialCapsAllCharacters = 4,
 };
 
-// A targeted touch handler at priority 0 that swallows what it claims: it claims a touch that starts
-// inside it while it and its ancestors are visible, and opens the keyboard when the touch ends
-// inside. openKeyboard() does the same by code; the return key (TextInput::pressReturn) or
-// closeKeyboard() ends the edit, as does another widget taking the keyboard. Typing is limited to
-// the maximum length in UTF-8 characters (setText by code is not). Anchor (0.5, 0.5).
-class EditBox : public Layer, public TextInputDelegate {
+// A control (targeted touches at priority 0, swallowing what it claims; anchor (0.5, 0.5)): it claims
+// a touch by the control's rules (inside, enabled, it and its ancestors visible) and opens the
+// keyboard when the touch ends inside. openKeyboard() does the same by code; the return key
+// (TextInput::pressReturn) or closeKeyboard() ends the edit, as does another widget taking the
+// keyboard. Typing is limited to the maximum length in UTF-8 characters (setText by code is not).
+class EditBox : public Control, public TextInputDelegate {
 public:
-    // background: drawn behind the text (TODO: a nine-slice sprite once there is one); may be none.
-    static EditBox* create(const Size& size, Node* background = nullptr);
-    EditBox();
+    // The flag of a new box.
+    static constexpr int kDefaultInputFlag = kEditBoxInputFlagInitialCapsAllCharacters;
+
+    // background: the nine-slice sprite behind the text, sized to the box; may be none.
+    static EditBox* create(const Size& size, Scale9Sprite* background = nullptr);
+    ENGINE_CREATE_FUNC(EditBox)
     ~EditBox() override;
-    bool initWithSizeAndBackground(const Size& size, Node* background);
-    Node* getBackground() const { return m_background; }
+    bool init() override { return initWithSizeAndBackground(Size::ZERO, nullptr); }
+    bool initWithSizeAndBackground(const Size& size, Scale9Sprite* background);
+    Scale9Sprite* getBackground() const { return m_background; }
+    // Shows the frame as the background, making the background when there is none.
+    void setBackgroundSpriteFrame(SpriteFrame* frame);
 
     void setText(const char* text) { setText(std::string(text ? text : "")); }
     void setText(const std::string& text) { m_text = text; }
@@ -92,8 +100,9 @@ public:
     void closeKeyboard();
     bool isEditing() const;
 
+    // The box's size, which the background takes too.
     void setContentSize(const Size& size) override;
-    bool ccTouchBegan(Touch* touch, Event* event) override;
+    void setPreferredSize(const Size& size) { setContentSize(size); }
     void ccTouchEnded(Touch* touch, Event* event) override;
 
     // --- keyboard side
@@ -104,11 +113,10 @@ public:
     const std::string& getContentText() const override { return m_text; }
 
 private:
-    bool isTouchInside(const Touch* touch) const;
-    bool isShownOnScreen() const;
+    void placeBackground();
     void changed();
 
-    Node* m_background = nullptr;
+    Scale9Sprite* m_background = nullptr;  // a child
     std::string m_text;
     std::string m_placeholder;
     std::string m_fontName;
@@ -118,7 +126,7 @@ private:
     int m_placeholderFontSize = 0;
     Color3B m_placeholderFontColor = Color3B::GRAY;
     int m_inputMode = kEditBoxInputModeSingleLine;
-    int m_inputFlag = kEditBoxInputFlagInitialCapsAllCharacters;
+    int m_inputFlag = kDefaultInputFlag;
     int m_returnType = 0;
     int m_maxLength = 0;
     bool m_returnPressed = false;

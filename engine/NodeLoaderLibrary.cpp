@@ -2,6 +2,7 @@
 
 #include "engine/CCBFileLoader.h"
 #include "engine/ControlButtonLoader.h"
+#include "engine/EditBoxLoader.h"
 #include "engine/LabelBMFontLoader.h"
 #include "engine/LabelTTFLoader.h"
 #include "engine/LayerColorLoader.h"
@@ -9,6 +10,8 @@
 #include "engine/MenuItemImageLoader.h"
 #include "engine/MenuLoader.h"
 #include "engine/NodeLoader.h"
+#include "engine/ParticleSystemLoader.h"
+#include "engine/ProgressTimerLoader.h"
 #include "engine/Scale9SpriteLoader.h"
 #include "engine/ScrollViewLoader.h"
 #include "engine/SpriteLoader.h"
@@ -51,7 +54,13 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("ControlButton", ControlButtonLoader::create());
     registerNodeLoader("Scale9Sprite", Scale9SpriteLoader::create());
     registerNodeLoader("ScrollView", ScrollViewLoader::create());
+    registerNodeLoader("EditBox", EditBoxLoader::create());
+    NodeLoader* particles = ParticleSystemLoader::create();
+    registerNodeLoader("ParticleSystem", particles);
+    registerNodeLoader("ParticleSystemQuad", particles);
+    registerNodeLoader("ProgressTimer", ProgressTimerLoader::create());
     registerNodeLoader("CCBFile", CCBFileLoader::create());
+    registerNodeLoader("EditBox", EditBoxLoader::create());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PlistReader.h"
 #include "engine/PlistValue.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -20,6 +21,14 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(unsigned totalParticles
 }
 
 ParticleSystem::ParticleSystem() { setAnchorPoint(Point(0.5f, 0.5f)); }
+
+ParticleSystem::~ParticleSystem() { safeRelease(m_texture); }
+
+void ParticleSystem::setTexture(Texture2D* texture) {
+    safeRetain(texture);
+    safeRelease(m_texture);
+    m_texture = texture;
+}
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     PlistValue dict;

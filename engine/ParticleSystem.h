@@ -3,14 +3,24 @@
 
 #include <string>
 
+#include "engine/BlendProtocol.h"
 #include "engine/Node.h"
 
 namespace engine {
 
 class PlistValue;
+class Texture2D;
 
 // Duration of a system that emits until stopped.
 constexpr float kParticleDurationInfinity = -1.0f;
+
+// How particles already out follow the emitter when it moves (kept for the drawing; nothing moves
+// headless): free in the world, relative to the emitter's parent, or grouped with the emitter.
+enum ParticlePositionType {
+    kParticlePositionTypeFree = 0,
+    kParticlePositionTypeRelative = 1,
+    kParticlePositionTypeGrouped = 2,
+};
 
 // Nothing is drawn headless; the system keeps time instead. Once running it counts its elapsed time
 // every frame: when a finite duration has passed it stops by itself (inactive), and stopSystem()
@@ -18,7 +28,7 @@ constexpr float kParticleDurationInfinity = -1.0f;
 // the number alive by that model (emission rate = total / life). A system set to auto-remove removes
 // itself from its parent, with cleanup, in the frame its last particle dies.
 // Off the scene the clock waits (its update is scheduled while it runs).
-class ParticleSystem : public Node {
+class ParticleSystem : public Node, public BlendProtocol {
 public:
     // From a particle property-list file (read through the file utilities); none when it cannot be
     // read. Keys used: "duration", "maxParticles", "particleLifespan", "particleLifespanVariance",
@@ -26,12 +36,20 @@ public:
     static ParticleSystem* create(const std::string& plistFile);
     static ParticleSystem* createWithTotalParticles(unsigned totalParticles);
     ParticleSystem();
+    ~ParticleSystem() override;
     bool initWithFile(const std::string& plistFile);
     bool initWithDictionary(const PlistValue& dict);
     bool initWithTotalParticles(unsigned totalParticles);
 
     const std::string& getFileName() const { return m_fileName; }
     const std::string& getTextureFileName() const { return m_textureFileName; }
+    // The texture shown (retained); none until one is set.
+    void setTexture(Texture2D* texture);
+    Texture2D* getTexture() const { return m_texture; }
+    void setPositionType(ParticlePositionType type) { m_positionType = type; }
+    ParticlePositionType getPositionType() const { return m_positionType; }
+    void setBlendFunc(const BlendFunc& blend) override { m_blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const override { return m_blendFunc; }
 
     // Seconds, or kParticleDurationInfinity.
     void setDuration(float duration) { m_duration = duration; }
@@ -66,6 +84,9 @@ public:
 private:
     std::string m_fileName;
     std::string m_textureFileName;
+    Texture2D* m_texture = nullptr;
+    ParticlePositionType m_positionType = kParticlePositionTypeFree;
+    BlendFunc m_blendFunc;
     float m_duration = kParticleDurationInfinity;
     float m_life = 1.0f;
     float m_lifeVar = 0.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ void barAxis(float midpoint, float rate, float alpha, float& lo, float& hi) {
 
 }  // namespace
 
-ProgressTimer* ProgressTimer::create(Node* sprite) {
+ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     ProgressTimer* p = new ProgressTimer();
     return autoreleasedIfInit(p, p->initWithSprite(sprite));
 }
@@ -38,7 +39,7 @@ ProgressTimer::ProgressTimer() { setAnchorPoint(Point(0.5f, 0.5f)); }
 
 ProgressTimer::~ProgressTimer() { safeRelease(m_sprite); }
 
-bool ProgressTimer::initWithSprite(Node* sprite) {
+bool ProgressTimer::initWithSprite(Sprite* sprite) {
     if (!sprite) {
         log("ProgressTimer: no sprite");
         return false;
@@ -47,8 +48,14 @@ bool ProgressTimer::initWithSprite(Node* sprite) {
     return true;
 }
 
-void ProgressTimer::setSprite(Node* sprite) {
+// The content size becomes the new sprite's. A sprite that replaces another takes the timer's
+// colour and opacity, so swapping the picture (a layout's "sprite" after its "color") keeps the look.
+void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite == m_sprite) return;
+    if (m_sprite && sprite) {
+        sprite->setColor(m_sprite->getColor());
+        sprite->setOpacity(m_sprite->getOpacity());
+    }
     safeRetain(sprite);
     safeRelease(m_sprite);
     m_sprite = sprite;

@@ -5,24 +5,27 @@
 
 namespace engine {
 
+class Sprite;
+
 enum ProgressTimerType {
     kProgressTimerTypeRadial = 0,  // a sweep around the midpoint, clockwise from twelve o'clock
     kProgressTimerTypeBar = 1,     // a rectangle that grows from the midpoint along the change rate
 };
 
-// Takes its content size from its sprite and forwards colour and opacity to it. The percentage is
-// clamped to [0, 100], the midpoint and the bar change rate to [0, 1] on each axis. The sprite is held
-// (retained) but is not a child: the timer draws it. Anchor (0.5, 0.5).
+// Takes its content size from its sprite and forwards colour and opacity to it (its colour and
+// opacity are the sprite's). The percentage is clamped to [0, 100], the midpoint and the bar change
+// rate to [0, 1] on each axis. The sprite is held (retained) but is not a child: the timer draws it.
+// Anchor (0.5, 0.5).
 class ProgressTimer : public Node {
 public:
     // None when the sprite is missing.
-    static ProgressTimer* create(Node* sprite);
+    static ProgressTimer* create(Sprite* sprite);
     ProgressTimer();
     ~ProgressTimer() override;
-    bool initWithSprite(Node* sprite);
+    bool initWithSprite(Sprite* sprite);
 
-    Node* getSprite() const { return m_sprite; }
-    void setSprite(Node* sprite);
+    Sprite* getSprite() const { return m_sprite; }
+    void setSprite(Sprite* sprite);
 
     void setType(ProgressTimerType type) { m_type = type; }
     ProgressTimerType getType() const { return m_type; }
@@ -51,7 +54,7 @@ public:
     float getSweepAngle() const;
 
 private:
-    Node* m_sprite = nullptr;
+    Sprite* m_sprite = nullptr;
     ProgressTimerType m_type = kProgressTimerTypeRadial;
     float m_percentage = 0.0f;
     Point m_midpoint{0.5f, 0.5f};

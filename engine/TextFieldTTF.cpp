@@ -8,29 +8,25 @@ namespace engine {
 
 TextFieldTTF* TextFieldTTF::textFieldWithPlaceHolder(const std::string& placeholder, const std::string& fontName,
                                                      float fontSize) {
-    return textFieldWithPlaceHolder(placeholder, Size::ZERO, 0, fontName, fontSize);
+    return textFieldWithPlaceHolder(placeholder, Size::ZERO, TextAlignment::Left, fontName, fontSize);
 }
 
 TextFieldTTF* TextFieldTTF::textFieldWithPlaceHolder(const std::string& placeholder, const Size& dimensions,
-                                                     int hAlignment, const std::string& fontName, float fontSize) {
+                                                     TextAlignment hAlignment, const std::string& fontName,
+                                                     float fontSize) {
     TextFieldTTF* f = new TextFieldTTF();
     return autoreleasedIfInit(f, f->initWithPlaceHolder(placeholder, dimensions, hAlignment, fontName, fontSize));
 }
 
-TextFieldTTF::TextFieldTTF() { setAnchorPoint(Point(0.5f, 0.5f)); }
-
 // Gone without asking anyone: the delegate may be half destroyed by now.
 TextFieldTTF::~TextFieldTTF() { TextInput::getInstance()->removeDelegate(this); }
 
-bool TextFieldTTF::initWithPlaceHolder(const std::string& placeholder, const Size& dimensions, int hAlignment,
-                                       const std::string& fontName, float fontSize) {
+bool TextFieldTTF::initWithPlaceHolder(const std::string& placeholder, const Size& dimensions,
+                                       TextAlignment hAlignment, const std::string& fontName, float fontSize) {
     m_placeholder = placeholder;
-    m_dimensions = dimensions;
-    m_hAlignment = hAlignment;
-    m_fontName = fontName;
-    m_fontSize = fontSize;
-    setContentSize(dimensions);
-    return true;
+    m_text.clear();
+    m_charCount = 0;
+    return initWithString(placeholder, fontName, fontSize, dimensions, hAlignment);
 }
 
 bool TextFieldTTF::attachWithIME() { return TextInput::getInstance()->attach(this); }
@@ -39,9 +35,16 @@ bool TextFieldTTF::detachWithIME() { return TextInput::getInstance()->detach(thi
 
 bool TextFieldTTF::isAttachedWithIME() const { return TextInput::getInstance()->isAttached(this); }
 
+// The label shows the text, or the placeholder while it is empty.
 void TextFieldTTF::setString(const std::string& text) {
     m_text = text;
     m_charCount = static_cast<int>(Utf8::charCount(m_text));
+    LabelTTF::setString(getDisplayedString());
+}
+
+void TextFieldTTF::setPlaceHolder(const std::string& placeholder) {
+    m_placeholder = placeholder;
+    LabelTTF::setString(getDisplayedString());
 }
 
 bool TextFieldTTF::canAttachWithIME() {

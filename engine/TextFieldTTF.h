@@ -4,30 +4,30 @@
 #include <string>
 
 #include "engine/DelegateHandle.h"
-#include "engine/Node.h"
+#include "engine/TextFieldDelegate.h"
+#include "engine/LabelTTF.h"
 #include "engine/TextInputDelegate.h"
 
 namespace engine {
-
-class TextFieldDelegate;
 
 // attachWithIME() opens the keyboard on the field, detachWithIME() closes it; the delegate may refuse
 // either. Typed text (TextInput::typeText) is offered to the delegate first, which may refuse it and
 // may change the field's text itself; the part before a line feed is inserted, and the line feed
 // then goes to the delegate alone: accepted, it detaches the field (the input ends).
-// deleteBackward() removes the last UTF-8 character. The field shows the placeholder while its text
-// is empty. Its content size is the dimensions given (TODO: measured by the label metric when
-// there are none). Anchor (0.5, 0.5).
-class TextFieldTTF : public Node, public TextInputDelegate {
+// deleteBackward() removes the last UTF-8 character. A font label that shows the placeholder while
+// its text is empty, so its content size is the label's (the dimensions, else the shown string
+// measured by the metric). getString() is the typed text. Anchor (0.5, 0.5).
+class TextFieldTTF : public LabelTTF, public TextInputDelegate {
 public:
+    // An empty field in the label's default font.
+    ENGINE_CREATE_FUNC(TextFieldTTF)
     static TextFieldTTF* textFieldWithPlaceHolder(const std::string& placeholder, const std::string& fontName,
                                                   float fontSize);
-    // hAlignment: 0 left, 1 centre, 2 right.
     static TextFieldTTF* textFieldWithPlaceHolder(const std::string& placeholder, const Size& dimensions,
-                                                  int hAlignment, const std::string& fontName, float fontSize);
-    TextFieldTTF();
+                                                  TextAlignment hAlignment, const std::string& fontName,
+                                                  float fontSize);
     ~TextFieldTTF() override;
-    bool initWithPlaceHolder(const std::string& placeholder, const Size& dimensions, int hAlignment,
+    bool initWithPlaceHolder(const std::string& placeholder, const Size& dimensions, TextAlignment hAlignment,
                              const std::string& fontName, float fontSize);
 
     // The delegate is not retained; one that is an engine object and dies is no longer called.
@@ -38,9 +38,9 @@ public:
     virtual bool detachWithIME();
     bool isAttachedWithIME() const;
 
-    void setString(const std::string& text);
-    const std::string& getString() const { return m_text; }
-    void setPlaceHolder(const std::string& placeholder) { m_placeholder = placeholder; }
+    void setString(const std::string& text) override;
+    const std::string& getString() const override { return m_text; }
+    void setPlaceHolder(const std::string& placeholder);
     const std::string& getPlaceHolder() const { return m_placeholder; }
     void setColorSpaceHolder(const Color3B& color) { m_placeholderColor = color; }
     const Color3B& getColorSpaceHolder() const { return m_placeholderColor; }
@@ -48,10 +48,6 @@ public:
     const std::string& getDisplayedString() const { return m_text.empty() ? m_placeholder : m_text; }
     // UTF-8 characters of the text.
     int getCharCount() const { return m_charCount; }
-    const std::string& getFontName() const { return m_fontName; }
-    float getFontSize() const { return m_fontSize; }
-    const Size& getDimensions() const { return m_dimensions; }
-    int getHorizontalAlignment() const { return m_hAlignment; }
 
     // --- keyboard side
     bool canAttachWithIME() override;
@@ -63,10 +59,6 @@ public:
 private:
     std::string m_text;
     std::string m_placeholder;
-    std::string m_fontName;
-    float m_fontSize = 12.0f;
-    Size m_dimensions;
-    int m_hAlignment = 0;
     int m_charCount = 0;
     Color3B m_placeholderColor{127, 127, 127};
     DelegateHandle<TextFieldDelegate> m_delegate;

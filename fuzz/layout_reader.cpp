@@ -83,9 +83,11 @@ PlistValue anyValue(Choices& c, int depth) {
 }
 
 LayoutNodeBuilder anyNode(Choices& c, int depth) {
-    static const char* kClasses[] = {"Node",       "Layer",        "LayerColor", "Sprite", "LabelTTF",
-                                     "LabelBMFont", "Menu",        "MenuItemImage", "ControlButton",
-                                     "Scale9Sprite", "ScrollView", "CCBFile",    "Nope"};
+    static const char* kClasses[] = {"Node",          "Layer",        "LayerColor",     "Sprite",
+                                     "LabelTTF",      "LabelBMFont",  "Menu",           "MenuItemImage",
+                                     "ControlButton", "Scale9Sprite", "ScrollView",     "EditBox",
+                                     "ParticleSystem", "ParticleSystemQuad", "ProgressTimer", "CCBFile",
+                                     "Nope"};
     static const char* kTypes[] = {"Position", "Size",   "Point",   "PointLock", "ScaleLock", "Float",  "Degrees",
                                    "FloatScale", "FloatVar", "Integer", "IntegerLabeled", "Byte", "Check", "String",
                                    "Text",     "FontTTF", "FntFile", "Color3",   "Color4",   "Color4FVar", "Flip",
@@ -93,7 +95,9 @@ LayoutNodeBuilder anyNode(Choices& c, int depth) {
                                    "CCBFile",  "Bogus"};
     static const char* kNames[] = {"position", "contentSize", "anchorPoint", "scale", "rotation", "tag",
                                    "visible",  "string",      "fontSize",    "color", "opacity",  "block",
-                                   "ccControl", "ccbFile",    "container",   "title|1", "preferedSize", "dimensions"};
+                                   "ccControl", "ccbFile",    "container",   "title|1", "preferedSize", "dimensions",
+                                   "sprite",   "type",        "percentage",  "midpoint", "plistFile", "duration",
+                                   "life",     "positionType", "maxLength",  "password", "backgroundSpriteFrame"};
     static const char* kAnimated[] = {"position", "scale", "rotation", "opacity", "visible", "color", "displayFrame", "skew"};
     LayoutNodeBuilder node(kClasses[c.next() % (sizeof kClasses / sizeof *kClasses)]);
     if (c.next() & 1) node.member(c.word(), static_cast<LayoutTarget>(c.next() % 3));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ControlButton.h"
+#include "engine/EditBox.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/LabelTTFLoader.h"
@@ -11,6 +12,9 @@
 #include "engine/LayoutReader.h"
 #include "engine/MenuItemImage.h"
 #include "engine/NodeLoaderLibrary.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PlistWriter.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
 #include "engine/SpriteFrame.h"
@@ -168,6 +172,142 @@ TEST_F(LayoutLoadersTest, ScrollViewWithItsContainerFromASubLayout) {
     EXPECT_EQ(view->getDirection(), ScrollViewDirection::Vertical);
     EXPECT_FALSE(view->isClippingToBounds());
     EXPECT_FALSE(view->isBounceable());
+}
+
+TEST_F(LayoutLoadersTest, EditBoxesReadTheirFontsTextsLimitsAndBackground) {
+    Node* root = read(
+        LayoutNodeBuilder("Node")
+            .child(LayoutNodeBuilder("EditBox").tag(1).prop("preferedSize", "Size", LayoutValues::ofSize(200, 40))
+                       .spriteFrame("backgroundSpriteFrame", "ui/sheet.plist", "panel.png")
+                       .prop("fontName", "FontTTF", "Arial").prop("fontSize", "FloatScale", 14.4f)
+                       .prop("fontColor", "Color3", LayoutValues::ofColor(Color3B::RED))
+                       .prop("placeholder", "Text", "name").prop("placeholderFontName", "FontTTF", "Heiti")
+                       .prop("placeholderFontSize", "Float", 13.0f)
+                       .prop("placeholderFontColor", "Color3", LayoutValues::ofColor(Color3B(1, 2, 3)))
+                       .prop("maxLength", "Integer", 8).prop("inputMode", "IntegerLabeled", 7)
+                       .prop("returnType", "IntegerLabeled", 2).prop("password", "Check", true)
+                       .prop("text", "String", "abc").prop("enabled", "Check", false))
+            .child(LayoutNodeBuilder("EditBox").tag(2).contentSize(80, 20)
+                       .prop("inputFlag", "IntegerLabeled", static_cast<int>(kEditBoxInputFlagSensitive)).prop("password", "Check", false))
+            .child(LayoutNodeBuilder("EditBox").tag(3).prop("password", "Check", true).prop("password", "Check", false)));
+    auto* box = dynamic_cast<EditBox*>(root->getChildByTag(1));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContentSize(), Size(200, 40));
+    ASSERT_NE(box->getBackground(), nullptr);
+    EXPECT_EQ(box->getBackground()->getContentSize(), Size(200, 40));
+    EXPECT_EQ(box->getBackground()->getOriginalSize(), Size(30, 30));
+    EXPECT_EQ(box->getFontName(), "Arial");
+    EXPECT_EQ(box->getFontSize(), 14);
+    EXPECT_EQ(box->getFontColor(), Color3B::RED);
+    EXPECT_STREQ(box->getPlaceHolder(), "name");
+    EXPECT_EQ(box->getPlaceholderFontName(), "Heiti");
+    EXPECT_EQ(box->getPlaceholderFontSize(), 13);
+    EXPECT_EQ(box->getPlaceholderFontColor(), Color3B(1, 2, 3));
+    EXPECT_EQ(box->getMaxLength(), 8);
+    EXPECT_EQ(box->getInputMode(), 7);
+    EXPECT_EQ(box->getReturnType(), 2);
+    EXPECT_TRUE(box->isPassword());
+    EXPECT_STREQ(box->getText(), "abc");
+    EXPECT_EQ(box->getDisplayedText(), "***");
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->getTouchPriority(), 0);
+    EXPECT_TRUE(box->isSwallowsTouches());
+
+    auto* plain = dynamic_cast<EditBox*>(root->getChildByTag(2));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getContentSize(), Size(80, 20));
+    EXPECT_EQ(plain->getBackground(), nullptr);
+    EXPECT_EQ(plain->getInputFlag(), kEditBoxInputFlagSensitive) << "password false keeps another flag";
+    EXPECT_EQ(dynamic_cast<EditBox*>(root->getChildByTag(3))->getInputFlag(), EditBox::kDefaultInputFlag);
+    EXPECT_FALSE(m_log.contains("is not read by this loader"));
+}
+
+TEST_F(LayoutLoadersTest, ParticleSystemsReadTheirFileThenTheValuesAfterIt) {
+    ASSERT_TRUE(PlistWriter::writeFile(PlistValue::dict()
+                                           .with("duration", 1.5)
+                                           .with("maxParticles", 80)
+                                           .with("particleLifespan", 0.7)
+                                           .with("textureFileName", "fire.png"),
+                                       resourceRoot() + "particles/fire.plist"));
+    Scene* scene = runNewScene();
+    Node* root = read(
+        LayoutNodeBuilder("Node")
+            .child(LayoutNodeBuilder("ParticleSystemQuad").tag(1).prop("plistFile", "String", "particles/fire.plist")
+                       .prop("duration", "Float", 0.5f).prop("totalParticles", "Integer", 30)
+                       .prop("life", "FloatVar", PlistValue::arrayOf({0.25, 0.05}))
+                       .prop("texture", "Texture", "ui/sheet.png").prop("autoRemoveOnFinish", "Check", true)
+                       .prop("positionType", "IntegerLabeled", 2)
+                       .prop("blendFunc", "Blendmode", PlistValue::arrayOf({0x302, 1}))
+                       .prop("emitterMode", "IntegerLabeled", 0).prop("gravity", "Point", LayoutValues::ofPoint(0, -10))
+                       .prop("emissionRate", "Float", 60.0f)
+                       .prop("speed", "FloatVar", PlistValue::arrayOf({100, 10}))
+                       .prop("startColor", "Color4FVar",
+                             PlistValue::arrayOf({PlistValue::arrayOf({1, 0, 0, 1}), PlistValue::arrayOf({0, 0, 0, 0})})))
+            .child(LayoutNodeBuilder("ParticleSystem").tag(2).prop("duration", "Float", -3.0f)
+                       .prop("positionType", "IntegerLabeled", 5).prop("plistFile", "String", "particles/none.plist")));
+    auto* fire = dynamic_cast<ParticleSystem*>(root->getChildByTag(1));
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->getFileName(), "particles/fire.plist");
+    EXPECT_EQ(fire->getTextureFileName(), "fire.png");
+    EXPECT_FLOAT_EQ(fire->getDuration(), 0.5f);
+    EXPECT_EQ(fire->getTotalParticles(), 30u);
+    EXPECT_FLOAT_EQ(fire->getLife(), 0.25f);
+    EXPECT_FLOAT_EQ(fire->getLifeVar(), 0.05f);
+    EXPECT_NE(fire->getTexture(), nullptr);
+    EXPECT_TRUE(fire->isAutoRemoveOnFinish());
+    EXPECT_EQ(fire->getPositionType(), kParticlePositionTypeGrouped);
+    EXPECT_EQ(fire->getBlendFunc(), BlendFunc::additive());
+    EXPECT_FALSE(m_log.contains("is not read by this loader")) << "drawing-only values are taken quietly";
+
+    auto* endless = dynamic_cast<ParticleSystem*>(root->getChildByTag(2));
+    ASSERT_NE(endless, nullptr);
+    EXPECT_EQ(endless->getDuration(), kParticleDurationInfinity);
+    EXPECT_EQ(endless->getPositionType(), kParticlePositionTypeFree);
+    EXPECT_TRUE(m_log.contains("particle position type 5"));
+    EXPECT_TRUE(m_log.contains("particles/none.plist"));
+
+    // On the scene the loaded system runs out its duration, then its particles' life, and goes.
+    scene->addChild(root);
+    frames().runFor(0.4);
+    EXPECT_TRUE(fire->isActive());
+    frames().runFor(0.2);
+    EXPECT_FALSE(fire->isActive());
+    frames().runFor(0.4);
+    EXPECT_EQ(root->getChildByTag(1), nullptr);
+    EXPECT_NE(root->getChildByTag(2), nullptr);
+}
+
+TEST_F(LayoutLoadersTest, ProgressTimersReadTheirSpriteTypeAndFill) {
+    Node* root = read(
+        LayoutNodeBuilder("Node")
+            .child(LayoutNodeBuilder("ProgressTimer").tag(1).color(Color3B(9, 8, 7)).opacity(100)
+                       .spriteFrame("sprite", "ui/sheet.plist", "btn_n.png").prop("type", "IntegerLabeled", 1)
+                       .prop("midpoint", "Point", LayoutValues::ofPoint(0, 1))
+                       .prop("barChangeRate", "Point", LayoutValues::ofPoint(1, 0))
+                       .prop("percentage", "Float", 25.0f).prop("reverseDirection", "Check", true).anchorPoint(0, 0))
+            .child(LayoutNodeBuilder("ProgressTimer").tag(2).prop("type", "IntegerLabeled", 3)
+                       .prop("percentage", "Float", 150.0f)));
+    auto* bar = dynamic_cast<ProgressTimer*>(root->getChildByTag(1));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->getSprite(), nullptr);
+    EXPECT_EQ(bar->getSprite()->getTextureRect(), Rect(0, 0, 60, 20));
+    EXPECT_EQ(bar->getContentSize(), Size(60, 20));
+    EXPECT_EQ(bar->getSprite()->getColor(), Color3B(9, 8, 7)) << "a colour set before the sprite stays";
+    EXPECT_EQ(bar->getOpacity(), 100);
+    EXPECT_EQ(bar->getType(), kProgressTimerTypeBar);
+    EXPECT_EQ(bar->getMidpoint(), Point(0, 1));
+    EXPECT_EQ(bar->getBarChangeRate(), Point(1, 0));
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 25);
+    EXPECT_TRUE(bar->isReverseDirection());
+    EXPECT_EQ(bar->getAnchorPoint(), Point(0, 0));
+    EXPECT_EQ(bar->getVisibleRect(), Rect(0, 0, 15, 20));
+
+    auto* radial = dynamic_cast<ProgressTimer*>(root->getChildByTag(2));
+    ASSERT_NE(radial, nullptr);
+    EXPECT_EQ(radial->getType(), kProgressTimerTypeRadial);
+    EXPECT_FLOAT_EQ(radial->getPercentage(), 100);
+    EXPECT_EQ(radial->getContentSize(), Size(0, 0));
+    EXPECT_TRUE(m_log.contains("progress timer type 3"));
 }
 
 TEST_F(LayoutLoadersTest, ACustomLoaderTakesItsPropertyBeforeTheBase) {

@@ -2,24 +2,29 @@
 
 #include "engine/Actions.h"
 #include "engine/ProgressTimer.h"
-#include "support/EngineFixture.h"
+#include "engine/Sprite.h"
 #include "support/LogCapture.h"
+#include "support/WidgetFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ProgressTimerTest : public testsupport::EngineFixture {
+class ProgressTimerTest : public testsupport::WidgetFixture {
 protected:
-    // A plain node stands for the sprite: the timer only needs its size, colour and opacity.
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        writePng("ui/bar.png", 200, 20);
+        writePng("ui/ring.png", 64, 64);
+    }
+    // A timer over a 200 x 20 bar picture.
     ProgressTimer* makeTimer(Node* parent = nullptr) {
-        m_sprite = Node::create();
-        m_sprite->setContentSize(Size(200, 20));
+        m_sprite = Sprite::create("ui/bar.png");
         ProgressTimer* t = ProgressTimer::create(m_sprite);
         if (parent) parent->addChild(t);
         return t;
     }
-    Node* m_sprite = nullptr;
+    Sprite* m_sprite = nullptr;
 };
 
 TEST_F(ProgressTimerTest, TakesItsSizeFromTheSpriteAndForwardsColourAndOpacity) {
@@ -37,6 +42,24 @@ TEST_F(ProgressTimerTest, TakesItsSizeFromTheSpriteAndForwardsColourAndOpacity) 
     m_sprite->setOpacity(5);
     EXPECT_EQ(t->getOpacity(), 5);
     EXPECT_EQ(ProgressTimer::create(nullptr), nullptr);
+}
+
+TEST_F(ProgressTimerTest, ANewSpriteGivesItsSizeAndKeepsTheTimersColourAndOpacity) {
+    ProgressTimer* t = makeTimer();
+    t->setColor(Color3B(10, 20, 30));
+    t->setOpacity(77);
+    Sprite* ring = Sprite::create("ui/ring.png");
+    t->setSprite(ring);
+    EXPECT_EQ(t->getSprite(), ring);
+    EXPECT_EQ(t->getContentSize(), Size(64, 64));
+    EXPECT_EQ(ring->getColor(), Color3B(10, 20, 30));
+    EXPECT_EQ(ring->getOpacity(), 77);
+    EXPECT_EQ(t->getColor(), Color3B(10, 20, 30));
+
+    // The first sprite keeps its own tint: the timer shows it as it is.
+    Sprite* tinted = Sprite::create("ui/ring.png");
+    tinted->setColor(Color3B(1, 2, 3));
+    EXPECT_EQ(ProgressTimer::create(tinted)->getColor(), Color3B(1, 2, 3));
 }
 
 struct ClampCase {

@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         m_owner = new FieldOwner(&m_t);
-        m_field = TextFieldTTF::textFieldWithPlaceHolder("tap here", Size(200, 30), 0, "Arial", 15);
+        m_field = TextFieldTTF::textFieldWithPlaceHolder("tap here", Size(200, 30), TextAlignment::Left, "Arial", 15);
         m_field->retain();
         m_field->setDelegate(m_owner);
     }
@@ -87,6 +87,22 @@ TEST_F(TextFieldTest, AttachTypeAndReturnGoThroughTheDelegateInOrder) {
     EXPECT_FALSE(m_field->isAttachedWithIME());
     EXPECT_EQ(keyboard()->getAttached(), nullptr);
     EXPECT_EQ(m_t.take(), "attach insert(ab) insert(c) insert(NL) detach");
+}
+
+TEST_F(TextFieldTest, WithoutDimensionsTheFieldMeasuresWhatItShows) {
+    TextFieldTTF* field = TextFieldTTF::textFieldWithPlaceHolder("name", "Arial", 12);
+    EXPECT_EQ(field->getContentSize(), Size(24, 15));  // the placeholder, 4 x 6 by 12 x 1.25
+    EXPECT_EQ(field->getAnchorPoint(), Point(0.5f, 0.5f));
+    field->setString("\xE4\xB8\xAD" "ab");
+    EXPECT_EQ(field->getString(), "\xE4\xB8\xAD" "ab");
+    EXPECT_EQ(field->getContentSize(), Size(24, 15));  // 12 + 6 + 6
+    field->setString("abcdef");
+    EXPECT_EQ(field->getContentSize(), Size(36, 15));
+    field->setString("");
+    field->setPlaceHolder("?");
+    EXPECT_EQ(field->getContentSize(), Size(6, 15));
+    EXPECT_EQ(field->getString(), "");
+    EXPECT_EQ(m_field->getHorizontalAlignment(), TextAlignment::Left);
 }
 
 TEST_F(TextFieldTest, TextBeforeALineFeedIsInsertedThenTheLineFeedEndsTheInput) {
@@ -270,7 +286,7 @@ TEST_F(EditBoxTest, SettingsAreKeptAsGiven) {
     EXPECT_EQ(m_box->getDisplayedText(), "***");
 }
 
-TEST_F(EditBoxTest, TouchesOutsideOrOnAHiddenBoxAreNotClaimedAndAClaimIsSwallowed) {
+TEST_F(EditBoxTest, TouchesOutsideOrOnAHiddenOrDisabledBoxAreNotClaimedAndAClaimIsSwallowed) {
     Transcript t;
     probes::TouchProbe* beneath = probes::TouchProbe::create(&t, "beneath", 0, true);
     m_scene->addChild(beneath, -1);  // registered after the box, so asked first at equal priority
@@ -286,10 +302,14 @@ TEST_F(EditBoxTest, TouchesOutsideOrOnAHiddenBoxAreNotClaimedAndAClaimIsSwallowe
     touches()->injectTap(1, Point(250, 300));
     EXPECT_FALSE(m_box->isEditing());
     m_box->setTouchEnabled(true);
+    m_box->setEnabled(false);
+    touches()->injectTap(1, Point(250, 300));
+    EXPECT_FALSE(m_box->isEditing());
+    m_box->setEnabled(true);
     beneath->setTouchPriority(1);  // now after the box
     touches()->injectTap(1, Point(250, 300));
     EXPECT_TRUE(m_box->isEditing());
-    EXPECT_EQ(t.take(), "beneath:began- beneath:began- beneath:began-");
+    EXPECT_EQ(t.take(), "beneath:began- beneath:began- beneath:began- beneath:began-");
 }
 
 TEST_F(EditBoxTest, ABoxFreedWhileEditingLeavesTheKeyboard) {

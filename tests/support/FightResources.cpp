@@ -1,5 +1,6 @@
 #include "support/FightResources.h"
 
+#include <fstream>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -209,8 +210,14 @@ std::vector<SheetFrame> frames(const std::vector<std::string>& names, int w, int
 struct Writer {
     std::string root;
     bool ok = true;
+    // A plain write: test trees need no durability, and syncing thirty files a test is slow.
     void file(const std::string& relative, const std::string& content) {
-        if (!engine::FileUtils::writeFileAtomically(root + relative, content)) {
+        std::string path = root + relative;
+        size_t slash = path.rfind('/');
+        if (slash != std::string::npos) engine::FileUtils::createDirectories(path.substr(0, slash));
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << content;
+        if (!out) {
             engine::log("writeFightResources: cannot write %s", relative.c_str());
             ok = false;
         }
@@ -285,7 +292,7 @@ std::string fightPauseTable() {
 
 std::string fightTexts() {
     return "10000005=确定\n"
-           "10000014=知道了\n"
+           "10000014=确定\n"
            "10000059=体力不足，是否花费%d元宝购买体力？今日还可购买%d次\n"
            "10000060=体力不足\n"
            "10000061=今日购买次数已用完，充值成为VIP可增加购买次数\n"
@@ -311,7 +318,10 @@ std::string fightTexts() {
            "30000670=购买\n"
            "30000671=取消\n"
            "30000711=充值\n"
-           "60000006=无双\n"
+           "60000006=神·\n"
+           "10000335=圣·%s\n"
+           "10000336=精·%s\n"
+           "60000007=神·%s\n"
            "70000163=攻击提升\n"
            "70000164=防御提升\n"
            "70000165=暴击提升\n"

@@ -1,5 +1,6 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 
+#include "Common/SendRequest.h"
 #include "engine/Log.h"
 
 QZ_EventManager* QZ_EventManager::s_instance = nullptr;
@@ -15,3 +16,5 @@ void QZ_EventManager::destroyInstance() {
 }
 
 void QZ_EventManager::saveEvent() { engine::log("QZ_EventManager::saveEvent"); }
+
+void QZ_EventManager::cs_cbpo_info() { sendEmptyRequest(13403); }

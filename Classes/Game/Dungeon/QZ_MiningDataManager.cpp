@@ -1,8 +1,9 @@
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 
-#include "Common/SocketClient.h"
+#include "Common/SendRequest.h"
 #include "Common/SocketRequest.h"
-#include "engine/Log.h"
+
+void QZ_MiningDataManager::cs_mine_info() { sendEmptyRequest(13701); }
 
 // TODO: the fields are written in argument order until the owning subsystem pins the layout.
 void QZ_MiningDataManager::cs_mine_replay(uint64_t replayId) {

@@ -28,7 +28,8 @@ QZ_LayerResultRepLay* QZ_LayerResultRepLay::create(QZ_SceneGame* scene) {
 QZ_LayerResultRepLay::~QZ_LayerResultRepLay() { fight::releaseMembers(this, MemberTable::kSlots); }
 
 bool QZ_LayerResultRepLay::onAssignCCBMemberVariable(engine::Ref* target, const std::string& name, engine::Node* node) {
-    return target == this && fight::bindMember(this, MemberTable::kSlots, name, node);
+    if (target == this && fight::bindMember(this, MemberTable::kSlots, name, node)) return true;
+    return QZ_LayerWindow::onAssignCCBMemberVariable(target, name, node);
 }
 
 engine::SEL_ControlHandler QZ_LayerResultRepLay::onResolveCCBCCControlSelector(engine::Ref* target, const std::string& name) {

@@ -12,7 +12,7 @@
 class QZ_SceneGame;
 
 // Layout "ccbfiles/gui_result_compareteam3.ccbi"; a child of the fight scene it shows.
-class QZ_LayerResultRepLay : public QZ_LayerWindow, public engine::MemberAssigner, public engine::SelectorResolver {
+class QZ_LayerResultRepLay : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     static constexpr const char* kLayout = "ccbfiles/gui_result_compareteam3.ccbi";
 

@@ -35,7 +35,7 @@ const char* text(const char* key) { return QZ_TextMgr::getText(key).c_str(); }
 void showEnergyPrompt(const EnergyPrompt& p) {
     QZ_RoleData* role = QZ_RoleData::getInstance();
     QZ_Message* message = QZ_Message::sharedQZ_Message();
-    int left = role->getNowBuyLimit(1) - static_cast<int>(role->getEnergyBuyTimes());
+    int left = role->getNowBuyLimit(kBuyTimesEnergy) - static_cast<int>(role->getEnergyBuyTimes());
     int gold = role->getNeedGold();
     if (left > 0) {
         std::string body = QZ_Format::fillKey(p.buyText, gold, left);

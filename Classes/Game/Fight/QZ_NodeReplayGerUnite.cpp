@@ -1,7 +1,5 @@
 #include "Game/Fight/QZ_NodeReplayGerUnite.h"
 
-#include <memory>
-
 #include "Game/Fight/QZ_NodeShow.h"
 #include "Game/General/QZ_GerManager.h"
 #include "engine/Log.h"
@@ -69,8 +67,9 @@ bool QZ_NodeReplayGerUnite::init(uint16_t gerTypeID, uint16_t rank, uint16_t lev
         if (engine::SpriteFrame* f = frames->findSpriteFrame(engine::formatString("pic_icon_elite_%d.png", elite)))
             m_pElite->setDisplayFrame(f);
     }
-    std::unique_ptr<std::string> name(QZ_GerManager::getInstance()->getGerRealName(gerTypeID, rank));
-    fight::setLabelText(m_pName, *name);
+    char* name = QZ_GerManager::getInstance()->getGerRealName(gerTypeID, rank);
+    fight::setLabelText(m_pName, name ? name : "");
+    delete[] name;
     if (m_pSkillActive && m_pSkillInactive) {
         m_pSkillActive->setVisible(false);
         m_pSkillInactive->setVisible(false);

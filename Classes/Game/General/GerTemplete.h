@@ -1,40 +1,68 @@
-// A general's template row: the pictures, name, star and camp the fight cards show.
+// One general type's template row of "xml/general.xml".
 #pragma once
+
+#include <libxml/tree.h>
 
 #include <cstdint>
 #include <string>
 
+#include "Common/QZ_Property.h"
+#include "engine/Array.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in of the generals' template; the table reader and the other columns come with the
-// generals subsystem. Only the getters the fight cards and replay heads read are here.
-class GerTemplete : public engine::Ref {
-public:
-    GerTemplete() = default;
+class QZ_AttributeNameIndex;
 
-    uint16_t getGerTypeID() const { return m_typeID; }
-    void setGerTypeID(uint16_t id) { m_typeID = id; }
-    const std::string& getGerCard() const { return m_card; }
-    void setGerCard(const std::string& path) { m_card = path; }
-    const std::string& getGerFace() const { return m_face; }
-    void setGerFace(const std::string& path) { m_face = path; }
-    const std::string& getGerName() const { return m_name; }
-    void setGerName(const std::string& name) { m_name = name; }
-    uint8_t getGerStar() const { return m_star; }
-    void setGerStar(uint8_t star) { m_star = star; }
-    // The camp number, counted from 1.
-    uint8_t getGerKingdom() const { return m_kingdom; }
-    void setGerKingdom(uint8_t kingdom) { m_kingdom = kingdom; }
-    // The i-th destiny id (0 to 4); 0 outside.
-    int getDestinyByIndex(int i) const { return i >= 0 && i < 5 ? m_destiny[i] : 0; }
-    void setDestinyByIndex(int i, int id) {
-        if (i >= 0 && i < 5) m_destiny[i] = id;
-    }
+// The type's numbers, twelve skill and five destiny slots (0: empty), texts and talent list
+// (QZ_DestinyAttribute, owned). Read once by QZ_GerManager::initTemplete.
+class GerTemplete : public engine::Ref {
+    QZ_PROPERTY(uint16_t, GerTypeID)
+    QZ_PROPERTY(uint8_t, GerStar)
+    QZ_PROPERTY(uint8_t, GerKingdom)
+    QZ_PROPERTY(int32_t, GerCost)
+    QZ_PROPERTY(uint32_t, GerAttack)
+    QZ_PROPERTY(int64_t, GerHpMax)
+    QZ_PROPERTY(uint16_t, RankGodID)
+    QZ_PROPERTY(uint16_t, RankSaintID)
+    QZ_PROPERTY(uint16_t, SuperGer)
+    QZ_PROPERTY(uint16_t, SuperGer2)
+    QZ_PROPERTY(uint16_t, GerLetter)
+    QZ_PROPERTY(uint16_t, GerLetter2)
+    QZ_PROPERTY(uint16_t, GerEvolutionGerId)
+    QZ_PROPERTY(uint16_t, GerEvolutionCostId)
+    QZ_PROPERTY(uint16_t, RankKingID)
+
+public:
+    static constexpr int kSkillSlots = 12;
+    static constexpr int kDestinySlots = 5;
+
+    GerTemplete();
+    ~GerTemplete() override;
+    static GerTemplete* create() { return engine::autoreleased(new GerTemplete()); }
+
+    const char* getGerName() const { return m_gerName.c_str(); }
+    const char* getGerFace() const { return m_gerFace.c_str(); }
+    const char* getGerCard() const { return m_gerCard.c_str(); }
+    const char* getGerDescription() const { return m_gerDescription.c_str(); }
+    void setGerName(const std::string& v) { m_gerName = v; }
+    void setGerFace(const std::string& v) { m_gerFace = v; }
+    void setGerCard(const std::string& v) { m_gerCard = v; }
+    void setGerDescription(const std::string& v) { m_gerDescription = v; }
+
+    // Slot ids; an index outside the slots gives 0 (and sets nothing).
+    int32_t getSkillIDByIndex(int index) const;
+    void setSkillIDByIndex(int index, int32_t id);
+    int32_t getDestinyByIndex(int index) const;
+    void setDestinyByindex(int index, int32_t id);
+    engine::Array* getTalentList() const { return m_talents; }
+
+    // The readers of the template's child elements ("skills", "destinys", "Atrributes").
+    void getSkills(const xmlNode* skills);
+    void getDestinys(const xmlNode* destinys);
+    void getTalents(const xmlNode* attributes, const QZ_AttributeNameIndex& names);
 
 private:
-    uint16_t m_typeID = 0;
-    std::string m_card, m_face, m_name;
-    uint8_t m_star = 0;
-    uint8_t m_kingdom = 1;
-    int m_destiny[5] = {};
+    std::string m_gerName, m_gerFace, m_gerCard, m_gerDescription;
+    int32_t m_skills[kSkillSlots] = {};
+    int32_t m_destinies[kDestinySlots] = {};
+    engine::Array* m_talents;
 };

@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-// TODO: stand-in; the war's state, guesses, ranks and the other world war messages come with its own
-// subsystem. Only the requests the fight scenes send are here.
+// TODO: stand-in of the world war data; only its two first-data requests are here.
 class QZ_WorldWarData {
 public:
     static QZ_WorldWarData* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_WorldWarData()); }
@@ -13,6 +12,10 @@ public:
         s_instance = nullptr;
     }
 
+    // Request 14601, no fields (reply 14602).
+    void cs_alien_info();
+    // Request 14613, no fields (reply 14614).
+    void cs_alien_guess_info();
     // Request 14630: one of the player's own world war fights again (reply 14631).
     void cs_alien_self_fight_replay(uint64_t replayId);
     // Request 14632: a world war fight's replay (reply 14633).
@@ -20,5 +23,4 @@ public:
 
 private:
     inline static QZ_WorldWarData* s_instance = nullptr;
-
 };

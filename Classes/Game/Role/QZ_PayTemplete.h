@@ -1,4 +1,4 @@
-// One recharge product of the pay table.
+// One recharge product of the pay table ("xml/shop/pay.xml").
 #pragma once
 
 #include <cstdint>
@@ -6,8 +6,7 @@
 
 #include "engine/Ref.h"
 
-// TODO: the pay table reader (role tables) fills these rows; only the fields the payment
-// code reads are here.
+// A row of the role's pay list, in file order; the pay shop and the SDK's pay order read it.
 class QZ_PayTemplete : public engine::Ref {
 public:
     virtual uint32_t getID() const { return m_ID; }
@@ -21,6 +20,7 @@ public:
     virtual int getExtreward() const { return m_Extreward; }
     virtual void setExtreward(int v) { m_Extreward = v; }
 
+    // The product's picture name.
     std::string m_Icon;
 
 private:

@@ -5,9 +5,17 @@
 
 #include "Common/CodeHelper/CodeGenerator.h"
 #include "Common/ResourceFixture.h"
+#include "engine/ControlButton.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/LayoutBuilder.h"
+#include "engine/LayoutReader.h"
+#include "engine/MemberAssigner.h"
 #include "engine/PlistValue.h"
 #include "engine/PlistWriter.h"
+#include "engine/SelectorResolver.h"
 #include "engine/SettingsStore.h"
+#include "support/EngineFixture.h"
 
 using engine::PlistValue;
 
@@ -247,6 +255,100 @@ TEST_F(CodeGeneratorTest, EmptyFolderSettingsMeanTheSearchPathsAndTheWritableFol
     EXPECT_EQ(gen.getMemberMap().count("Root"), 1u);
     EXPECT_TRUE(writable.exists("QZ_Plain.h"));
     EXPECT_TRUE(writable.exists("QZ_Plain.cpp"));
+}
+
+// The generator's declarations, written once as code: the class below compiles them as overrides
+// of the reader's owner interfaces, and the test finds the same text in the generated header and
+// source. A change on either side breaks this file.
+#define PINNED_ASSIGN onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node)
+#define PINNED_MENU onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& selectorName)
+#define PINNED_CONTROL onResolveCCBCCControlSelector(engine::Ref* target, const std::string& selectorName)
+#define PINNED_MENU_ARGS (engine::Ref* pSender)
+#define PINNED_CONTROL_ARGS (engine::Ref* pSender, unsigned int controlEvent)
+#define PINNED_TEXT(x) PINNED_TEXT_OF(x)
+#define PINNED_TEXT_OF(x) #x
+
+// A screen as the generator writes it, on a plain layer in place of the window base.
+class PinnedScreen : public engine::Layer, public engine::MemberAssigner, public engine::SelectorResolver {
+public:
+    ~PinnedScreen() override { engine::safeRelease(m_pTitle); }
+    virtual bool PINNED_ASSIGN override {
+        if (target == this && memberName == "Title") {
+            if (!engine::assignMember<engine::LabelTTF>(m_pTitle, node)) ++m_missing;
+            return true;
+        }
+        return false;
+    }
+    virtual engine::SEL_MenuHandler PINNED_MENU override {
+        if (target == this && selectorName == "onCloseClick") return menu_selector(PinnedScreen::onCloseClick);
+        return nullptr;
+    }
+    virtual engine::SEL_ControlHandler PINNED_CONTROL override {
+        if (target == this && selectorName == "onOkClicked") return control_selector(PinnedScreen::onOkClicked);
+        return nullptr;
+    }
+    void onOkClicked PINNED_CONTROL_ARGS {
+        (void)pSender;
+        (void)controlEvent;
+        ++m_clicks;
+    }
+    void onCloseClick PINNED_MENU_ARGS { (void)pSender; }
+
+    engine::LabelTTF* m_pTitle = nullptr;
+    int m_missing = 0;
+    int m_clicks = 0;
+};
+
+class GeneratedSignaturesTest : public testsupport::EngineFixture {};
+
+TEST_F(GeneratedSignaturesTest, GeneratedTextIsTheCodeThatOverridesTheReadersHooksAndBinds) {
+    testsupport::TempDir res, out;
+    engine::FileUtils::getInstance()->setResourceRoot(res.path());
+    engine::SettingsStore::destroyInstance(false);
+    engine::SettingsStore::getInstance()->setStringForKey(CodeGenerator::kSourceFolderKey, res.path());
+    engine::SettingsStore::getInstance()->setStringForKey(CodeGenerator::kOutputFolderKey, out.path());
+    // Members and selectors bound to the owner, the screen that reads the layout.
+    PlistValue layout =
+        engine::LayoutBuilder(
+            engine::LayoutNodeBuilder("Layer")
+                .child(engine::LayoutNodeBuilder("LabelTTF").member("Title"))
+                .child(engine::LayoutNodeBuilder("ControlButton").tag(2).controlSelector(
+                    "onOkClicked", engine::ControlEvent::TouchUpInside))
+                .child(engine::LayoutNodeBuilder("Menu").child(
+                    engine::LayoutNodeBuilder("MenuItemImage").menuSelector("onCloseClick"))))
+            .build();
+    ASSERT_TRUE(engine::PlistWriter::writeFile(layout, res.path() + "ccbfiles/gui_pin.ccb"));
+    CodeGenerator gen;
+    ASSERT_TRUE(gen.generateCodeByCcbFile("gui_pin.ccb", "PinnedScreen", "zhao"));
+    std::string h = out.read("PinnedScreen.h"), s = out.read("PinnedScreen.cpp");
+    EXPECT_NE(h.find("    virtual bool " PINNED_TEXT(PINNED_ASSIGN) ";\n"), std::string::npos) << h;
+    EXPECT_NE(h.find("    virtual engine::SEL_MenuHandler " PINNED_TEXT(PINNED_MENU) ";\n"), std::string::npos) << h;
+    EXPECT_NE(h.find("    virtual engine::SEL_ControlHandler " PINNED_TEXT(PINNED_CONTROL) ";\n"), std::string::npos) << h;
+    EXPECT_NE(h.find("    void onOkClicked" PINNED_TEXT(PINNED_CONTROL_ARGS) ";\n"), std::string::npos) << h;
+    EXPECT_NE(h.find("    void onCloseClick" PINNED_TEXT(PINNED_MENU_ARGS) ";\n"), std::string::npos) << h;
+    EXPECT_NE(s.find("bool PinnedScreen::" PINNED_TEXT(PINNED_ASSIGN) "\n{\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("engine::SEL_MenuHandler PinnedScreen::" PINNED_TEXT(PINNED_MENU) "\n{\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("engine::SEL_ControlHandler PinnedScreen::" PINNED_TEXT(PINNED_CONTROL) "\n{\n"), std::string::npos)
+        << s;
+    EXPECT_NE(s.find("engine::assignMember<LabelTTF>(m_pTitle, node)"), std::string::npos) << s;
+    EXPECT_NE(s.find("return menu_selector(PinnedScreen::onCloseClick);"), std::string::npos) << s;
+    EXPECT_NE(s.find("return control_selector(PinnedScreen::onOkClicked);"), std::string::npos) << s;
+    engine::SettingsStore::destroyInstance(false);
+
+    // The same layout read with the pinned class as owner binds the member and both selectors.
+    testsupport::LogCapture log;
+    PinnedScreen* screen = new PinnedScreen();
+    engine::Node* root = engine::LayoutReader::create()->readNodeGraphFromDocument(layout, screen);
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(screen->m_pTitle, nullptr);
+    EXPECT_EQ(screen->m_missing, 0);
+    auto* button = dynamic_cast<engine::ControlButton*>(root->getChildByTag(2));
+    ASSERT_NE(button, nullptr);
+    button->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(screen->m_clicks, 1);
+    EXPECT_FALSE(log.contains("not resolved"));
+    screen->release();
+    engine::FileUtils::destroyInstance();
 }
 
 }  // namespace

@@ -20,13 +20,12 @@ namespace {
 class FightCardTest : public FightFixture {
 protected:
     GerTemplete* addTemplete(uint16_t id, const std::string& name, uint8_t star) {
-        GerTemplete* t = new GerTemplete();
+        GerTemplete* t = GerTemplete::create();
         t->setGerTypeID(id);
         t->setGerName(name);
         t->setGerStar(star);
         t->setGerKingdom(2);
         QZ_GerManager::getInstance()->addGerTemplete(t);
-        t->release();
         return t;
     }
     QZ_NodeShow* card(p_fighter& f, int side = 0) {
@@ -89,7 +88,7 @@ TEST_F(FightCardTest, NamesByRank) {
     EXPECT_EQ(name(25, 9000), "精锐 关羽 +5");
     EXPECT_EQ(name(10, 9000), "勇猛 关羽");
     EXPECT_EQ(name(7, 9000), "关羽 +7");
-    EXPECT_EQ(name(34, 9000), "无双 关羽 +4");
+    EXPECT_EQ(name(34, 9000), "神· 关羽 +4");
     EXPECT_EQ(name(25, 101), "关羽");
     EXPECT_EQ(name(0, 9000), "关羽");
 }

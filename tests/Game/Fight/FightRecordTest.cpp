@@ -28,6 +28,18 @@ std::string playOrder(const sc_fight* f) {
 
 class FightRecordTest : public FightFixture {
 protected:
+    // VIP rows 0..24 allowing `allowance` energy purchases a day, each purchase costing `gold`.
+    void writeBuyTables(int allowance, int gold) {
+        std::string vip = "<root energyrecovery=\"60\">";
+        for (int k = 0; k < 25; ++k)
+            vip += "<vip level=\"" + std::to_string(k) + "\" energybuymax=\"" + std::to_string(allowance) + "\"/>";
+        writeResource("xml/role_vip_config.xml", vip + "</root>");
+        std::string prices = "<root><rolebuyenergy>";
+        for (int t = 0; t < 30; ++t)
+            prices += "<energybuy times=\"" + std::to_string(t) + "\" gold=\"" + std::to_string(gold) + "\"/>";
+        writeResource("xml/role_buyenergy.xml", prices + "</rolebuyenergy></root>");
+    }
+
     sc_fight* parseBody(const std::vector<uint8_t>& bytes, const char* mask = nullptr, bool arena = false) {
         SerBuffer b;
         fillBuffer(b, bytes);
@@ -296,9 +308,9 @@ class CampaignReplyTest : public FightRecordTest, public ::testing::WithParamInt
 TEST_P(CampaignReplyTest, FailureShowsItsPrompt) {
     const ReplyCase& c = GetParam();
     QZ_RoleData* role = QZ_RoleData::getInstance();
-    role->setNowBuyLimit(c.buyLimit);
+    writeBuyTables(c.buyLimit, 50);
+    role->initVipConfig();
     role->setEnergyBuyTimes(1);
-    role->setNeedGold(50);
     role->setVipLevel(static_cast<uint8_t>(c.vip));
     QZ_Message::sharedQZ_Message()->clearCalls();
     SerBuffer b;
@@ -316,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{false, 3, 3, 0, "removeALLMessage\nconfirm(体力不足|是否花费50元宝购买体力？今日还可购买2次|购买|取消)"},
         ReplyCase{false, 3, 1, 20, "toast(今日购买次数已用完)"},
         ReplyCase{false, 3, 1, 5, "removeALLMessage\nconfirm(提示|今日购买次数已用完，是否充值？|充值|取消)"},
-        ReplyCase{false, 4, 0, 0, "removeALLMessage\nremoveALLMessage\nconfirm(|挑战次数已用完|知道了)"},
+        ReplyCase{false, 4, 0, 0, "removeALLMessage\nremoveALLMessage\nconfirm(|挑战次数已用完|确定)"},
         ReplyCase{false, 9, 0, 0, ""},
         ReplyCase{true, 2, 3, 0, "removeALLMessage\nconfirm(体力不足|体力不足，是否花费50元宝购买体力？今日还可购买2次|购买|取消)"},
         ReplyCase{true, 2, 0, 21, "toast(今日购买次数已用完)"},

@@ -88,15 +88,14 @@ TEST_F(ReplayResultTest, ReplayAsksTheSceneAndCloses) {
 }
 
 TEST_F(ReplayResultTest, HeadShowsNameEliteAndHiddenLevel) {
-    GerTemplete* t = new GerTemplete();
+    GerTemplete* t = GerTemplete::create();
     t->setGerTypeID(101);
     t->setGerName("张飞");
     t->setGerStar(3);
     QZ_GerManager::getInstance()->addGerTemplete(t);
-    t->release();
     QZ_NodeReplayGerUnite* head = QZ_NodeReplayGerUnite::create(101, 13, 40, false);
     root()->addChild(head);
-    EXPECT_EQ(fight::labelText(head->getMember("name")), "张飞 +3");
+    EXPECT_EQ(fight::labelText(head->getMember("name")), "精·张飞+3");
     EXPECT_EQ(fight::labelText(head->getMember("level")), "40");
     EXPECT_FALSE(head->getMember("level")->isVisible());
     EXPECT_TRUE(head->getMember("sprite_elite")->isVisible());

@@ -1,0 +1,12 @@
+// Accessor pairs of plain record fields, declared in the order the records list them.
+#pragma once
+
+// A protected field m_<name> (value-initialised: 0, false or empty) with the virtual pair
+// get<name>() const and set<name>(value), getter first, as the records' accessor slots are laid out.
+#define QZ_PROPERTY(type, name)                               \
+protected:                                                    \
+    type m_##name{};                                          \
+                                                              \
+public:                                                       \
+    virtual type get##name() const { return m_##name; }       \
+    virtual void set##name(type value) { m_##name = value; }

@@ -1,0 +1,21 @@
+#include "Game/Activity/QZ_TaskManager.h"
+
+#include "Common/SendRequest.h"
+#include "engine/Log.h"
+
+namespace {
+QZ_TaskManager* g_tasks = nullptr;
+}
+
+QZ_TaskManager* QZ_TaskManager::getInstance() {
+    if (!g_tasks) g_tasks = new QZ_TaskManager();
+    return g_tasks;
+}
+
+void QZ_TaskManager::destroyInstance() { engine::safeRelease(g_tasks); }
+
+void QZ_TaskManager::addTime(int type, uint16_t amount) {
+    engine::log("QZ_TaskManager::addTime type=%d amount=%d", type, amount);
+}
+
+void QZ_TaskManager::cs_task_info() { sendEmptyRequest(13601); }

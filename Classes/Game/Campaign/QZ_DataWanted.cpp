@@ -1,0 +1,19 @@
+#include "Game/Campaign/QZ_DataWanted.h"
+
+namespace {
+QZ_DataWanted* g_wanted = nullptr;
+}
+
+QZ_DataWanted* QZ_DataWanted::getInstance() {
+    if (!g_wanted) g_wanted = new QZ_DataWanted();
+    return g_wanted;
+}
+
+void QZ_DataWanted::destroyInstance() { engine::safeRelease(g_wanted); }
+
+void QZ_DataWanted::setGerWorking(uint64_t gerUID, bool working) {
+    if (working)
+        m_working.insert(gerUID);
+    else
+        m_working.erase(gerUID);
+}

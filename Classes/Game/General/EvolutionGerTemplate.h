@@ -1,0 +1,14 @@
+// One general evolution: its key and the materials it consumes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "Game/General/EvolutionHeaderInfo.h"
+
+// Material item type id -> number consumed; the first entry (smallest id) is the evolution's
+// cost, and a template without materials is not offered.
+struct EvolutionGerTemplate {
+    EvolutionHeaderInfo header;
+    std::map<uint16_t, uint16_t> costs;
+};

@@ -1,0 +1,325 @@
+// The reply and push handlers of the generals' manager.
+#include "Common/QZ_TextMgr.h"
+#include "Common/SerBuffer.h"
+#include "Common/SocketResponse.h"
+#include "Common/Util.h"
+#include "Common/WireCount.h"
+#include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Activity/QZ_TaskManager.h"
+#include "Game/General/GeneralIds.h"
+#include "Game/General/QZ_GerManager.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/Log.h"
+
+using namespace general_ids;
+
+namespace {
+
+// uid 8, type 2, rank 2, level 2, attack 4, HP 8, power 8, experience 8.
+constexpr uint32_t kGerRecordBytes = 42;
+
+void addAchievement(int type, int64_t amount) {
+    QZ_AchievementManager::getInstance()->addTime(static_cast<AchievementType>(type), amount);
+}
+
+void showBox(const char* titleKey, const char* bodyKey) {
+    QZ_Message::sharedQZ_Message()->showMessage(QZ_TextMgr::getText(titleKey).c_str(),
+                                                QZ_TextMgr::getText(bodyKey).c_str(),
+                                                QZ_TextMgr::getText("10000014").c_str());
+}
+
+}  // namespace
+
+void QZ_GerManager::onServerMsgRecv(engine::Node*, void* data) {
+    uint16_t number = 0;
+    SerBuffer* b = static_cast<SocketResponse*>(data)->startReading(number);
+    switch (number) {
+        case kGerInfoReply: sc_ger_info(b); break;
+        case kGerInfoPage: sc_ger_info2(b); break;
+        case kGerNew: sc_ger_new(b); break;
+        case kGerUpdate: sc_ger_update(b); break;
+        case kGerUpdateExp: sc_ger_update_exp(b); break;
+        case kGerDel: sc_ger_del(b); break;
+        case kGerSellReply: sc_ger_sell(b); break;
+        case kGerEatReply: sc_ger_eat(b); break;
+        case kGerUpRankReply: sc_ger_up_rank(b); break;
+        case kGerOtherInfo: sc_ger_other_info(b); break;
+        case kGerLetterGetInfoReply: sc_ger_letter_get_info(b); break;
+        default: break;
+    }
+}
+
+// A general record: u64 uid, u16 type id, u16 rank, u16 level, u32 attack, i64 HP, u64 fight
+// power (through setGerFightPower), u64 experience. A record whose experience cannot be read is
+// dropped (none, logged). An HP of 0 or less is derived with the attack from the template.
+GerData* QZ_GerManager::readGerRecord(SerBuffer* b) const {
+    uint64_t uid = 0, power = 0, exp = 0;
+    uint16_t type = 0, rank = 0, level = 0;
+    uint32_t attack = 0;
+    int64_t hp = 0;
+    b->ReadUINT64(uid);
+    b->ReadUINT16(type);
+    b->ReadUINT16(rank);
+    b->ReadUINT16(level);
+    b->ReadUINT32(attack);
+    b->ReadUINT64(hp);
+    b->ReadUINT64(power);
+    if (!b->ReadUINT64(exp)) {
+        engine::log("parse sc_ger_info error.");
+        return nullptr;
+    }
+    GerData* ger = new GerData();
+    ger->setGerID(uid);
+    ger->setGerTypeID(type);
+    ger->setGerQuallity(rank);
+    ger->setGerLevel(level);
+    ger->setGerAttack(attack);
+    ger->setGerHpMax(hp);
+    ger->setGerFightPower(power);
+    ger->setGerExp(exp);
+    if (hp <= 0) deriveAttackAndHP(ger);
+    return ger;
+}
+
+void QZ_GerManager::deriveAttackAndHP(GerData* ger) const {
+    auto it = m_templates.find(ger->getGerTypeID());
+    if (it == m_templates.end()) return;
+    GerTemplete* t = it->second;
+    ger->setGerAttack(static_cast<uint32_t>(
+        calGerAttack(static_cast<int32_t>(t->getGerAttack()), ger->getGerLevel(), ger->getGerQuallity())));
+    ger->setGerHpMax(calGerHP(t->getGerHpMax(), ger->getGerLevel(), ger->getGerQuallity()));
+}
+
+// 10402: nothing; the list arrives as 14027 pages.
+void QZ_GerManager::sc_ger_info(SerBuffer*) {}
+
+// 14027: u8 total pages, u8 this page (from 1), u16 count, count general records. A page beyond
+// the total is ignored; page 1 empties the list first; a cut record ends the page. Then sorted.
+void QZ_GerManager::sc_ger_info2(SerBuffer* b) {
+    uint8_t total = 0, page = 0;
+    uint16_t count = 0;
+    b->ReadUINT8(total);
+    b->ReadUINT8(page);
+    if (page > total) return;
+    if (page == 1) m_gers->removeAllObjects();
+    b->ReadUINT16(count);
+    uint32_t n = boundedCount(count, *b, kGerRecordBytes);
+    for (uint32_t i = 0; i < n; ++i) {
+        GerData* ger = readGerRecord(b);
+        if (!ger) break;
+        m_gers->addObject(ger);
+        ger->release();
+    }
+    if (n < count) engine::log("parse sc_ger_info error.");  // the records past the bytes are cut
+    sortGerDataArray();
+}
+
+// 10406: one general record, appended; a new 4-star or 5-star general counts achievement 119 or
+// 120. Sorted unless a batch of new generals is expected (gerNew).
+void QZ_GerManager::sc_ger_new(SerBuffer* b) {
+    GerData* ger = readGerRecord(b);
+    if (!ger) return;
+    m_gers->addObject(ger);
+    ger->release();
+    auto it = m_templates.find(ger->getGerTypeID());
+    uint8_t star = it == m_templates.end() ? 0 : it->second->getGerStar();
+    if (star == 4) addAchievement(kAchieveNew4Star, 1);
+    if (star == 5) addAchievement(kAchieveNew5Star, 1);
+    if (!m_gerNew) sortGerDataArray();
+}
+
+// 10405: u64 uid, u16 rank, u16 level, u32 attack, i64 HP, u64 fight power, u64 experience, read
+// into the owned general (fields whose read fails keep their values). Empties its detail cache;
+// stops at a cut experience. The sort is folded into the next 0.2 s, and waits for the reply
+// while a feed is pending.
+void QZ_GerManager::sc_ger_update(SerBuffer* b) {
+    uint64_t uid = 0;
+    b->ReadUINT64(uid);
+    GerData* ger = findGer(uid);
+    if (!ger) {
+        engine::log("ger not exist.gerID:%lluu", static_cast<unsigned long long>(uid));
+        return;
+    }
+    ger->clearGerAttribute();
+    uint16_t rank = 0, level = 0;
+    uint32_t attack = 0;
+    int64_t hp = 0;
+    uint64_t power = 0, exp = 0;
+    if (b->ReadUINT16(rank)) ger->setGerQuallity(rank);
+    if (b->ReadUINT16(level)) ger->setGerLevel(level);
+    if (b->ReadUINT32(attack)) ger->setGerAttack(attack);
+    if (b->ReadUINT64(hp)) ger->setGerHpMax(hp);
+    if (b->ReadUINT64(power)) ger->setGerFightPower(power);
+    if (!b->ReadUINT64(exp)) {
+        engine::log("sc_ger_update error.");
+        return;
+    }
+    ger->setGerExp(exp);
+    if (ger->getGerHpMax() <= 0) deriveAttackAndHP(ger);
+    engine::log("sc_ger_update gerId=%llu FightPower=%llu", static_cast<unsigned long long>(uid),
+                static_cast<unsigned long long>(ger->getGerFightPower()));
+    if (!m_eating) willSortGerDataArray();
+}
+
+// 10421: u64 uid, u64 experience; applied only when both were read and the general is owned.
+void QZ_GerManager::sc_ger_update_exp(SerBuffer* b) {
+    uint64_t uid = 0, exp = 0;
+    if (!b->ReadUINT64(uid) || !b->ReadUINT64(exp)) return;
+    if (GerData* ger = findGer(uid)) ger->setGerExp(exp);
+}
+
+// 10430: u16 count, count u64 uids, each removed.
+void QZ_GerManager::sc_ger_del(SerBuffer* b) {
+    uint16_t count = 0;
+    b->ReadUINT16(count);
+    uint32_t n = boundedCount(count, *b, 8);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint64_t uid = 0;
+        if (!b->ReadUINT64(uid)) break;
+        removeGerByUID(uid);
+    }
+}
+
+// 10415: u8 result; 1 removes the generals marked for sale, anything else clears the marks.
+void QZ_GerManager::sc_ger_sell(SerBuffer* b) {
+    uint8_t result = 0;
+    b->ReadUINT8(result);
+    if (result == 1) {
+        removeGerAfterSell();
+    } else {
+        clearGerForSell();
+        engine::log("SC_GER_SELL errorcode:%d", result);
+    }
+}
+
+// 10423: u8 result, u64 (not used). 1: the fed generals leave the list, task 11 and achievement
+// 139 count one feed, one sort. Otherwise the boxes go and the result's box is shown. The eat
+// list is emptied and eating cleared in every case.
+void QZ_GerManager::sc_ger_eat(SerBuffer* b) {
+    uint8_t result = 0;
+    uint64_t unused = 0;
+    b->ReadUINT8(result);
+    b->ReadUINT64(unused);
+    if (result == 1) {
+        for (engine::Ref* r : *m_eatList) {
+            for (unsigned i = 0; i < m_gers->count(); ++i) {
+                if (m_gers->objectAtIndex(i) == r) {
+                    m_gers->removeObjectAtIndex(i);
+                    break;
+                }
+            }
+        }
+        QZ_TaskManager::getInstance()->addTime(static_cast<TaskType>(kTaskFeed), 1);
+        m_eating = false;
+        addAchievement(kAchieveFeed, 1);
+        sortGerDataArray();
+    } else {
+        QZ_Message::sharedQZ_Message()->removeALLMessage();
+        struct Failure {
+            uint8_t result;
+            const char* title;
+            const char* body;
+        };
+        static const Failure kFailures[] = {{2, "10000322", "10000323"}, {3, "10000322", "10000324"},
+                                            {4, "10000322", "10000325"}, {5, "10000322", "10000326"},
+                                            {6, "10000322", "10000104"}, {7, "10000162", "50000103"},
+                                            {8, "10000162", "50000104"}};
+        const char* title = "10000162";
+        const char* body = "50000103";
+        for (const Failure& f : kFailures) {
+            if (f.result == result) {
+                title = f.title;
+                body = f.body;
+            }
+        }
+        showBox(title, body);
+    }
+    m_eatList->removeAllObjects();
+    m_eating = false;
+}
+
+// 10425: u8 result; 1: achievement 118, then u64 target uid and u64 consumed uid: the consumed
+// general goes, the target's detail cache is emptied and the boxes go. Otherwise the result's box.
+void QZ_GerManager::sc_ger_up_rank(SerBuffer* b) {
+    uint8_t result = 0;
+    b->ReadUINT8(result);
+    if (result != 1) {
+        engine::log("升品失败,errcode:%d", result);
+        struct Failure {
+            uint8_t result;
+            const char* body;
+        };
+        static const Failure kFailures[] = {{2, "10000327"}, {3, "10000328"}, {4, "10000329"},
+                                            {5, "10000330"}, {6, "10000331"}, {8, "10000332"},
+                                            {9, "10000333"}, {10, "50000142"}, {11, "70000009"}};
+        const char* body = "10000334";
+        for (const Failure& f : kFailures)
+            if (f.result == result) body = f.body;
+        showBox("10000162", body);
+        return;
+    }
+    engine::log("升品成功");
+    addAchievement(kAchieveRankUp, 1);
+    uint64_t target = 0, consumed = 0;
+    b->ReadUINT64(target);
+    b->ReadUINT64(consumed);
+    removeGerByUID(consumed);
+    if (GerData* ger = findGer(target)) ger->clearGerAttribute();
+    QZ_Message::sharedQZ_Message()->removeALLMessage();
+}
+
+// 10480: u32 role id, u16 count; per general u16 type, u16 status count, that many u16 statuses.
+// Replaces what was kept for that role; a repeated type keeps its first entry.
+void QZ_GerManager::sc_ger_other_info(SerBuffer* b) {
+    uint32_t roleID = 0;
+    b->ReadUINT32(roleID);
+    m_otherRoles.erase(roleID);
+    engine::log("-----------------sc_ger_other_info tarRoleID=%d----------------", static_cast<int>(roleID));
+    std::map<uint16_t, p_ger_other_view> gers;
+    uint16_t count = 0;
+    b->ReadUINT16(count);
+    uint32_t n = boundedCount(count, *b, 4);
+    for (uint32_t i = 0; i < n; ++i) {
+        p_ger_other_view view;
+        uint16_t statusCount = 0;
+        if (!b->ReadUINT16(view.gerType) || !b->ReadUINT16(statusCount)) break;
+        uint32_t m = boundedCount(statusCount, *b, 2);
+        view.statuses.reserve(m);
+        for (uint32_t k = 0; k < m; ++k) {
+            uint16_t status = 0;
+            b->ReadUINT16(status);
+            engine::log("add status gerType=%d, status=%d", view.gerType, status);
+            view.statuses.push_back(status);
+        }
+        uint16_t type = view.gerType;
+        gers.emplace(type, std::move(view));
+    }
+    m_otherRoles[roleID] = std::move(gers);
+}
+
+// 14502: u16 count; per entry u32 letter value, u64 uid, u16 pair count and that many pairs of
+// u16 (not used), one attribute-bonus block (not used). Each uid gets letter value - 10000 as its
+// letter level (a repeated uid keeps the first); a cut entry ends the list.
+void QZ_GerManager::sc_ger_letter_get_info(SerBuffer* b) {
+    uint16_t count = 0;
+    b->ReadUINT16(count);
+    uint32_t n = boundedCount(count, *b, 4 + 8 + 2 + Util::kAddAttrBytes);
+    std::map<uint64_t, uint16_t> levels;
+    for (uint32_t i = 0; i < n; ++i) {
+        uint32_t letter = 0;
+        uint64_t uid = 0;
+        uint16_t pairs = 0;
+        if (!b->ReadUINT32(letter) || !b->ReadUINT64(uid) || !b->ReadUINT16(pairs)) break;
+        uint32_t m = boundedCount(pairs, *b, 4);
+        b->SkipBYTE(static_cast<uint16_t>(m * 4));  // m * 4 <= the bytes left, below 64 KiB
+        uint16_t attrs[Util::kAddAttrCount] = {};
+        uint32_t attack = 0, hp = 0;
+        if (!Util::read_p_add_attr(b, attrs, attack, hp)) break;
+        levels.emplace(uid, static_cast<uint16_t>(letter - 10000));
+    }
+    for (engine::Ref* r : *m_gers) {
+        auto* ger = static_cast<GerData*>(r);
+        auto it = levels.find(ger->getGerID());
+        if (it != levels.end()) ger->setGerLetterLevel(it->second);
+    }
+}

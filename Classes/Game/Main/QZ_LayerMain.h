@@ -1,0 +1,18 @@
+// The main layer: the feature icons of the main screen and its sub screens.
+#pragma once
+
+#include "engine/Layer.h"
+
+// TODO: stand-in of the main layer; its layout, icons, red dots and the sub screens themselves are
+// missing. enterSubLayer logs "QZ_LayerMain::enterSubLayer %d" and keeps the channel.
+class QZ_LayerMain : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(QZ_LayerMain)
+
+    // Opens a sub screen of the main layer by channel number.
+    void enterSubLayer(int channel);
+    int getCurrentChannel() const { return m_channel; }
+
+private:
+    int m_channel = 0;
+};

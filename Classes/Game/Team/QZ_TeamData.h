@@ -1,0 +1,36 @@
+// The line-up: nine slots, six lieutenants and what the generals' screens ask of them.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Ref.h"
+
+class GerData;
+
+// TODO: stand-in of the line-up data; the line-up subsystem replaces it with the slot records,
+// equipment, lieutenants, assistants, tables and messages. Here only the membership and power
+// the generals' manager reads, over generals that callers place.
+class QZ_TeamData : public engine::Ref {
+public:
+    static constexpr int kSlots = 9;
+    static constexpr int kLieutenants = 6;
+
+    static QZ_TeamData* getInstance();
+    static void destroyInstance();
+
+    // True when the general's uid is that of a slot's general or of lieutenants 0 to 5.
+    bool checkInTeam(GerData* ger) const;
+    // The sum of the slot generals' fight power.
+    uint64_t getFightPower() const;
+
+    // TODO: filled by the line-up messages; until then callers place generals (retained).
+    void setSlotGer(int pos, GerData* ger);
+    void setLieutenantGer(int pos, GerData* ger);
+
+private:
+    QZ_TeamData() = default;
+    ~QZ_TeamData() override;
+
+    GerData* m_slots[kSlots] = {};
+    GerData* m_lieutenants[kLieutenants] = {};
+};

@@ -1,0 +1,229 @@
+"""The generals' first requests and the talent trees, answered from the sample tables of resources/.
+
+10401 cs_ger_info: no fields.             -> 10402 (no fields), then 14027 pages:
+    u8 total pages, u8 page (from 1), u16 n, n general records
+    (u64 uid, u16 type, u16 rank, u16 level, u32 attack, i64 HP, u64 fight power, u64 experience).
+14501 cs_ger_letter_get_info: no fields.  -> 14502: u16 n; per entry u32 10000 + letter level, u64 uid,
+    u16 0 pairs, fourteen u16 bonuses, u32 attack, u32 HP.
+13804 cs_gerstar_openneed: no fields.     -> 13805: u8 lowest rank for star-up, u32 reputation.
+11101 cs_card_get_list: no fields.        -> 11102: u16 taken {u8 pos, u8 code, u32 value}, then
+    u16 n {u8 code, u32 value} (codes: 1 general, 2 item, 3 gold, 4 coin, 5 reputation).
+11601 cs_gather_get_list: u8 list type.   -> 11602: u8 type, u16 n, n u16 ids.
+17401 cs_genius_info: no fields.          -> 17402: u8 result 0, u16 trees {u32 id, u16 n, n {u32
+    talent, u32 level}}, u32 reset price, u16 n reward views.
+17405 cs_genius_open: u32 tree.           -> 17406: u8 result (0 ok, 3 total level too low, 4 other).
+17407 cs_genius_level_up: u32 tree, u32 talent. -> 17408: u8 result (0 ok, 1 top level, 3 locked).
+17409 cs_genius_reset: no fields.         -> 17410: u8 result (0 ok, then u16 n reward views; 2 nothing
+    to reset). Each success is followed by a new 17402, which is how the client learns the change.
+
+The generals, letters, cards, collections and trees of a player start from the sample tables and
+live in the player's state (or the connection's, before a login).
+"""
+import os
+import threading
+import xml.etree.ElementTree as ET
+
+from ..log import log
+from ..registry import on
+from ..wire import Writer
+
+RESOURCES = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "..", "resources"))
+PAGE_SIZE = 4
+TOKEN = 24001
+_tables = None
+_tables_lock = threading.Lock()
+
+
+def _read(name):
+    try:
+        return ET.parse(os.path.join(RESOURCES, "xml", name)).getroot()
+    except (OSError, ET.ParseError) as e:
+        log("general: cannot read %s (%s)", name, e)
+        return ET.Element("root")
+
+
+def tables():
+    """The sample tables the answers come from, read once."""
+    global _tables
+    with _tables_lock:
+        if _tables is None:
+            generals = [(int(g.get("gertypeid", 0)), int(g.get("gestar", 0)), int(g.get("gerAttack", 0)),
+                         int(g.get("gerHpMax", 0))) for g in _read("general.xml").iter("general")]
+            trees = {int(p.get("type", 0)): int(p.get("needTalentStone", 0))
+                     for p in _read("talent_page_data.xml").iter("page")}
+            talents = {}
+            for t in _read("talent_data.xml").iter("talent"):
+                talents[int(t.get("id", 0))] = {
+                    "tree": int(t.get("type", 0)), "need": int(t.get("activeNeedId", 0)),
+                    "needLevel": int(t.get("activeNeedLevel", 0)), "levels": len(t.findall("level"))}
+            pics = {kind: [int(p.get("id", 0)) for p in _read("pic/%s.xml" % kind).iter("pic")]
+                    for kind in ("ger_wei", "ger_shu", "ger_wu", "ger_qun", "equip_weapon", "equip_defence",
+                                 "equip_horse", "equip_treasure")}
+            _tables = {"generals": generals, "trees": trees, "talents": talents, "pics": pics}
+        return _tables
+
+
+def _new_state():
+    t = tables()
+    gens = []
+    for i, (type_id, star, attack, hp) in enumerate(t["generals"]):
+        level = 1 + 3 * i
+        gens.append({"uid": 100001 + i, "type": type_id, "rank": i % 12, "level": level,
+                     "attack": 0 if i % 2 else attack, "hp": 0 if i % 2 else hp,
+                     "power": (attack + hp // 5) * (1 + star), "exp": 100 * (level - 1) * (level - 1),
+                     "letter": i % 3})
+    first_tree = min(t["trees"]) if t["trees"] else 0
+    opened = {}
+    if first_tree:
+        opened[str(first_tree)] = {str(tid): 0 for tid, info in sorted(t["talents"].items())
+                                   if info["tree"] == first_tree and info["need"] == 0}
+    ger_ids = t["pics"]["ger_shu"][:2] + t["pics"]["ger_wei"][:1]
+    return {"generals": gens, "trees": opened, "collected": {"1": ger_ids, "2": t["pics"]["equip_weapon"][:1]}}
+
+
+def state(session):
+    """The player's generals' state, made from the sample on first use."""
+    holder = session.player if session.player is not None else session.values
+    if "general" not in holder:
+        holder["general"] = _new_state()
+    return holder["general"]
+
+
+def _save(session):
+    if session.player is not None:
+        session.save_player()
+
+
+@on(10401, "cs_ger_info")
+def ger_info(session, reader):
+    session.reply(10402)
+    gens = state(session)["generals"]
+    pages = max(1, (len(gens) + PAGE_SIZE - 1) // PAGE_SIZE)
+    for page in range(pages):
+        part = gens[page * PAGE_SIZE:(page + 1) * PAGE_SIZE]
+        w = Writer().u8(pages).u8(page + 1).u16(len(part))
+        for g in part:
+            w.u64(g["uid"]).u16(g["type"]).u16(g["rank"]).u16(g["level"]).u32(g["attack"]).i64(g["hp"])
+            w.u64(g["power"]).u64(g["exp"])
+        session.reply(14027, w)
+
+
+@on(14501, "cs_ger_letter_get_info")
+def ger_letter_get_info(session, reader):
+    gens = [g for g in state(session)["generals"] if g["letter"]]
+    w = Writer().u16(len(gens))
+    for g in gens:
+        w.u32(10000 + g["letter"]).u64(g["uid"]).u16(0)
+        for _ in range(14):
+            w.u16(0)
+        w.u32(0).u32(0)
+    session.reply(14502, w)
+
+
+@on(13804, "cs_gerstar_openneed")
+def gerstar_openneed(session, reader):
+    session.reply(13805, Writer().u8(10).u32(500))
+
+
+@on(11101, "cs_card_get_list")
+def card_get_list(session, reader):
+    gens = tables()["generals"]
+    general = gens[1][0] if len(gens) > 1 else 0
+    deal = [(1, general), (2, TOKEN), (3, 100), (4, 5000), (5, 300), (2, 21152)]
+    w = Writer().u16(0).u16(len(deal))
+    for code, value in deal:
+        w.u8(code).u32(value)
+    session.reply(11102, w)
+
+
+@on(11601, "cs_gather_get_list")
+def gather_get_list(session, reader):
+    kind = reader.u8()
+    ids = state(session)["collected"].get(str(kind), [])
+    w = Writer().u8(kind).u16(len(ids))
+    for i in ids:
+        w.u16(i)
+    session.reply(11602, w)
+
+
+def _genius_info(session):
+    trees = state(session)["trees"]
+    w = Writer().u8(0).u16(len(trees))
+    for tree_id, talents in sorted(trees.items(), key=lambda kv: int(kv[0])):
+        w.u32(int(tree_id)).u16(len(talents))
+        for talent, level in sorted(talents.items(), key=lambda kv: int(kv[0])):
+            w.u32(int(talent)).u32(level)
+    spent = sum(sum(t.values()) for t in trees.values())
+    w.u32(100 * spent)
+    views = [(1, 5000 * spent), (6, (25100 << 16) | min(spent, 0xFFFF))] if spent else []
+    w.u16(len(views))
+    for kind, value in views:
+        w.u8(kind).u32(value)
+    session.reply(17402, w)
+
+
+def _total_level(trees):
+    return sum(sum(t.values()) for t in trees.values())
+
+
+@on(17401, "cs_genius_info")
+def genius_info(session, reader):
+    _genius_info(session)
+
+
+@on(17405, "cs_genius_open")
+def genius_open(session, reader):
+    tree = reader.u32()
+    t = tables()
+    trees = state(session)["trees"]
+    if tree not in t["trees"] or str(tree) in trees:
+        result = 4
+    elif _total_level(trees) < t["trees"][tree]:
+        result = 3
+    else:
+        trees[str(tree)] = {str(tid): 0 for tid, info in sorted(t["talents"].items())
+                            if info["tree"] == tree and info["need"] == 0}
+        result = 0
+    session.reply(17406, Writer().u8(result))
+    if result == 0:
+        _save(session)
+        _genius_info(session)
+
+
+@on(17407, "cs_genius_level_up")
+def genius_level_up(session, reader):
+    tree, talent = reader.u32(), reader.u32()
+    t = tables()
+    listed = state(session)["trees"].get(str(tree), {})
+    info = t["talents"].get(talent)
+    if str(talent) not in listed or info is None:
+        result = 3
+    elif listed[str(talent)] >= info["levels"]:
+        result = 1
+    else:
+        level = listed[str(talent)] + 1
+        listed[str(talent)] = level
+        for tid, other in sorted(t["talents"].items()):
+            if (other["tree"] == tree and other["need"] == talent and other["needLevel"] <= level
+                    and str(tid) not in listed):
+                listed[str(tid)] = 0
+        result = 0
+    session.reply(17408, Writer().u8(result))
+    if result == 0:
+        _save(session)
+        _genius_info(session)
+
+
+@on(17409, "cs_genius_reset")
+def genius_reset(session, reader):
+    trees = state(session)["trees"]
+    spent = _total_level(trees)
+    if not spent:
+        session.reply(17410, Writer().u8(2))
+        return
+    for talents in trees.values():
+        for k in talents:
+            talents[k] = 0
+    session.reply(17410, Writer().u8(0).u16(1).u8(1).u32(5000 * spent))
+    _save(session)
+    _genius_info(session)

@@ -1,0 +1,121 @@
+"""The generals' answers of the dev server, played through a real connection to it."""
+import os
+import socket
+import struct
+import sys
+import tempfile
+import threading
+import unittest
+import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+from qzdev import framing, handlers, log  # noqa: E402
+from qzdev.game import GameServer  # noqa: E402
+from qzdev.store import Store  # noqa: E402
+from qzdev.wire import Reader  # noqa: E402
+
+log.quiet = True
+handlers.load_all()
+
+
+class Client:
+    def __init__(self, port):
+        self.sock = socket.create_connection(("127.0.0.1", port), timeout=5)
+
+    def send(self, message, body=b""):
+        self.sock.sendall(framing.encode_request(message, body))
+
+    def recv(self):
+        """(message, Reader of the body) of the next reply, inflated when compressed."""
+        length = struct.unpack(">H", framing.recv_exact(self.sock, 2))[0]
+        rest = framing.recv_exact(self.sock, length - 2)
+        payload = zlib.decompress(rest[1:]) if rest[0] else rest[1:]
+        return struct.unpack(">H", payload[:2])[0], Reader(payload[2:])
+
+    def close(self):
+        self.sock.close()
+
+
+class GeneralTest(unittest.TestCase):
+    def setUp(self):
+        self.data = tempfile.TemporaryDirectory()
+        self.server = GameServer(Store(self.data.name), scenario={"compress_over": 100})
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.client = Client(self.server.port)
+
+    def tearDown(self):
+        self.client.close()
+        self.server.stop()
+        self.data.cleanup()
+
+    def test_general_list_comes_in_pages_of_the_sample_types(self):
+        self.client.send(10401)
+        number, _ = self.client.recv()
+        self.assertEqual(number, 10402)
+        types = {int(g[0]) for g in handlers.general.tables()["generals"]}
+        seen, pages = [], None
+        while pages is None or len(seen) < pages:
+            number, r = self.client.recv()
+            self.assertEqual(number, 14027)
+            pages, page, n = r.u8(), r.u8(), r.u16()
+            self.assertEqual(page, len(seen) + 1)
+            for _ in range(n):
+                uid, type_id = r.u64(), r.u16()
+                r.u16(), r.u16(), r.u32(), r.i64(), r.u64(), r.u64()
+                self.assertIn(type_id, types)
+                seen.append(page)
+            self.assertEqual(r.remaining(), 0)
+        self.assertGreaterEqual(pages, 2)
+
+    def test_first_requests_are_answered(self):
+        self.client.send(14501)
+        self.client.send(13804)
+        self.client.send(11101)
+        self.client.send(11601, b"\x01")
+        self.client.send(11601, b"\x02")
+        self.client.send(17401)
+        got = [self.client.recv() for _ in range(6)]
+        self.assertEqual([n for n, _ in got], [14502, 13805, 11102, 11602, 11602, 17402])
+        letters = got[0][1]
+        n = letters.u16()
+        self.assertGreater(n, 0)
+        self.assertGreater(letters.u32(), 10000)
+        star = got[1][1]
+        self.assertEqual((star.u8(), star.u32()), (10, 500))
+        cards = got[2][1]
+        self.assertEqual(cards.u16(), 0)
+        self.assertEqual(cards.u16(), 6)
+        self.assertEqual(got[3][1].u8(), 1)
+        self.assertEqual(got[4][1].u8(), 2)
+        info = got[5][1]
+        self.assertEqual(info.u8(), 0)
+        self.assertEqual(info.u16(), 1)
+
+    def test_a_successful_talent_request_is_followed_by_the_tree_list(self):
+        self.client.send(17407, struct.pack(">II", 1, 11))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8()), (17408, 0))
+        number, r = self.client.recv()
+        self.assertEqual(number, 17402)
+        self.assertEqual(r.u8(), 0)
+        trees = {}
+        for _ in range(r.u16()):
+            tree, n = r.u32(), r.u16()
+            trees[tree] = dict((r.u32(), r.u32()) for _ in range(n))
+        self.assertEqual(trees[1][11], 1)
+        self.client.send(17405, struct.pack(">I", 2))  # needs a total level of 5
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8()), (17406, 3))
+        self.client.send(17409)
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8()), (17410, 0))
+        number, _ = self.client.recv()
+        self.assertEqual(number, 17402)
+        self.client.send(17409)
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8()), (17410, 2))
+
+
+if __name__ == "__main__":
+    unittest.main()
