@@ -4,11 +4,11 @@
 #include <cstdint>
 #include "Game/Fight/FightRecord.h"
 class QZ_RewardData;
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout, the score change and the rewards come with its own subsystem. It records
 // what it was opened with.
-class QZ_LayerResultArena : public engine::Layer {
+class QZ_LayerResultArena : public QZ_LayerWindow {
 public:
     static QZ_LayerResultArena* create(sc_fight* fight, uint64_t gerID, uint16_t score, uint64_t value, QZ_RewardData* reward);
 

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 class QZ_SceneArena;
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout, the two fighters and the replay button come with its own subsystem. It
 // records what it was opened with.
-class QZ_LayerResultArenaRepLay : public engine::Layer {
+class QZ_LayerResultArenaRepLay : public QZ_LayerWindow {
 public:
     static QZ_LayerResultArenaRepLay* create(QZ_SceneArena* scene);
 

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include "Game/Arena/ArenaFightRecords.h"
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout and the ranking change come with its own subsystem. It records what it
 // was opened with.
-class QZ_LayerResultPVPRanking : public engine::Layer {
+class QZ_LayerResultPVPRanking : public QZ_LayerWindow {
 public:
     static QZ_LayerResultPVPRanking* create(p_result_ranking* ranking);
 

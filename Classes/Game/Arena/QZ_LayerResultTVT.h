@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 #include "Game/Fight/FightRecord.h"
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout and the series' gains come with its own subsystem. It records what it was
 // opened with.
-class QZ_LayerResultTVT : public engine::Layer {
+class QZ_LayerResultTVT : public QZ_LayerWindow {
 public:
     static QZ_LayerResultTVT* create(sc_fight* fight, uint16_t coin, uint16_t exp, uint16_t score, const std::vector<p_reward_unit>* rewards);
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "Game/Arena/ArenaFightRecords.h"
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout and the robbed treasure come with the arena subsystem. It records
 // the result it was given.
-class QZ_TreasureRobResult : public engine::Layer {
+class QZ_TreasureRobResult : public QZ_LayerWindow {
 public:
     ENGINE_CREATE_FUNC(QZ_TreasureRobResult)
     void setTreasureRobData(sTreasureRobResult* data) {

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout and the series' results (kind 0 after a fight series, 1 after a replay
 // series) come with its own subsystem. It records what it was opened with.
-class QZ_LayerBloodWarFightResult : public engine::Layer {
+class QZ_LayerBloodWarFightResult : public QZ_LayerWindow {
 public:
     static QZ_LayerBloodWarFightResult* create(int kind);
 

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include "Game/Fight/FightRecord.h"
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; the stars, rewards, level-up and before/after values of the record and the reward
 // come with its own subsystem. It records what it was opened with.
-class QZ_LayerResultPve : public engine::Layer {
+class QZ_LayerResultPve : public QZ_LayerWindow {
 public:
     static QZ_LayerResultPve* create(sc_fight* fight, p_reward* reward);
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include "Game/Fight/FightRecord.h"
 class QZ_SceneGame;
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout and the generals' hit points left (QZ_SceneGame::getGerEndHP) come with
 // its own subsystem. It records what it was opened with.
-class QZ_LayerQZWarFightResult : public engine::Layer {
+class QZ_LayerQZWarFightResult : public QZ_LayerWindow {
 public:
     static QZ_LayerQZWarFightResult* create(sc_fight* fight, QZ_SceneGame* scene);
 

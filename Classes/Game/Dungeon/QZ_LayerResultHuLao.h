@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout, the damage ranking and the rewards come with the boss dungeons. It
 // records what it was opened with.
-class QZ_LayerResultHuLao : public engine::Layer {
+class QZ_LayerResultHuLao : public QZ_LayerWindow {
 public:
     static QZ_LayerResultHuLao* create(int value1, int value2, char result, int64_t damage);
     void setResultType(uint8_t type) { m_resultType = type; }

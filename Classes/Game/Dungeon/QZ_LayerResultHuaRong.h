@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include "Game/Fight/FightRecord.h"
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout and the rewards shown come with its own subsystem. It records what it was
 // opened with.
-class QZ_LayerResultHuaRong : public engine::Layer {
+class QZ_LayerResultHuaRong : public QZ_LayerWindow {
 public:
     static QZ_LayerResultHuaRong* create(sc_fight* fight, p_reward* reward);
 

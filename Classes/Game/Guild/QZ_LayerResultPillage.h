@@ -3,11 +3,11 @@
 
 #include <cstdint>
 #include "Game/Guild/p_result_pillage.h"
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout and the pillage gains come with its own subsystem. It records what it was
 // opened with.
-class QZ_LayerResultPillage : public engine::Layer {
+class QZ_LayerResultPillage : public QZ_LayerWindow {
 public:
     static QZ_LayerResultPillage* create(p_result_pillage* pillage);
 

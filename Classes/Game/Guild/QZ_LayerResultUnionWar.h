@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "engine/Layer.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
 // TODO: stand-in; its layout and texts come with its own subsystem. It records what it was opened
 // with.
-class QZ_LayerResultUnionWar : public engine::Layer {
+class QZ_LayerResultUnionWar : public QZ_LayerWindow {
 public:
     static QZ_LayerResultUnionWar* create(bool won, int table);
 
