@@ -43,7 +43,7 @@ std::string Util::getRewardStrings(const QZ_RewardData* reward) {
     reward->convert2TemplateValueArray(values);
     for (engine::Ref* obj : *values) {
         RewardTempleteValue* v = static_cast<RewardTempleteValue*>(obj);
-        if (v->getType() != RewardTempleteValue::kTypeItem) continue;
+        if (v->getType() != QZ_RewardData::kTypeItem) continue;
         std::string name = ItemManager::getInstance()->getItemNameByTid(v->getValueID());
         if (name.empty()) continue;
         if (!out.empty()) out += " ";

@@ -1,6 +1,8 @@
 // The cross-server world war's data.
 #pragma once
 
+#include <cstdint>
+
 // TODO: stand-in of the world war data; only its two first-data requests are here.
 class QZ_WorldWarData {
 public:
@@ -14,6 +16,10 @@ public:
     void cs_alien_info();
     // Request 14613, no fields (reply 14614).
     void cs_alien_guess_info();
+    // Request 14630: one of the player's own world war fights again (reply 14631).
+    void cs_alien_self_fight_replay(uint64_t replayId);
+    // Request 14632: a world war fight's replay (reply 14633).
+    void cs_alien_fight_replay(uint64_t replayId);
 
 private:
     inline static QZ_WorldWarData* s_instance = nullptr;

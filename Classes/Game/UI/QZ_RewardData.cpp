@@ -120,17 +120,17 @@ void QZ_RewardData::convert(engine::Array* values, bool merge) const {
             uint64_t sum = static_cast<uint64_t>(found->getNumber()) + number;
             found->setNumber(sum > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(sum));
         } else {
-            values->addObject(RewardTempleteValue::create(type, id, number));
+            values->addObject(makeValue(type, id, number));
         }
     };
     const std::pair<uint32_t, uint16_t> amounts[] = {
         {coin, kCoinID}, {roleExp, kRoleExpID}, {gerExp, kGerExpID}, {gold, kGoldID}, {reputation, kReputationID}};
     for (const auto& a : amounts)
-        if (a.first != 0) add(RewardTempleteValue::kTypeItem, a.second, a.first);
+        if (a.first != 0) add(QZ_RewardData::kTypeItem, a.second, a.first);
     engine::log("sz is %d", static_cast<int>(items.size()));
-    for (const p_item_view_& item : items) add(RewardTempleteValue::kTypeItem, item.itemTypeID, item.itemNum);
+    for (const p_item_view_& item : items) add(QZ_RewardData::kTypeItem, item.itemTypeID, item.itemNum);
     engine::log("sz is %d", static_cast<int>(gers.size()));
-    for (const p_ger_view_& ger : gers) add(RewardTempleteValue::kTypeGer, ger.gerTypeID, 1);
+    for (const p_ger_view_& ger : gers) add(QZ_RewardData::kTypeGer, ger.gerTypeID, 1);
 }
 
 void QZ_RewardData::convert2TemplateValueArray(engine::Array* values) const { convert(values, false); }

@@ -43,6 +43,14 @@ public:
     static constexpr uint16_t kRoleExpID = 21103;
     static constexpr uint16_t kGerExpID = 21104;
     static constexpr uint32_t kEntryBytes = 6;
+    // Reward value types.
+    static constexpr uint8_t kTypeItem = 1;
+    static constexpr uint8_t kTypeGer = 2;
+
+    // A new autoreleased reward value.
+    static RewardTempleteValue* makeValue(uint8_t type, uint16_t valueID, uint32_t number) {
+        return RewardTempleteValue::create()->setType(type)->setValueID(valueID)->setNumber(number);
+    }
 
     // Item types 20 to 23 are pieces: their icons carry the piece mark.
     static bool isPieceItemType(uint8_t type) { return type >= 20 && type <= 23; }

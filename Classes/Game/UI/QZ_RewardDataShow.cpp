@@ -30,7 +30,7 @@ int QZ_RewardData::showReward(QZ_LayerWindow* parent, int fontSize) const {
     if (values->count() == 1) {
         auto* v = static_cast<RewardTempleteValue*>(values->objectAtIndex(0));
         engine::log("ValueID : %d , Number : %d ", v->getValueID(), static_cast<int>(v->getNumber()));
-        if (v->getType() == RewardTempleteValue::kTypeGer)
+        if (v->getType() == QZ_RewardData::kTypeGer)
             popup = QZ_LayerRewardOne::createGer(2, v->getValueID(), 1);
         else
             popup = QZ_LayerRewardOne::create(1, v->getValueID(), v->getNumber());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/UI/QZ_RewardData.h"
 #include "Game/UI/QZ_LayerMultiBoxShow.h"
 #include "Game/UI/QZ_MessageBox3.h"
 #include "Game/UI/QZ_NodeRewardUnit.h"
@@ -26,7 +27,7 @@ protected:
     }
     engine::Array* values(int n, uint16_t firstID = 3001) {
         engine::Array* a = engine::Array::create();
-        for (int i = 0; i < n; ++i) a->addObject(RewardTempleteValue::create(1, static_cast<uint16_t>(firstID + i), 1));
+        for (int i = 0; i < n; ++i) a->addObject(QZ_RewardData::makeValue(1, static_cast<uint16_t>(firstID + i), 1));
         return a;
     }
     std::vector<QZ_NodeRewardUnit*> cells(QZ_LayerMultiBoxShow* box) {
@@ -40,10 +41,10 @@ protected:
 
 TEST_F(MultiBoxShowTest, EqualValueIdsAreMergedIntoTheFirstAndTheArrayIsEmptied) {
     engine::Array* a = engine::Array::create();
-    RewardTempleteValue* first = RewardTempleteValue::create(1, 3001, 2);
+    RewardTempleteValue* first = QZ_RewardData::makeValue(1, 3001, 2);
     a->addObject(first);
-    a->addObject(RewardTempleteValue::create(1, 3002, 1));
-    a->addObject(RewardTempleteValue::create(2, 3001, 5));  // same id, another type: merged too
+    a->addObject(QZ_RewardData::makeValue(1, 3002, 1));
+    a->addObject(QZ_RewardData::makeValue(2, 3001, 5));  // same id, another type: merged too
     QZ_LayerMultiBoxShow* box = QZ_LayerMultiBoxShow::create(a, false);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(a->count(), 0u);

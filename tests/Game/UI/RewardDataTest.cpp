@@ -115,7 +115,7 @@ TEST_F(RewardDataTest, QueryPastTheEndLeavesTheRecordAlone) {
 
 TEST_F(RewardDataTest, MergingSumsByIdAndTypeInOrderOfFirstAppearance) {
     engine::Array* a = engine::Array::create();
-    a->addObject(RewardTempleteValue::create(1, 21100, 50));
+    a->addObject(QZ_RewardData::makeValue(1, 21100, 50));
     Block(100).items({{3001, 0, 0, 2}}).gers({{0, 0, 3001}}).read()->convert2TemplateValueArrayAndMerge(a);
     Block(0, 0, 0, 8).items({{3001, 0, 0, 2}}).gers({{0, 0, 3001}}).read()->convert2TemplateValueArrayAndMerge(a);
     EXPECT_EQ(values(a), "1:21100*150 1:3001*4 2:3001*2 1:21101*8");

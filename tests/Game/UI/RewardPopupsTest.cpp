@@ -7,6 +7,7 @@
 #include "Game/Item/QZ_ItemCard.h"
 #include "Game/Item/QZ_NodeItem.h"
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/UI/QZ_RewardData.h"
 #include "Game/Main/QZ_LayerRoleInfoHeader.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -80,7 +81,7 @@ protected:
     engine::Array* values(std::vector<std::tuple<int, int, int>> list) {
         engine::Array* a = engine::Array::create();
         for (auto& v : list)
-            a->addObject(RewardTempleteValue::create(std::get<0>(v), std::get<1>(v), std::get<2>(v)));
+            a->addObject(QZ_RewardData::makeValue(std::get<0>(v), std::get<1>(v), std::get<2>(v)));
         return a;
     }
 
@@ -210,7 +211,7 @@ TEST_F(RewardPopupsTest, ListPopupLayoutByCountAndStyle) {
     EXPECT_EQ(QZ_LayerRewardMore::create(three, 0)->getLayoutFile(), "ccbfiles/gui_reward_more.ccbi");
     auto four = values({{1, 3001, 1}, {1, 3001, 1}, {1, 3001, 1}, {1, 3001, 1}});
     EXPECT_EQ(QZ_LayerRewardMore::create(four, 2)->getLayoutFile(), "ccbfiles/gui_main_explorecount.ccbi");
-    four->addObject(RewardTempleteValue::create(1, 3001, 1));
+    four->addObject(QZ_RewardData::makeValue(1, 3001, 1));
     EXPECT_EQ(QZ_LayerRewardMore::create(four, 2)->getLayoutFile(), "ccbfiles/gui_reward_huronmore.ccbi");
     EXPECT_EQ(QZ_LayerRewardMore::create(three, 1)->getTitleLabel()->getString(), "Explore");
     EXPECT_EQ(QZ_LayerRewardMore::create(three, 3)->getTitleLabel()->getString(), "Boxes");

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/UI/QZ_RewardData.h"
 #include "Game/UI/QZ_LayerCommonHelp.h"
 #include "Game/UI/QZ_LayerMultiBoxShow.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
@@ -27,7 +28,7 @@ public:
 
 engine::Array* rewards(int n) {
     engine::Array* a = engine::Array::create();
-    for (int i = 0; i < n; ++i) a->addObject(RewardTempleteValue::create(i % 2 ? 2 : 1, i % 2 ? 501 : 3001, 2));
+    for (int i = 0; i < n; ++i) a->addObject(QZ_RewardData::makeValue(i % 2 ? 2 : 1, i % 2 ? 501 : 3001, 2));
     return a;
 }
 
