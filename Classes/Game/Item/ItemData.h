@@ -16,4 +16,10 @@ class ItemData : public engine::Ref {
     QZ_PROPERTY(uint16_t, ItemNumber)
     QZ_PROPERTY(uint64_t, ItemGerID)
     QZ_PROPERTY(uint8_t, ItemPos)
+    // TODO: the items subsystem's record; added for the line-up's view of another player's items.
+    QZ_PROPERTY(uint32_t, ItemRankOverTim)
+    QZ_PROPERTY(uint16_t, Exp)
+
+public:
+    static ItemData* create() { return engine::autoreleased(new ItemData()); }
 };

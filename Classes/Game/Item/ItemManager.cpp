@@ -34,13 +34,24 @@ void ItemManager::addItemTemplete(ItemTemplete* templete) {
     m_templates[templete->getItemID()] = templete;
 }
 
-ItemData* ItemManager::getItemDataByUID(uint64_t uid) const {
+ItemData* ItemManager::findItem(uint64_t uid) const {
     for (engine::Ref* r : *itemDataArray) {
         auto* item = static_cast<ItemData*>(r);
         if (item->getItemUID() == uid) return item;
     }
-    engine::log("UID:%lld item instance not exist.", static_cast<long long>(uid));
     return nullptr;
+}
+
+ItemData* ItemManager::getItemDataByUID(uint64_t uid) const {
+    ItemData* item = findItem(uid);
+    if (!item) engine::log("UID:%lld item instance not exist.", static_cast<long long>(uid));
+    return item;
+}
+
+ItemData* ItemManager::getTreasureByUID(uint64_t uid) const {
+    ItemData* item = findItem(uid);
+    if (!item) engine::log("UID:%llu treasure instance not exist.", static_cast<unsigned long long>(uid));
+    return item;
 }
 
 std::string ItemManager::getItemNameByTid(uint32_t tid) const {

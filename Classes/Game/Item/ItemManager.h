@@ -31,6 +31,9 @@ public:
     // TODO: templates come from "xml/item/item.xml"; until then callers add them.
     void addItemTemplete(ItemTemplete* templete);
     ItemData* getItemDataByUID(uint64_t uid) const;
+    // TODO: the treasure list (types 4-17 and 25-32); until then the bag is searched by uid.
+    // Logs "UID:%llu treasure instance not exist." when missing.
+    ItemData* getTreasureByUID(uint64_t uid) const;
     std::string getItemNameByTid(uint32_t tid) const;
 
     // Sum of the stack counts of that type.
@@ -50,6 +53,7 @@ public:
 private:
     ItemManager();
     ~ItemManager() override;
+    ItemData* findItem(uint64_t uid) const;
 
     std::map<uint16_t, ItemTemplete*> m_templates;  // owned
 };
