@@ -151,12 +151,14 @@ void SocketConnection::send(SocketRequest* request, bool dropFirst) {
         return;
     }
     std::shared_ptr<SocketSemaphore> sem;
+    bool joinedRunningThread = true;
     {
         std::unique_lock<std::mutex> lock(m_sendQueueMutex);
         // Under the queue's lock a send thread cannot let its semaphore go, so whether the
         // request joins the old queue or starts a new thread is decided here, once.
         if (dropFirst) setConnected(false);
         if (!m_sem) {
+            joinedRunningThread = false;
             // The last send thread has let its semaphore go: it and its receive thread are at
             // their ends (the socket was shut down), so joining them is short.
             lock.unlock();
@@ -181,8 +183,12 @@ void SocketConnection::send(SocketRequest* request, bool dropFirst) {
         m_sendQueue.push_back(request);
         sem = m_sem;
     }
+    // Only the connection the request joined is lost. A thread started just now has nothing to
+    // drop yet, and once it has connected its socket is the new connection: shutting that down
+    // would end the reconnection before the request is written. Only the main thread starts
+    // send threads, so the socket seen here belongs to the joined thread or is gone.
+    if (dropFirst && joinedRunningThread) dropConnection();
     sem->post();
-    if (dropFirst) dropConnection();
 }
 
 void SocketConnection::stop() {

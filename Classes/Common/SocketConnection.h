@@ -59,7 +59,8 @@ public:
     // --- threads (main thread)
     // Queues the request (retained) for the send thread, starting one when there is none.
     // dropFirst loses the connection at the same moment (the heartbeat at its limit): a send
-    // thread that is still up then takes the request into the queue it empties as it ends.
+    // thread that is still up then takes the request into the queue it empties as it ends; when
+    // no thread was up, the new one connects and writes the request.
     void send(SocketRequest* request, bool dropFirst = false);
     // Loses the connection from the main thread: clears the flag and shuts the socket down, so
     // that both threads end at once.

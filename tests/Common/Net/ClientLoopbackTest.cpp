@@ -4,6 +4,7 @@
 #include "Common/Net/NetFixture.h"
 #include "Common/SimpleZlib.h"
 #include "support/LoopbackGameServer.h"
+#include "support/RefusedPort.h"
 
 namespace nettest {
 namespace {
@@ -46,7 +47,8 @@ TEST_F(ClientLoopbackTest, FirstSend_ConnectsAndWritesFramesWithCheckValues) {
     EXPECT_EQ(testsupport::toHex(got[0].frame), "00 0B 00 27 75 00 00 00 00 00 07");
     EXPECT_EQ(got[1].check, 5);
     EXPECT_TRUE(logs.contains("socket send thread start!"));
-    EXPECT_TRUE(logs.contains("socket recv thread start!"));
+    // the receive thread may still be starting while the send thread writes
+    EXPECT_TRUE(logs.waitFor("socket recv thread start!"));
     EXPECT_TRUE(logs.contains("Client connect OK ！ IP: 127.0.0.1:"));
     EXPECT_TRUE(logs.contains("socket is connect : 1"));
     EXPECT_TRUE(conn().isConnected());
@@ -129,12 +131,8 @@ TEST_F(ClientLoopbackTest, Ipv6PairThatFails_FallsBackToTheAddress) {
 }
 
 TEST_F(ClientLoopbackTest, RefusedConnection_EndsSendThread_NextSendTriesAgain) {
-    int port;
-    {
-        testsupport::LoopbackGameServer gone;
-        port = gone.port();
-    }
-    setAddress("127.0.0.1", port);
+    testsupport::RefusedPort refused;
+    setAddress("127.0.0.1", refused.port());
     sendRequest(10101);
     ASSERT_TRUE(logs.waitFor("socket send thread start failed."));
     ASSERT_TRUE(conn().waitForThreadsEnded(5000));

@@ -69,6 +69,8 @@ TEST_F(HeartBitLoopbackTest, ClickRightAfterLoss_OneReceiveThreadOnTheNewSocket)
     ASSERT_NE(box(), nullptr);
     box()->onConfirmClicked2(nullptr);
     ASSERT_TRUE(server.waitForConnections(2));
+    // The heartbeat on the new connection has reached the server before any frame is stepped.
+    ASSERT_TRUE(server.waitForRequests(10013, 31));
     ASSERT_TRUE(stepUntil([&] { return !heart->isReconnecting(); }));
     EXPECT_EQ(conn().receiveThreadsStarted(), threadsBefore + 1);
     EXPECT_TRUE(conn().isRecvThreadAlive());

@@ -9,6 +9,7 @@
 #include "engine/MainThreadQueue.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/RefusedPort.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;
@@ -167,13 +168,9 @@ TEST_F(HttpClientTest, SlowAnswerWithinItsTimeOutSucceeds) {
 }
 
 TEST_F(HttpClientTest, RefusedConnectionReportsFailureWithoutCode) {
-    std::string url;
-    {
-        testsupport::LoopbackHttpServer closed;
-        url = closed.url("x");
-    }
+    testsupport::RefusedPort refused;
     HttpRequest* r = request("x");
-    r->setUrl(url);
+    r->setUrl("http://127.0.0.1:" + std::to_string(refused.port()) + "/x");
     r->setConnectTimeout(2);
     send(r);
     deliver();
