@@ -42,8 +42,7 @@ bool ControlButton::init() { return initWithLabelAndBackgroundSprite(LabelTTF::c
 
 bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Scale9Sprite* background) {
     if (!Control::init()) return false;
-    ENGINE_ASSERT(label, "Label must not be nil.");
-    ENGINE_ASSERT(background, "Background sprite must not be nil.");
+    checkInitArguments(label, background);
     m_layoutAllowed = true;
     m_pushed = false;
     m_zoomOnTouchDown = true;
@@ -64,6 +63,13 @@ bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Scale9Sprite* 
     needsLayout();
     return true;
 }
+
+void ControlButton::checkInitArguments(Node* label, Scale9Sprite* background) {
+    ENGINE_ASSERT(label, "Label must not be nil.");
+    ENGINE_ASSERT(background, "Background sprite must not be nil.");
+}
+
+void ControlButton::applyTitleStyle(Node* label) { label->setColor(m_currentTitleColor); }
 
 template <class T>
 T* ControlButton::lookup(const std::map<unsigned, T*>& table, unsigned state) {
@@ -210,7 +216,7 @@ void ControlButton::needsLayout() {
     assign(m_titleLabel, getTitleLabelForState(state));
     if (m_titleLabel) {
         if (LabelProtocol* text = dynamic_cast<LabelProtocol*>(m_titleLabel)) text->setString(m_currentTitle);
-        m_titleLabel->setColor(m_currentTitleColor);
+        applyTitleStyle(m_titleLabel);
     }
     Point centre(m_contentSize.width / 2, m_contentSize.height / 2);
     if (m_titleLabel) m_titleLabel->setPosition(centre);

@@ -95,7 +95,8 @@ public:
     // --- click sound
     void setClickSoundDelegate(ClickSoundDelegate* delegate) { m_sound.set(delegate); }
     ClickSoundDelegate* getClickSoundDelegate() const { return m_sound.get(); }
-    void playClickSound();
+    // Played when a touch ends inside, before touch up inside.
+    virtual void playClickSound();
 
     bool ccTouchBegan(Touch* touch, Event* event) override;
     void ccTouchMoved(Touch* touch, Event* event) override;
@@ -103,6 +104,12 @@ public:
     void ccTouchCancelled(Touch* touch, Event* event) override;
 
 protected:
+    // Logs a missing label or background at initialisation (which goes on with what it has).
+    virtual void checkInitArguments(Node* label, Scale9Sprite* background);
+    // Styles the current title label for the current title colour (the layout's step after the
+    // title is written): the base gives it the colour.
+    virtual void applyTitleStyle(Node* label);
+
     template <class T>
     static T* lookup(const std::map<unsigned, T*>& table, unsigned state);
     template <class T>

@@ -232,12 +232,17 @@ void Node::setUserObject(Ref* object) {
 
 // --- lifecycle
 
+// A child added while the children enter (by a child's own enter) missed the walk: it enters once
+// this node runs (the caller's enter-transition-finished walk that follows reaches it too).
 void Node::onEnter() {
     forEachChildSafely(m_children, [this](Node* c) {
         if (c->m_parent == this && !c->m_running) c->onEnter();
     });
     resumeSchedulerAndActions();
     m_running = true;
+    forEachChildSafely(m_children, [this](Node* c) {
+        if (c->m_parent == this && !c->m_running) c->onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {

@@ -14,9 +14,9 @@ class NodeLoader;
 // The reader picks a node's loader by its "customClass" when that is registered, else by its
 // "baseClass". The defaults: Node, Layer, LayerColor, Sprite, LabelTTF, LabelBMFont, Menu,
 // MenuItemImage, ControlButton, Scale9Sprite, ScrollView, EditBox, ParticleSystem (also as
-// ParticleSystemQuad), ProgressTimer and CCBFile. The game registers LabelFX and ButtonWithFX on
-// the shared library at start-up; a screen registers its own and may remove them again. A new base
-// kind is one more line in registerDefaultNodeLoaders().
+// ParticleSystemQuad), ProgressTimer and CCBFile. The game registers LabelFX, ButtonWithFX and
+// ScrollViewEX on the shared library at start-up (QZ_GameLoaders); a screen registers its own and
+// may remove them again. A new base kind is one more line in registerDefaultNodeLoaders().
 class NodeLoaderLibrary : public Ref {
 public:
     // The shared library, made with the defaults on first use.

@@ -12,6 +12,7 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_SceneStart.h"
+#include "Game/UI/QZ_GameLoaders.h"
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -70,6 +71,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     QZ_TextMgr::sharedQZ_TextMgr()->loadText("zh");
     SoundDelegate::installFactory();
+    QZ_GameLoaders::registerAll();
 
     engine::Scene* scene = engine::Scene::create();
     if (QZ_SceneStart* start = QZ_SceneStart::create()) scene->addChild(start);

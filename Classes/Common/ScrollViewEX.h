@@ -18,6 +18,9 @@ public:
     virtual int getDistance() { return m_distance; }
     virtual void setDistance(int distance) { m_distance = distance; }
     bool isDragged() const { return m_dragged; }
+    // Whether the view swallows the touches it claims (it does not by default). Whether the last
+    // touch moved at all (isTouchMoved), the direction and the container are the scroll view's.
+    void setSwaller(bool swallows) { setSwallowsTouches(swallows); }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;

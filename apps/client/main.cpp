@@ -7,6 +7,7 @@
 
 #include "Common/GameApplication.h"
 #include "GameLink.h"
+#include "MessageDemo.h"
 #include "Common/SettingKeys.h"
 #include "Common/VersionManager.h"
 #include "engine/Clock.h"
@@ -37,7 +38,8 @@ struct Options {
 void usage() {
     std::printf(
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
-        "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet]\n"
+        "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
+        "                [--demo-message]\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
         "  --frames N         frames to run at least (240); the run also waits for the update check\n"
         "  --fast             step 1/60 s per frame on a manual clock, without sleeping\n"
@@ -46,7 +48,9 @@ void usage() {
         "  --update-url URL   the resource update server's directory; checked at start\n"
         "  --max-seconds S    wall-clock bound of the run (30)\n"
         "  --expect NAME      fail (exit 4) unless the running scene holds a node of that class at the end\n"
-        "  --quiet            no log lines on the console\n");
+        "  --quiet            no log lines on the console\n"
+        "  --game HOST:PORT   connect to a game server and print the heartbeats\n"
+        "  --demo-message     show a confirm box and a toast, print them and press the box\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -155,6 +159,7 @@ private:
 int main(int argc, char** argv) {
     Options options;
     if (!GameLink::setUp(argc, argv)) return 2;
+    MessageDemo::setUp(argc, argv);
     if (!parse(argc, argv, options)) return 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::setConsoleLogging(!options.quiet);

@@ -105,3 +105,31 @@ TEST_F(ScrollViewEXTest, ALayoutScrollViewOfThatCustomClassIsAScrollViewEX) {
 }
 
 }  // namespace
+
+namespace {
+
+class ScrollViewEXSwallowTest : public testsupport::EngineFixture {};
+
+// The swallow switch, the moved note and the scroll view's own setters, through ScrollViewEX.
+TEST_F(ScrollViewEXSwallowTest, SetSwallerMovedNoteDirectionAndContainer) {
+    engine::Scene* scene = runNewScene();
+    ScrollViewEX* v = ScrollViewEX::create(Size(400, 400), nullptr);
+    v->setContentSize(Size(2000, 2000));
+    v->setDirection(engine::ScrollViewDirection::Horizontal);
+    scene->addChild(v);
+    EXPECT_FALSE(v->isSwallowsTouches());
+    v->setSwaller(true);
+    EXPECT_TRUE(v->isSwallowsTouches());
+    engine::TouchDispatcher* t = engine::Director::getInstance()->getTouchDispatcher();
+    t->injectTouchBegan(1, Point(100, 100));
+    t->injectTouchMoved(1, Point(150, 100));
+    EXPECT_TRUE(v->isTouchMoved());
+    EXPECT_TRUE(v->isDragged());
+    t->injectTouchEnded(1, Point(150, 100));
+    EXPECT_EQ(v->getDirection(), engine::ScrollViewDirection::Horizontal);
+    engine::Node* container = engine::Node::create();
+    v->setContainer(container);
+    EXPECT_EQ(v->getContainer(), container);
+}
+
+}  // namespace

@@ -126,6 +126,33 @@ TEST_F(NodeTest, EnterAndExitHookOrderAndParentLinkDuringExit) {
     EXPECT_EQ(t.take(), "C:exts G:exts C:exit G:exit C:cleanup G:cleanup");
 }
 
+// A node that, entering, adds a sibling to its parent (as a window opens an overlay on the scene).
+class AddsSibling : public Node {
+public:
+    static AddsSibling* create(Transcript* t) {
+        AddsSibling* n = new AddsSibling();
+        n->m_t = t;
+        n->autorelease();
+        return n;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        HookNode* sibling = HookNode::create(m_t, "S");
+        getParent()->addChild(sibling);
+    }
+    Transcript* m_t = nullptr;
+};
+
+TEST_F(NodeTest, ChildAddedWhileTheParentEnters_EntersOnceTheParentRuns) {
+    Scene* scene = Scene::create();
+    scene->addChild(AddsSibling::create(&t));
+    Director::getInstance()->runWithScene(scene);
+    step();
+    EXPECT_EQ(t.take(), "S:enter S:etdf");
+    ASSERT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_TRUE(static_cast<Node*>(scene->getChildren()->objectAtIndex(1))->isRunning());
+}
+
 TEST_F(NodeTest, LayerRegistersTouchesBeforeItsChildrenEnter) {
     Scene* scene = runNewScene();
     auto* outer = probes::TouchProbe::create(&t, "L", 0, true);

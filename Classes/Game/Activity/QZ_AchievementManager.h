@@ -21,6 +21,11 @@ public:
     QZ_AchievementTemplete* getTempleteByAchievementID(uint32_t id) const;
     // TODO: the table comes from "xml/achievement.xml"; until then callers add templates.
     void addTemplete(QZ_AchievementTemplete* templete);
+    // The same, giving the row its id first.
+    void addTemplete(uint32_t id, QZ_AchievementTemplete* templete) {
+        if (templete) templete->setAchievementId(id);
+        addTemplete(templete);
+    }
 
     // Adds a positive amount to the first unclaimed record of that type below its target; every
     // non-zero call is logged as "QZ_AchievementManager::addTime <type> <amount>".

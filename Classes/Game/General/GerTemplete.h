@@ -37,6 +37,7 @@ public:
 
     GerTemplete();
     ~GerTemplete() override;
+    static GerTemplete* create() { return engine::autoreleased(new GerTemplete()); }
 
     const char* getGerName() const { return m_gerName.c_str(); }
     const char* getGerFace() const { return m_gerFace.c_str(); }

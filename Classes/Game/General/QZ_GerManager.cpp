@@ -425,3 +425,9 @@ void QZ_GerManager::cs_ger_up_rank(unsigned long long targetUID, unsigned long l
     r->getBuffer()->WriteUINT64(costUID);
     send(r);
 }
+
+void QZ_GerManager::addGerTemplete(GerTemplete* row) {
+    if (!row || m_templates.count(row->getGerTypeID())) return;
+    row->retain();
+    m_templates[row->getGerTypeID()] = row;
+}

@@ -49,6 +49,9 @@ public:
     // --- lookups
     GerTemplete* getGerTempleteByID(uint16_t typeID) const;
     const std::map<uint16_t, GerTemplete*>& getGerTempleteMap() const { return m_templates; }
+    // Adds one template row (retained) unless its type id already has one: the first row wins,
+    // as in the table.
+    void addGerTemplete(GerTemplete* row);
     engine::Array* getGerDataArray() const { return m_gers; }
     GerData* getGerDataByUID(unsigned long long uid) const;
     bool removeGerByUID(unsigned long long uid);

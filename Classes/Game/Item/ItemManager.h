@@ -9,6 +9,7 @@
 #include "Game/Item/ItemTemplete.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "engine/Array.h"
+#include "Common/QZ_DataManager.h"
 #include "engine/Ref.h"
 
 class SerBuffer;
@@ -16,7 +17,7 @@ class SerBuffer;
 // TODO: stand-in of the item store; the items subsystem replaces it with the tables, the bag
 // messages, the per-kind lists and the sorts. Here: a template map and the bag list that callers
 // fill, the counts over it, the removal by type and the reward-view reader.
-class ItemManager : public engine::Ref {
+class ItemManager : public QZ_DataManager {
 public:
     static constexpr unsigned kBagFull = 800;
 

@@ -15,5 +15,8 @@ class ItemTemplete : public engine::Ref {
     QZ_PROPERTY(uint8_t, ItemStar)
 
 public:
+    static ItemTemplete* create() { return engine::autoreleased(new ItemTemplete()); }
     std::string name;  // read directly by the screens
+    const std::string& getItemName() const { return name; }
+    void setItemName(const std::string& n) { name = n; }
 };

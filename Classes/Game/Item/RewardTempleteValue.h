@@ -10,6 +10,8 @@
 // they chain.
 class RewardTempleteValue : public engine::Ref {
 public:
+    static RewardTempleteValue* create() { return engine::autoreleased(new RewardTempleteValue()); }
+
     virtual uint8_t getType() const { return m_type; }
     virtual RewardTempleteValue* setType(uint8_t v) {
         m_type = v;

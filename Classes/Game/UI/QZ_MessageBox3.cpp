@@ -1,19 +1,24 @@
 #include "Game/UI/QZ_MessageBox3.h"
 
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/FadeOut.h"
-#include "engine/actions/RemoveSelf.h"
-#include "engine/actions/Sequence.h"
+#include "Game/UI/LabelFX.h"
+#include "engine/LayoutAnimationManager.h"
+
+QZ_MessageBox3::~QZ_MessageBox3() { engine::safeRelease(message); }
 
 bool QZ_MessageBox3::init() {
     if (!Layer::init()) return false;
     setTouchMode(engine::TouchMode::OneByOne);
     setSwallowsTouches(true);
     setTouchEnabled(true);
+    loadLayout(kLayout);
     return true;
 }
 
-void QZ_MessageBox3::closeAfter(float seconds) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::FadeOut::create(0.2f),
-                                       engine::RemoveSelf::create(true), nullptr));
+void QZ_MessageBox3::set(const char*) {
+    if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed(kTimeline);
+}
+
+bool QZ_MessageBox3::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) {
+    QZ_BIND_MEMBER("message", LabelFX*, message);
+    return false;
 }
