@@ -3,6 +3,7 @@
 #include "Common/WireCount.h"
 #include "Game/General/GerData.h"
 #include "Game/Team/QZ_DataTeamCompare.h"
+#include "Game/Team/QZ_SceneTeamCompare.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/Team/TeamWire.h"
 #include "engine/Director.h"
@@ -68,7 +69,7 @@ QZ_DataTeamCompare* QZ_TeamData::readViewOther(SerBuffer* b) {
 void QZ_TeamData::sc_ger_view_other(SerBuffer* b) {
     teamwire::removeMasks();
     QZ_DataTeamCompare* team = readViewOther(b);
-    // (the compare scene comes with the window base)
+    if (engine::Scene* scene = QZ_SceneTeamCompare::scene(team)) engine::Director::getInstance()->pushScene(scene);
     team->release();
 }
 
