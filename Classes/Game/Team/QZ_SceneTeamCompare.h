@@ -27,9 +27,14 @@ public:
     static engine::Scene* scene(QZ_DataTeamCompare* data);
     static engine::Scene* scene(QZ_DataTeamCompare* data, bool showDetail);
     static engine::Scene* scene(QZ_DataTeamCompare* first, QZ_DataTeamCompare* second);
+    // The flag as a number (callers pass 0), which would otherwise read as a null second team.
+    static engine::Scene* scene(QZ_DataTeamCompare* data, int showDetail) { return scene(data, showDetail != 0); }
     static QZ_SceneTeamCompare* create(QZ_DataTeamCompare* data);
     static QZ_SceneTeamCompare* create(QZ_DataTeamCompare* data, bool showDetail);
     static QZ_SceneTeamCompare* create(QZ_DataTeamCompare* first, QZ_DataTeamCompare* second);
+    static QZ_SceneTeamCompare* create(QZ_DataTeamCompare* data, int showDetail) {
+        return create(data, showDetail != 0);
+    }
     ~QZ_SceneTeamCompare() override;
 
     QZ_DECLARE_LAYOUT_BINDING();

@@ -162,6 +162,10 @@ TEST_F(CompareSceneTest, ShowDetailModeShowsOrHidesEveryDetailButton) {
     }
     QZ_SceneTeamCompare* plain = QZ_SceneTeamCompare::create(other(1));
     EXPECT_TRUE(cards(plain->getEnemyPos())[0]->isDetailShown());
+    QZ_SceneTeamCompare* shipView = QZ_SceneTeamCompare::create(other(1), 0);  // as the red cliff calls it
+    EXPECT_EQ(shipView->getMode(), QZ_SceneTeamCompare::Mode::ShowDetail);
+    EXPECT_FALSE(cards(shipView->getEnemyPos())[0]->isDetailShown());
+    EXPECT_NE(QZ_SceneTeamCompare::scene(other(1), 0), nullptr);
 }
 
 TEST_F(CompareSceneTest, PressingBackTwicePopsOneScene) {
