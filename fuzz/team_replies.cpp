@@ -50,7 +50,7 @@ void ownSome() {
         g->setGerID(uid);
         g->setGerTypeID(static_cast<uint16_t>(10 + uid));
         QZ_GerManager::getInstance()->getGerDataArray()->addObject(g);
-        ItemData* item = ItemData::create();
+        ItemData* item = engine::autoreleased(new ItemData());
         item->setItemUID(uid);
         item->setItemPos(static_cast<uint8_t>(uid * 2));
         ItemManager::getInstance()->getItemDataArray()->addObject(item);

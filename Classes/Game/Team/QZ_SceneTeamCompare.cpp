@@ -178,7 +178,7 @@ void QZ_SceneTeamCompare::placeCards() {
     }
     QZ_TeamData* team = QZ_TeamData::getInstance();
     for (int i = 0; i < team_ids::kBattlePositions; ++i) {
-        GerData* ger = team->m_pTeamPos[i]->getGer();
+        GerData* ger = team->m_pTeamPos[i].getGer();
         if (!ger) continue;
         ger->setRoleId(0);
         QZ_NodeTeamCompare* card = addCard(m_myPos, k++, ger);

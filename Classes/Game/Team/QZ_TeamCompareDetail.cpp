@@ -116,7 +116,7 @@ void QZ_TeamCompareDetail::read(SerBuffer* b) {
         int record = recordOfGer(owner);
         int reference = referenceOf(pos);
         if (record < 0 || reference == 0) continue;
-        ItemData* item = ItemData::create();
+        ItemData* item = engine::autoreleased(new ItemData());
         item->setItemUID(uid);
         item->setItemID(itemID);
         item->setItemLevel(level);

@@ -37,16 +37,10 @@ const std::vector<uint16_t>& QZ_TeamData::replyNumbers() {
 }
 
 QZ_TeamData::QZ_TeamData()
-    : m_pLieutenantArray(engine::Array::create()),
-      m_pLiBoxArray(engine::Array::create()),
-      m_pFightCoverArray(engine::Array::create()) {
-    m_pLieutenantArray->retain();
+    : m_pLiBoxArray(engine::Array::create()), m_pFightCoverArray(engine::Array::create()) {
     m_pLiBoxArray->retain();
     m_pFightCoverArray->retain();
-    for (TeamDataStruct*& record : m_pTeamPos) record = new TeamDataStruct();
-    for (int i = 0; i < kLieutenantRecords; ++i) m_pLieutenantArray->addObject(LieutenantData::create());
-    for (SpareTeamStruct*& spare : m_pSpareTeam) spare = new SpareTeamStruct();
-    for (GerAssisPosData*& assis : m_pAssisPos) assis = new GerAssisPosData();
+    for (int i = 0; i < kLieutenantRecords; ++i) m_pLieutenantArray.push_back(new LieutenantData());
     m_pBatRefreshArray = engine::Array::create();
     m_pBatRefreshArray->retain();
     initLiboxTemplete();
@@ -61,19 +55,11 @@ QZ_TeamData::QZ_TeamData()
 }
 
 QZ_TeamData::~QZ_TeamData() {
-    for (TeamDataStruct*& record : m_pTeamPos) {
-        delete record;
-        record = nullptr;
-    }
-    for (SpareTeamStruct*& spare : m_pSpareTeam) {
-        delete spare;
-        spare = nullptr;
-    }
-    for (GerAssisPosData*& assis : m_pAssisPos) {
-        delete assis;
-        assis = nullptr;
-    }
-    for (engine::Array* array : {m_pLiBoxArray, m_pLieutenantArray, m_pFightCoverArray, m_pBatRefreshArray}) {
+    for (TeamDataStruct& record : m_pTeamPos) record.clear();
+    for (SpareTeamStruct& spare : m_pSpareTeam) spare.clear();
+    for (LieutenantData*& li : m_pLieutenantArray) engine::safeRelease(li);
+    m_pLieutenantArray.clear();
+    for (engine::Array* array : {m_pLiBoxArray, m_pFightCoverArray, m_pBatRefreshArray}) {
         array->removeAllObjects();
         array->release();
     }
@@ -117,30 +103,34 @@ void QZ_TeamData::onServerMsgRecv(engine::Node*, void* data) {
 
 // ---------------------------------------------------------------- records by index
 
-TeamDataStruct* QZ_TeamData::getTeamPos(int index) const {
-    return index >= 0 && index < kPositions ? m_pTeamPos[index] : nullptr;
+TeamDataStruct* QZ_TeamData::getTeamPos(int index) {
+    return index >= 0 && index < kPositions ? &m_pTeamPos[index] : nullptr;
 }
 
 LieutenantData* QZ_TeamData::getLieutenantData(int index) const {
-    if (index < 0 || static_cast<unsigned>(index) >= m_pLieutenantArray->count()) return nullptr;
-    return static_cast<LieutenantData*>(m_pLieutenantArray->objectAtIndex(static_cast<unsigned>(index)));
+    if (index < 0 || static_cast<size_t>(index) >= m_pLieutenantArray.size()) return nullptr;
+    return m_pLieutenantArray[static_cast<size_t>(index)];
 }
 
-GerAssisPosData* QZ_TeamData::getAssisPosData(int index) const {
-    return index >= 0 && index < kAssisPositions ? m_pAssisPos[index] : nullptr;
+GerAssisPosData* QZ_TeamData::getAssisPosData(int index) {
+    return index >= 0 && index < kAssisPositions ? &m_pAssisPos[index] : nullptr;
 }
 
-SpareTeamStruct* QZ_TeamData::getSpareTeam(int index) const {
-    return index >= 0 && index < kSpareTeams ? m_pSpareTeam[index] : nullptr;
+const GerAssisPosData* QZ_TeamData::getAssisPosData(int index) const {
+    return index >= 0 && index < kAssisPositions ? &m_pAssisPos[index] : nullptr;
+}
+
+SpareTeamStruct* QZ_TeamData::getSpareTeam(int index) {
+    return index >= 0 && index < kSpareTeams ? &m_pSpareTeam[index] : nullptr;
 }
 
 // ---------------------------------------------------------------- look-ups
 
 // The index 0-8 of the first position whose general has this id; 9 when none.
-int QZ_TeamData::getGerPosByGerID(unsigned long long gerID) const {
+uint8_t QZ_TeamData::getGerPosByGerID(unsigned long long gerID) const {
     for (int i = 0; i < kPositions; ++i) {
-        GerData* ger = m_pTeamPos[i]->getGer();
-        if (ger && ger->getGerID() == gerID) return i;
+        GerData* ger = m_pTeamPos[i].getGer();
+        if (ger && ger->getGerID() == gerID) return static_cast<uint8_t>(i);
     }
     return kPositions;
 }
@@ -158,8 +148,8 @@ int QZ_TeamData::getLiPosByGerID(unsigned long long gerID) const {
 bool QZ_TeamData::checkInTeam(GerData* ger) const {
     if (!ger) return false;
     uint64_t id = ger->getGerID();
-    for (TeamDataStruct* record : m_pTeamPos)
-        if (record->getGer() && record->getGer()->getGerID() == id) return true;
+    for (const TeamDataStruct& record : m_pTeamPos)
+        if (record.getGer() && record.getGer()->getGerID() == id) return true;
     for (int i = 0; i < kLieutenantSlots; ++i) {
         LieutenantData* li = getLieutenantData(i);
         if (li && li->getGer() && li->getGer()->getGerID() == id) return true;
@@ -174,7 +164,7 @@ bool QZ_TeamData::checkOnlyInSpareTeam(GerData*) const { return false; }
 bool QZ_TeamData::IsFindInTeam(int gerTypeID, bool flag) const {
     if (!QZ_GerManager::getInstance()->getGerTempleteByID(static_cast<uint16_t>(gerTypeID))) return !flag;
     for (int i = 0; i < kBattlePositions; ++i) {
-        GerData* ger = m_pTeamPos[i]->getGer();
+        GerData* ger = m_pTeamPos[i].getGer();
         if (ger && ger->getGerTypeID() == gerTypeID) return true;
     }
     return false;
@@ -183,13 +173,13 @@ bool QZ_TeamData::IsFindInTeam(int gerTypeID, bool flag) const {
 // The sum over all nine positions, assistants included.
 uint64_t QZ_TeamData::getFightPower() const {
     uint64_t total = 0;
-    for (TeamDataStruct* record : m_pTeamPos)
-        if (GerData* ger = record->getGer()) total += ger->getGerFightPower();
+    for (const TeamDataStruct& record : m_pTeamPos)
+        if (GerData* ger = record.getGer()) total += ger->getGerFightPower();
     return total;
 }
 
 uint64_t QZ_TeamData::getSpareTeamFightPower(unsigned char index) const {
-    return index < kSpareTeams ? m_pSpareTeam[index]->fightPower : 0;
+    return index < kSpareTeams ? m_pSpareTeam[index].fightPower : 0;
 }
 
 void QZ_TeamData::formatFightPower(uint64_t power, std::string& out) const { out = std::to_string(power); }
@@ -213,7 +203,7 @@ int QZ_TeamData::getLimitLevelByIndex(int index) const {
 // With all six battle positions empty, shows the one-button box and answers true.
 bool QZ_TeamData::isTeamNone() const {
     for (int i = 0; i < kBattlePositions; ++i)
-        if (m_pTeamPos[i]->getGer()) return false;
+        if (m_pTeamPos[i].getGer()) return false;
     QZ_Message::sharedQZ_Message()->showMessage(QZ_TextMgr::getText("30000400").c_str(),
                                                 QZ_TextMgr::getText("30000399").c_str(),
                                                 QZ_TextMgr::getText("30000369").c_str());
@@ -225,7 +215,7 @@ bool QZ_TeamData::isTeamNone() const {
 uint64_t QZ_TeamData::getSelectGerID() {
     if (m_CurIndex == -1) {
         for (int i = 0; i < kBattlePositions; ++i)
-            if (m_pTeamPos[i]->getGer()) {
+            if (m_pTeamPos[i].getGer()) {
                 m_CurIndex = i;
                 break;
             }
@@ -235,10 +225,10 @@ uint64_t QZ_TeamData::getSelectGerID() {
         return UINT64_MAX;
     }
     if (m_CurIndex < kPositions)
-        if (GerData* ger = m_pTeamPos[m_CurIndex]->getGer()) return ger->getGerID();
+        if (GerData* ger = m_pTeamPos[m_CurIndex].getGer()) return ger->getGerID();
     engine::log("choose no exist ger index:%d", m_CurIndex);
     for (int i = 0; i < kBattlePositions; ++i)
-        if (GerData* ger = m_pTeamPos[i]->getGer()) return ger->getGerID();
+        if (GerData* ger = m_pTeamPos[i].getGer()) return ger->getGerID();
     return UINT64_MAX;
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Team/GerAssisDestinyData.h"
 #include "Game/Team/GerAssisPosData.h"
 #include "Game/Team/GerAssisSkillConfig.h"
+#include "Game/Team/LieutenantData.h"
 #include "Game/Team/LockCost.h"
 #include "Game/Team/SpareTeamStruct.h"
 #include "Game/Team/TeamDataStruct.h"
@@ -21,7 +22,6 @@
 class GerData;
 class ItemData;
 class LiBoxTemlete;
-class LieutenantData;
 class QZ_DataTeamCompare;
 class QZ_DestinyData;
 class SerBuffer;
@@ -53,23 +53,29 @@ public:
     virtual uint16_t getLastServerID() const { return m_LastServerID; }
     virtual void setLastServerID(uint16_t v) { m_LastServerID = v; }
 
+    static constexpr int kSlots = team_ids::kPositions;
+    static constexpr int kPositions = team_ids::kPositions;
+    static constexpr int kLieutenants = team_ids::kLieutenantRecords;
+    static constexpr int kUsedLieutenants = team_ids::kLieutenantSlots;
+
     // ------------------------------------------------------------ records (read by the screens)
-    // Always allocated, never null: positions 0-5 fight, 6-8 are the assistant positions.
-    TeamDataStruct* m_pTeamPos[team_ids::kPositions] = {};
-    SpareTeamStruct* m_pSpareTeam[team_ids::kSpareTeams] = {};
+    // Positions 0-5 fight, 6-8 are the assistant positions; records are exchanged whole.
+    TeamDataStruct m_pTeamPos[team_ids::kPositions];
+    SpareTeamStruct m_pSpareTeam[team_ids::kSpareTeams];
     // Assistant positions 7, 8, 9.
-    GerAssisPosData* m_pAssisPos[team_ids::kAssisPositions] = {};
-    // Nine LieutenantData; slots 1-6 (records 0-5) are the ones the messages fill.
-    engine::Array* m_pLieutenantArray = nullptr;
+    GerAssisPosData m_pAssisPos[team_ids::kAssisPositions];
+    // Nine LieutenantData (one reference each); slots 1-6 (records 0-5) are the ones the messages fill.
+    std::vector<LieutenantData*> m_pLieutenantArray;
 
     // The same records by index; none outside their ranges.
-    TeamDataStruct* getTeamPos(int index) const;
+    TeamDataStruct* getTeamPos(int index);
     LieutenantData* getLieutenantData(int index) const;
-    GerAssisPosData* getAssisPosData(int index) const;
-    SpareTeamStruct* getSpareTeam(int index) const;
+    GerAssisPosData* getAssisPosData(int index);
+    const GerAssisPosData* getAssisPosData(int index) const;
+    SpareTeamStruct* getSpareTeam(int index);
 
     // ------------------------------------------------------------ main team look-ups
-    int getGerPosByGerID(unsigned long long gerID) const;
+    uint8_t getGerPosByGerID(unsigned long long gerID) const;
     int getLiPosByGerID(unsigned long long gerID) const;
     bool checkInTeam(GerData* ger) const;
     bool checkOnlyInSpareTeam(GerData* ger) const;
@@ -208,7 +214,7 @@ public:
     int IsUnLockDestiny(QZ_DestinyData* destiny, LieutenantData* lieutenant) const;
     int IsUnLockDestinyAssis(QZ_DestinyData* destiny, TeamDataStruct* record) const;
     // Counts the battle positions' destinies met by the main team (answer 1) into achievement 123.
-    void countDestinyAchievement() const;
+    void countDestinyAchievement();
 
     // ------------------------------------------------------------ another player's team
     void cs_ger_view_other(unsigned int roleID, unsigned short serverID);

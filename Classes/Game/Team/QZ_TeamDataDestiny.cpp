@@ -71,7 +71,7 @@ bool QZ_TeamData::IsFindInLiTeam(int gerTypeID, bool flag, bool flag2) const {
 bool QZ_TeamData::IsFindInAssisTeam(int gerTypeID, bool flag, bool flag2, int ownType) const {
     if (gerTypeID == 0 || !gerTemplete(gerTypeID)) return !flag2;
     for (int i = kFirstAssisIndex; i < kPositions; ++i)
-        if (holdsType(m_pTeamPos[i]->getGer(), gerTypeID) && (flag || IsUnlockByOtherGer(ownType, gerTypeID, true, nullptr)))
+        if (holdsType(m_pTeamPos[i].getGer(), gerTypeID) && (flag || IsUnlockByOtherGer(ownType, gerTypeID, true, nullptr)))
             return true;
     return false;
 }
@@ -111,13 +111,13 @@ bool QZ_TeamData::IsFindInItemAssis(int itemID, TeamDataStruct* record, bool fla
 int QZ_TeamData::getGerTypeActivePos(int gerTypeID) const {
     if (!gerTemplete(gerTypeID)) return 0;
     for (int i = 0; i < kBattlePositions; ++i)
-        if (holdsType(m_pTeamPos[i]->getGer(), gerTypeID)) return 1;
+        if (holdsType(m_pTeamPos[i].getGer(), gerTypeID)) return 1;
     for (int i = 0; i < kLieutenantSlots; ++i) {
         LieutenantData* li = getLieutenantData(i);
         if (holdsType(li->getGer(), gerTypeID) && li->isActive()) return 2;
     }
     for (int i = kFirstAssisIndex; i < kPositions; ++i)
-        if (holdsType(m_pTeamPos[i]->getGer(), gerTypeID)) return 3;
+        if (holdsType(m_pTeamPos[i].getGer(), gerTypeID)) return 3;
     return 0;
 }
 
@@ -141,7 +141,7 @@ bool QZ_TeamData::isAssisDestinyUnlockByNeedType(int a, int b) const {
     if (a == 0 || b == 0) return false;
     int record = -1;
     for (int i = 0; i < kAssisPositions && record < 0; ++i)
-        if (holdsType(m_pTeamPos[kFirstAssisIndex + i]->getGer(), a)) record = i;
+        if (holdsType(m_pTeamPos[kFirstAssisIndex + i].getGer(), a)) record = i;
     if (record < 0) return false;
     GerTemplete* t = gerTemplete(a);
     if (!t) return false;
@@ -163,8 +163,8 @@ bool QZ_TeamData::isAssisDestinyUnlockByNeedType(int a, int b) const {
 bool QZ_TeamData::isAssisDestinyUnlockSingle(int gerTypeID) const {
     if (gerTypeID == 0) return false;
     for (int i = 0; i < kAssisPositions; ++i) {
-        if (!holdsType(m_pTeamPos[kFirstAssisIndex + i]->getGer(), gerTypeID)) continue;
-        uint64_t uid = m_pAssisPos[i]->getItemUID();
+        if (!holdsType(m_pTeamPos[kFirstAssisIndex + i].getGer(), gerTypeID)) continue;
+        uint64_t uid = m_pAssisPos[i].getItemUID();
         ItemData* item = uid ? ItemManager::getInstance()->getItemDataByUID(uid) : nullptr;
         if (item && item->getItemRank() != 0) return true;
     }
@@ -277,7 +277,7 @@ int QZ_TeamData::IsUnLockDestinyAssis(QZ_DestinyData* destiny, TeamDataStruct* r
 
 // The destinies of the battle positions met by the main team (answer exactly 1) against the
 // last type-123 record's count; the growth is added to the achievement.
-void QZ_TeamData::countDestinyAchievement() const {
+void QZ_TeamData::countDestinyAchievement() {
     QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
     int64_t prev = 0;
     for (engine::Ref* r : *achievements->getAchievementArray()) {
@@ -287,12 +287,12 @@ void QZ_TeamData::countDestinyAchievement() const {
     }
     int cur = 0;
     for (int i = 0; i < kBattlePositions; ++i) {
-        GerData* ger = m_pTeamPos[i]->getGer();
+        GerData* ger = m_pTeamPos[i].getGer();
         GerTemplete* t = ger ? gerTemplete(ger->getGerTypeID()) : nullptr;
         if (!t) continue;
         for (int k = 0; k < GerTemplete::kDestinySlots; ++k) {
             QZ_DestinyData* d = destinyAt(t, k);
-            if (d && IsUnLockDestiny(d, m_pTeamPos[i]) == 1) ++cur;
+            if (d && IsUnLockDestiny(d, &m_pTeamPos[i]) == 1) ++cur;
         }
     }
     engine::log("Destiny times :cur:%d,pre:%d", cur, static_cast<int>(prev));

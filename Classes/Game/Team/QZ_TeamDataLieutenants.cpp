@@ -381,7 +381,7 @@ void QZ_TeamData::parse_p_rein_pos_info(SerBuffer* b) {
     engine::log("parse_p_rein_pos_info len=%d", count);
     uint32_t n = count < kAssisPositions ? count : kAssisPositions;
     for (uint32_t i = 0; i < n; ++i) {
-        GerAssisPosData* assis = m_pAssisPos[i];
+        GerAssisPosData* assis = &m_pAssisPos[i];
         uint8_t pos = 0, lock = 0, skillLock = 0;
         uint32_t skillID = 0;
         uint64_t gerID = 0, itemUID = 0;

@@ -57,7 +57,7 @@ void QZ_TeamData::sc_ger_standup(SerBuffer* b) {
     uint64_t gerID = 0;
     if (b->ReadUINT8(pos) && b->ReadUINT64(gerID)) gerUpByGerID(pos, gerID);
     if (pos >= 1 && pos <= kPositions && m_nRefreshPower[pos - 1] != 0 && m_bIsRefresh) {
-        if (GerData* ger = m_pTeamPos[pos - 1]->getGer()) {
+        if (GerData* ger = m_pTeamPos[pos - 1].getGer()) {
             ger->setGerFightPower(m_nRefreshPower[pos - 1]);
             m_bIsRefresh = false;
         }
@@ -78,12 +78,12 @@ void QZ_TeamData::sc_ger_move_pos(SerBuffer* b) {
 // m u64 item uids. The whole main team is replaced; an entry of another position is read and
 // skipped; a missing item count ends the handler without sorting.
 void QZ_TeamData::sc_ger_pos_list(SerBuffer* b) {
-    for (TeamDataStruct* record : m_pTeamPos) record->clear();
+    for (TeamDataStruct& record : m_pTeamPos) record.clear();
     auto onTeam = [](uint8_t pos) { return pos >= 1 && pos <= kPositions; };
     bool whole = teamwire::readPlacementList(
         b,
         [&](uint8_t pos, uint64_t gerID) {
-            if (onTeam(pos)) m_pTeamPos[pos - 1]->setGer(QZ_GerManager::getInstance()->getGerDataByUID(gerID));
+            if (onTeam(pos)) m_pTeamPos[pos - 1].setGer(QZ_GerManager::getInstance()->getGerDataByUID(gerID));
         },
         [&](uint8_t pos, uint64_t uid) {
             if (onTeam(pos)) equipUpByItemUID(static_cast<unsigned char>(pos - 1), uid);
@@ -104,7 +104,7 @@ void QZ_TeamData::sc_ger_refresh_power(SerBuffer* b) {
         b->ReadUINT8(pos);
         if (!b->ReadUINT64(power)) break;
         if (pos < 1 || pos > kPositions) continue;
-        GerData* ger = m_pTeamPos[pos - 1]->getGer();
+        GerData* ger = m_pTeamPos[pos - 1].getGer();
         if (!ger) continue;
         engine::log("refresh_power index=%d, power=%llu, gerId=%llu", pos, static_cast<unsigned long long>(power),
                     static_cast<unsigned long long>(ger->getGerID()));
@@ -127,8 +127,8 @@ void QZ_TeamData::sc_spare_view(SerBuffer* b) {
     uint8_t team = 0;
     b->ReadUINT8(team);
     if (team != 1 && team != 2) return;
-    for (SpareTeamStruct* spare : m_pSpareTeam) spare->clear();
-    SpareTeamStruct* spare = m_pSpareTeam[team - 1];
+    for (SpareTeamStruct& each : m_pSpareTeam) each.clear();
+    SpareTeamStruct* spare = &m_pSpareTeam[team - 1];
     QZ_GerManager* gers = QZ_GerManager::getInstance();
     for (bool lieutenants : {false, true}) {
         uint16_t count = 0;
@@ -157,7 +157,7 @@ void QZ_TeamData::sc_spare_itemSpareEquip(SerBuffer*) {}
 // Swaps the whole records (general and items) of positions a and b (1-9).
 void QZ_TeamData::exchangeGerPos(unsigned char a, unsigned char b) {
     if (a < 1 || a > kPositions || b < 1 || b > kPositions) return;
-    std::swap(m_pTeamPos[a - 1], m_pTeamPos[b - 1]);
+    m_pTeamPos[a - 1].swap(m_pTeamPos[b - 1]);
 }
 
 // Puts an owned item on position index gerPos (0-8) in the slot its item position names:
@@ -167,10 +167,10 @@ bool QZ_TeamData::equipUpByItemUID(unsigned char gerPos, unsigned long long item
     ItemData* item = teamwire::itemFor(gerPos, itemUID);
     if (!item) return false;
     uint8_t itemPos = item->getItemPos();
-    if (itemPos >= 1 && itemPos <= 3) return m_pTeamPos[gerPos]->setItem(itemPos, item);
+    if (itemPos >= 1 && itemPos <= 3) return m_pTeamPos[gerPos].setItem(itemPos, item);
     if (itemPos >= kFirstTreasurePos && itemPos <= kItemSlots) {
         if (!canEquipTreasure(gerPos, itemPos, itemUID)) return false;
-        if (itemPos <= kLastTreasurePos) m_pTeamPos[gerPos]->setItem(itemPos, item);
+        if (itemPos <= kLastTreasurePos) m_pTeamPos[gerPos].setItem(itemPos, item);
         return true;
     }
     engine::log("item equip position unkown, itemPos:%d gerPos:%d", itemPos, gerPos);
@@ -191,7 +191,7 @@ bool QZ_TeamData::canEquipTreasure(unsigned char gerPos, unsigned char itemPos, 
     if (!t || gerPos > 8) return false;
     for (int slot = kFirstTreasurePos; slot <= kLastTreasurePos; ++slot) {
         if (slot == itemPos) continue;
-        ItemData* worn = m_pTeamPos[gerPos]->getItem(slot);
+        ItemData* worn = m_pTeamPos[gerPos].getItem(slot);
         ItemTemplete* wornT = worn ? items->getItemTempleteByID(worn->getItemID()) : nullptr;
         if (wornT && wornT->getItemType() == t->getItemType()) {
             engine::log("same treasure type equiped, itemType:%d, itemPos:%d", t->getItemType(), slot);
@@ -206,7 +206,7 @@ bool QZ_TeamData::equipDownByItemUID(unsigned char gerPos, unsigned long long it
     ItemData* item = teamwire::itemFor(gerPos, itemUID);
     if (!item) return false;
     uint8_t itemPos = item->getItemPos();
-    if (itemPos >= 1 && itemPos <= kLastTreasurePos) return m_pTeamPos[gerPos]->setItem(itemPos, nullptr);
+    if (itemPos >= 1 && itemPos <= kLastTreasurePos) return m_pTeamPos[gerPos].setItem(itemPos, nullptr);
     engine::log("item equip position unkown, itemPos:%d gerPos:%d", itemPos, gerPos);
     return false;
 }
@@ -227,7 +227,7 @@ void QZ_TeamData::restoreBareValues(GerData* ger) const {
 // itself follows (the message carries positions 1-9).
 bool QZ_TeamData::gerUpByGerID(unsigned char pos, unsigned long long gerID) {
     if (pos < 1 || pos > kPositions) return false;
-    TeamDataStruct* record = m_pTeamPos[pos - 1];
+    TeamDataStruct* record = &m_pTeamPos[pos - 1];
     restoreBareValues(record->getGer());
     GerData* ger = QZ_GerManager::getInstance()->getGerDataByUID(gerID);
     record->setGer(ger);

@@ -65,7 +65,7 @@ bool QZ_TeamData::initBoxes() {
         li->setReputation(reputation);
         li->setLockLevel(level);
         if (index > kFirstAssisIndex) {
-            GerAssisPosData* assis = m_pAssisPos[index - kFirstAssisIndex - 1];
+            GerAssisPosData* assis = &m_pAssisPos[index - kFirstAssisIndex - 1];
             assis->setReputation(reputation);
             assis->setLockLevel(level);
         }
@@ -160,7 +160,7 @@ const LockCost* QZ_TeamData::getAssisCostByLockNum(int n) const { return getCost
 
 // The destiny count of assistant record i (0-2) by the rank of the item on it; 0 without one.
 int QZ_TeamData::getGerAssisPosActiveDestinyNumber(int i) const {
-    GerAssisPosData* assis = getAssisPosData(i);
+    const GerAssisPosData* assis = getAssisPosData(i);
     if (!assis || assis->getItemUID() == 0) return 0;
     ItemData* item = ItemManager::getInstance()->getItemDataByUID(assis->getItemUID());
     return item ? getGerAssisActiveDestinyNumberByItemRank(item->getItemRank()) : 0;

@@ -1,5 +1,7 @@
 #include "Game/Team/TeamDataStruct.h"
 
+#include <utility>
+
 #include "Game/General/GerData.h"
 #include "Game/Item/ItemData.h"
 
@@ -18,4 +20,9 @@ bool TeamDataStruct::setItem(int itemPos, ItemData* item) {
 void TeamDataStruct::clear() {
     engine::safeRelease(m_ger);
     for (ItemData*& item : m_items) engine::safeRelease(item);
+}
+
+void TeamDataStruct::swap(TeamDataStruct& other) {
+    std::swap(m_ger, other.m_ger);
+    std::swap(m_items, other.m_items);
 }

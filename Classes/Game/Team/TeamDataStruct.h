@@ -9,7 +9,10 @@ class ItemData;
 // Holds one counted reference on every object it points to; a position without a general or an
 // item slot without an item holds none. Item positions are 1-11 (1-3 equipment, 4-6 treasures,
 // 7-11 slots only another player's team fills). Not copyable: records are swapped or freed whole.
-struct TeamDataStruct {
+class TeamDataStruct {
+public:
+    static constexpr int kItemSlots = team_ids::kItemSlots;
+
     TeamDataStruct() = default;
     ~TeamDataStruct() { clear(); }
     TeamDataStruct(const TeamDataStruct&) = delete;
@@ -23,6 +26,8 @@ struct TeamDataStruct {
     bool setItem(int itemPos, ItemData* item);
     // Drops the general and every item.
     void clear();
+    // Exchanges the whole contents (general and items) with another record.
+    void swap(TeamDataStruct& other);
 
 private:
     GerData* m_ger = nullptr;

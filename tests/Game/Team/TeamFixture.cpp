@@ -37,7 +37,7 @@ GerData* TeamTest::ger(uint64_t uid, uint16_t type, uint16_t level, uint64_t pow
 }
 
 ItemData* TeamTest::item(uint64_t uid, uint16_t itemID, uint8_t itemPos, uint8_t rank) {
-    ItemData* it = ItemData::create();
+    ItemData* it = engine::autoreleased(new ItemData());
     it->setItemUID(uid);
     it->setItemID(itemID);
     it->setItemPos(itemPos);

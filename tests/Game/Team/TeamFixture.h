@@ -24,7 +24,7 @@ protected:
     void TearDown() override;
 
     QZ_TeamData* team() { return QZ_TeamData::getInstance(); }
-    TeamDataStruct* pos(int index) { return team()->m_pTeamPos[index]; }
+    TeamDataStruct* pos(int index) { return &team()->m_pTeamPos[index]; }
     LieutenantData* li(int index) { return team()->getLieutenantData(index); }
 
     // An owned general with a fight power.

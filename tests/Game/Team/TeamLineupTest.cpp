@@ -73,6 +73,7 @@ protected:
         item(81, 501, 5);  // type 7 for slot 5
         item(82, 501, 4);  // type 7 for slot 4
         item(83, 502, 6);  // type 8 for slot 6
+        ItemManager::getInstance()->updateSubArray();  // the treasure list
         ASSERT_TRUE(team()->equipUpByItemUID(0, 80));
     }
 };
@@ -96,15 +97,17 @@ TEST_F(TreasureTest, OtherTypeGoesInAndAnotherPositionIsIndependent) {
 }
 
 TEST_F(TreasureTest, FurtherPositionIsAcceptedAndChangesNothing) {
-    itemTemplete(600, 20);
+    itemTemplete(600, 9);
     item(90, 600, 9);
+    ItemManager::getInstance()->updateSubArray();
     EXPECT_TRUE(team()->equipUpByItemUID(0, 90));
     for (int s = 7; s <= 11; ++s) EXPECT_EQ(pos(0)->getItem(s), nullptr);
 }
 
 TEST_F(TreasureTest, TreasureWithoutTemplateIsRefused) {
     item(91, 999, 6);
-    EXPECT_FALSE(team()->equipUpByItemUID(0, 91));
+    ItemManager::getInstance()->updateSubArray();
+    EXPECT_FALSE(team()->equipUpByItemUID(0, 91));  // no template: not in the treasure list either
 }
 
 TEST_F(LineupTest, EquipRefusesMissingItemsPositionsAndUnknownItemPositions) {
