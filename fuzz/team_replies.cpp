@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/SocketManager.h"
+#include "FuzzSupport.h"
 #include "Common/SocketResponse.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
@@ -66,31 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     if (size < 1 || size > 60000) return 0;
     ownSome();
-    size_t at = 0;
-    for (int messages = 0; messages < 16 && at < size; ++messages) {
-        const Target& t = kTargets[data[at++] % kTargets.size()];
-        size_t length = 0;
-        if (at + 2 <= size) length = (static_cast<size_t>(data[at]) << 8) | data[at + 1];
-        at += 2;
-        if (at > size) at = size;
-        if (length > size - at) length = size - at;
-        SocketResponse* response = new SocketResponse(nullptr);
-        SerBuffer* b = response->getBuffer();
-        b->WriteUINT16(static_cast<uint16_t>(5 + length));
-        b->WriteUINT8(0);
-        b->WriteUINT16(t.number);
-        for (size_t i = 0; i < length; ++i) b->WriteUINT8(data[at + i]);
-        at += length;
+    fuzzsupport::forEachMessage(data, size, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
+        const Target& t = kTargets[index];
+        SocketResponse* response = fuzzsupport::response(t.number, body, length);
+        uint16_t number = 0;
         switch (t.reader) {
         case Reader::Team: QZ_TeamData::getInstance()->onServerMsgRecv(nullptr, response); break;
         case Reader::Majesty: QZ_MajestyData::getInstance()->onServerMsgRecv(nullptr, response); break;
-        case Reader::Summary: {
-            uint16_t number = 0;
-            QZ_TeamData::readViewOther(response->startReading(number))->release();
-            break;
-        }
+        case Reader::Summary: QZ_TeamData::readViewOther(response->startReading(number))->release(); break;
         case Reader::Detail: {
-            uint16_t number = 0;
             QZ_TeamCompareDetail detail;
             detail.read(response->startReading(number));
             detail.indexOfType(static_cast<uint16_t>(length));
@@ -98,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         }
         response->release();
-    }
+    });
     QZ_TeamData::destroyInstance();
     QZ_MajestyData::destroyInstance();
     QZ_GerManager::destroyInstance();

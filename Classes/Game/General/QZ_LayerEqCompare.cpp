@@ -6,12 +6,12 @@
 QZ_LayerEqCompare* QZ_LayerEqCompare::create(TeamDataStruct** records, engine::Array* lieutenants, int index,
                                              const char* name, unsigned short attackBonus, unsigned short hpBonus) {
     auto* layer = new QZ_LayerEqCompare();
-    return engine::autoreleasedIfInit(layer, layer->init(records, lieutenants, index, name, attackBonus, hpBonus));
+    return engine::autoreleasedIfInit(layer, layer->initWith(records, lieutenants, index, name, attackBonus, hpBonus));
 }
 
 QZ_LayerEqCompare::~QZ_LayerEqCompare() { engine::safeRelease(m_lieutenants); }
 
-bool QZ_LayerEqCompare::init(TeamDataStruct** records, engine::Array* lieutenants, int index, const char* name,
+bool QZ_LayerEqCompare::initWith(TeamDataStruct** records, engine::Array* lieutenants, int index, const char* name,
                              unsigned short attackBonus, unsigned short hpBonus) {
     if (!QZ_LayerWindow::init() || !records) return false;
     for (int i = 0; i < kPages; ++i) {

@@ -27,7 +27,7 @@ public:
     unsigned short getHpBonus() const { return m_hpBonus; }
 
 private:
-    bool init(TeamDataStruct** records, engine::Array* lieutenants, int index, const char* name,
+    bool initWith(TeamDataStruct** records, engine::Array* lieutenants, int index, const char* name,
               unsigned short attackBonus, unsigned short hpBonus);
 
     TeamDataStruct m_records[kPages];

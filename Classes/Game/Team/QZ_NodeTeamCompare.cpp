@@ -40,7 +40,7 @@ engine::Color3B qualityColor(int key) {
 
 QZ_NodeTeamCompare* QZ_NodeTeamCompare::create(GerData* ger, const engine::Point& point) {
     auto* card = new QZ_NodeTeamCompare();
-    return engine::autoreleasedIfInit(card, card->init(ger, point));
+    return engine::autoreleasedIfInit(card, card->initWith(ger, point));
 }
 
 QZ_NodeTeamCompare::~QZ_NodeTeamCompare() {
@@ -56,7 +56,7 @@ QZ_NodeTeamCompare::~QZ_NodeTeamCompare() {
     engine::safeRelease(m_pUniqueSkillActive);
 }
 
-bool QZ_NodeTeamCompare::init(GerData* ger, const engine::Point& point) {
+bool QZ_NodeTeamCompare::initWith(GerData* ger, const engine::Point& point) {
     if (!ger || !QZ_LayerWindow::init()) return false;
     engine::assignRetained(m_ger, ger);
     engine::LayoutAnimationManager* manager = nullptr;

@@ -42,7 +42,7 @@ public:
 
 private:
     QZ_NodeTeamCompare() = default;
-    bool init(GerData* ger, const engine::Point& point);
+    bool initWith(GerData* ger, const engine::Point& point);
     void fill();
     void requestDetail();
     void stopWaiting();

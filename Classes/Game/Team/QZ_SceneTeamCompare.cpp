@@ -49,20 +49,20 @@ engine::Scene* QZ_SceneTeamCompare::scene(QZ_DataTeamCompare* first, QZ_DataTeam
 QZ_SceneTeamCompare* QZ_SceneTeamCompare::create(QZ_DataTeamCompare* data) {
     auto* layer = new QZ_SceneTeamCompare();
     layer->setData(data);
-    return engine::autoreleasedIfInit(layer, layer->init(Mode::OneTeam, false));
+    return engine::autoreleasedIfInit(layer, layer->initWith(Mode::OneTeam, false));
 }
 
 QZ_SceneTeamCompare* QZ_SceneTeamCompare::create(QZ_DataTeamCompare* data, bool showDetail) {
     auto* layer = new QZ_SceneTeamCompare();
     layer->setData(data);
-    return engine::autoreleasedIfInit(layer, layer->init(Mode::ShowDetail, showDetail));
+    return engine::autoreleasedIfInit(layer, layer->initWith(Mode::ShowDetail, showDetail));
 }
 
 QZ_SceneTeamCompare* QZ_SceneTeamCompare::create(QZ_DataTeamCompare* first, QZ_DataTeamCompare* second) {
     auto* layer = new QZ_SceneTeamCompare();
     layer->setTargetData(first);
     layer->setData(second);
-    return engine::autoreleasedIfInit(layer, layer->init(Mode::TwoTeams, false));
+    return engine::autoreleasedIfInit(layer, layer->initWith(Mode::TwoTeams, false));
 }
 
 QZ_SceneTeamCompare::~QZ_SceneTeamCompare() {
@@ -75,7 +75,7 @@ QZ_SceneTeamCompare::~QZ_SceneTeamCompare() {
     engine::safeRelease(m_myPos);
 }
 
-bool QZ_SceneTeamCompare::init(Mode mode, bool showDetail) {
+bool QZ_SceneTeamCompare::initWith(Mode mode, bool showDetail) {
     if (!m_data || (mode == Mode::TwoTeams && !m_targetData) || !QZ_LayerWindow::init()) return false;
     m_mode = mode;
     m_showDetail = showDetail;

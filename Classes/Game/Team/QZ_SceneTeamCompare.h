@@ -54,7 +54,7 @@ public:
 private:
     QZ_SceneTeamCompare() = default;
     static engine::Scene* wrap(QZ_SceneTeamCompare* layer);
-    bool init(Mode mode, bool showDetail);
+    bool initWith(Mode mode, bool showDetail);
     void fillLabels();
     void placeCards();
     // Adds the card of the k-th general of a side to its container.
