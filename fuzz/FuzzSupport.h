@@ -10,7 +10,10 @@
 #include <string>
 
 #include "Common/SerBuffer.h"
+#include "Common/SocketConnection.h"
 #include "Common/SocketResponse.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 
 namespace fuzzsupport {
 
@@ -55,6 +58,20 @@ inline void writeFile(const std::string& path, const uint8_t* data, size_t size)
     if (!f) abort();
     if (size) fwrite(data, 1, size, f);
     fclose(f);
+}
+
+// The set-up of a table target: the console muted, a temp folder whose "res/" (with the given
+// sub-folder) is the resource root and whose top is the writable folder, and requests swallowed.
+// Returns the resource root, with a trailing "/".
+inline std::string tableRoot(const char* prefix, const std::string& subfolder) {
+    engine::setConsoleLogging(false);
+    std::string folder = makeTempFolder(prefix);
+    std::string res = folder + "res/";
+    engine::FileUtils::createDirectories(res + subfolder);
+    engine::FileUtils::getInstance()->setWritablePath(folder);
+    engine::FileUtils::getInstance()->setResourceRoot(res);
+    SocketConnection::get().setSendHook([](SocketRequest*) {});
+    return res;
 }
 
 }  // namespace fuzzsupport

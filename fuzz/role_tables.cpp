@@ -23,21 +23,11 @@ const char* const kTables[] = {"xml/shop/pay.xml",         "xml/role_level_limit
                                "xml/reborn_info.xml",      "xml/reborn_up.xml",        "xml/role_level_exp.xml",
                                "xml/role_unlock_money.xml", "xml/role_buyenergy.xml",  "xml/title.xml"};
 
-void setUp() {
-    engine::setConsoleLogging(false);
-    std::string folder = fuzzsupport::makeTempFolder("qz_fuzz_role_tables_");
-    g_res = folder + "res/";
-    engine::FileUtils::createDirectories(g_res + "xml/shop");
-    engine::FileUtils::getInstance()->setWritablePath(folder);
-    engine::FileUtils::getInstance()->setResourceRoot(g_res);
-    SocketConnection::get().setSendHook([](SocketRequest*) {});
-}
-
 }  // namespace
 
 // The first byte picks the table (and the role's counts used by the look-ups); the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (setUp(), true);
+    static const bool ready = (g_res = fuzzsupport::tableRoot("qz_fuzz_role_tables_", "xml/shop"), true);
     (void)ready;
     if (size < 1 || size > 1u << 16) return 0;
     const size_t kCount = sizeof(kTables) / sizeof(kTables[0]);

@@ -28,21 +28,11 @@ const char* const kTables[] = {"xml/item/LiBoxTemlete.xml",        "xml/item/ger
                                "xml/general_backup.xml",             "xml/activate_cost.xml",
                                "xml/pic_level.xml"};
 
-void setUp() {
-    engine::setConsoleLogging(false);
-    std::string folder = fuzzsupport::makeTempFolder("qz_fuzz_team_tables_");
-    g_res = folder + "res/";
-    engine::FileUtils::createDirectories(g_res + "xml/item");
-    engine::FileUtils::getInstance()->setWritablePath(folder);
-    engine::FileUtils::getInstance()->setResourceRoot(g_res);
-    SocketConnection::get().setSendHook([](SocketRequest*) {});
-}
-
 }  // namespace
 
 // The first byte picks the table (and the values the look-ups ask for); the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (setUp(), true);
+    static const bool ready = (g_res = fuzzsupport::tableRoot("qz_fuzz_team_tables_", "xml/item"), true);
     (void)ready;
     if (size < 1 || size > 1u << 16) return 0;
     const size_t kCount = sizeof(kTables) / sizeof(kTables[0]);
