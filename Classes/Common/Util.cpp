@@ -10,3 +10,5 @@ bool Util::read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uin
     ok = buffer->ReadUINT32(hp) && ok;
     return ok;
 }
+
+std::string Util::getShortDesc(uint64_t v) { return std::to_string(v); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class SerBuffer;
 
@@ -14,6 +15,10 @@ public:
     // The attribute-bonus block: fourteen u16 bonuses, then u32 attack and u32 HP. Fields whose
     // read fails keep what they held; true when the whole block was read.
     static bool read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uint32_t& attack, uint32_t& hp);
+    // TODO: the short form of a large number (ten thousands and hundred millions through the
+    // language texts "70000148" and "10000581") comes with the foundation's text helpers; until
+    // then the number in full.
+    static std::string getShortDesc(uint64_t v);
     // The block's size on the wire.
     static constexpr uint32_t kAddAttrBytes = kAddAttrCount * 2 + 8;
 };
