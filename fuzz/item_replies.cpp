@@ -15,6 +15,7 @@
 
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
+#include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/General/GerData.h"
@@ -82,17 +83,6 @@ std::vector<Target> targets() {
     return out;
 }
 
-// A response of that number and body, as the registry hands it over.
-SocketResponse* response(uint16_t number, const uint8_t* body, size_t length) {
-    SocketResponse* r = new SocketResponse(nullptr);
-    SerBuffer* b = r->getBuffer();
-    b->WriteUINT16(static_cast<uint16_t>(5 + length));
-    b->WriteUINT8(0);
-    b->WriteUINT16(number);
-    for (size_t i = 0; i < length; ++i) b->WriteUINT8(body[i]);
-    return r;
-}
-
 // The stores live from input to input (reading their tables each time would cost more than the
 // messages); every input starts from an empty bag, gem and rune state and forge state.
 void resetStores() {
@@ -102,7 +92,7 @@ void resetStores() {
     for (auto [number, body, length] : {std::make_tuple(ItemMsg::kBagPiece, emptyBag, sizeof emptyBag),
                                         std::make_tuple(PreciousMsg::kInfoReply, emptyGems, sizeof emptyGems),
                                         std::make_tuple(RuneMsg::kConfigReply, emptyCaps, sizeof emptyCaps)}) {
-        SocketResponse* r = response(number, body, length);
+        SocketResponse* r = fuzzsupport::response(number, body, length);
         if (number == ItemMsg::kBagPiece) ItemManager::getInstance()->onServerMsgRecv(nullptr, r);
         else if (number == PreciousMsg::kInfoReply) QZ_PreciousData::getInstance()->onServerMsgRecv(nullptr, r);
         else QZ_RuneData::getInstance()->onServerMsgRecv(nullptr, r);
@@ -125,8 +115,8 @@ void placeGenerals() {
     for (uint64_t uid : {1, 2, 3}) {
         GerData* ger = GerData::create();
         ger->setGerID(uid);
-        if (uid == 3) team->setLieutenantGer(0, ger);
-        else team->setSlotGer(static_cast<int>(uid - 1), ger);
+        if (uid == 3) team->m_pLieutenantArray[0]->setGer(ger);
+        else team->m_pTeamPos[uid - 1].setGer(ger);
     }
 }
 
@@ -142,21 +132,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 60000) return 0;
     resetStores();
     placeGenerals();
-    // Several messages per input, so that what one leaves in the bag reaches the next: each is a
-    // byte choosing the target, a 16-bit body length and the body.
-    size_t at = 0;
-    for (int messages = 0; messages < 16 && at < size; ++messages) {
-        const Target& t = kTargets[data[at++] % kTargets.size()];
-        size_t length = 0;
-        if (at + 2 <= size) length = (static_cast<size_t>(data[at]) << 8) | data[at + 1];
-        at += 2;
-        if (at > size) at = size;
-        if (length > size - at) length = size - at;
-        SocketResponse* r = response(t.number, data + at, length);
-        at += length;
-        t.deliver(r);
+    // What one message leaves in the bag reaches the next.
+    fuzzsupport::forEachMessage(data, size, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
+        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
+        kTargets[index].deliver(r);
         r->release();
-    }
+    });
     ItemManager* items = ItemManager::getInstance();
     items->getCanEquipTreaArray(1, 4);
     items->getCanComposItemNum();

@@ -12,14 +12,6 @@ engine::Scene* QZ_SceneMain::scene() {
     return scene;
 }
 
-// TODO: the role info header of the stand-in is an empty window.
-bool QZ_SceneMain::init() {
-    if (!engine::Layer::init()) return false;
-    m_roleInfoHeader = QZ_LayerRoleInfoHeader::create();
-    if (m_roleInfoHeader) addChild(m_roleInfoHeader);
-    return true;
-}
-
 QZ_SceneMain* QZ_SceneMain::getRunning() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     return running ? dynamic_cast<QZ_SceneMain*>(running->getChildByTag(kTag)) : nullptr;
@@ -41,4 +33,12 @@ void QZ_SceneMain::enterLayer(int group, int screen, bool flag) {
         m_subLayer = QZ_LayerMain::create();
         if (m_subLayer) addChild(m_subLayer);
     }
+}
+
+QZ_LayerRoleInfoHeader* QZ_SceneMain::getLayerRoleInfoHeader() {
+    if (!m_header) {
+        m_header = QZ_LayerRoleInfoHeader::create();
+        if (m_header) addChild(m_header);
+    }
+    return m_header;
 }

@@ -11,14 +11,13 @@ class QZ_LayerRoleInfoHeader;
 
 // TODO: stand-in of the main scene; the router only records the last group and screen (it logs
 // "QZ_SceneMain::enterLayer %d %d %d") and makes a main layer for group 1. The screens, menus,
-// the role header's content and its messages are missing; the header is an empty stand-in child.
+// the role header and its messages are missing.
 class QZ_SceneMain : public engine::Layer {
 public:
     // Its tag as the running scene's child.
     static constexpr int kTag = 101;
 
     ENGINE_CREATE_FUNC(QZ_SceneMain)
-    bool init() override;
     // A new scene holding a main scene with tag 101.
     static engine::Scene* scene();
     // The main scene of the running scene, or null.
@@ -29,14 +28,14 @@ public:
     void enterLayer(int group, int screen, bool flag);
     // The current screen (the main layer after group 1), or null.
     QZ_LayerMain* getSubLayer() const { return m_subLayer; }
-    // The role info header over the screens (a child).
-    QZ_LayerRoleInfoHeader* getLayerRoleInfoHeader() const { return m_roleInfoHeader; }
+    // TODO: the header is made with the scene's layout; until then on first use, as a child.
+    QZ_LayerRoleInfoHeader* getLayerRoleInfoHeader();
     int getMainLayerStatus() const { return m_group; }
     int getSubLayerStatus() const { return m_screen; }
 
 private:
     QZ_LayerMain* m_subLayer = nullptr;  // a child
-    QZ_LayerRoleInfoHeader* m_roleInfoHeader = nullptr;  // a child
+    QZ_LayerRoleInfoHeader* m_header = nullptr;  // a child
     int m_group = 0;
     int m_screen = 0;
 };

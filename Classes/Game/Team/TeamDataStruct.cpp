@@ -1,22 +1,28 @@
 #include "Game/Team/TeamDataStruct.h"
 
+#include <utility>
+
 #include "Game/General/GerData.h"
 #include "Game/Item/ItemData.h"
 
-void TeamDataStruct::setGer(GerData* ger) {
-    engine::safeRetain(ger);
-    engine::safeRelease(m_ger);
-    m_ger = ger;
+void TeamDataStruct::setGer(GerData* ger) { engine::assignRetained(m_ger, ger); }
+
+ItemData* TeamDataStruct::getItem(int itemPos) const {
+    return itemPos >= 1 && itemPos <= team_ids::kItemSlots ? m_items[itemPos - 1] : nullptr;
 }
 
-void TeamDataStruct::setItem(int pos, ItemData* item) {
-    if (pos < 1 || pos > kItemSlots) return;
-    engine::safeRetain(item);
-    engine::safeRelease(m_items[pos]);
-    m_items[pos] = item;
+bool TeamDataStruct::setItem(int itemPos, ItemData* item) {
+    if (itemPos < 1 || itemPos > team_ids::kItemSlots) return false;
+    engine::assignRetained(m_items[itemPos - 1], item);
+    return true;
 }
 
 void TeamDataStruct::clear() {
     engine::safeRelease(m_ger);
-    for (auto*& item : m_items) engine::safeRelease(item);
+    for (ItemData*& item : m_items) engine::safeRelease(item);
+}
+
+void TeamDataStruct::swap(TeamDataStruct& other) {
+    std::swap(m_ger, other.m_ger);
+    std::swap(m_items, other.m_items);
 }

@@ -1,17 +1,17 @@
-// One line-up position: the general standing there and the items it wears by item position.
+// One line-up position: the general standing there and the items it wears.
 #pragma once
 
-#include "engine/Ref.h"
+#include "Game/Team/TeamIds.h"
 
 class GerData;
 class ItemData;
 
-// Holds a counted reference on the general and on every item it points to. Item positions 1 to
-// 3 are equipment, 4 to 6 treasures, 7 to 11 further positions.
-// TODO: stand-in of the line-up record (the line-up subsystem owns its final form).
+// Holds one counted reference on every object it points to; a position without a general or an
+// item slot without an item holds none. Item positions are 1-11 (1-3 equipment, 4-6 treasures,
+// 7-11 slots only another player's team fills). Not copyable: records are swapped or freed whole.
 class TeamDataStruct {
 public:
-    static constexpr int kItemSlots = 11;
+    static constexpr int kItemSlots = team_ids::kItemSlots;
 
     TeamDataStruct() = default;
     ~TeamDataStruct() { clear(); }
@@ -20,12 +20,16 @@ public:
 
     GerData* getGer() const { return m_ger; }
     void setGer(GerData* ger);
-    // The item at position 1 to 11, or null.
-    ItemData* getItem(int pos) const { return pos >= 1 && pos <= kItemSlots ? m_items[pos] : nullptr; }
-    void setItem(int pos, ItemData* item);
+    // The item at position 1-11; none for any other position.
+    ItemData* getItem(int itemPos) const;
+    // False (and nothing stored) for a position outside 1-11.
+    bool setItem(int itemPos, ItemData* item);
+    // Drops the general and every item.
     void clear();
+    // Exchanges the whole contents (general and items) with another record.
+    void swap(TeamDataStruct& other);
 
 private:
     GerData* m_ger = nullptr;
-    ItemData* m_items[kItemSlots + 1] = {};
+    ItemData* m_items[team_ids::kItemSlots] = {};
 };
