@@ -1,18 +1,23 @@
-// A general's head node (the assistant slots of the fight scene show one per assistant).
+// A general's icon node: face, level and quality mark.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/Node.h"
 
-// TODO: stand-in of the generals' head node; the face, quality frame and level come with the
-// generals subsystem. It only keeps what it was made with.
+// TODO: stand-in; the generals' subsystem builds it from "ccbfiles/obj_general_icon.ccbi" (face,
+// level as decimal text, "+%d" of the quality modulo 10). Here it only keeps what it shows.
 class QZ_NodeGer : public engine::Node {
 public:
-    static QZ_NodeGer* create(uint16_t typeID, int16_t a, int16_t b);
-    uint16_t getGerTypeID() const { return m_typeID; }
+    // None when the type is not in the generals table.
+    static QZ_NodeGer* create(unsigned short type, short level, short quality);
+
+    uint16_t getGerTypeID() const { return m_type; }
+    short getGerLevel() const { return m_level; }
+    short getGerQuality() const { return m_quality; }
 
 private:
-    QZ_NodeGer() = default;
-    uint16_t m_typeID = 0;
+    uint16_t m_type = 0;
+    short m_level = 0;
+    short m_quality = 0;
 };
