@@ -1,6 +1,7 @@
 #include "Game/Item/ItemManager.h"
 
 #include "Common/SerBuffer.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "engine/Log.h"
 
 namespace {
@@ -55,6 +56,16 @@ uint32_t ItemManager::getItemEntityCount(uint32_t tid) const {
         if (item->getItemID() == tid) n += item->getItemNumber();
     }
     return n;
+}
+
+int64_t ItemManager::getItemEntityCountTrans(uint32_t tid) const {
+    QZ_RoleData* role = QZ_RoleData::getInstance();
+    switch (tid) {
+        case 21100: return role->getCoin();
+        case 21101: return static_cast<int64_t>(role->getGold()) + role->getGoldBoune();
+        case 21102: return role->getReputation();
+        default: return getItemEntityCount(tid);
+    }
 }
 
 uint32_t ItemManager::getItemEntityCountWithEquip(uint32_t tid) const {

@@ -38,6 +38,10 @@ public:
     uint32_t getItemEntityCount(uint32_t tid) const;
     // The same, an equipped piece (count 0) counting 1.
     uint32_t getItemEntityCountWithEquip(uint32_t tid) const;
+    // The count held of a type: 21100 coins, 21101 gold plus bonus gold and 21102 reputation from
+    // the role, any other type its stacks in the bag.
+    // TODO: the items subsystem counts only the stacks usable as a cost.
+    int64_t getItemEntityCountTrans(uint32_t tid) const;
     // Takes count from the first stack of that type, removing it when count reaches its size.
     // The count is not cut to 8 bits.
     void removeItemByTypeID(uint16_t tid, uint32_t count);

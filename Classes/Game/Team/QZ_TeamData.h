@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Game/Team/TeamDataStruct.h"
 #include "engine/Ref.h"
 
 class GerData;
@@ -18,6 +19,13 @@ public:
     static QZ_TeamData* getInstance();
     static void destroyInstance();
 
+    // The position record of index 0-8 (never null inside), none outside.
+    TeamDataStruct* getTeamPos(int index) const;
+    // Battle positions a role of this level may fill: 3 up to level 4, 4 to 14, 5 to 24, then 6.
+    int getLimitGerByLevel(int level) const;
+    // getLimitGerByLevel of the role's level.
+    int getLimitGer() const;
+
     // True when the general's uid is that of a slot's general or of lieutenants 0 to 5.
     bool checkInTeam(GerData* ger) const;
     // The sum of the slot generals' fight power.
@@ -31,6 +39,6 @@ private:
     QZ_TeamData() = default;
     ~QZ_TeamData() override;
 
-    GerData* m_slots[kSlots] = {};
+    TeamDataStruct m_slots[kSlots];
     GerData* m_lieutenants[kLieutenants] = {};
 };
