@@ -24,7 +24,7 @@ public:
     void setInviteCode(const std::string& code);
     void setTextDetail(const std::string& text);
 
-private:
+protected:
     engine::LabelTTF* m_pLabelDetail = nullptr;
     engine::Node* m_pFile = nullptr;
     engine::LabelTTF* m_pInviteCode = nullptr;

@@ -45,7 +45,7 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
-private:
+protected:
     void close();
 
     engine::LabelTTF* m_title = nullptr;

@@ -61,7 +61,7 @@ public:
     void onServerMsgRecv(engine::Node* node, void* response);
     void sc_share_reward(SerBuffer* b);
 
-private:
+protected:
     void onUnlock();
     void popSelf();
 

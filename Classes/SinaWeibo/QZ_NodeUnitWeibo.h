@@ -31,7 +31,7 @@ public:
     void onTCLoginClick(engine::Ref* sender, unsigned int controlEvent);
     void onLogOutClick(engine::Ref* sender, unsigned int controlEvent);
 
-private:
+protected:
     // One row of the state table.
     void showState(bool notLogin, bool hasLogin, bool outOfDate);
 

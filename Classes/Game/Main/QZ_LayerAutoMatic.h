@@ -55,7 +55,7 @@ public:
     // Forgets what the static lists hold (a new login).
     static void clearRecords();
 
-private:
+protected:
     QZ_LayerAutoMatic() = default;
     // Stores the kind's value as shown and, for kinds 1, 3 and 5, in its list.
     void record();

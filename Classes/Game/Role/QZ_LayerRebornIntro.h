@@ -50,7 +50,7 @@ public:
     bool acceptsTouches() const { return m_touchOpen; }
     engine::ScrollView* getScrollView() const { return m_scroll; }
 
-private:
+protected:
     QZ_LayerRebornIntro() = default;
     void onPageSettled();
 

@@ -45,7 +45,7 @@ public:
     void onCloseClick(engine::Ref* sender);
     void onServerMsgRecv(engine::Node* node, void* response);
 
-private:
+protected:
     void showCosts(RebornTemplete* next);
 
     engine::LabelTTF* m_pLabelCurrentRebornNum = nullptr;

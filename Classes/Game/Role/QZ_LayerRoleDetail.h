@@ -46,7 +46,7 @@ public:
     void onRebornClick(engine::Ref* sender);
     void onServerMsgRecv(engine::Node* node, void* response);
 
-private:
+protected:
     // The record's labels.
     void fillLabels();
     // The four counters' count labels, each by its own text.

@@ -53,7 +53,7 @@ public:
     bool isRegistering() const { return m_registering; }
     const std::string& getLayoutFile() const { return m_layoutFile; }
 
-private:
+protected:
     QZ_LayerRoleLevelUp() = default;
     static void markMainViewDirty();
     void setNumber(engine::LabelTTF* label, long long value);
