@@ -2,26 +2,14 @@
 
 #include <map>
 
-#include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/QZ_WeChatManager.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
-#include "Game/Login/QZ_ServerList.h"
-#include "Game/Main/QZ_LayerAutoMatic.h"
-#include "Game/Role/QZ_MajestyData.h"
-#include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/GameWndManager.h"
-#include "Game/UI/QZ_GameLoaders.h"
-#include "Game/UI/QZ_Message.h"
-#include "SinaWeibo/WeiboManager.h"
 #include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
-#include "support/ShippedResources.h"
 #include "support/WidgetFixture.h"
 
 namespace rolescreen {
@@ -46,31 +34,9 @@ void loadScreenTexts() {
 }
 
 void RoleScreenTest::SetUp() {
-    RoleTest::SetUp();
+    GameScreenFixture::SetUp();
     loadScreenTexts();
-    QZ_GameLoaders::registerAll();
-    std::string root = m_h.dir().path() + "res/";
-    ASSERT_TRUE(testsupport::copyShippedFolder("ccbfiles", root));
-    ASSERT_TRUE(testsupport::copyShippedFolder("ccbfiles_2", root));
-    runNewScene();
-    QZ_Message::sharedQZ_Message()->clearCalls();
 }
-
-void RoleScreenTest::TearDown() {
-    if (engine::Scene* s = scene()) s->removeAllChildren();
-    step();
-    QZ_LayerAutoMatic::clearRecords();
-    WeiboManager::destroy();
-    QZ_WeChatManager::destroyInstance();
-    QZ_MajestyData::destroyInstance();
-    QZ_TeamData::destroyInstance();
-    QZ_GerManager::destroyInstance();
-    QZ_ServerList::destroyInstance();
-    GameWndManager::destroyInstance();
-    RoleTest::TearDown();
-}
-
-engine::Scene* RoleScreenTest::scene() const { return engine::Director::getInstance()->getRunningScene(); }
 
 void RoleScreenTest::writeRebirths(int rows, const std::string& extraAttributes) {
     std::string xml = "<root>";
@@ -124,13 +90,6 @@ GerData* RoleScreenTest::addGeneral(uint64_t uid, uint16_t typeId, uint16_t qual
 }
 
 void RoleScreenTest::writeImage(const std::string& name) { m_h.dir().write("res/" + name, testsupport::pngBytes(4, 2)); }
-
-void RoleScreenTest::tap(engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    engine::Size s = node->getContentSize();
-    engine::Point at = node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
-    engine::Director::getInstance()->getTouchDispatcher()->injectTap(1, at);
-}
 
 void RoleScreenTest::swipe(const engine::Point& from, const engine::Point& to) {
     engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();

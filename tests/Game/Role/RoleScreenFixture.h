@@ -1,11 +1,14 @@
-// Shared set-up of the role screens' tests: the role fixture with the game's loaders, the shipped
-// layouts, texts whose formats show what was filled in, a running scene and the sharing managers.
+// Shared set-up of the role screens' tests: the game screens' fixture with texts whose formats show
+// what was filled in, and writers of the tables the screens read.
 #pragma once
 
 #include <string>
 
-#include "RoleFixture.h"
+#include <cstdint>
+#include <initializer_list>
+
 #include "engine/Geometry.h"
+#include "support/GameScreenFixture.h"
 
 class GerData;
 class ItemData;
@@ -23,13 +26,10 @@ namespace rolescreen {
 // 70000078 "S%d/%d", 70000079 "Rep%d", 30000346 "shared".
 void loadScreenTexts();
 
-class RoleScreenTest : public roletest::RoleTest {
+class RoleScreenTest : public testsupport::GameScreenFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // The running scene (made by SetUp).
-    engine::Scene* scene() const;
     // A rebirth table of rows 1 .. rows: need "need k", intro "intro k", frame "frame_k.png".
     void writeRebirths(int rows, const std::string& extraAttributes = "");
     // A title row with id, level and rank needs and card frames "mcard.png" / "fcard.png".
@@ -45,8 +45,6 @@ protected:
     void writeGenerals(std::initializer_list<int> types);
     // An image file under the resources (a 4 x 2 PNG).
     void writeImage(const std::string& name);
-    // Taps the node's centre through the touch dispatcher.
-    void tap(engine::Node* node);
     // Touch began at a point and ended at another.
     void swipe(const engine::Point& from, const engine::Point& to);
     std::string logText() const;
