@@ -41,6 +41,8 @@ public:
     void setType(uint16_t kind) { m_type = kind; }
     uint16_t getType() const { return m_type; }
     bool isConfirmLocked() const { return m_confirmLocked; }
+    // The confirm button ("m_onOk").
+    engine::ControlButton* getConfirmButton() const { return m_onOk; }
     // The text the confirm posts.
     std::string getShownText() const;
 

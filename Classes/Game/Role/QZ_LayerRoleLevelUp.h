@@ -49,6 +49,8 @@ public:
     // general's name after a comma, then the closing text "10000478".
     static std::string shareText();
 
+    // The share button ("m_pGoShare"), none in the lighter layout.
+    engine::ControlButton* getShareButton() const { return m_pGoShare; }
     bool isChecked() const { return m_checked; }
     bool isRegistering() const { return m_registering; }
     const std::string& getLayoutFile() const { return m_layoutFile; }
