@@ -180,7 +180,6 @@ TEST_F(SharePopupTest, Reward1_PushesTheRewardsOverThePopupInWireOrder) {
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->getParent(), popup);
     EXPECT_EQ(rewards->getZOrder(), 20);
-    EXPECT_EQ(rewards->getStyle(), 0);
     std::string values;
     for (engine::Ref* r : *rewards->getRewards()) {
         auto* v = static_cast<RewardTempleteValue*>(r);

@@ -6,7 +6,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import ServerCase  # noqa: E402
+from harness import Client, ServerCase  # noqa: E402,F401  (Client: other tests import it from here)
 from qzdev import handlers  # noqa: E402
 
 
