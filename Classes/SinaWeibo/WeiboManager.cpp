@@ -1,6 +1,7 @@
 #include "SinaWeibo/WeiboManager.h"
 
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 
 WeiboManager* WeiboManager::s_instance = nullptr;
 
@@ -17,3 +18,9 @@ void WeiboManager::onLogOutSuccess() { engine::log("WeiboManager::onLogOutSucces
 void WeiboManager::onShareSuccess() { engine::log("WeiboManager::onShareSuccess"); }
 void WeiboManager::onShareFail() { engine::log("WeiboManager::onShareFail"); }
 void WeiboManager::onShareFail2() { engine::log("WeiboManager::onShareFail2"); }
+
+void WeiboManager::lastUserCheck(const std::string& account) {
+    engine::SettingsStore* settings = engine::SettingsStore::getInstance();
+    if (settings->getStringForKey("LastLogin") != account) settings->setIntegerForKey("LastWeiboType", 0);
+    settings->setStringForKey("LastLogin", account);
+}

@@ -19,6 +19,11 @@ public:
     void onShareFail();
     void onShareFail2();
 
+    // Keeps the account name under "LastLogin"; a different account than the stored one resets
+    // the remembered binding ("LastWeiboType") to 0.
+    // TODO: for the same account the bound sharing service is to be prepared again.
+    void lastUserCheck(const std::string& account);
+
     // The two services' application texts, fixed once the manager is built.
     const std::string& getSinaAppKey() const { return m_sinaAppKey; }
     const std::string& getSinaAppSecret() const { return m_sinaAppSecret; }

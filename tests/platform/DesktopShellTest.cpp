@@ -11,6 +11,9 @@
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Login/QZ_ServerList.h"
+#include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/HttpClient.h"
 #include "Common/SocketClient.h"
 #include "engine/Array.h"
 #include "engine/ClickSoundDelegate.h"
@@ -37,6 +40,9 @@ protected:
         QZ_RoleData::destroyInstance();
         QZ_ServerList::destroyInstance();
         SocketClient::destroyInstance();
+        engine::HttpClient::destroyInstance();
+        QZ_Message::purge();
+        QZ_TutorialManager::destroyInstance();
         QZ_Audio::destroy();
         QZ_DescriptionCommonTable::destroyInstance();
         ShellCallHelper::destroyInstance();
