@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DesktopSecretBox.h"
 #include "platform/ShellEnv.h"
 #include "platform/ShellRegistry.h"
 
@@ -32,12 +33,16 @@ struct DesktopShellOptions {
     std::string loginSession = "desktop-session";
     DesktopPayOutcome payOutcome = DesktopPayOutcome::Cancel;
     bool sharesSucceed = true;
+    // The credential store's key file (DesktopSecretBox); "" takes its default, made on the
+    // first credential protected.
+    std::string deviceKeyFile;
 };
 
 // Answers the shell classes the library calls (under the package path) as a device would, and
 // reports the results of its services through the library's exported entry points: the intro
 // video ends after a moment, the platform login succeeds with a login text, payments report
-// their outcome, shares succeed (or fail when told), local notifications are kept in a list.
+// their outcome, shares succeed (or fail when told), local notifications are kept in a list,
+// credentials are protected with a key bound to the machine (DesktopSecretBox).
 // Reports are due by the engine clock and delivered by tick(), which the runner calls once a
 // frame, as the phone's UI loop would. Main thread only.
 class DesktopShell {
@@ -79,6 +84,7 @@ private:
     void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     Options m_options;
+    DesktopSecretBox m_secrets;
     ShellRegistry m_registry;
     ShellEnv m_env;
     ShellVM m_vm;

@@ -22,9 +22,16 @@ std::string md5(const std::string& text) {
     return out;
 }
 
+QZ_AccountRequest::Transport& transport() {
+    static QZ_AccountRequest::Transport t;
+    return t;
+}
+
 std::string setting(const char* key) { return engine::SettingsStore::getInstance()->getStringForKey(key); }
 
 }  // namespace
+
+void QZ_AccountRequest::setTransport(Transport t) { transport() = std::move(t); }
 
 QZ_AccountRequest QZ_AccountRequest::serverList(int platformType, const std::string& version) {
     return {"server_list", LoginIds::kTagServerList, {{"srctype", std::to_string(platformType)}, {"version", version}}};
@@ -172,6 +179,9 @@ engine::HttpRequest* QZ_AccountRequest::send(engine::Ref* target, engine::SEL_Ht
         engine::log("http GET %s (%s)", masked(request->getUrl()).c_str(), m_tag.c_str());
     }
     if (target && selector) request->setResponseCallback(target, selector);
-    engine::HttpClient::getInstance()->send(request);
+    if (transport())
+        transport()(request);
+    else
+        engine::HttpClient::getInstance()->send(request);
     return request;
 }

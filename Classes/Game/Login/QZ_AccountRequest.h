@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,11 @@ public:
     std::string url(const std::string& base) const;
     // The form body of a POST ("" for a GET).
     std::string body() const;
+
+    // Where requests go: the engine's HTTP client, unless tests route them elsewhere (the
+    // function then owns the delivery of the answer). An empty function restores the client.
+    using Transport = std::function<void(engine::HttpRequest*)>;
+    static void setTransport(Transport transport);
 
     // Sends it to the account server (or, for the update check, the update-check server) with
     // the answer going to the target's handler (the target is kept alive until then); a null

@@ -105,6 +105,10 @@ public:
     const std::string& getLoginText() const { return m_loginIdentity; }
     const std::string& getAccountName() const { return m_account; }
     engine::Node* getRoot() const { return m_root.get(); }
+    engine::LabelTTF* getServerIDLabel() const { return m_pServerID; }
+    engine::LabelTTF* getServerNameLabel() const { return m_pServerName; }
+    engine::LabelTTF* getServerStatusLabel() const { return m_pServerStatus; }
+    engine::LabelTTF* getAccountLabel() const { return m_pLabelAccount; }
 
 private:
     enum class Variant { First, Second };
