@@ -156,6 +156,18 @@ engine::SEL_ControlHandler QZ_LayerAccoutManager::onResolveCCBCCControlSelector(
     return nullptr;
 }
 
+engine::EditBox* QZ_LayerAccoutManager::getEditBox(const std::string& name) const {
+    const std::pair<const char*, engine::EditBox*> boxes[] = {
+        {"ExistAccount", m_pExistAccount},         {"ExistPassword", m_pExistPassword},
+        {"NewAccount", m_pNewAccount},             {"NewPassword1", m_pNewPassword1},
+        {"NewPassword2", m_pNewPassword2},         {"MobilephoneNumber", m_pMobilephoneNumber},
+        {"ChangeOfAccount", m_pChangeOfAccount},   {"ChangeOfPassword1", m_pChangeOfPassword1},
+        {"ChangeOfPassword2", m_pChangeOfPassword2}, {"ChangeOfPasswordAffirm", m_pChangeOfPasswordAffirm}};
+    for (const auto& b : boxes)
+        if (name == b.first) return b.second;
+    return nullptr;
+}
+
 void QZ_LayerAccoutManager::editBoxEditingDidEnd(engine::EditBox* box) { LoginText::cleanEditBox(box); }
 
 void QZ_LayerAccoutManager::editBoxTextChanged(engine::EditBox*, const std::string&) { m_fileFilled = false; }

@@ -60,6 +60,9 @@ public:
     bool isGuest() const { return m_isGuest; }
     bool isFileFilled() const { return m_fileFilled; }
 
+    // The edit box bound under that layout member name, or none.
+    engine::EditBox* getEditBox(const std::string& memberName) const;
+
 private:
     QZ_LayerAccoutManager() = default;
     QZ_LayerFirstLogin* firstLogin() const;

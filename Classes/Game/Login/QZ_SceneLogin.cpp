@@ -63,6 +63,12 @@ engine::SEL_ControlHandler QZ_SceneLogin::onResolveCCBCCControlSelector(engine::
     return nullptr;
 }
 
+engine::EditBox* QZ_SceneLogin::getEditBox(const std::string& name) const {
+    if (name == "Account") return m_pAccount;
+    if (name == "Password") return m_pPassword;
+    return nullptr;
+}
+
 void QZ_SceneLogin::editBoxEditingDidEnd(engine::EditBox* box) { LoginText::cleanEditBox(box); }
 
 void QZ_SceneLogin::editBoxTextChanged(engine::EditBox*, const std::string&) { m_fileRead = false; }

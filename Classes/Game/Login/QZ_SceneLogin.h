@@ -35,6 +35,9 @@ public:
     bool isFileRead() const { return m_fileRead; }
     bool isGuest() const { return m_isGuest; }
 
+    // The edit box bound under that layout member name, or none.
+    engine::EditBox* getEditBox(const std::string& memberName) const;
+
 private:
     std::string m_storedAccount;
     std::string m_storedPassword;

@@ -107,6 +107,14 @@ engine::SEL_ControlHandler QZ_SceneRegist::onResolveCCBCCControlSelector(engine:
     return nullptr;
 }
 
+engine::EditBox* QZ_SceneRegist::getEditBox(const std::string& name) const {
+    if (name == "Account") return m_pAccount;
+    if (name == "Password") return m_pPassword;
+    if (name == "Password2") return m_pPassword2;
+    if (name == "MobilephoneNumber") return m_pMobilephoneNumber;
+    return nullptr;
+}
+
 void QZ_SceneRegist::editBoxEditingDidEnd(engine::EditBox* box) { LoginText::cleanEditBox(box); }
 
 // Neither an empty name nor a phone number is refused here: the account server judges them.

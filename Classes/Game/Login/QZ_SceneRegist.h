@@ -40,6 +40,9 @@ public:
 
     bool isBindMode() const;
 
+    // The edit box bound under that layout member name, or none.
+    engine::EditBox* getEditBox(const std::string& memberName) const;
+
 private:
     bool m_done = false;
     engine::LayoutAnimationManager* m_pAnimationManager = nullptr;  // retained
