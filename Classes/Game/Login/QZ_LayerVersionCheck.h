@@ -38,6 +38,9 @@ public:
     VersionManager* getUpdater() const { return m_updater; }
     bool isDownloading() const { return m_downloading; }
     bool isAsked() const { return m_asked; }
+    engine::LabelTTF* getDescriptionLabel() const { return m_description; }
+    engine::LabelTTF* getPercentLabel() const { return m_percent; }
+    engine::MenuItem* getInitButton() const { return m_pInitButton; }
 
 private:
     void setDescription(const std::string& text);
