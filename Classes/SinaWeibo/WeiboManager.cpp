@@ -24,3 +24,10 @@ void WeiboManager::lastUserCheck(const std::string& account) {
     if (settings->getStringForKey("LastLogin") != account) settings->setIntegerForKey("LastWeiboType", 0);
     settings->setStringForKey("LastLogin", account);
 }
+
+const std::string& WeiboManager::getRandmessage(int, int) {
+    m_shareText = " ";
+    return m_shareText;
+}
+
+int WeiboManager::getWeiboType() const { return engine::SettingsStore::getInstance()->getIntegerForKey("LastWeiboType"); }

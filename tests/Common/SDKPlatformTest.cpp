@@ -38,6 +38,7 @@ protected:
         QZ_MIManager::distroy();
         QZ_RoleData::destroyInstance();
         QZ_ServerList::destroyInstance();
+        QZ_ServerList::setNowServerID(0);
         SocketClient::destroyInstance();
         engine::HttpClient::destroyInstance();
         QZ_Message::purge();

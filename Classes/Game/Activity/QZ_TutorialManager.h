@@ -7,8 +7,8 @@
 #include "engine/Ref.h"
 
 // TODO: stand-in of the tutorial manager; the tutorial subsystem replaces it with the step table,
-// the guide state from the server and its requests. Only what the window base asks is here, kept
-// as plain state that its setters fill.
+// the guide state from the server and its requests. Only what the window base and the reward
+// popups ask is here, kept as plain state that its setters fill.
 class QZ_TutorialManager : public engine::Ref {
 public:
     static QZ_TutorialManager* getInstance();
@@ -28,6 +28,9 @@ public:
     bool canTriggerByTagID(int tag) const { return m_triggerable.count(tag) != 0; }
     void setIsOpen(bool open) { m_open = open; }
     bool getIsOpen() const { return m_open; }
+    // TODO: marks the running step complete, reports the new guide state to the server unless
+    // the flag is true, and closes the step. The stand-in logs "QZ_TutorialManager::triggerComplete %d".
+    void triggerComplete(bool quiet);
 
     // TODO: stand-in state setters until the tutorial subsystem fills the state itself.
     void setTutorialNodeTag(int tag) { m_nodeTag = tag; }
