@@ -132,4 +132,10 @@ std::string LoginNetTest::httpPaths() const {
     return out;
 }
 
+size_t LoginNetTest::httpCount(const std::string& path) const {
+    size_t n = 0;
+    for (const auto& r : m_http.requests()) n += r.path == path;
+    return n;
+}
+
 }  // namespace loginnet

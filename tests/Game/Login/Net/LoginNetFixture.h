@@ -32,6 +32,7 @@ protected:
     void pressSecond();
     // Paths the HTTP server was asked for, in order, separated by spaces.
     std::string httpPaths() const;
+    size_t httpCount(const std::string& path) const;
 
     testsupport::ShellHarness m_h;
     testsupport::LoopbackHttpServer m_http;
