@@ -170,9 +170,11 @@ TEST_F(VersionScreenTest, TheQuestionIsAskedOncePerCheckAndARetryMakesANewUpdate
     step(5);
     EXPECT_EQ(asks(), 1);
     VersionManager* before = screen->getUpdater();
+    before->retain();  // kept, so the new one cannot take its address
     screen->onInitClicked(nullptr);
     step();
     EXPECT_NE(screen->getUpdater(), before);
+    before->release();
     EXPECT_TRUE(logs.contains("touchChlick"));
     ASSERT_TRUE(settleUntil([&] { return asks() == 2; })) << prompts();
     pressFirst();
