@@ -108,23 +108,23 @@ void QZ_LayerFirstLogin::readLayout() {
 bool QZ_LayerFirstLogin::initVariant(Variant variant) {
     if (!QZ_LayerWindow::init()) return false;
     readLayout();
-    setVisible(m_pNodeID, true);
-    setVisible(m_pNodeGuest, true);
-    setVisible(m_pNodeServer, true);
+    showNode(m_pNodeID, true);
+    showNode(m_pNodeGuest, true);
+    showNode(m_pNodeServer, true);
     if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed(LoginIds::kDefaultTimeline);
     if (isOwnMode()) {
         message()->showMessage("", 15.0f);
-        setVisible(m_root.get(), false);
+        showNode(m_root.get(), false);
         int read = getLocalAccountInfo();
-        if (variant == Variant::Second) setVisible(m_pNodeID, read == 0);
+        if (variant == Variant::Second) showNode(m_pNodeID, read == 0);
         if (read != 0)
             cs_http_getServerList();
         else
             onAppAccountLogin(m_account, m_password, m_isGuest);
     } else {
-        setVisible(m_pNodeID, false);
-        setVisible(m_pNodeGuest, false);
-        setVisible(m_pNodeServer, false);
+        showNode(m_pNodeID, false);
+        showNode(m_pNodeGuest, false);
+        showNode(m_pNodeServer, false);
         int type = platform()->getPlatForm();
         if (variant == Variant::First && !opensLoginOnPress(type)) platform()->goLogin();
     }
@@ -160,7 +160,7 @@ engine::SEL_ControlHandler QZ_LayerFirstLogin::onResolveCCBCCControlSelector(eng
     return nullptr;
 }
 
-void QZ_LayerFirstLogin::setVisible(engine::Node* node, bool visible) {
+void QZ_LayerFirstLogin::showNode(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
@@ -258,23 +258,23 @@ void QZ_LayerFirstLogin::showServerAtIndex(int index) {
 }
 
 void QZ_LayerFirstLogin::onGetList() {
-    setVisible(m_root.get(), true);
-    setVisible(m_pNodeID, false);
-    setVisible(m_pNodeGuest, true);
+    showNode(m_root.get(), true);
+    showNode(m_pNodeID, false);
+    showNode(m_pNodeGuest, true);
     m_listReceived = true;
     showServerAtIndex(0);
 }
 
 void QZ_LayerFirstLogin::onLoginSuccess() {
-    setVisible(m_root.get(), true);
+    showNode(m_root.get(), true);
     m_listReceived = true;
     if (isOwnMode()) {
         setLabel(m_pLabelAccount, m_account);
-        setVisible(m_pNodeID, true);
-        setVisible(m_pNodeGuest, false);
+        showNode(m_pNodeID, true);
+        showNode(m_pNodeGuest, false);
     } else {
-        setVisible(m_pNodeID, false);
-        setVisible(m_pNodeGuest, false);
+        showNode(m_pNodeID, false);
+        showNode(m_pNodeGuest, false);
     }
     if (store()->getLatestCount() > 0)
         setServerID(store()->getLatestServerIDByIndex(0));
@@ -283,11 +283,11 @@ void QZ_LayerFirstLogin::onLoginSuccess() {
 }
 
 void QZ_LayerFirstLogin::onLoginFail() {
-    setVisible(m_root.get(), true);
+    showNode(m_root.get(), true);
     if (!isOwnMode()) return;
     setLabel(m_pLabelAccount, QZ_TextMgr::getText("10000052"));
-    setVisible(m_pNodeID, true);
-    setVisible(m_pNodeGuest, false);
+    showNode(m_pNodeID, true);
+    showNode(m_pNodeGuest, false);
     blankServer();
     m_listReceived = false;
 }
@@ -438,7 +438,7 @@ void QZ_LayerFirstLogin::onLoginFailRelogin(engine::Ref*) { onAppAccountLogin(m_
 void QZ_LayerFirstLogin::onLoginStart(const std::string& loginText) {
     m_loginIdentity = loginText;
     message()->showMessage(" ", 600.0f);
-    setVisible(m_root.get(), false);
+    showNode(m_root.get(), false);
     std::string adapterPart;
     platform()->getLoginInfo(loginText, adapterPart);
     QZ_AccountRequest request = QZ_AccountRequest::platformAccountCheck(adapterPart, QZ_AccountRequest::deviceId(),
@@ -493,15 +493,15 @@ void QZ_LayerFirstLogin::onHttpCheckRecv(engine::Ref*, engine::Ref* response) {
         store()->setIsGuest(true);
         cs_version();
     } else {
-        setVisible(m_pNodeID, true);
-        setVisible(m_pNodeGuest, true);
-        setVisible(m_pNodeServer, true);
+        showNode(m_pNodeID, true);
+        showNode(m_pNodeGuest, true);
+        showNode(m_pNodeServer, true);
         onLoginSuccess();
     }
 }
 
 void QZ_LayerFirstLogin::onPlatformRelogin(engine::Ref*) {
-    setVisible(m_pNodeID, false);
-    setVisible(m_root.get(), false);
+    showNode(m_pNodeID, false);
+    showNode(m_root.get(), false);
     platform()->goLogin();
 }

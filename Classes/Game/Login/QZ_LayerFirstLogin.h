@@ -114,7 +114,7 @@ private:
     enum class Variant { First, Second };
     bool initVariant(Variant variant);
     void readLayout();
-    void setVisible(engine::Node* node, bool visible);
+    void showNode(engine::Node* node, bool visible);
     void setLabel(engine::LabelTTF* label, const std::string& text);
     void showServerAtIndex(int index);
     void blankServer();
