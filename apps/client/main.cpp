@@ -8,6 +8,7 @@
 #include "Common/GameApplication.h"
 #include "FightReplay.h"
 #include "GameLink.h"
+#include "LoginWalk.h"
 #include "MessageDemo.h"
 #include "ShareDemo.h"
 #include "Common/SettingKeys.h"
@@ -41,7 +42,7 @@ void usage() {
     std::printf(
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
-        "                [--demo-message] [--demo-share]\n"
+        "                [--demo-message] [--demo-share] [--account-server URL [--login-walk | --own-accounts]]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -55,7 +56,10 @@ void usage() {
         "  --quiet            no log lines on the console\n"
         "  --game HOST:PORT   connect to a game server and print the heartbeats\n"
         "  --demo-message     show a confirm box and a toast, print them and press the box\n"
-        "  --demo-share       share from a level-up popup and print the shell calls and the reward\n");
+        "  --demo-share       share from a level-up popup and print the shell calls and the reward\n"
+        "  --account-server URL  the account and update-check servers' base (URL/account/, URL/check/)\n"
+        "  --login-walk       walk the login road to the account login, platform login (type 9)\n"
+        "  --own-accounts     the same with own accounts (type 1)\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -118,10 +122,13 @@ public:
         ++m_frames;
         m_shell.tick();
         pollUpdater();
+        LoginWalk::frame();
         double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
         bool updateSettled = !m_updater || m_updateResult != 0;
-        if ((m_frames >= m_options.frames && updateSettled && m_shell.pendingReports() == 0 && !ShareDemo::busy()) ||
+        bool walked = !LoginWalk::enabled() || LoginWalk::finished();
+        if ((m_frames >= m_options.frames && updateSettled && walked && m_shell.pendingReports() == 0 &&
+             !ShareDemo::busy()) ||
             elapsed > m_options.maxSeconds) {
             if (elapsed > m_options.maxSeconds) std::printf("qzclient: stopped after %.0f s\n", elapsed);
             GameApplication::getInstance()->quit();
@@ -165,7 +172,7 @@ int main(int argc, char** argv) {
     int fightRc = 0;
     if (FightReplay::run(argc, argv, fightRc)) return fightRc;
     Options options;
-    if (!GameLink::setUp(argc, argv)) return 2;
+    if (!GameLink::setUp(argc, argv) || !LoginWalk::setUp(argc, argv)) return 2;
     MessageDemo::setUp(argc, argv);
     ShareDemo::setUp(argc, argv);
     if (!parse(argc, argv, options)) return 2;
@@ -189,8 +196,10 @@ int main(int argc, char** argv) {
     auto* runner = new Runner(options, shell);
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->scheduleUpdate([runner](float dt) { runner->frame(dt); }, runner, 0, false);
-    runner->startUpdateCheck();
-    if (options.fast) app->setFixedStep(1.0 / 60.0);
+    if (!LoginWalk::enabled()) runner->startUpdateCheck();  // else the update screen does it
+    // The login walk waits on real servers: a racing clock would time their answers out.
+    if (options.fast && LoginWalk::enabled()) std::printf("qzclient: --fast is ignored by the login walk\n");
+    else if (options.fast) app->setFixedStep(1.0 / 60.0);
     app->runLoop();
 
     const engine::Size& design = director->getWinSize();
@@ -201,9 +210,11 @@ int main(int argc, char** argv) {
     std::printf("%s", tree.c_str());
     for (const auto& n : shell.notifications())
         std::printf("qzclient: notification %s in %d s\n", n.name.c_str(), n.seconds);
-    // 3: the update check failed or did not finish; 4: the expected scene is not on screen.
+    // 3: the update check failed or did not finish; 4: the expected scene is not on screen;
+    // 5: the login walk did not reach the account login.
     int rc = 0;
     if (runner->updater() && runner->updateResult() <= 0) rc = 3;
+    else if (LoginWalk::enabled() && !LoginWalk::succeeded()) rc = 5;
     else if (!options.expectScene.empty() && tree.find(options.expectScene + " ") == std::string::npos) rc = 4;
     if (rc) std::printf("qzclient: failed (%d)\n", rc);
 

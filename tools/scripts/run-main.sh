@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the local dev server and the desktop runner on loopback and plays the main road: start-up
 # through the shell's entry points, the resource update check against the dev server, the start
-# scene, the intro video and the login background. Stops the server at the end.
+# scene, the intro video and the login background (with --login-walk or --own-accounts on to the
+# account login). Stops the server at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-build/release}
@@ -26,5 +27,15 @@ done
 http_port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["http"])' "$work/ports.json")
 game_port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["game"])' "$work/ports.json")
 
+# With --login-walk or --own-accounts the runner logs in through the dev server's account server,
+# which names the game server; otherwise it connects to the game server for the heartbeats.
+links=(--game "127.0.0.1:$game_port")
+for a in "$@"; do
+  case "$a" in
+    --login-walk|--own-accounts) links=(--account-server "http://127.0.0.1:$http_port/") ;;
+    # The share demo waits on the login screen for its popup, so the road needs both servers.
+    --demo-share) links=(--game "127.0.0.1:$game_port" --account-server "http://127.0.0.1:$http_port/") ;;
+  esac
+done
 "$build/apps/client/qzclient" --resources "$root/resources" --writable "$work/writable" \
-  --update-url "http://127.0.0.1:$http_port/update/" --game "127.0.0.1:$game_port" "$@"
+  --update-url "http://127.0.0.1:$http_port/update/" "${links[@]}" "$@"
