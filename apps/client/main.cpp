@@ -9,6 +9,7 @@
 #include "FightReplay.h"
 #include "GameLink.h"
 #include "MessageDemo.h"
+#include "Road.h"
 #include "Common/SettingKeys.h"
 #include "Common/VersionManager.h"
 #include "engine/Clock.h"
@@ -40,7 +41,7 @@ void usage() {
     std::printf(
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
-        "                [--demo-message]\n"
+        "                [--demo-message] [--script FILE] [--verbose]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -53,7 +54,10 @@ void usage() {
         "  --expect NAME      fail (exit 4) unless the running scene holds a node of that class at the end\n"
         "  --quiet            no log lines on the console\n"
         "  --game HOST:PORT   connect to a game server and print the heartbeats\n"
-        "  --demo-message     show a confirm box and a toast, print them and press the box\n");
+        "  --demo-message     show a confirm box and a toast, print them and press the box\n"
+        "  --script FILE      play the steps of FILE (tools/scripts/road.script; format in apps/client/RoadScript.h);\n"
+        "                     a step that times out fails the run (exit 5)\n"
+        "  --verbose          trace heartbeats, message sizes, window tags and every step; --quiet: scenes only\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -119,8 +123,8 @@ public:
         double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
         bool updateSettled = !m_updater || m_updateResult != 0;
-        if ((m_frames >= m_options.frames && updateSettled && m_shell.pendingReports() == 0) ||
-            elapsed > m_options.maxSeconds) {
+        if ((m_frames >= m_options.frames && updateSettled && m_shell.pendingReports() == 0 && Road::finished()) ||
+            Road::failed() || elapsed > m_options.maxSeconds) {
             if (elapsed > m_options.maxSeconds) std::printf("qzclient: stopped after %.0f s\n", elapsed);
             GameApplication::getInstance()->quit();
         }
@@ -165,6 +169,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!GameLink::setUp(argc, argv)) return 2;
     MessageDemo::setUp(argc, argv);
+    if (!Road::setUp(argc, argv)) return 2;
     if (!parse(argc, argv, options)) return 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::setConsoleLogging(!options.quiet);
@@ -197,10 +202,11 @@ int main(int argc, char** argv) {
     std::printf("%s", tree.c_str());
     for (const auto& n : shell.notifications())
         std::printf("qzclient: notification %s in %d s\n", n.name.c_str(), n.seconds);
-    // 3: the update check failed or did not finish; 4: the expected scene is not on screen.
-    int rc = 0;
-    if (runner->updater() && runner->updateResult() <= 0) rc = 3;
-    else if (!options.expectScene.empty() && tree.find(options.expectScene + " ") == std::string::npos) rc = 4;
+    // 3: the update check failed or did not finish; 4: the expected scene is not on screen; 5: a
+    // step of the script failed.
+    int rc = Road::result();
+    if (rc == 0 && runner->updater() && runner->updateResult() <= 0) rc = 3;
+    else if (rc == 0 && !options.expectScene.empty() && tree.find(options.expectScene + " ") == std::string::npos) rc = 4;
     if (rc) std::printf("qzclient: failed (%d)\n", rc);
 
     director->getScheduler()->unscheduleUpdateForTarget(runner);
