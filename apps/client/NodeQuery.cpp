@@ -12,17 +12,17 @@ const std::string& NodeQuery::classOf(const engine::Node* node) {
     return it->second;
 }
 
-engine::Node* NodeQuery::walk(engine::Node* node, const std::function<bool(engine::Node*)>& test) {
-    if (!node->isVisible()) return nullptr;
-    if (test(node)) return node;
-    for (engine::Ref* r : *node->getChildren())
-        if (engine::Node* found = walk(static_cast<engine::Node*>(r), test)) return found;
-    return nullptr;
+// The last match in visit order: what is drawn last is on top, where a touch lands first.
+void NodeQuery::walk(engine::Node* node, const std::function<bool(engine::Node*)>& test, engine::Node*& found) {
+    if (!node->isVisible()) return;
+    if (test(node)) found = node;
+    for (engine::Ref* r : *node->getChildren()) walk(static_cast<engine::Node*>(r), test, found);
 }
 
 engine::Node* NodeQuery::findShown(const std::function<bool(engine::Node*)>& test) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? walk(scene, test) : nullptr;
+    engine::Node* found = nullptr;
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) walk(scene, test, found);
+    return found;
 }
 
 engine::Node* NodeQuery::shownOfClass(const std::string& className) {

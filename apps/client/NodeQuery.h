@@ -11,13 +11,14 @@ class Node;
 class Scene;
 }
 
-// Walks the running scene's tree in visit order. A node counts as shown when it and every
+// Walks the running scene's tree in visit order (children in their sorted order). A node counts as shown when it and every
 // ancestor are visible. Class names are demangled once per class.
 class NodeQuery {
 public:
     // The class of the node as describeTree prints it, cached by type.
     const std::string& classOf(const engine::Node* node);
-    // The first shown node (pre-order) for which the test is true; none without a running scene.
+    // The shown node for which the test is true that is drawn last (the topmost when several
+    // windows hold one of that name); none without a running scene.
     engine::Node* findShown(const std::function<bool(engine::Node*)>& test);
     engine::Node* shownOfClass(const std::string& className);
     engine::Node* shownWithLayoutName(const std::string& member);
@@ -26,6 +27,6 @@ public:
     std::string sceneName(const engine::Scene* scene);
 
 private:
-    engine::Node* walk(engine::Node* node, const std::function<bool(engine::Node*)>& test);
+    void walk(engine::Node* node, const std::function<bool(engine::Node*)>& test, engine::Node*& found);
     std::unordered_map<std::type_index, std::string> m_names;
 };

@@ -24,12 +24,13 @@ struct State {
     std::unique_ptr<RoadTrace> trace;
     std::unique_ptr<RoadPlayer> player;
     Ticker* ticker = nullptr;
+    bool scheduled = false;
 };
 State* g_road = nullptr;
 
 void tearDown() {
     if (!g_road) return;
-    engine::Director::getInstance()->getScheduler()->unscheduleUpdateForTarget(g_road->ticker);
+    if (g_road->scheduled) engine::Director::getInstance()->getScheduler()->unscheduleUpdateForTarget(g_road->ticker);
     engine::safeRelease(g_road->ticker);
     delete g_road;
     g_road = nullptr;
@@ -77,6 +78,7 @@ bool Road::setUp(int& argc, char** argv) {
                 if (g_road->player) g_road->player->frame();
             },
             g_road->ticker, 0, false);
+        g_road->scheduled = true;
     });
     return true;
 }

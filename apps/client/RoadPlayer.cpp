@@ -56,6 +56,7 @@ bool RoadPlayer::holds(const Step& step, engine::Node*& node) {
     node = nullptr;
     switch (step.kind) {
         case RoadScript::kGone: return m_trace.query().shownOfClass(step.name) == nullptr;
+        case RoadScript::kTop: return m_trace.topClass() == step.name;
         case RoadScript::kSent: return m_trace.sentCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
         case RoadScript::kReceived:
             return m_trace.receivedCount(static_cast<uint16_t>(step.number)) > m_countAtStart;

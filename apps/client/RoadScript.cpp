@@ -21,8 +21,8 @@ bool readCondition(const std::vector<std::string>& w, size_t at, RoadScript::Ste
     }
     const std::string& c = w[at];
     size_t args = w.size() - at - 1;
-    if ((c == "screen" || c == "gone") && args == 1) {
-        step.kind = c == "screen" ? RoadScript::kScreen : RoadScript::kGone;
+    if ((c == "screen" || c == "gone" || c == "top") && args == 1) {
+        step.kind = c == "screen" ? RoadScript::kScreen : c == "gone" ? RoadScript::kGone : RoadScript::kTop;
         step.name = w[at + 1];
     } else if ((c == "box" || c == "toast") && args == 0) {
         step.kind = c == "box" ? RoadScript::kBoxShown : RoadScript::kToast;
@@ -63,7 +63,7 @@ bool RoadScript::parse(const std::string& text, std::string& error) {
             ok = w.size() == 2 && toNumber(w[1], limit) && limit > 0;
             if (!ok) why = "limit wants a number of frames above 0";
             else continue;
-        } else if (k == "screen" || k == "gone") {
+        } else if (k == "screen" || k == "gone" || k == "top") {
             ok = readCondition(w, 0, step, why);
         } else if (k == "until") {
             ok = readCondition(w, 1, step, why);

@@ -8,18 +8,21 @@
 //   limit N              frame limit of the waiting steps that follow (600 at the start)
 //   screen CLASS         wait until a node of that class is shown on the running scene
 //   gone CLASS           wait until none is
+//   top CLASS            wait until the window on top (the last shown but toasts; the scene's
+//                        class without windows) is of that class
 //   tap MEMBER           wait for a shown node of that layout member name, then tap its centre
 //   press SELECTOR       wait for a shown menu item or button of that handler name, then tap it
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
 //                        TEXT (the rest of the line) through the keyboard and press return
 //   box 1|2              wait for the confirm box, then press its first or second button
 //   frames N             step N frames
-//   until CONDITION      step frames until it holds: screen CLASS, gone CLASS, box, toast,
-//                        sent NUMBER, received NUMBER (messages counted from the step's start)
+//   until CONDITION      step frames until it holds: screen CLASS, gone CLASS, top CLASS, box,
+//                        toast, sent NUMBER, received NUMBER (messages counted from the step's
+//                        start)
 // A waiting step that does not end within its limit fails the run.
 class RoadScript {
 public:
-    enum Kind { kScreen, kGone, kTap, kPress, kType, kBox, kBoxShown, kToast, kSent, kReceived, kFrames };
+    enum Kind { kScreen, kGone, kTop, kTap, kPress, kType, kBox, kBoxShown, kToast, kSent, kReceived, kFrames };
     struct Step {
         Kind kind = kFrames;
         int line = 0;

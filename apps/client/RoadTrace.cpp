@@ -155,12 +155,20 @@ unsigned RoadTrace::receivedCount(uint16_t number) const {
     return it == m_received.end() ? 0 : it->second;
 }
 
+std::string RoadTrace::topClass() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    m_scratch.clear();
+    if (scene) collectWindows(scene, m_scratch);
+    for (auto it = m_scratch.rbegin(); it != m_scratch.rend(); ++it)
+        if (!dynamic_cast<QZ_MessageBox4*>(it->node.get())) return m_query.classOf(it->node.get());
+    return m_query.sceneName(scene);
+}
+
 std::string RoadTrace::screenOnTop() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     std::vector<Window> windows;
     if (scene) collectWindows(scene, windows);
-    std::string top = windows.empty() ? m_query.sceneName(scene) : m_query.classOf(windows.back().node.get());
-    std::string out = top + " (scene " + m_query.sceneName(scene) + "; windows:";
+    std::string out = topClass() + " (scene " + m_query.sceneName(scene) + "; windows:";
     if (windows.empty()) out += " none";
     for (const Window& w : windows) out += " " + describe(w.node.get());
     return out + ")";

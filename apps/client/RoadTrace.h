@@ -36,7 +36,9 @@ public:
     // Messages of that number sent or received so far.
     unsigned sentCount(uint16_t number) const;
     unsigned receivedCount(uint16_t number) const;
-    // What is on top: the last window shown (or the scene), then the scene and every window shown.
+    // The class on top: the last window shown in visit order but toasts, or the scene's name.
+    std::string topClass();
+    // What is on top, then the scene and every window shown.
     std::string screenOnTop();
     NodeQuery& query() { return m_query; }
     Level level() const { return m_level; }
