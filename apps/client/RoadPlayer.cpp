@@ -1,5 +1,6 @@
 #include "RoadPlayer.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "Game/UI/QZ_Message.h"
@@ -26,6 +27,7 @@ QZ_MessageBox2* openBox() {
 void RoadPlayer::begin(const Step& step) {
     m_begun = true;
     m_stepFrames = 0;
+    m_stepStarted = std::chrono::steady_clock::now();
     m_countAtStart = 0;
     if (step.kind == RoadScript::kSent) m_countAtStart = m_trace.sentCount(static_cast<uint16_t>(step.number));
     if (step.kind == RoadScript::kReceived) m_countAtStart = m_trace.receivedCount(static_cast<uint16_t>(step.number));
@@ -107,6 +109,13 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
     }
 }
 
+// The limit also holds in wall time, 1/60 s a frame: a run on the manual clock (--fast) steps
+// frames faster than the network answers and must not give up on the server sooner.
+bool RoadPlayer::wallTimeUp(const Step& step) const {
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_stepStarted).count();
+    return seconds >= static_cast<double>(step.limit) / 60.0;
+}
+
 void RoadPlayer::frame() {
     ++m_frame;
     const auto& steps = m_script.steps();
@@ -115,7 +124,7 @@ void RoadPlayer::frame() {
         if (!m_begun) begin(step);
         engine::Node* node = nullptr;
         if (!holds(step, node)) {
-            if (step.kind != RoadScript::kFrames && m_stepFrames >= step.limit) {
+            if (step.kind != RoadScript::kFrames && m_stepFrames >= step.limit && wallTimeUp(step)) {
                 fail(step, "not done within " + std::to_string(step.limit) + " frames");
                 return;
             }

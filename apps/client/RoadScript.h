@@ -19,7 +19,8 @@
 //   until CONDITION      step frames until it holds: screen CLASS, gone CLASS, top CLASS, box,
 //                        toast, sent NUMBER, received NUMBER (messages counted from the step's
 //                        start)
-// A waiting step that does not end within its limit fails the run.
+// A waiting step that does not end within its limit fails the run; the limit holds in frames and
+// in wall time at 1/60 s a frame, so a run on the manual clock waits as long for the network.
 class RoadScript {
 public:
     enum Kind { kScreen, kGone, kTop, kTap, kPress, kType, kBox, kBoxShown, kToast, kSent, kReceived, kFrames };
