@@ -1,11 +1,14 @@
 #include "Road.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "Common/SocketConnection.h"
 #include "RoadPlayer.h"
 #include "RoadScript.h"
 #include "RoadTrace.h"
@@ -27,6 +30,14 @@ struct State {
     bool scheduled = false;
 };
 State* g_road = nullptr;
+
+// While requests wait to be written (the send thread connects, then pauses before writing), a frame
+// waits a millisecond: on the manual clock frames run far faster than the connection, and the
+// game's own timers (the heartbeat's count of unanswered requests) would run out before the first
+// request is on the wire.
+void keepPaceWithTheConnection() {
+    if (SocketConnection::get().sendQueueSize() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 void tearDown() {
     if (!g_road) return;
@@ -74,6 +85,7 @@ bool Road::setUp(int& argc, char** argv) {
         if (g_road->scripted) std::printf("road: playing %s (%zu steps)\n", path.c_str(), g_road->script.steps().size());
         engine::Director::getInstance()->getScheduler()->scheduleUpdate(
             [](float) {
+                keepPaceWithTheConnection();
                 g_road->trace->frame();
                 if (g_road->player) g_road->player->frame();
             },
