@@ -100,7 +100,9 @@ bool Road::finished() { return !g_road || !g_road->player || g_road->player->fin
 bool Road::failed() { return g_road && g_road->player && g_road->player->failed(); }
 
 int Road::result() {
-    if (!g_road || !g_road->player) return 0;
+    if (!g_road) return 0;
+    std::printf("road: screens %s\n", g_road->trace->screenOrder().c_str());
+    if (!g_road->player) return 0;
     g_road->player->stop("the run ended first");
     return g_road->player->failed() ? 5 : 0;
 }

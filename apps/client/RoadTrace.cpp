@@ -65,7 +65,10 @@ void RoadTrace::traceScene() {
         else
             std::printf("scene %s left\n", m_sceneName.c_str());
     }
-    if (scene) std::printf("scene %s entered (%zu on the stack)\n", name.c_str(), count);
+    if (scene) {
+        std::printf("scene %s entered (%zu on the stack)\n", name.c_str(), count);
+        m_order.push_back(name);
+    }
     m_scene = scene;
     m_sceneRaw = scene;
     m_sceneName = name;
@@ -119,8 +122,11 @@ void RoadTrace::traceWindows() {
     if (m_level != kQuiet) {
         for (const Window& w : m_windows)
             if (!w.node.alive() || !contains(m_scratch, w)) std::printf("%s gone\n", w.name.c_str());
-        for (const Window& w : m_scratch)
-            if (!contains(m_windows, w)) std::printf("%s\n", describe(w.node.get()).c_str());
+    }
+    for (const Window& w : m_scratch) {
+        if (contains(m_windows, w)) continue;
+        if (m_level != kQuiet) std::printf("%s\n", describe(w.node.get()).c_str());
+        if (w.name.compare(0, 7, "window ") == 0) m_order.push_back(w.name.substr(7));
     }
     m_windows.swap(m_scratch);
 }
@@ -143,6 +149,12 @@ void RoadTrace::traceMessages() {
         else if (m_level == kNormal && !isHeartbeat(m.number))
             std::printf("game %s\n", line.c_str());
     }
+}
+
+std::string RoadTrace::screenOrder() const {
+    std::string out;
+    for (const std::string& s : m_order) out += (out.empty() ? "" : " > ") + s;
+    return out;
 }
 
 unsigned RoadTrace::sentCount(uint16_t number) const {

@@ -36,6 +36,9 @@ public:
     // Messages of that number sent or received so far.
     unsigned sentCount(uint16_t number) const;
     unsigned receivedCount(uint16_t number) const;
+    // The scenes and windows (prompts left out) in the order they came: "QZ_SceneStart >
+    // QZ_SceneLoginBackground > QZ_LayerFirstLogin".
+    std::string screenOrder() const;
     // The class on top: the last window shown in visit order but toasts, or the scene's name.
     std::string topClass();
     // What is on top, then the scene and every window shown.
@@ -65,6 +68,7 @@ private:
     std::vector<Window> m_windows;
     std::vector<Window> m_scratch;
     std::deque<std::string> m_last;
+    std::vector<std::string> m_order;
     std::unordered_map<uint16_t, unsigned> m_sent;
     std::unordered_map<uint16_t, unsigned> m_received;
 };
