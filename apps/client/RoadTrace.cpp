@@ -13,6 +13,7 @@
 #include "Game/UI/QZ_TableCell.h"
 #include "MessageNames.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
@@ -36,11 +37,25 @@ void observe(bool outgoing, uint16_t number, uint32_t bytes) {
 
 bool isHeartbeat(uint16_t number) { return number == 10013 || number == 10014; }
 
+RoadTrace* g_trace = nullptr;
+
+// HTTP requests and answers, on the main thread; addresses without their query, which may carry
+// account names and tokens.
+void observeHttp(const engine::HttpRequest* request, const engine::HttpResponse* response) {
+    if (g_trace) g_trace->http(request, response);
+}
+
 }  // namespace
 
-RoadTrace::RoadTrace(Level level) : m_level(level) { SocketConnection::get().setMessageObserver(observe); }
+RoadTrace::RoadTrace(Level level) : m_level(level) {
+    g_trace = this;
+    SocketConnection::get().setMessageObserver(observe);
+    engine::HttpClient::setObserver(observeHttp);
+}
 
 RoadTrace::~RoadTrace() {
+    engine::HttpClient::setObserver(nullptr);
+    g_trace = nullptr;
     SocketConnection::get().setMessageObserver(nullptr);
     std::lock_guard<std::mutex> lock(g_mutex);
     g_pending.clear();
@@ -131,6 +146,24 @@ void RoadTrace::traceWindows() {
     m_windows.swap(m_scratch);
 }
 
+void RoadTrace::http(const engine::HttpRequest* request, const engine::HttpResponse* response) {
+    static const char* const kMethods[] = {"GET", "POST", "PUT", "DELETE"};
+    const std::string& url = request->getUrl();
+    std::string address = url.substr(0, url.find('?'));
+    std::string line = response ? engine::formatString("http <- %ld %s (%zu bytes)", response->getResponseCode(),
+                                                       address.c_str(), response->getResponseData().size())
+                                : engine::formatString("http -> %s %s",
+                                                       kMethods[static_cast<int>(request->getRequestType()) & 3],
+                                                       address.c_str());
+    remember(line);
+    if (m_level != kQuiet) std::printf("%s\n", line.c_str());
+}
+
+void RoadTrace::remember(const std::string& line) {
+    m_last.push_back(line);
+    if (m_last.size() > kKeptMessages) m_last.pop_front();
+}
+
 void RoadTrace::traceMessages() {
     std::vector<Message> messages;
     {
@@ -142,8 +175,7 @@ void RoadTrace::traceMessages() {
         std::string name = MessageNames::nameOf(m.number);
         std::string line = engine::formatString("%s %u%s%s", m.outgoing ? "->" : "<-", m.number, name.empty() ? "" : " ",
                                                 name.c_str());
-        m_last.push_back(line);
-        if (m_last.size() > kKeptMessages) m_last.pop_front();
+        remember("game " + line);
         if (m_level == kVerbose)
             std::printf("game %s (%u bytes)\n", line.c_str(), m.bytes);
         else if (m_level == kNormal && !isHeartbeat(m.number))

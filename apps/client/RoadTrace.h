@@ -12,6 +12,8 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class HttpRequest;
+class HttpResponse;
 class Node;
 class Scene;
 }
@@ -19,7 +21,7 @@ class Scene;
 // Once a frame it compares the running scene and its windows (every layout window but list cells,
 // and the message service's boxes, masks and toasts) with the last frame's and prints what
 // entered and left, and prints the game messages sent and received since (the socket layer's
-// observer queues them from any thread). Levels: quiet prints the scenes only; normal adds the
+// observer queues them from any thread) and the HTTP requests and answers (without the query). Levels: quiet prints the scenes only; normal adds the
 // windows, prompts with their texts and messages but heartbeats; verbose adds heartbeats, field
 // sizes and the windows' tags and z-orders. One instance at a time (it owns the observer).
 class RoadTrace {
@@ -31,7 +33,10 @@ public:
     ~RoadTrace();
 
     void frame();
-    // The last messages, oldest first ("-> 10101 role_info").
+    // One HTTP request sent (no response) or answered: printed and kept with the last messages.
+    void http(const engine::HttpRequest* request, const engine::HttpResponse* response);
+    // The last messages, oldest first ("game -> 10101 role_info",
+    // "http <- 200 http://host/path (12 bytes)").
     const std::deque<std::string>& lastMessages() const { return m_last; }
     // Messages of that number sent or received so far.
     unsigned sentCount(uint16_t number) const;
@@ -58,6 +63,7 @@ private:
     void traceScene();
     void traceWindows();
     void traceMessages();
+    void remember(const std::string& line);
 
     Level m_level;
     NodeQuery m_query;
