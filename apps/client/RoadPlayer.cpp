@@ -161,6 +161,7 @@ void RoadPlayer::fail(const Step& step, const std::string& why) {
     std::printf("road: on top: %s\n", m_trace.screenOnTop().c_str());
     std::string messages;
     for (const std::string& m : m_trace.lastMessages()) messages += (messages.empty() ? "" : "; ") + m;
-    std::printf("road: last messages: %s\n", messages.empty() ? "none" : messages.c_str());
+    std::printf("road: last messages: %s (heartbeats: %u sent, %u answered)\n", messages.empty() ? "none" : messages.c_str(),
+                m_trace.sentCount(10013), m_trace.receivedCount(10014));
     std::fflush(stdout);
 }

@@ -175,7 +175,7 @@ void RoadTrace::traceMessages() {
         std::string name = MessageNames::nameOf(m.number);
         std::string line = engine::formatString("%s %u%s%s", m.outgoing ? "->" : "<-", m.number, name.empty() ? "" : " ",
                                                 name.c_str());
-        remember("game " + line);
+        if (!isHeartbeat(m.number)) remember("game " + line);
         if (m_level == kVerbose)
             std::printf("game %s (%u bytes)\n", line.c_str(), m.bytes);
         else if (m_level == kNormal && !isHeartbeat(m.number))

@@ -35,7 +35,7 @@ public:
     void frame();
     // One HTTP request sent (no response) or answered: printed and kept with the last messages.
     void http(const engine::HttpRequest* request, const engine::HttpResponse* response);
-    // The last messages, oldest first ("game -> 10101 role_info",
+    // The last messages but heartbeats, oldest first ("game -> 10101 role_info",
     // "http <- 200 http://host/path (12 bytes)").
     const std::deque<std::string>& lastMessages() const { return m_last; }
     // Messages of that number sent or received so far.

@@ -52,7 +52,7 @@ void usage() {
         "  --update-url URL   the resource update server's directory; checked at start\n"
         "  --max-seconds S    wall-clock bound of the run (30)\n"
         "  --expect NAME      fail (exit 4) unless the running scene holds a node of that class at the end\n"
-        "  --quiet            no log lines on the console\n"
+        "  --quiet            no log lines on the console; the trace shows the scenes only\n"
         "  --game HOST:PORT   connect to a game server and print the heartbeats\n"
         "  --demo-message     show a confirm box and a toast, print them and press the box\n"
         "  --script FILE      play the steps of FILE (tools/scripts/road.script; format in apps/client/RoadScript.h);\n"
