@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <set>
 
-#include "engine/Ref.h"
+#include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in of the tutorial manager; the tutorial subsystem replaces it with the step table,
 // the guide state from the server and its requests. Only what the window base asks is here, kept
-// as plain state that its setters fill.
-class QZ_TutorialManager : public engine::Ref {
+// as plain state that its setters fill, with the registration and request of the guide state.
+class QZ_TutorialManager : public QZ_ReplyManager {
 public:
     static QZ_TutorialManager* getInstance();
     static void destroyInstance();
@@ -27,6 +27,8 @@ public:
     // TODO: the step table decides; the stand-in answers true for the tags marked triggerable.
     bool canTriggerByTagID(int tag) const { return m_triggerable.count(tag) != 0; }
     void setIsOpen(bool open) { m_open = open; }
+    // Requests 10153 twice, first with u8 1 then with u8 0 (reply 10154 each).
+    void cs_role_get_all_guide_state();
     bool getIsOpen() const { return m_open; }
 
     // TODO: stand-in state setters until the tutorial subsystem fills the state itself.
@@ -38,7 +40,7 @@ public:
     void setTriggerable(int tag, bool on) { if (on) m_triggerable.insert(tag); else m_triggerable.erase(tag); }
 
 private:
-    QZ_TutorialManager() = default;
+    QZ_TutorialManager();
     static QZ_TutorialManager* s_instance;
     int m_nodeTag = -1;
     bool m_needOpen = false;

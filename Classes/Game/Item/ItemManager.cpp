@@ -1,6 +1,9 @@
 #include "Game/Item/ItemManager.h"
 
+#include "Common/QZ_ReplyManager.h"
+#include "Common/SendRequest.h"
 #include "Common/SerBuffer.h"
+#include "Common/SocketResponse.h"
 #include "engine/Log.h"
 
 namespace {
@@ -14,9 +17,13 @@ ItemManager* ItemManager::getInstance() {
 
 void ItemManager::destroyInstance() { engine::safeRelease(g_items); }
 
-ItemManager::ItemManager() : itemDataArray(engine::Array::create()) { itemDataArray->retain(); }
+ItemManager::ItemManager() : itemDataArray(engine::Array::create()) {
+    itemDataArray->retain();
+    QZ_Replies::registerAll(this, {14028, 10605, 11002, 10613, 10614}, callfuncND_selector(ItemManager::onServerMsgRecv));
+}
 
 ItemManager::~ItemManager() {
+    QZ_Replies::unregisterAll(this);
     itemDataArray->release();
     for (auto& t : m_templates) t.second->release();
 }
@@ -99,4 +106,16 @@ RewardTempleteValue* ItemManager::read_p_reward_view(SerBuffer* buffer) {
     }
     view->autorelease();
     return view;
+}
+
+void ItemManager::cs_item_bag() { sendEmptyRequest(10601, 10602); }
+void ItemManager::cs_item_equip() { sendEmptyRequest(10604); }
+void ItemManager::cs_daily_get_list() { sendEmptyRequest(11001); }
+
+void ItemManager::onServerMsgRecv(engine::Node*, void* data) {
+    auto* response = static_cast<SocketResponse*>(data);
+    if (!response) return;
+    uint16_t number = 0;
+    response->startReading(number);
+    engine::log("ItemManager: reply %d is not read yet", number);
 }

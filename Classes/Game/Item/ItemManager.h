@@ -10,9 +10,13 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "engine/Array.h"
 #include "Common/QZ_DataManager.h"
+#include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
 class SerBuffer;
+namespace engine {
+class Node;
+}
 
 // TODO: stand-in of the item store; the items subsystem replaces it with the tables, the bag
 // messages, the per-kind lists and the sorts. Here: a template map and the bag list that callers
@@ -48,9 +52,19 @@ public:
     // (logged) for any other kind, which reads only its kind byte.
     static RewardTempleteValue* read_p_reward_view(SerBuffer* buffer);
 
+    // Request 10601, no fields, expecting 10602 (the bag comes as 14028).
+    void cs_item_bag();
+    // Request 10604, no fields (reply 10605).
+    void cs_item_equip();
+    // Request 11001, no fields: the daily-reward list (reply 11002).
+    void cs_daily_get_list();
+    // TODO: read the bag 14028, 10605, 11002 and the pushes 10613 and 10614 (logged here).
+    void onServerMsgRecv(engine::Node* node, void* data);
+
 private:
     ItemManager();
     ~ItemManager() override;
 
     std::map<uint16_t, ItemTemplete*> m_templates;  // owned
+    QZ_LiveManagerCount::Token m_liveToken;
 };

@@ -6,11 +6,18 @@
 #include "engine/Ref.h"
 
 // TODO: stand-in of the server list store; the login subsystem replaces it with the list, its
-// window and the invitation code. Only the current server's id and name are here.
+// window and the filling from the account server. Here: the current server's id and name, the
+// account values of the account login, the invitation code and the guest and show-code flags,
+// kept as plain state that the login screens (and tests) set.
 class QZ_ServerList : public engine::Ref {
 public:
     static QZ_ServerList* getInstance();
     static void destroyInstance();
+
+    virtual bool getIsGuest() const { return m_isGuest; }
+    virtual void setIsGuest(bool guest) { m_isGuest = guest; }
+    virtual unsigned char getIsShowCode() const { return m_isShowCode; }
+    virtual void setIsShowCode(unsigned char value) { m_isShowCode = value; }
 
     int getNowServerID() const { return m_nowServerID; }
     // The selected server's name, or a single space when it is not known.
@@ -20,9 +27,31 @@ public:
         m_nowServerName = name;
     }
 
+    // The account values sent at account login: the account server's "accid" as decimal text,
+    // its "valid_time", the account name and the "login_ticket".
+    const std::string& getAccountId() const { return m_accountId; }
+    void setAccountId(const std::string& id) { m_accountId = id; }
+    int getValidTime() const { return m_validTime; }
+    void setValidTime(int time) { m_validTime = time; }
+    const std::string& getAccountName() const { return m_accountName; }
+    void setAccountName(const std::string& name) { m_accountName = name; }
+    const std::string& getLoginTicket() const { return m_loginTicket; }
+    void setLoginTicket(const std::string& ticket) { m_loginTicket = ticket; }
+
+    // The invitation code entered at role creation (empty when none).
+    const std::string& getInviteCode() const { return m_inviteCode; }
+    void setInviteCode(const std::string& code) { m_inviteCode = code; }
+
 private:
     QZ_ServerList() = default;
     static QZ_ServerList* s_instance;
     int m_nowServerID = 0;
     std::string m_nowServerName;
+    std::string m_accountId;
+    int m_validTime = 0;
+    std::string m_accountName;
+    std::string m_loginTicket;
+    std::string m_inviteCode;
+    bool m_isGuest = false;
+    unsigned char m_isShowCode = 0;
 };

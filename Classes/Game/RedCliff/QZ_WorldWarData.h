@@ -1,14 +1,14 @@
 // The cross-server world war's data.
 #pragma once
 
-// TODO: stand-in of the world war data; only its two first-data requests are here.
-class QZ_WorldWarData {
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in of the world war data; its own subsystem reads the replies. Here: the
+// registrations and the two first-data requests.
+class QZ_WorldWarData : public QZ_ManagerSingleton<QZ_WorldWarData> {
 public:
-    static QZ_WorldWarData* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_WorldWarData()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static QZ_WorldWarData* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
 
     // Request 14601, no fields (reply 14602).
     void cs_alien_info();
@@ -16,5 +16,6 @@ public:
     void cs_alien_guess_info();
 
 private:
-    inline static QZ_WorldWarData* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_WorldWarData>;
+    QZ_WorldWarData();
 };

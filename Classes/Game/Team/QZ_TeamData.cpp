@@ -1,5 +1,6 @@
 #include "Game/Team/QZ_TeamData.h"
 
+#include "Common/SendRequest.h"
 #include "Game/General/GerData.h"
 
 namespace {
@@ -18,6 +19,10 @@ QZ_TeamData* QZ_TeamData::getInstance() {
 }
 
 void QZ_TeamData::destroyInstance() { engine::safeRelease(g_team); }
+
+// TODO: read 10412, 10451, 10460, 10470, 10473, 15302.
+QZ_TeamData::QZ_TeamData()
+    : QZ_ReplyManager("QZ_TeamData", {10412, 10451, 10460, 10470, 10473, 15302}) {}
 
 QZ_TeamData::~QZ_TeamData() {
     for (GerData*& g : m_slots) place(g, nullptr);
@@ -47,3 +52,10 @@ void QZ_TeamData::setSlotGer(int pos, GerData* ger) {
 void QZ_TeamData::setLieutenantGer(int pos, GerData* ger) {
     if (pos >= 0 && pos < kLieutenants) place(m_lieutenants[pos], ger);
 }
+
+void QZ_TeamData::cs_ger_pos_list() { sendEmptyRequest(10411); }
+void QZ_TeamData::cs_ger_lieu_pos_list() { sendEmptyRequest(10450); }
+void QZ_TeamData::cs_ger_lieu_info_list() { sendEmptyRequest(10459); }
+void QZ_TeamData::cs_ger_lieu_tie_info() { sendEmptyRequest(10469); }
+void QZ_TeamData::cs_ger_lieu_refresh_freetimes() { sendEmptyRequest(10472); }
+void QZ_TeamData::cs_reinforcements_pos_info() { sendEmptyRequest(15301); }

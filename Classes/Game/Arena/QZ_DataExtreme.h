@@ -1,0 +1,19 @@
+// The extreme challenge's data.
+#pragma once
+
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_DataExtreme : public QZ_ManagerSingleton<QZ_DataExtreme> {
+public:
+    static QZ_DataExtreme* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 16801, no fields (reply 16802).
+    void cs_extreme_info();
+
+private:
+    friend class QZ_ManagerSingleton<QZ_DataExtreme>;
+    QZ_DataExtreme();
+};

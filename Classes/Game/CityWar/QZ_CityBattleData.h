@@ -1,0 +1,19 @@
+// The guild city battle's data.
+#pragma once
+
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_CityBattleData : public QZ_ManagerSingleton<QZ_CityBattleData> {
+public:
+    static QZ_CityBattleData* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 15205, no fields (reply 15206).
+    void cs_family_city_info();
+
+private:
+    friend class QZ_ManagerSingleton<QZ_CityBattleData>;
+    QZ_CityBattleData();
+};

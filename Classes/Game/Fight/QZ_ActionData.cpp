@@ -1,0 +1,3 @@
+#include "Game/Fight/QZ_ActionData.h"
+
+QZ_ActionData::QZ_ActionData() : QZ_ManagerSingleton("QZ_ActionData", {}) {}

@@ -1,0 +1,19 @@
+// The guild pillage and garrison data.
+#pragma once
+
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_GuildPillageData : public QZ_ManagerSingleton<QZ_GuildPillageData> {
+public:
+    static QZ_GuildPillageData* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 16103, no fields (reply 16104).
+    void cs_familygarrison_info();
+
+private:
+    friend class QZ_ManagerSingleton<QZ_GuildPillageData>;
+    QZ_GuildPillageData();
+};
