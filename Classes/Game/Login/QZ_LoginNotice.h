@@ -34,6 +34,11 @@ public:
     RichBox* getTitleBox() const { return m_titleBox; }
     RichBox* getContentBox() const { return m_contentBox; }
     bool hasEntered() const { return m_entered; }
+    // The more-text marks: up and down of the title, up and down of the content.
+    engine::Sprite* getTopUp() const { return m_pTopUp; }
+    engine::Sprite* getTopDown() const { return m_pTopDown; }
+    engine::Sprite* getNoticeUp() const { return m_pNoticeUp; }
+    engine::Sprite* getNoticeDown() const { return m_pNoticeDown; }
 
 private:
     // The box takes the text laid out in its container; the marks show when it needs more height.

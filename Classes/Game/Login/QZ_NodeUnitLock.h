@@ -29,6 +29,11 @@ public:
     void onLockScreenCloseClick(engine::Ref* sender, unsigned int controlEvent = 0);
     void onServerMsgRecv(engine::Node* node, void* data);
 
+    engine::ControlButton* getTimeTipOpen() const { return m_timeTipOpen; }
+    engine::ControlButton* getTimeTipClose() const { return m_timeTipClose; }
+    engine::ControlButton* getLockScreenOpen() const { return m_lockScreenOpen; }
+    engine::ControlButton* getLockScreenClose() const { return m_lockScreenClose; }
+
 private:
     void showNightMute();
     void showLock(bool on);

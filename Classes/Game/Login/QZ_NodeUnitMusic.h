@@ -24,6 +24,11 @@ public:
     void onSoundOnClick(engine::Ref* sender, unsigned int controlEvent = 0);
     void onSoundOffClick(engine::Ref* sender, unsigned int controlEvent = 0);
 
+    engine::ControlButton* getMusicOpen() const { return m_musicOpen; }
+    engine::ControlButton* getMusicClose() const { return m_musicClose; }
+    engine::ControlButton* getSoundOpen() const { return m_soundOpen; }
+    engine::ControlButton* getSoundClose() const { return m_soundClose; }
+
 private:
     void setMusicOff(bool off);
     void setSoundOff(bool off);

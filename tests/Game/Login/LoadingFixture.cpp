@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/ShippedResources.h"
+#include "support/XbTwin.h"
 
 namespace logintest {
 
@@ -70,6 +71,10 @@ void LoginTest::TearDown() {
     engine::AudioEngine::destroyInstance();
     QZ_DescriptionCommonTable::destroyInstance();
     EngineFixture::TearDown();
+}
+
+void LoginTest::writeTable(const std::string& name, const std::string& xml) {
+    testsupport::writeWithTwin(m_h.dir(), "res/" + name, xml);
 }
 
 engine::Scene* LoginTest::scene() const { return engine::Director::getInstance()->getRunningScene(); }

@@ -36,8 +36,8 @@ protected:
 
     testsupport::WireHarness& wire() const { return *m_wire; }
     engine::Scene* scene() const;
-    // Writes a resource file (a table under "xml/...").
-    void writeResource(const std::string& name, const std::string& text) { m_h.dir().write("res/" + name, text); }
+    // Writes a table under "xml/..." with its ".xb" twin (which the reader prefers).
+    void writeTable(const std::string& name, const std::string& xml);
     // The message service's calls since the last clear, one per line.
     std::string prompts() const;
     void clearPrompts();
