@@ -1,6 +1,7 @@
 #include "Game/Activity/QZ_TutorialManager.h"
 
 #include "Common/SendRequest.h"
+#include "engine/Log.h"
 
 QZ_TutorialManager* QZ_TutorialManager::s_instance = nullptr;
 
@@ -10,6 +11,8 @@ QZ_TutorialManager* QZ_TutorialManager::getInstance() {
 }
 
 void QZ_TutorialManager::destroyInstance() { engine::safeRelease(s_instance); }
+
+void QZ_TutorialManager::triggerComplete(bool quiet) { engine::log("QZ_TutorialManager::triggerComplete %d", quiet ? 1 : 0); }
 
 // TODO: read 10154 (the guide states of both tutorial types).
 QZ_TutorialManager::QZ_TutorialManager() : QZ_ReplyManager("QZ_TutorialManager", {10154}) {}

@@ -7,8 +7,9 @@
 #include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in of the tutorial manager; the tutorial subsystem replaces it with the step table,
-// the guide state from the server and its requests. Only what the window base asks is here, kept
-// as plain state that its setters fill, with the registration and request of the guide state.
+// the guide state from the server and its requests. Only what the window base and the reward
+// popups ask is here, kept as plain state that its setters fill, with the registration and request
+// of the guide state.
 class QZ_TutorialManager : public QZ_ReplyManager {
 public:
     static QZ_TutorialManager* getInstance();
@@ -27,9 +28,12 @@ public:
     // TODO: the step table decides; the stand-in answers true for the tags marked triggerable.
     bool canTriggerByTagID(int tag) const { return m_triggerable.count(tag) != 0; }
     void setIsOpen(bool open) { m_open = open; }
+    bool getIsOpen() const { return m_open; }
     // Requests 10153 twice, first with u8 1 then with u8 0 (reply 10154 each).
     void cs_role_get_all_guide_state();
-    bool getIsOpen() const { return m_open; }
+    // TODO: marks the running step complete, reports the new guide state to the server unless
+    // the flag is true, and closes the step. The stand-in logs "QZ_TutorialManager::triggerComplete %d".
+    void triggerComplete(bool quiet);
 
     // TODO: stand-in state setters until the tutorial subsystem fills the state itself.
     void setTutorialNodeTag(int tag) { m_nodeTag = tag; }

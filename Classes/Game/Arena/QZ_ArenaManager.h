@@ -1,6 +1,8 @@
 // The arena's data.
 #pragma once
 
+#include <cstdint>
+
 #include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
@@ -13,7 +15,17 @@ public:
     // Request 20105, no fields (reply 20106).
     void cs_arena_info();
 
+    // Request 20114: an arena fight's replay (reply 20115).
+    void cs_arena_view_replay(uint64_t replayId);
+    // The arena score and the 64-bit value the arena result screen is given.
+    uint16_t getScore() const { return m_score; }
+    void setScore(uint16_t score) { m_score = score; }
+    uint64_t getResultValue() const { return m_resultValue; }
+    void setResultValue(uint64_t value) { m_resultValue = value; }
+
 private:
     friend class QZ_ManagerSingleton<QZ_ArenaManager>;
     QZ_ArenaManager();
+    uint16_t m_score = 0;
+    uint64_t m_resultValue = 0;
 };

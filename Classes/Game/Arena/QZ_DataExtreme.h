@@ -1,6 +1,8 @@
 // The extreme challenge's data.
 #pragma once
 
+#include <cstdint>
+
 #include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
@@ -12,6 +14,9 @@ public:
 
     // Request 16801, no fields (reply 16802).
     void cs_extreme_info();
+
+    // Request 16816: an extreme challenge fight's replay (reply 16817).
+    void cs_extreme_replayView(uint64_t replayId);
 
 private:
     friend class QZ_ManagerSingleton<QZ_DataExtreme>;

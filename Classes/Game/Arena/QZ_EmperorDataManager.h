@@ -1,6 +1,8 @@
 // The emperor contest's data.
 #pragma once
 
+#include <cstdint>
+
 #include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
@@ -13,7 +15,16 @@ public:
     // Request 12801, no fields (reply 12802).
     void cs_emperor_get_open_time();
 
+    // The fight scenes' name of the teardown.
+    static void destroyInstance() { drop(); }
+    // Request 12817: an emperor contest report's replay (reply 12818).
+    void cs_emperor_get_replay(uint64_t replayId);
+    // The replay id of the report the player is looking at.
+    uint64_t getCurReplayID() const { return m_curReplayID; }
+    void setCurReplayID(uint64_t id) { m_curReplayID = id; }
+
 private:
     friend class QZ_ManagerSingleton<QZ_EmperorDataManager>;
     QZ_EmperorDataManager();
+    uint64_t m_curReplayID = 0;
 };

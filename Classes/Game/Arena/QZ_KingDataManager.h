@@ -1,6 +1,8 @@
 // The king contest's data.
 #pragma once
 
+#include <cstdint>
+
 #include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
@@ -16,7 +18,14 @@ public:
     // Request 12106, no fields (reply 12106).
     void cs_king_quit();
 
+    // Request 12140: a king contest report's replay (reply 12141).
+    void cs_king_replay(uint64_t replayId);
+    // The replay id of the report the player is looking at.
+    uint64_t getCurReplayID() const { return m_curReplayID; }
+    void setCurReplayID(uint64_t id) { m_curReplayID = id; }
+
 private:
     friend class QZ_ManagerSingleton<QZ_KingDataManager>;
     QZ_KingDataManager();
+    uint64_t m_curReplayID = 0;
 };

@@ -15,7 +15,17 @@ public:
     // Request 12920 with u8 value (reply 12921).
     void cs_cross_info(uint8_t value);
 
+    // Request 12905: a cross-server report's replay (reply 12906).
+    void cs_cross_replay(uint64_t replayId, uint8_t kind);
+    // The report the player is looking at: its replay id and kind.
+    uint64_t getCurReplayID() const { return m_curReplayID; }
+    void setCurReplayID(uint64_t id) { m_curReplayID = id; }
+    uint8_t getCurReplayKind() const { return m_curReplayKind; }
+    void setCurReplayKind(uint8_t kind) { m_curReplayKind = kind; }
+
 private:
     friend class QZ_ManagerSingleton<QZ_OnesData>;
     QZ_OnesData();
+    uint64_t m_curReplayID = 0;
+    uint8_t m_curReplayKind = 0;
 };

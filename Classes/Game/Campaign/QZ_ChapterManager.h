@@ -1,7 +1,13 @@
 // The campaign's chapters and their dungeons.
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include "Common/QZ_ReplyManager.h"
+#include "Game/Campaign/QZ_ChapterData.h"
+#include "Game/Campaign/QZ_DungeonData.h"
+#include "engine/Array.h"
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
 // its first replies and the first requests the loading sends.
@@ -13,7 +19,17 @@ public:
     // Request 10201, no fields (reply 10202).
     void cs_battle_progress();
 
+    // The chapter of that id, or null.
+    QZ_ChapterData* getChapterDataByID(uint16_t id) const;
+    // The chapter's dungeons (QZ_DungeonData), or null.
+    engine::Array* getDungeonArrayByChapterID(uint16_t id) const;
+
+    // TODO: replaced by the chapter table reader; keeps (retains) a chapter and its dungeons.
+    void addChapter(QZ_ChapterData* chapter, engine::Array* dungeons);
+
 private:
     friend class QZ_ManagerSingleton<QZ_ChapterManager>;
     QZ_ChapterManager();
+    ~QZ_ChapterManager() override;
+    std::map<uint16_t, std::pair<QZ_ChapterData*, engine::Array*>> m_chapters;
 };

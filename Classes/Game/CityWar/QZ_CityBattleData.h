@@ -3,6 +3,8 @@
 
 #include "Common/QZ_ReplyManager.h"
 
+class CB_Replay;
+
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
 // its first replies and the first requests the loading sends.
 class QZ_CityBattleData : public QZ_ManagerSingleton<QZ_CityBattleData> {
@@ -12,6 +14,9 @@ public:
 
     // Request 15205, no fields (reply 15206).
     void cs_family_city_info();
+
+    // Request 15231: a city duel's replay (reply 15232); nothing without a record.
+    void cs_family_city_fight_replay(CB_Replay* replay);
 
 private:
     friend class QZ_ManagerSingleton<QZ_CityBattleData>;

@@ -1,6 +1,8 @@
 // The mining mode's data.
 #pragma once
 
+#include <cstdint>
+
 #include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in of the mining data; its own subsystem reads the replies (dig counts, partner
@@ -17,6 +19,9 @@ public:
     void cs_mine_explore();
     // Request 13720, no fields (reply 13721).
     void cs_mine_partner_invite_list();
+
+    // Request 13735: a mining fight's replay (reply 13736).
+    void cs_mine_replay(uint64_t replayId);
 
 private:
     friend class QZ_ManagerSingleton<QZ_MiningDataManager>;

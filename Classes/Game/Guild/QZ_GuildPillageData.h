@@ -13,6 +13,9 @@ public:
     // Request 16103, no fields (reply 16104).
     void cs_familygarrison_info();
 
+    // Request 16119, no fields (reply 16120): the garrison boss information.
+    void cs_familyGarrison_boss_info();
+
 private:
     friend class QZ_ManagerSingleton<QZ_GuildPillageData>;
     QZ_GuildPillageData();

@@ -1,6 +1,7 @@
 #include "Game/Main/QZ_SceneMain.h"
 
 #include "Game/Main/QZ_LayerMain.h"
+#include "Game/Main/QZ_LayerRoleInfoHeader.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -32,4 +33,12 @@ void QZ_SceneMain::enterLayer(int group, int screen, bool flag) {
         m_subLayer = QZ_LayerMain::create();
         if (m_subLayer) addChild(m_subLayer);
     }
+}
+
+QZ_LayerRoleInfoHeader* QZ_SceneMain::getLayerRoleInfoHeader() {
+    if (!m_header) {
+        m_header = QZ_LayerRoleInfoHeader::create();
+        if (m_header) addChild(m_header);
+    }
+    return m_header;
 }

@@ -7,6 +7,7 @@ namespace engine {
 class Scene;
 }
 class QZ_LayerMain;
+class QZ_LayerRoleInfoHeader;
 
 // TODO: stand-in of the main scene; the router only records the last group and screen (it logs
 // "QZ_SceneMain::enterLayer %d %d %d") and makes a main layer for group 1. The screens, menus,
@@ -27,11 +28,14 @@ public:
     void enterLayer(int group, int screen, bool flag);
     // The current screen (the main layer after group 1), or null.
     QZ_LayerMain* getSubLayer() const { return m_subLayer; }
+    // TODO: the header is made with the scene's layout; until then on first use, as a child.
+    QZ_LayerRoleInfoHeader* getLayerRoleInfoHeader();
     int getMainLayerStatus() const { return m_group; }
     int getSubLayerStatus() const { return m_screen; }
 
 private:
     QZ_LayerMain* m_subLayer = nullptr;  // a child
+    QZ_LayerRoleInfoHeader* m_header = nullptr;  // a child
     int m_group = 0;
     int m_screen = 0;
 };

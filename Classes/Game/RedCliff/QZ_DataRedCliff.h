@@ -1,6 +1,8 @@
 // The red cliff (battleship) mode's data.
 #pragma once
 
+#include <cstdint>
+
 #include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
@@ -15,6 +17,9 @@ public:
 
     // Request 16466, no fields (reply 16464).
     void cs_familyShip_choseUpdate();
+
+    // Request 16439: an island fight's replay (reply 16440).
+    void cs_familyShip_viewReplay(uint32_t replayId, uint16_t islandId);
 
 private:
     friend class QZ_ManagerSingleton<QZ_DataRedCliff>;

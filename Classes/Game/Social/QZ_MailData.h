@@ -1,6 +1,8 @@
 // The mail box's data.
 #pragma once
 
+#include <cstdint>
+
 #include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
@@ -12,6 +14,9 @@ public:
 
     // Request 11420, no fields (reply 11421).
     void cs_mail_unread_num();
+
+    // Request 11520: a mail report's replay (reply 11521).
+    void cs_hist_replay(uint8_t table, uint64_t replayId);
 
 private:
     friend class QZ_ManagerSingleton<QZ_MailData>;

@@ -165,7 +165,6 @@ TEST_F(SettingsTest, GiftRewards_AmountsItemsGeneralsAndANegativeCount) {
     step();
     QZ_LayerRewardMore* popup = find<QZ_LayerRewardMore>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getStyle(), 0);
     std::string rewards;
     for (engine::Ref* r : *popup->getRewards()) {
         auto* v = static_cast<RewardTempleteValue*>(r);

@@ -13,6 +13,7 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Role/QZ_TitleManager.h"
@@ -61,6 +62,7 @@ void RoleTest::TearDown() {
     QZ_MiningDataManager::destroyInstance();
     QZ_WorldWarData::destroyInstance();
     QZ_ChartsManager::destroyInstance();
+    QZ_TutorialManager::destroyInstance();  // the main layer, a window, checks the tutorial on entering
     EngineFixture::TearDown();
 }
 

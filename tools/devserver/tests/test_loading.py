@@ -4,6 +4,7 @@ import os
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -12,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from qzdev import handlers, log  # noqa: E402
 from qzdev.game import GameServer  # noqa: E402
 from qzdev.handlers import loading  # noqa: E402
+from qzdev.registry import GAME_HANDLERS  # noqa: E402
 from qzdev.store import Store  # noqa: E402
 from qzdev.wire import Writer  # noqa: E402
 from test_general import Client  # noqa: E402
@@ -30,6 +32,10 @@ class LoadingTest(unittest.TestCase):
     def tearDown(self):
         self.client.close()
         self.server.stop()
+        # Each session saves its player as it ends: wait for them before the folder goes.
+        deadline = time.monotonic() + 5
+        while self.server.sessions and time.monotonic() < deadline:
+            time.sleep(0.005)
         self.data.cleanup()
 
     def login(self, name="zhuge"):
@@ -98,7 +104,10 @@ class LoadingTest(unittest.TestCase):
         self.assertEqual((r.u8(), r.u8(), r.u16()), (1, 2, 1))
 
     def test_every_loading_request_gets_its_reply(self):
+        # The numbers an area module answers itself are that module's to test.
         for request, reply in sorted(loading.LOADING_REPLIES.items()):
+            if request in GAME_HANDLERS:
+                continue
             self.client.send(request)
             number, r = self.client.recv()
             self.assertEqual(number, reply, request)
