@@ -11,20 +11,7 @@
 #include "engine/Array.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
-
-namespace {
-
-SocketResponse* frame(uint16_t number, const uint8_t* body, size_t size) {
-    SocketResponse* response = new SocketResponse(nullptr);
-    SerBuffer* b = response->getBuffer();
-    b->WriteUINT16(static_cast<uint16_t>(5 + size));
-    b->WriteUINT8(0);
-    b->WriteUINT16(number);
-    for (size_t i = 0; i < size; ++i) b->WriteUINT8(body[i]);
-    return response;
-}
-
-}  // namespace
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool kQuiet = [] {
@@ -39,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 0: {
         // Twice, so that the second reply meets the notices of the first.
         for (int round = 0; round < 2; ++round) {
-            SocketResponse* response = frame(10303, body, length);
+            SocketResponse* response = fuzzsupport::response(10303, body, length);
             QZ_PublicNoticeData::getInstance()->onServerMsgRecv(nullptr, response);
             response->release();
         }
@@ -51,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case 1: {
-        SocketResponse* response = frame(12202, body, length);
+        SocketResponse* response = fuzzsupport::response(12202, body, length);
         uint16_t number = 0;
         engine::Array* rewards = QZ_LayerSettingMain::readGiftRewards(response->startReading(number));
         if (rewards->count() > 5 + length / 6 * 2) __builtin_trap();  // more entries than the bytes hold
@@ -59,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     default: {
-        SocketResponse* response = frame(12202, body, length);
+        SocketResponse* response = fuzzsupport::response(12202, body, length);
         uint16_t number = 0;
         static QZ_LayerSettingMain* screen = [] {
             auto* made = new QZ_LayerSettingMain();

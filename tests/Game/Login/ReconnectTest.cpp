@@ -9,6 +9,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
 #include "LoadingFixture.h"
+#include "ReconnectSetup.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -23,15 +24,7 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         m_h.shipSoundTable();
-        m_h.shell().answer("JavaToCppHelper", "getVersion", platform::ShellValue::string("1.0.5"));
-        m_h.shell().answer("JavaToCppHelper", "getMacAddress", platform::ShellValue::string("aa:bb:cc"));
-        QZ_ServerList* store = QZ_ServerList::getInstance();
-        store->setAccountId("4242");
-        store->setValidTime(1700000123);
-        store->setAccountName("caocao");
-        store->setLoginTicket("ticket-1");
-        store->setNowServer(7, "server 7");
-        engine::SettingsStore::getInstance()->setBoolForKey(SettingKeys::kCheckedUpdate, true);
+        logintest::prepareReconnection(m_h);
         SocketClient::getInstance()->canAutoConnect(2);
         m_loading = QZ_SceneLoading::create();
         m_loading->retain();
@@ -66,14 +59,7 @@ TEST_F(ReconnectTest, VersionAccepted_SeedsTheCheckValue_AndLogsInFromTheStore) 
     const testsupport::WireRequest* login = wire().lastSent(10001);
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->check, 17);
-    testsupport::WireFields f = login->fields();
-    EXPECT_EQ(f.u32(), 4242u);
-    EXPECT_EQ(f.u32(), 1700000123u);
-    EXPECT_EQ(f.str(), "caocao");
-    EXPECT_EQ(f.str(), "ticket-1");
-    EXPECT_EQ(f.str(), "aa:bb:cc");
-    EXPECT_EQ(f.u16(), 7);
-    EXPECT_EQ(f.remaining(), 0u);
+    expectLoginFromTheStore(login->fields());
 }
 
 TEST_F(ReconnectTest, ModulusZero_DoesNotDivide) {
