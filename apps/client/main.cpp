@@ -7,6 +7,7 @@
 
 #include "Common/GameApplication.h"
 #include "FightReplay.h"
+#include "EnterGame.h"
 #include "GameLink.h"
 #include "MessageDemo.h"
 #include "Common/SettingKeys.h"
@@ -40,7 +41,7 @@ void usage() {
     std::printf(
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
-        "                [--demo-message]\n"
+        "                [--demo-message] [--enter-game ACCOUNT]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -53,7 +54,9 @@ void usage() {
         "  --expect NAME      fail (exit 4) unless the running scene holds a node of that class at the end\n"
         "  --quiet            no log lines on the console\n"
         "  --game HOST:PORT   connect to a game server and print the heartbeats\n"
-        "  --demo-message     show a confirm box and a toast, print them and press the box\n");
+        "  --demo-message     show a confirm box and a toast, print them and press the box\n"
+        "  --enter-game ACCOUNT  from the login background, log the account in on --game and play on\n"
+        "                     through role creation, the first general, loading and the notice\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!GameLink::setUp(argc, argv)) return 2;
     MessageDemo::setUp(argc, argv);
+    EnterGame::setUp(argc, argv);
     if (!parse(argc, argv, options)) return 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::setConsoleLogging(!options.quiet);

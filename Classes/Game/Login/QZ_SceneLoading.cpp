@@ -76,8 +76,12 @@ void QZ_SceneLoading::cs_version() {
 // 10001: u32 account id, u32 valid time, string account name, string login ticket, string MAC
 // address, u16 server id; all from the server-list store's kept values.
 void QZ_SceneLoading::cs_account_login() {
-    QZ_ServerList* store = QZ_ServerList::getInstance();
     m_awaitingLogin = true;
+    sendAccountLogin();
+}
+
+void QZ_SceneLoading::sendAccountLogin() {
+    QZ_ServerList* store = QZ_ServerList::getInstance();
     engine::log("Send proto:%d", LoginMsg::kAccountLogin);
     SocketClient* client = SocketClient::getInstance();
     SocketRequest* r = client->newRequest(LoginMsg::kAccountLogin);
@@ -116,12 +120,9 @@ void QZ_SceneLoading::onServerMsgRecv(engine::Node*, void* data) {
     }
 }
 
-// 12302: u8 result (1 accepted, 2 refused); four times a string (not used) and a u16: multiplier,
-// increment, modulus, start value of the check values. The seed is taken whatever the result
-// (the socket client guards a modulus of 0).
-void QZ_SceneLoading::sc_version(SerBuffer* b) {
-    if (!m_awaitingVersion) return;
-    m_awaitingVersion = false;
+// 12302: u8 result, then four (string name, u16 value): the check value's multiplier, increment,
+// modulus and start value, which seed the request check value (a zero modulus is guarded there).
+uint8_t QZ_SceneLoading::readVersion(SerBuffer* b) {
     uint8_t result = 0;
     uint16_t values[4] = {0, 0, 0, 0};
     b->ReadUINT8(result);
@@ -131,6 +132,16 @@ void QZ_SceneLoading::sc_version(SerBuffer* b) {
         b->ReadUINT16(v);
     }
     SocketClient::getInstance()->seedProtoCheckValue(values[3], values[0], values[1], values[2]);
+    return result;
+}
+
+// 12302: u8 result (1 accepted, 2 refused); four times a string (not used) and a u16: multiplier,
+// increment, modulus, start value of the check values. The seed is taken whatever the result
+// (the socket client guards a modulus of 0).
+void QZ_SceneLoading::sc_version(SerBuffer* b) {
+    if (!m_awaitingVersion) return;
+    m_awaitingVersion = false;
+    uint8_t result = readVersion(b);
     engine::log("version result %d", result);
     if (result == 1) {
         cs_account_login();

@@ -49,6 +49,10 @@ public:
     void initConnect();
     void cs_version();
     void cs_account_login();
+    // The account login 10001 from the server-list store's values (the runner's road too).
+    static void sendAccountLogin();
+    // Reads a version reply 12302 and seeds the request check value from it; the result byte.
+    static uint8_t readVersion(SerBuffer* b);
     void tick(float dt);
     void onServerMsgRecv(engine::Node* node, void* data);
     // The version refusal's button: back to the login background with the update check cleared.

@@ -16,6 +16,7 @@
 #include "Game/UI/QZ_MessageBox2.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 #include "support/ShippedResources.h"
 #include "support/XbTwin.h"
@@ -35,12 +36,7 @@ void loadIdentityTexts() {
 }
 
 engine::Node* findNode(engine::Node* root, const std::function<bool(engine::Node*)>& accept) {
-    if (!root) return nullptr;
-    if (accept(root)) return root;
-    if (engine::Array* children = root->getChildren())
-        for (engine::Ref* r : *children)
-            if (engine::Node* found = findNode(static_cast<engine::Node*>(r), accept)) return found;
-    return nullptr;
+    return engine::findNode(root, accept);
 }
 
 void LoginTest::SetUp() {
