@@ -15,10 +15,13 @@
 #include "Game/Login/QZ_SceneInitGer.h"
 #include "Game/Login/QZ_SceneLoading.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
+#include "Game/Login/QZ_SceneReconnect.h"
 #include "Game/Login/QZ_SceneRoleCreate.h"
 #include "Game/Login/QZ_SceneStory.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Main/QZ_SceneMain.h"
+#include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_MessageBox2.h"
 #include "engine/Director.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/NodeSearch.h"
@@ -29,6 +32,8 @@ namespace {
 
 // Frames a screen shows before it is pressed on.
 constexpr long kSettleFrames = 20;
+// The heartbeat's dialog once the game connection is lost.
+constexpr const char* kLostConnectionText = "服务器断开,请重新连接";
 
 template <class T>
 T* findIn(engine::Scene* scene) {
@@ -37,7 +42,7 @@ T* findIn(engine::Scene* scene) {
 
 class Driver : public engine::Ref {
 public:
-    explicit Driver(std::string account) : m_account(std::move(account)) {}
+    Driver(std::string account, bool dropInGame) : m_account(std::move(account)), m_dropInGame(dropInGame) {}
 
     void frame(float) {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -116,12 +121,27 @@ private:
 
     // Presses on the screen now showing; each kind of screen once, nothing while a loading runs.
     void pressOn(engine::Scene* scene) {
+        if (auto* box = dynamic_cast<QZ_MessageBox2*>(scene->getChildByTag(QZ_Message::kTagBox))) {
+            if (box->getText() == kLostConnectionText) {
+                say("enter: connection lost, pressing the reconnection");
+                box->onConfirmClicked2(nullptr);
+                return;
+            }
+        }
         if (findIn<QZ_SceneMain>(scene)) {
-            if (!m_inMain) say("enter: main scene");
+            if (!m_inMain) {
+                say("enter: main scene");
+                if (m_dropInGame && !m_dropAsked) askForTheDrop();
+            }
             m_inMain = true;
             return;
         }
         m_inMain = false;
+        if (findIn<QZ_SceneReconnect>(scene) && !m_reconnectSeen) {
+            m_reconnectSeen = true;
+            m_pressed[kNotice] = false;
+            say("enter: reconnect scene");
+        }
         if (findIn<QZ_SceneLoading>(scene)) return;
         if (auto* confirm = findIn<QZ_LayerGerBuyConfirm>(scene)) {
             if (press(kConfirm, "the first general's confirm")) confirm->onGerBuyClick(nullptr);
@@ -132,6 +152,18 @@ private:
         } else if (auto* create = findIn<QZ_SceneRoleCreate>(scene)) {
             if (press(kCommit, "role creation's commit")) create->onCommitClicked(nullptr);
         }
+    }
+
+    // A push setting (u8 kind 2, u16 value 1), which the dev server's drop scenario answers by
+    // closing the connection.
+    void askForTheDrop() {
+        m_dropAsked = true;
+        say("enter: sending a push setting, on which the server drops the connection");
+        SocketClient* client = SocketClient::getInstance();
+        SocketRequest* r = client->newRequest(10150);
+        r->getBuffer()->WriteUINT8(2);
+        r->getBuffer()->WriteUINT16(1);
+        client->sendRequest(r);
     }
 
     enum Press { kCommit, kChoice, kConfirm, kNotice, kPresses };
@@ -146,6 +178,9 @@ private:
     engine::WeakRef<engine::Scene> m_scene;
     bool m_pressed[kPresses] = {};
     bool m_inMain = false;
+    bool m_dropInGame = false;
+    bool m_dropAsked = false;
+    bool m_reconnectSeen = false;
     long m_settled = 0;
     bool m_loginSent = false;
     bool m_awaitingLogin = false;
@@ -163,17 +198,22 @@ void tearDown() {
 
 void EnterGame::setUp(int& argc, char** argv) {
     std::string account;
+    bool dropInGame = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--enter-game") == 0 && i + 1 < argc) {
             account = argv[++i];
             continue;
         }
+        if (std::strcmp(argv[i], "--drop-in-game") == 0) {
+            dropInGame = true;
+            continue;
+        }
         argv[kept++] = argv[i];
     }
     argc = kept;
     if (account.empty()) return;
-    g_driver = new Driver(account);
+    g_driver = new Driver(account, dropInGame);
     std::atexit(tearDown);
     engine::MainThreadQueue::getInstance()->post([] {
         engine::Director::getInstance()->getScheduler()->scheduleUpdate([](float dt) { g_driver->frame(dt); },

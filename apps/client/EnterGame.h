@@ -7,6 +7,8 @@
 // store's values), follows the reply (role creation for a new account, the first-general choice for
 // one without a general, else the loading) and presses the commit of role creation, the first
 // general and its confirm, and the notice's enter button, printing one line per step. Needs --game.
+// "--drop-in-game" then sends a push setting in the main scene (the dev scenario drops the
+// connection on it) and presses the reconnection dialog, back through the reconnect scene.
 namespace EnterGame {
 void setUp(int& argc, char** argv);
 }

@@ -56,7 +56,8 @@ void usage() {
         "  --game HOST:PORT   connect to a game server and print the heartbeats\n"
         "  --demo-message     show a confirm box and a toast, print them and press the box\n"
         "  --enter-game ACCOUNT  from the login background, log the account in on --game and play on\n"
-        "                     through role creation, the first general, loading and the notice\n");
+        "                     through role creation, the first general, loading and the notice\n"
+        "  --drop-in-game     with --enter-game: in the main scene ask the dev server to drop the link\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {

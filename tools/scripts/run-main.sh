@@ -15,7 +15,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-python3 "$root/tools/devserver/devserver.py" --data "$work/data" --ports-file "$work/ports.json" &
+# QZ_DEV_SCENARIO names a scenario file of the dev server (tools/devserver/scenarios/).
+scenario=()
+[ -n "${QZ_DEV_SCENARIO:-}" ] && scenario=(--scenario "$QZ_DEV_SCENARIO")
+python3 "$root/tools/devserver/devserver.py" --data "$work/data" --ports-file "$work/ports.json" "${scenario[@]}" &
 server_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/ports.json" ] && break
