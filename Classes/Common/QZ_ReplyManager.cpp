@@ -26,7 +26,7 @@ SerBuffer* open(void* data, uint16_t& number) {
 
 QZ_ReplyManager::QZ_ReplyManager(const char* name, std::initializer_list<uint16_t> replies, bool counted)
     : m_name(name), m_replies(replies) {
-    if (counted) m_token.emplace();
+    if (counted) m_token.emplace(name);
     QZ_Replies::registerAll(this, replies, callfuncND_selector(QZ_ReplyManager::onServerMsgRecv));
 }
 

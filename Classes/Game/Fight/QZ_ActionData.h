@@ -28,7 +28,7 @@ public:
     size_t size() const { return m_actions.size(); }
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_ActionData"};  // counted among the managers the loading tears down
     QZ_ActionData() = default;
     ~QZ_ActionData();
     void clear();

@@ -36,7 +36,7 @@ public:
     void sc_gather_new(SerBuffer* b);
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_DataShowPic"};  // counted among the managers the loading tears down
     QZ_DataShowPic();
     ~QZ_DataShowPic() override;
     void readTable(int kind);

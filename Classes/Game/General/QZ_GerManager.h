@@ -126,7 +126,7 @@ public:
     static const std::vector<uint16_t>& replyNumbers();
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_GerManager"};  // counted among the managers the loading tears down
     QZ_GerManager();
     ~QZ_GerManager() override;
     // One general record into a new GerData (the caller's reference); none when cut.

@@ -66,7 +66,7 @@ public:
     static const std::vector<uint16_t>& replyNumbers();
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_StarGerManager"};  // counted among the managers the loading tears down
     QZ_StarGerManager();
     ~QZ_StarGerManager() override;
     void initTemplates(const char* file);

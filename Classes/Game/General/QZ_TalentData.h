@@ -68,7 +68,7 @@ public:
     static const std::vector<uint16_t>& replyNumbers();
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_TalentData"};  // counted among the managers the loading tears down
     QZ_TalentData();
     ~QZ_TalentData() override;
     void initTrees();

@@ -230,7 +230,7 @@ public:
     static const std::vector<uint16_t>& registeredNumbers();
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"ItemManager"};  // counted among the managers the loading tears down
     ItemManager();
     ~ItemManager() override;
 

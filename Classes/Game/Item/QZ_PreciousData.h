@@ -96,7 +96,7 @@ public:
     static const std::vector<uint16_t>& registeredNumbers();
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_PreciousData"};  // counted among the managers the loading tears down
     QZ_PreciousData();
     ~QZ_PreciousData() override;
 

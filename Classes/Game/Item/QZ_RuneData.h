@@ -63,7 +63,7 @@ public:
     static const std::vector<uint16_t>& registeredNumbers();
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_RuneData"};  // counted among the managers the loading tears down
     QZ_RuneData();
     ~QZ_RuneData() override;
 

@@ -42,5 +42,5 @@ private:
     std::map<uint32_t, std::string> m_notices;
     uint32_t m_titleId = 0;
     uint32_t m_contentId = 0;
-    QZ_LiveManagerCount::Token m_liveToken;
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_PublicNoticeData"};
 };

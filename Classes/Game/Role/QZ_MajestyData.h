@@ -71,7 +71,7 @@ public:
     void initTalentInfoId();
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_MajestyData"};  // counted among the managers the loading tears down
     QZ_MajestyData();
     ~QZ_MajestyData() override;
 

@@ -166,7 +166,7 @@ public:
     static const std::vector<uint16_t>& registeredNumbers();
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_RoleData"};  // counted among the managers the loading tears down
     QZ_RoleData();
     ~QZ_RoleData() override;
 

@@ -226,7 +226,7 @@ public:
     static QZ_DataTeamCompare* readViewOther(SerBuffer* b);
 
 private:
-    QZ_LiveManagerCount::Token m_liveToken;  // counted among the managers the loading tears down
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_TeamData"};  // counted among the managers the loading tears down
     QZ_TeamData();
     ~QZ_TeamData() override;
 

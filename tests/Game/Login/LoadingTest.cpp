@@ -109,10 +109,62 @@ TEST_F(LoadingTest, TeardownDestroysEveryManager_AndAFreshTeardownLogsNothing) {
     EXPECT_EQ(SocketManager::getInstance()->registrationCount(), registrations);
 }
 
+// The counted managers as they are made by the loading and destroyed by its teardown, in order
+// ("+" made, "-" destroyed); the red-cliff and extreme managers, alive already, are not made again.
+TEST_F(LoadingTest, CreationAndTeardown_FollowTheFixedOrders) {
+    QZ_SceneLoading::UnloadInstance();
+    std::string transcript;
+    QZ_LiveManagerCount::setObserver([&transcript](const char* name, bool made) {
+        transcript += std::string(made ? "+" : "-") + name + " ";
+    });
+    QZ_SceneLoading::LoadInstance();
+    QZ_SceneLoading::UnloadInstance();
+    std::string loaded = transcript;
+    // With nothing alive, the two are made right before they go.
+    transcript.clear();
+    QZ_SceneLoading::UnloadInstance();
+    QZ_LiveManagerCount::setObserver(nullptr);
+    EXPECT_EQ(transcript, "+QZ_DataRedCliff -QZ_DataRedCliff +QZ_DataExtreme -QZ_DataExtreme ");
+    EXPECT_EQ(loaded,
+              "+QZ_EventManager +QZ_EmperorDataManager +QZ_RoleData +QZ_GerManager +ItemManager "
+              "+QZ_TeamData +QZ_ChapterManager +QZ_ExplorerManager +QZ_UnionShopData +QZ_ShopManager "
+              "+QZ_ActionData +QZ_KingDataManager +QZ_TreasureScrambleManager +QZ_CallGeneralData "
+              "+QZ_PublicNoticeData +QZ_MailData +QZ_MoneyEevntManager +QZ_FactorySystemData "
+              "+QZ_DataShowPic +QZ_FriendManager +QZ_TutorialManager +QZ_ChatDataManager +QZ_OnesData "
+              "+QZ_GodDataManager +QZ_KingTreasuresEventManager +QZ_FireCrackerManager "
+              "+QZ_GiftMoneyManager +QZ_LevelMatchManager +QZ_PowerMatchManager +QZ_AchievementManager "
+              "+QZ_GuildDataManager +QZ_TaskManager +QZ_UnionWarDataManager +QZ_UnionStorageData "
+              "+QZ_StarGerManager +QZ_SevenConsumeManager +QZ_MiningDataManager +QZ_DiviningData "
+              "+QZ_OldUserReturnData +QZ_OnlineRewardData +QZ_UnionBossData +QZ_UnionScienceData "
+              "+QZ_LimitTimeGodData +QZ_WorldWarData +QZ_CityBattleData +QZ_DragonTreasureData "
+              "+QZ_ChartsManager +QZ_ServerMissionManager +QZ_DataWanted +QZ_DataAnniversary "
+              "+QZ_MajestyData +QZ_DataRedCliff +QZ_TerraceData +QZ_DataExtreme +QZ_PreciousData "
+              "+QZ_SignData +QZ_MammonData +ExploreManager +QZ_UnrivaledManager +QZ_TVTManager "
+              "+QZ_ArenaManager +QZ_GuildPillageData +QZ_EventGiftData +QZ_AuctionData +QZ_RuneData "
+              "+QZ_MiniGameData +QZ_TalentData +QZ_DataSmeltManager "
+              "-QZ_RoleData -QZ_GerManager -ItemManager -QZ_TeamData -QZ_ChapterManager "
+              "-QZ_ExplorerManager -QZ_CallGeneralData -QZ_ShopManager -QZ_KingDataManager "
+              "-QZ_TreasureScrambleManager -QZ_PublicNoticeData -QZ_MailData -QZ_MoneyEevntManager "
+              "-QZ_EventManager -QZ_DataShowPic -QZ_FriendManager -QZ_TutorialManager "
+              "-QZ_ChatDataManager -QZ_EmperorDataManager -QZ_OnesData -QZ_GodDataManager "
+              "-QZ_KingTreasuresEventManager -QZ_FireCrackerManager -QZ_GiftMoneyManager "
+              "-QZ_LevelMatchManager -QZ_PowerMatchManager -QZ_GuildDataManager -QZ_TaskManager "
+              "-QZ_AchievementManager -QZ_UnionWarDataManager -QZ_MiningDataManager -QZ_StarGerManager "
+              "-QZ_DiviningData -QZ_OldUserReturnData -QZ_OnlineRewardData -QZ_UnionBossData "
+              "-QZ_UnionScienceData -QZ_UnionShopData -QZ_UnionStorageData -QZ_LimitTimeGodData "
+              "-QZ_WorldWarData -QZ_DragonTreasureData -QZ_FactorySystemData -QZ_SevenConsumeManager "
+              "-QZ_ChartsManager -QZ_CityBattleData -QZ_ServerMissionManager -QZ_ActionData "
+              "-QZ_MajestyData -QZ_DataWanted -QZ_DataAnniversary -QZ_DataRedCliff -QZ_DataExtreme "
+              "-QZ_TerraceData -QZ_PreciousData -QZ_SignData -QZ_MammonData -ExploreManager "
+              "-QZ_UnrivaledManager -QZ_TVTManager -QZ_ArenaManager -QZ_GuildPillageData "
+              "-QZ_EventGiftData -QZ_AuctionData -QZ_RuneData -QZ_MiniGameData -QZ_TalentData "
+              "-QZ_DataSmeltManager ");
+}
+
 // A counted manager the teardown does not know stays counted; it is reported after the first group.
 TEST_F(LoadingTest, ManagerLeftAlive_IsReportedOnce) {
     {
-        QZ_LiveManagerCount::Token stray;
+        QZ_LiveManagerCount::Token stray("stray");
         QZ_SceneLoading::UnloadInstance();
         EXPECT_EQ(m_log.count("left 1 singleton not destroyed"), 1);
     }
