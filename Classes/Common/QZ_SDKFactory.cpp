@@ -24,3 +24,9 @@ QZ_SDKPlatform* QZ_SDKFactory::createSDKPlatform() {
 }
 
 void QZ_SDKFactory::destroySDKPlatform() { engine::safeRelease(m_platform); }
+
+void QZ_SDKFactory::setSDKPlatform(QZ_SDKPlatform* platform) {
+    engine::safeRetain(platform);
+    engine::safeRelease(m_platform);
+    m_platform = platform;
+}

@@ -15,6 +15,8 @@ public:
     QZ_SDKPlatform* createSDKPlatform();
     // Destroys the held platform; the next getSDKPlatform makes a new one.
     void destroySDKPlatform();
+    // Holds the given platform (retained) in place of the one held (tests and other shells).
+    void setSDKPlatform(QZ_SDKPlatform* platform);
 
 private:
     QZ_SDKFactory() = default;

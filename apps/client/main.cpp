@@ -7,6 +7,7 @@
 
 #include "Common/GameApplication.h"
 #include "FightReplay.h"
+#include "EnterGame.h"
 #include "GameLink.h"
 #include "LoginWalk.h"
 #include "MessageDemo.h"
@@ -44,7 +45,7 @@ void usage() {
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
         "                [--demo-message] [--demo-share] [--account-server URL [--login-walk | --own-accounts]]\n"
-        "                [--script FILE] [--verbose]\n"
+        "                [--script FILE] [--verbose] [--enter-game ACCOUNT [--drop-in-game]]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -64,7 +65,10 @@ void usage() {
         "  --own-accounts     the same with own accounts (type 1)\n"
         "  --script FILE      play the steps of FILE (tools/scripts/road.script; format in apps/client/RoadScript.h);\n"
         "                     a step that times out fails the run (exit 5)\n"
-        "  --verbose          trace heartbeats, message sizes, window tags and every step; --quiet: scenes only\n");
+        "  --verbose          trace heartbeats, message sizes, window tags and every step; --quiet: scenes only\n"
+        "  --enter-game ACCOUNT  from the login background, log the account in on --game and play on\n"
+        "                     through role creation, the first general, loading and the notice\n"
+        "  --drop-in-game     with --enter-game: in the main scene ask the dev server to drop the link\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -181,6 +185,7 @@ int main(int argc, char** argv) {
     MessageDemo::setUp(argc, argv);
     ShareDemo::setUp(argc, argv);
     if (!Road::setUp(argc, argv)) return 2;
+    EnterGame::setUp(argc, argv);
     if (!parse(argc, argv, options)) return 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::setConsoleLogging(!options.quiet);

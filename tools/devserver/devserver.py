@@ -18,7 +18,7 @@ from qzdev import handlers, log as logmod  # noqa: E402
 from qzdev.game import GameServer  # noqa: E402
 from qzdev.http import HttpServer, start_thread  # noqa: E402
 from qzdev.log import log  # noqa: E402
-from qzdev.registry import GAME_HANDLERS  # noqa: E402
+from qzdev.registry import FALLBACK_HANDLERS, GAME_HANDLERS  # noqa: E402
 from qzdev.store import Store  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -36,7 +36,9 @@ class DevServer:
         self.scenario = scenario
         handlers.load_all()
         self.game = GameServer(self.store, port=args.game_port, scenario=scenario)
-        self.game.names = {n: name for n, (name, _) in GAME_HANDLERS.items()}
+        handled = dict(FALLBACK_HANDLERS)
+        handled.update(GAME_HANDLERS)
+        self.game.names = {n: name for n, (name, _) in handled.items()}
         self.http = HttpServer(self, port=args.http_port)
 
     def run(self):

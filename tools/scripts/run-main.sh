@@ -17,7 +17,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-python3 "$root/tools/devserver/devserver.py" --data "${QZ_DATA:-$work/data}" --ports-file "$work/ports.json" &
+# QZ_DEV_SCENARIO names a scenario file of the dev server (tools/devserver/scenarios/).
+scenario=()
+[ -n "${QZ_DEV_SCENARIO:-}" ] && scenario=(--scenario "$QZ_DEV_SCENARIO")
+python3 "$root/tools/devserver/devserver.py" --data "${QZ_DATA:-$work/data}" --ports-file "$work/ports.json" "${scenario[@]}" &
 server_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/ports.json" ] && break
@@ -35,7 +38,7 @@ script=(--script "$root/tools/scripts/road.script")
 for a in "$@"; do
   case "$a" in
     --login-walk|--own-accounts) links=(--account-server "http://127.0.0.1:$http_port/"); script=() ;;
-    --script|--demo-message|--demo-share) script=() ;;
+    --script|--demo-message|--demo-share|--enter-game) script=() ;;
   esac
 done
 "$build/apps/client/qzclient" --resources "$root/resources" --writable "$work/writable" \

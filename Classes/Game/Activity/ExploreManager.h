@@ -1,18 +1,20 @@
 // The explore and offline-reward data.
 #pragma once
 
-// TODO: stand-in of the explore manager; only the offline-reward buy-back request is here.
-class ExploreManager {
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in of the explore manager; its own subsystem reads 15502. Here: the registration
+// and the offline-reward buy-back request.
+class ExploreManager : public QZ_ManagerSingleton<ExploreManager> {
 public:
-    static ExploreManager* getInstance() { return s_instance ? s_instance : (s_instance = new ExploreManager()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static ExploreManager* getInstance() { return instance(); }
+    static void destoryInstance() { drop(); }
+    static void destroyInstance() { drop(); }
 
     // Request 15501, no fields (reply 15502).
     void cs_offlineRwd_buybackinfo();
 
 private:
-    inline static ExploreManager* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<ExploreManager>;
+    ExploreManager();
 };

@@ -1,5 +1,6 @@
 #include "Game/Activity/QZ_AchievementManager.h"
 
+#include "Common/SendRequest.h"
 #include "engine/Log.h"
 
 namespace {
@@ -13,7 +14,10 @@ QZ_AchievementManager* QZ_AchievementManager::getInstance() {
 
 void QZ_AchievementManager::destroyInstance() { engine::safeRelease(g_achievements); }
 
-QZ_AchievementManager::QZ_AchievementManager() : m_current(engine::Array::create()) { m_current->retain(); }
+QZ_AchievementManager::QZ_AchievementManager()
+    : QZ_ReplyManager("QZ_AchievementManager", {14902}), m_current(engine::Array::create()) {
+    m_current->retain();
+}
 
 QZ_AchievementManager::~QZ_AchievementManager() {
     m_current->release();
@@ -49,3 +53,5 @@ void QZ_AchievementManager::addTime(int type, int64_t amount) {
         return;
     }
 }
+
+void QZ_AchievementManager::cs_achievement_info() { sendEmptyRequest(14901); }

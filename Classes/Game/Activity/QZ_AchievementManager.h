@@ -8,12 +8,12 @@
 #include "Game/Activity/QZ_AchievementData.h"
 #include "Game/Activity/QZ_AchievementTemplete.h"
 #include "engine/Array.h"
-#include "engine/Ref.h"
+#include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in of the achievements' manager; the activities subsystem replaces it with the
 // table, the messages 14901-14904, the finished list and the toasts. Here: the current list and
 // the templates that callers fill, and addTime on the first record of a type.
-class QZ_AchievementManager : public engine::Ref {
+class QZ_AchievementManager : public QZ_ReplyManager {
 public:
     static QZ_AchievementManager* getInstance();
     static void destroyInstance();
@@ -32,6 +32,8 @@ public:
     // non-zero call is logged as "QZ_AchievementManager::addTime <type> <amount>".
     // TODO: type 106 counts down, the flag rule, deferred and shown completion toasts.
     void addTime(int type, int64_t amount);
+    // Request 14901, no fields (reply 14902, registered; TODO: read it).
+    void cs_achievement_info();
 
     // The id of a just-finished achievement of that type, 0 when none. TODO: the finished list is
     // kept by the achievement messages; until then ids are set by hand.

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <set>
 
-#include "engine/Ref.h"
+#include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in of the tutorial manager; the tutorial subsystem replaces it with the step table,
 // the guide state from the server and its requests. Only what the window base and the reward
-// popups ask is here, kept as plain state that its setters fill.
-class QZ_TutorialManager : public engine::Ref {
+// popups ask is here, kept as plain state that its setters fill, with the registration and request
+// of the guide state.
+class QZ_TutorialManager : public QZ_ReplyManager {
 public:
     static QZ_TutorialManager* getInstance();
     static void destroyInstance();
@@ -28,6 +29,8 @@ public:
     bool canTriggerByTagID(int tag) const { return m_triggerable.count(tag) != 0; }
     void setIsOpen(bool open) { m_open = open; }
     bool getIsOpen() const { return m_open; }
+    // Requests 10153 twice, first with u8 1 then with u8 0 (reply 10154 each).
+    void cs_role_get_all_guide_state();
     // TODO: marks the running step complete, reports the new guide state to the server unless
     // the flag is true, and closes the step. The stand-in logs "QZ_TutorialManager::triggerComplete %d".
     void triggerComplete(bool quiet);
@@ -41,7 +44,7 @@ public:
     void setTriggerable(int tag, bool on) { if (on) m_triggerable.insert(tag); else m_triggerable.erase(tag); }
 
 private:
-    QZ_TutorialManager() = default;
+    QZ_TutorialManager();
     static QZ_TutorialManager* s_instance;
     int m_nodeTag = -1;
     bool m_needOpen = false;

@@ -1,8 +1,14 @@
 #include "Game/Arena/QZ_ArenaManager.h"
 
+#include "Common/SendRequest.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketRequest.h"
 #include "engine/Log.h"
+
+// TODO: read 20106.
+QZ_ArenaManager::QZ_ArenaManager() : QZ_ManagerSingleton("QZ_ArenaManager", {20106}) {}
+
+void QZ_ArenaManager::cs_arena_info() { sendEmptyRequest(20105); }
 
 // TODO: the fields are written in argument order until the owning subsystem pins the layout.
 void QZ_ArenaManager::cs_arena_view_replay(uint64_t replayId) {

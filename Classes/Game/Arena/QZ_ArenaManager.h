@@ -3,15 +3,17 @@
 
 #include <cstdint>
 
-// TODO: stand-in; the arena's ranks, opponents, rewards and the other arena messages come with its own
-// subsystem. Only the requests the fight scenes send are here.
-class QZ_ArenaManager {
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_ArenaManager : public QZ_ManagerSingleton<QZ_ArenaManager> {
 public:
-    static QZ_ArenaManager* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_ArenaManager()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static QZ_ArenaManager* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 20105, no fields (reply 20106).
+    void cs_arena_info();
 
     // Request 20114: an arena fight's replay (reply 20115).
     void cs_arena_view_replay(uint64_t replayId);
@@ -22,7 +24,8 @@ public:
     void setResultValue(uint64_t value) { m_resultValue = value; }
 
 private:
-    inline static QZ_ArenaManager* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_ArenaManager>;
+    QZ_ArenaManager();
     uint16_t m_score = 0;
     uint64_t m_resultValue = 0;
 };

@@ -1,8 +1,14 @@
 #include "Game/Arena/QZ_DataExtreme.h"
 
+#include "Common/SendRequest.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketRequest.h"
 #include "engine/Log.h"
+
+// TODO: read 16802.
+QZ_DataExtreme::QZ_DataExtreme() : QZ_ManagerSingleton("QZ_DataExtreme", {16802}) {}
+
+void QZ_DataExtreme::cs_extreme_info() { sendEmptyRequest(16801); }
 
 // TODO: the fields are written in argument order until the owning subsystem pins the layout.
 void QZ_DataExtreme::cs_extreme_replayView(uint64_t replayId) {

@@ -3,20 +3,22 @@
 
 #include <cstdint>
 
-// TODO: stand-in; the challenge's state, win boxes and the other extreme messages come with its own
-// subsystem. Only the requests the fight scenes send are here.
-class QZ_DataExtreme {
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_DataExtreme : public QZ_ManagerSingleton<QZ_DataExtreme> {
 public:
-    static QZ_DataExtreme* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_DataExtreme()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static QZ_DataExtreme* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 16801, no fields (reply 16802).
+    void cs_extreme_info();
 
     // Request 16816: an extreme challenge fight's replay (reply 16817).
     void cs_extreme_replayView(uint64_t replayId);
 
 private:
-    inline static QZ_DataExtreme* s_instance = nullptr;
-
+    friend class QZ_ManagerSingleton<QZ_DataExtreme>;
+    QZ_DataExtreme();
 };

@@ -3,16 +3,20 @@
 
 #include <cstdint>
 
-// TODO: stand-in; the contest's state, its reports and the other emperor messages come with its own
-// subsystem. Only the requests the fight scenes send are here.
-class QZ_EmperorDataManager {
-public:
-    static QZ_EmperorDataManager* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_EmperorDataManager()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+#include "Common/QZ_ReplyManager.h"
 
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_EmperorDataManager : public QZ_ManagerSingleton<QZ_EmperorDataManager> {
+public:
+    static QZ_EmperorDataManager* getInstance() { return instance(); }
+    static void destoryInstance() { drop(); }
+
+    // Request 12801, no fields (reply 12802).
+    void cs_emperor_get_open_time();
+
+    // The fight scenes' name of the teardown.
+    static void destroyInstance() { drop(); }
     // Request 12817: an emperor contest report's replay (reply 12818).
     void cs_emperor_get_replay(uint64_t replayId);
     // The replay id of the report the player is looking at.
@@ -20,6 +24,7 @@ public:
     void setCurReplayID(uint64_t id) { m_curReplayID = id; }
 
 private:
-    inline static QZ_EmperorDataManager* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_EmperorDataManager>;
+    QZ_EmperorDataManager();
     uint64_t m_curReplayID = 0;
 };

@@ -3,15 +3,20 @@
 
 #include <cstdint>
 
-// TODO: stand-in; the contest's state, its reports and the other king messages come with its own
-// subsystem. Only the requests the fight scenes send are here.
-class QZ_KingDataManager {
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_KingDataManager : public QZ_ManagerSingleton<QZ_KingDataManager> {
 public:
-    static QZ_KingDataManager* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_KingDataManager()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static QZ_KingDataManager* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 12101, no fields (reply 12102).
+    void cs_king_enter();
+
+    // Request 12106, no fields (reply 12106).
+    void cs_king_quit();
 
     // Request 12140: a king contest report's replay (reply 12141).
     void cs_king_replay(uint64_t replayId);
@@ -20,6 +25,7 @@ public:
     void setCurReplayID(uint64_t id) { m_curReplayID = id; }
 
 private:
-    inline static QZ_KingDataManager* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_KingDataManager>;
+    QZ_KingDataManager();
     uint64_t m_curReplayID = 0;
 };

@@ -1,8 +1,14 @@
 #include "Game/Arena/QZ_OnesData.h"
 
+#include "Common/SendRequest.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketRequest.h"
 #include "engine/Log.h"
+
+// TODO: read 12921.
+QZ_OnesData::QZ_OnesData() : QZ_ManagerSingleton("QZ_OnesData", {12921}) {}
+
+void QZ_OnesData::cs_cross_info(uint8_t value) { sendByteRequest(12920, value); }
 
 // TODO: the fields are written in argument order until the owning subsystem pins the layout.
 void QZ_OnesData::cs_cross_replay(uint64_t replayId, uint8_t kind) {

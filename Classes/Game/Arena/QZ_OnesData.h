@@ -1,17 +1,19 @@
-// The cross-server contest's data.
+// The cross-server single duels' data.
 #pragma once
 
 #include <cstdint>
 
-// TODO: stand-in; the contest's state, its reports and the other cross-server messages come with its
-// own subsystem. Only the requests the fight scenes send are here.
-class QZ_OnesData {
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_OnesData : public QZ_ManagerSingleton<QZ_OnesData> {
 public:
-    static QZ_OnesData* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_OnesData()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static QZ_OnesData* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 12920 with u8 value (reply 12921).
+    void cs_cross_info(uint8_t value);
 
     // Request 12905: a cross-server report's replay (reply 12906).
     void cs_cross_replay(uint64_t replayId, uint8_t kind);
@@ -22,7 +24,8 @@ public:
     void setCurReplayKind(uint8_t kind) { m_curReplayKind = kind; }
 
 private:
-    inline static QZ_OnesData* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_OnesData>;
+    QZ_OnesData();
     uint64_t m_curReplayID = 0;
     uint8_t m_curReplayKind = 0;
 };

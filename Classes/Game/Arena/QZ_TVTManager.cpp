@@ -1,8 +1,17 @@
 #include "Game/Arena/QZ_TVTManager.h"
 
+#include "Common/SendRequest.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketRequest.h"
-#include "engine/Log.h"
+#include "Game/UI/QZ_Message.h"
+
+// TODO: read 15820.
+QZ_TVTManager::QZ_TVTManager() : QZ_ManagerSingleton("QZ_TVTManager", {15820}) {}
+
+void QZ_TVTManager::cs_teampvp_is_open(bool wait) {
+    if (wait) QZ_Message::sharedQZ_Message()->showMessage(" ", 20.0f);
+    sendEmptyRequest(15819);
+}
 
 // TODO: the replay id is the only field until the mode pins the request's layout.
 void QZ_TVTManager::cs_view_replay(uint64_t replayId) {

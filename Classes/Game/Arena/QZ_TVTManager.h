@@ -1,22 +1,23 @@
-// The three-versus-three mode's data: its fight series, teams and rewards.
+// The three-versus-three mode's data.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Common/QZ_ReplyManager.h"
 #include "Game/Arena/ArenaFightRecords.h"
 #include "Game/Fight/FightRecord.h"
 
-// TODO: stand-in; the mode's messages, its team line-ups and screens come with the arena
-// subsystem. Only what the fight scene reads and raises, and the replay request, are here.
-class QZ_TVTManager {
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_TVTManager : public QZ_ManagerSingleton<QZ_TVTManager> {
 public:
-    static QZ_TVTManager* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_TVTManager()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static QZ_TVTManager* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // With wait first shows the wait mask " " for 20 s; request 15819, no fields (reply 15820).
+    void cs_teampvp_is_open(bool wait);
 
     // The series' records (each freed by the scene that plays it) and how many have started.
     std::vector<sc_fight*>& getFightList() { return m_fights; }
@@ -55,7 +56,8 @@ public:
     void cs_view_replay(uint64_t replayId);
 
 private:
-    inline static QZ_TVTManager* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_TVTManager>;
+    QZ_TVTManager();
     std::vector<sc_fight*> m_fights;
     uint16_t m_seriesIndex = 0;
     uint8_t m_team1Pos = 0;

@@ -1,9 +1,10 @@
-// The blood war mode's data: its fight series and replay series.
+// The blood war mode's data.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "Common/QZ_ReplyManager.h"
 #include "Game/Fight/FightRecord.h"
 
 // One fight of a series with its two names (the opponent's first).
@@ -13,21 +14,20 @@ struct BloodWarFight {
     std::string defenceName;
 };
 
-// TODO: stand-in; the line-ups, skills, shops, buffs, chapters, rewards and the blood war messages
-// come with its own subsystem. Only the series the fight scene walks are here.
-class QZ_ManagerBloodWar {
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+// Not one of the managers the live-manager count covers.
+class QZ_ManagerBloodWar : public QZ_ManagerSingleton<QZ_ManagerBloodWar> {
 public:
+    static QZ_ManagerBloodWar* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 20201, no fields (reply 20202).
+    void cs_blood_activityStatus();
+
     struct ReplayItem {
         std::vector<BloodWarFight> fights;
     };
-
-    static QZ_ManagerBloodWar* getInstance() {
-        return s_instance ? s_instance : (s_instance = new QZ_ManagerBloodWar());
-    }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
 
     std::vector<BloodWarFight>& getFightList() { return m_fights; }
     int getCurFightIndex() const { return m_curFight; }
@@ -37,7 +37,8 @@ public:
     void setCurReplayIndex(int index) { m_curReplay = index; }
 
 private:
-    inline static QZ_ManagerBloodWar* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_ManagerBloodWar>;
+    QZ_ManagerBloodWar();
     std::vector<BloodWarFight> m_fights;
     int m_curFight = 0;
     ReplayItem m_replay;

@@ -1,16 +1,11 @@
 #include "Game/Campaign/QZ_ChapterManager.h"
 
-QZ_ChapterManager* QZ_ChapterManager::s_instance = nullptr;
+#include "Common/SendRequest.h"
 
-QZ_ChapterManager* QZ_ChapterManager::getInstance() {
-    if (!s_instance) s_instance = new QZ_ChapterManager();
-    return s_instance;
-}
+// TODO: read 10202.
+QZ_ChapterManager::QZ_ChapterManager() : QZ_ManagerSingleton("QZ_ChapterManager", {10202}) {}
 
-void QZ_ChapterManager::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
+void QZ_ChapterManager::cs_battle_progress() { sendEmptyRequest(10201); }
 
 QZ_ChapterManager::~QZ_ChapterManager() {
     for (auto& entry : m_chapters) {

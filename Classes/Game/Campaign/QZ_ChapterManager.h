@@ -4,16 +4,20 @@
 #include <cstdint>
 #include <map>
 
+#include "Common/QZ_ReplyManager.h"
 #include "Game/Campaign/QZ_ChapterData.h"
 #include "Game/Campaign/QZ_DungeonData.h"
 #include "engine/Array.h"
 
-// TODO: stand-in with the two lookups the banner uses; the chapter tables, the three sets and the
-// campaign messages are missing. Until the tables are read, chapters are added with addChapter.
-class QZ_ChapterManager {
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_ChapterManager : public QZ_ManagerSingleton<QZ_ChapterManager> {
 public:
-    static QZ_ChapterManager* getInstance();
-    static void destroyInstance();
+    static QZ_ChapterManager* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 10201, no fields (reply 10202).
+    void cs_battle_progress();
 
     // The chapter of that id, or null.
     QZ_ChapterData* getChapterDataByID(uint16_t id) const;
@@ -24,8 +28,8 @@ public:
     void addChapter(QZ_ChapterData* chapter, engine::Array* dungeons);
 
 private:
-    QZ_ChapterManager() = default;
-    ~QZ_ChapterManager();
-    static QZ_ChapterManager* s_instance;
+    friend class QZ_ManagerSingleton<QZ_ChapterManager>;
+    QZ_ChapterManager();
+    ~QZ_ChapterManager() override;
     std::map<uint16_t, std::pair<QZ_ChapterData*, engine::Array*>> m_chapters;
 };

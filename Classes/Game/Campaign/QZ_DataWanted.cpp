@@ -1,5 +1,7 @@
 #include "Game/Campaign/QZ_DataWanted.h"
 
+#include "Common/SendRequest.h"
+
 namespace {
 QZ_DataWanted* g_wanted = nullptr;
 }
@@ -11,9 +13,13 @@ QZ_DataWanted* QZ_DataWanted::getInstance() {
 
 void QZ_DataWanted::destroyInstance() { engine::safeRelease(g_wanted); }
 
+QZ_DataWanted::QZ_DataWanted() : QZ_ReplyManager("QZ_DataWanted", {17602}) {}
+
 void QZ_DataWanted::setGerWorking(uint64_t gerUID, bool working) {
     if (working)
         m_working.insert(gerUID);
     else
         m_working.erase(gerUID);
 }
+
+void QZ_DataWanted::cs_rewardTask_info() { sendEmptyRequest(17601); }

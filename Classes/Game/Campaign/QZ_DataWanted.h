@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <set>
 
-#include "engine/Ref.h"
+#include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in of the wanted-mission manager; the campaign subsystem replaces it with its
 // messages and missions. Here only the busy generals the generals' sort reads.
-class QZ_DataWanted : public engine::Ref {
+class QZ_DataWanted : public QZ_ReplyManager {
 public:
     static QZ_DataWanted* getInstance();
     static void destroyInstance();
@@ -17,8 +17,10 @@ public:
     bool checkGerIsWorking(uint64_t gerUID) const { return m_working.count(gerUID) != 0; }
     // TODO: set by the mission messages; until then callers mark generals.
     void setGerWorking(uint64_t gerUID, bool working);
+    // Request 17601, no fields (reply 17602, registered; TODO: read it).
+    void cs_rewardTask_info();
 
 private:
-    QZ_DataWanted() = default;
+    QZ_DataWanted();
     std::set<uint64_t> m_working;
 };

@@ -1,21 +1,24 @@
 // The guild city battle's data.
 #pragma once
 
+#include "Common/QZ_ReplyManager.h"
+
 class CB_Replay;
 
-// TODO: stand-in; the map, guards, prices, records and the other city battle messages come with
-// its own subsystem. Only the replay request the fight scene sends is here.
-class QZ_CityBattleData {
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_CityBattleData : public QZ_ManagerSingleton<QZ_CityBattleData> {
 public:
-    static QZ_CityBattleData* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_CityBattleData()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static QZ_CityBattleData* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 15205, no fields (reply 15206).
+    void cs_family_city_info();
 
     // Request 15231: a city duel's replay (reply 15232); nothing without a record.
     void cs_family_city_fight_replay(CB_Replay* replay);
 
 private:
-    inline static QZ_CityBattleData* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_CityBattleData>;
+    QZ_CityBattleData();
 };

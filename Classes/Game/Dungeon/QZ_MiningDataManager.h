@@ -3,21 +3,27 @@
 
 #include <cstdint>
 
-// TODO: stand-in of the mining data; only the first-data request is here (dig counts, partner
-// invitations and the replies are missing).
-class QZ_MiningDataManager {
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in of the mining data; its own subsystem reads the replies (dig counts, partner
+// invitations). Here: the registrations and the first requests the loading sends.
+class QZ_MiningDataManager : public QZ_ManagerSingleton<QZ_MiningDataManager> {
 public:
-    static QZ_MiningDataManager* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_MiningDataManager()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static QZ_MiningDataManager* getInstance() { return instance(); }
+    static void destoryInstance() { drop(); }
+    static void destroyInstance() { drop(); }
 
     // Request 13701, no fields (reply 13702).
     void cs_mine_info();
+    // Request 13703, no fields (reply 13704).
+    void cs_mine_explore();
+    // Request 13720, no fields (reply 13721).
+    void cs_mine_partner_invite_list();
+
     // Request 13735: a mining fight's replay (reply 13736).
     void cs_mine_replay(uint64_t replayId);
 
 private:
-    inline static QZ_MiningDataManager* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_MiningDataManager>;
+    QZ_MiningDataManager();
 };

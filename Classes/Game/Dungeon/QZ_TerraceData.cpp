@@ -1,15 +1,11 @@
 #include "Game/Dungeon/QZ_TerraceData.h"
 
-namespace {
-QZ_TerraceData* g_terrace = nullptr;
-}
+#include "Common/SendRequest.h"
 
-QZ_TerraceData* QZ_TerraceData::getInstance() {
-    if (!g_terrace) g_terrace = new QZ_TerraceData();
-    return g_terrace;
-}
+// TODO: read 16002.
+QZ_TerraceData::QZ_TerraceData() : QZ_ManagerSingleton("QZ_TerraceData", {16002}) {}
 
-void QZ_TerraceData::destroyInstance() { engine::safeRelease(g_terrace); }
+void QZ_TerraceData::cs_terrace_info() { sendEmptyRequest(16001); }
 
 QZ_TerraceData::~QZ_TerraceData() {
     for (auto& t : m_templates) t.second->release();

@@ -1,18 +1,21 @@
-// The terrace: the player's peris and the one set for battle.
+// The terrace mode's data.
 #pragma once
 
 #include <map>
+#include <string>
 
+#include "Common/QZ_ReplyManager.h"
 #include "Game/Dungeon/QZ_PeriTemplete.h"
-#include "engine/Ref.h"
 
-// TODO: stand-in of the terrace data; the side modes' subsystem replaces it with its tables and
-// messages. Here the peri set for battle, the peris' levels and their templates, as callers set
-// them.
-class QZ_TerraceData : public engine::Ref {
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its first replies and the first requests the loading sends.
+class QZ_TerraceData : public QZ_ManagerSingleton<QZ_TerraceData> {
 public:
-    static QZ_TerraceData* getInstance();
-    static void destroyInstance();
+    static QZ_TerraceData* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+    // Request 16001, no fields (reply 16002).
+    void cs_terrace_info();
 
     // The peri set for battle, 0 when none.
     int getCurrentBattlePeriId() const { return m_battlePeri; }
@@ -26,7 +29,8 @@ public:
     void setPeri(int id, int level, const std::string& name);
 
 private:
-    QZ_TerraceData() = default;
+    friend class QZ_ManagerSingleton<QZ_TerraceData>;
+    QZ_TerraceData();
     ~QZ_TerraceData() override;
 
     int m_battlePeri = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "Common/QZ_LiveManagerCount.h"
 #include "Game/Fight/QZ_Action.h"
 
 struct _xmlNode;
@@ -27,6 +28,7 @@ public:
     size_t size() const { return m_actions.size(); }
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_ActionData"};  // counted among the managers the loading tears down
     QZ_ActionData() = default;
     ~QZ_ActionData();
     void clear();

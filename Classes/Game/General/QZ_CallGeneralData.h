@@ -8,6 +8,7 @@
 #include "Game/General/sCallGeneralCard.h"
 #include "engine/Array.h"
 #include "engine/Node.h"
+#include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
 class SerBuffer;
@@ -67,6 +68,7 @@ public:
     static const std::vector<uint16_t>& replyNumbers();
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_CallGeneralData"};  // counted among the managers the loading tears down
     QZ_CallGeneralData();
     ~QZ_CallGeneralData() override;
     // The unit of that id, read fresh; false when the section has no such unit.

@@ -7,6 +7,7 @@
 #include "Game/General/QZ_PicShow.h"
 #include "engine/Array.h"
 #include "engine/Node.h"
+#include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
 class SerBuffer;
@@ -35,6 +36,7 @@ public:
     void sc_gather_new(SerBuffer* b);
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_DataShowPic"};  // counted among the managers the loading tears down
     QZ_DataShowPic();
     ~QZ_DataShowPic() override;
     void readTable(int kind);

@@ -15,6 +15,7 @@
 #include "Game/General/p_ger_other_view.h"
 #include "engine/Array.h"
 #include "engine/Node.h"
+#include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
 class SerBuffer;
@@ -125,6 +126,7 @@ public:
     static const std::vector<uint16_t>& replyNumbers();
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_GerManager"};  // counted among the managers the loading tears down
     QZ_GerManager();
     ~QZ_GerManager() override;
     // One general record into a new GerData (the caller's reference); none when cut.

@@ -13,6 +13,7 @@
 #include "Game/General/QZ_GerStarDelTemplete.h"
 #include "engine/Array.h"
 #include "engine/Node.h"
+#include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
 class SerBuffer;
@@ -65,6 +66,7 @@ public:
     static const std::vector<uint16_t>& replyNumbers();
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_StarGerManager"};  // counted among the managers the loading tears down
     QZ_StarGerManager();
     ~QZ_StarGerManager() override;
     void initTemplates(const char* file);

@@ -10,6 +10,7 @@
 #include "Game/General/stTalentTreeData.h"
 #include "engine/Array.h"
 #include "engine/Node.h"
+#include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
 class SerBuffer;
@@ -67,6 +68,7 @@ public:
     static const std::vector<uint16_t>& replyNumbers();
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_TalentData"};  // counted among the managers the loading tears down
     QZ_TalentData();
     ~QZ_TalentData() override;
     void initTrees();

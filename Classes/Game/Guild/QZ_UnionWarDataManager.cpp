@@ -4,6 +4,8 @@
 #include "Common/SocketRequest.h"
 #include "engine/Log.h"
 
+QZ_UnionWarDataManager::QZ_UnionWarDataManager() : QZ_ManagerSingleton("QZ_UnionWarDataManager", {}) {}
+
 // TODO: the fields are written in argument order until the owning subsystem pins the layout.
 void QZ_UnionWarDataManager::cs_family_fight_replay(uint64_t replayId) {
     engine::log("Send proto:%d replayId=%llu", 13519, static_cast<unsigned long long>(replayId));

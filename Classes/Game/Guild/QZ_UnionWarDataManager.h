@@ -3,15 +3,14 @@
 
 #include <cstdint>
 
-// TODO: stand-in; the war's state, its reports and the other guild war messages come with its own
-// subsystem. Only the requests the fight scenes send are here.
-class QZ_UnionWarDataManager {
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its replies (none known yet) and its life, which the loading counts.
+class QZ_UnionWarDataManager : public QZ_ManagerSingleton<QZ_UnionWarDataManager> {
 public:
-    static QZ_UnionWarDataManager* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_UnionWarDataManager()); }
-    static void destroyInstance() {
-        delete s_instance;
-        s_instance = nullptr;
-    }
+    static QZ_UnionWarDataManager* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
 
     // Request 13519: a guild war report's replay (reply 13520).
     void cs_family_fight_replay(uint64_t replayId);
@@ -20,6 +19,7 @@ public:
     void setNowReplayID(uint64_t id) { m_curReplayID = id; }
 
 private:
-    inline static QZ_UnionWarDataManager* s_instance = nullptr;
+    friend class QZ_ManagerSingleton<QZ_UnionWarDataManager>;
+    QZ_UnionWarDataManager();
     uint64_t m_curReplayID = 0;
 };

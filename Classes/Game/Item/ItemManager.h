@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/QZ_DataManager.h"
+#include "Common/QZ_LiveManagerCount.h"
 #include "Common/QZ_Property.h"
 #include "Game/Item/GerAssisItemRankConfig.h"
 #include "Game/Item/IndexIconInfo.h"
@@ -229,6 +230,7 @@ public:
     static const std::vector<uint16_t>& registeredNumbers();
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"ItemManager"};  // counted among the managers the loading tears down
     ItemManager();
     ~ItemManager() override;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Common/QZ_LiveManagerCount.h"
 #include "Common/QZ_Property.h"
 #include "Game/Item/ComposeCostTemplete.h"
 #include "Game/Item/ItemManager.h"
@@ -95,6 +96,7 @@ public:
     static const std::vector<uint16_t>& registeredNumbers();
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_PreciousData"};  // counted among the managers the loading tears down
     QZ_PreciousData();
     ~QZ_PreciousData() override;
 

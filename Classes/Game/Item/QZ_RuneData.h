@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/QZ_LiveManagerCount.h"
 #include "Game/Item/RuneAttrLimit.h"
 #include "Game/Item/RuneBaseConfig.h"
 #include "Game/Item/p_add_attr.h"
@@ -62,6 +63,7 @@ public:
     static const std::vector<uint16_t>& registeredNumbers();
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_RuneData"};  // counted among the managers the loading tears down
     QZ_RuneData();
     ~QZ_RuneData() override;
 

@@ -4,13 +4,14 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 
-// TODO: show the layout "ccbfiles/gui_main_loading.ccbi".
+// A plain engine layer showing the loading layout; it has no state. The heartbeat's reconnection
+// adds a loading layer to its scene.
 class QZ_SceneReconnect : public engine::Layer {
 public:
     static constexpr const char* kLayout = "ccbfiles/gui_main_loading.ccbi";
 
     ENGINE_CREATE_FUNC(QZ_SceneReconnect)
-    // A new autoreleased scene whose layer shows the loading layout; the heartbeat adds a
-    // loading layer to it.
+    bool init() override;
+    // A new autoreleased scene holding a reconnect layer.
     static engine::Scene* scene();
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/QZ_LiveManagerCount.h"
 #include "Game/Role/OneLevelAllInfo.h"
 #include "Game/Role/OnePageTemplete.h"
 #include "Game/Role/PicTemplete.h"
@@ -70,6 +71,7 @@ public:
     void initTalentInfoId();
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_MajestyData"};  // counted among the managers the loading tears down
     QZ_MajestyData();
     ~QZ_MajestyData() override;
 

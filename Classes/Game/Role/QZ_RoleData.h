@@ -12,6 +12,7 @@
 #include "Game/Role/QZ_VipConfig.h"
 #include "Game/Role/RebornTemplete.h"
 #include "Game/Role/RebornUpTemplete.h"
+#include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
 class SerBuffer;
@@ -165,6 +166,7 @@ public:
     static const std::vector<uint16_t>& registeredNumbers();
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_RoleData"};  // counted among the managers the loading tears down
     QZ_RoleData();
     ~QZ_RoleData() override;
 

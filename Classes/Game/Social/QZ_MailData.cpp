@@ -1,8 +1,14 @@
 #include "Game/Social/QZ_MailData.h"
 
+#include "Common/SendRequest.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketRequest.h"
 #include "engine/Log.h"
+
+// TODO: read 11421.
+QZ_MailData::QZ_MailData() : QZ_ManagerSingleton("QZ_MailData", {11421}) {}
+
+void QZ_MailData::cs_mail_unread_num() { sendEmptyRequest(11420); }
 
 // TODO: the fields are written in argument order until the owning subsystem pins the layout.
 void QZ_MailData::cs_hist_replay(uint8_t table, uint64_t replayId) {

@@ -51,3 +51,8 @@ void QZ_NotificationManager::loadTips() {
         ++it;
     }
 }
+
+void QZ_NotificationManager::removeTips() {
+    PlatformHelper::removeAllMessage();
+    m_tips.clear();
+}

@@ -18,6 +18,8 @@ public:
 
     static QZ_NotificationManager* getInstence();
     static void destroyInstance();
+    // Destroys the manager (the loading's clear step).
+    static void purgeData() { destroyInstance(); }
 
     // Stores a tip unless one of that name is stored already; 1 when stored, 0 otherwise.
     int setLocalTips(const std::string& text, float delay, const std::string& name, int type);
@@ -25,6 +27,8 @@ public:
     // Drops the tips that are due and hands the others of type 0 to the device (when the
     // "adventure" setting is on) with the time they have left.
     void loadTips();
+    // Cancels every pending device notification with the shell and empties the list.
+    void removeTips();
 
     const std::vector<Tip>& tips() const { return m_tips; }
 

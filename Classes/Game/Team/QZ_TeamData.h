@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/QZ_LiveManagerCount.h"
 #include "Game/Team/GerAssisDestinyData.h"
 #include "Game/Team/GerAssisPosData.h"
 #include "Game/Team/GerAssisSkillConfig.h"
@@ -225,6 +226,7 @@ public:
     static QZ_DataTeamCompare* readViewOther(SerBuffer* b);
 
 private:
+    QZ_LiveManagerCount::Token m_liveToken{"QZ_TeamData"};  // counted among the managers the loading tears down
     QZ_TeamData();
     ~QZ_TeamData() override;
 

@@ -13,8 +13,11 @@
 #include "Game/Login/LoginIds.h"
 #include "Game/Login/QZ_AccountRequest.h"
 #include "Game/Login/QZ_LayerFirstLogin.h"
+#include "Game/Login/QZ_SceneLoading.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Social/QZ_NotificationManager.h"
+#include "Game/UI/GameWndManager.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
@@ -166,6 +169,9 @@ void LoginTest::SetUp() {
 void LoginTest::TearDown() {
     if (engine::Scene* s = engine::Director::getInstance()->getRunningScene()) s->removeAllChildren();
     step();
+    QZ_SceneLoading::clearData();  // the managers a reached loading made
+    QZ_NotificationManager::destroyInstance();
+    GameWndManager::destroyInstance();
     m_accounts.reset();
     m_wire.reset();
     QZ_Message::purge();

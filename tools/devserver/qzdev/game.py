@@ -5,7 +5,7 @@ import time
 
 from . import framing
 from .log import log
-from .registry import CONNECT_HOOKS, GAME_HANDLERS
+from .registry import CONNECT_HOOKS, handler_of
 from .wire import Reader, Writer
 
 
@@ -20,6 +20,7 @@ class Session:
         self.account = None   # account key once logged in
         self.player = None    # the account's stored state
         self.values = {}      # per-connection scratch for handlers
+        self.counts = {}      # requests received on this connection, by number
         self.closed = False
 
     @property
@@ -125,7 +126,7 @@ class GameServer:
             log("client disconnected")
 
     def _dispatch(self, session, message, check, body):
-        entry = GAME_HANDLERS.get(message)
+        entry = handler_of(message)
         if entry is None:
             log("<- %d (check %d, %d bytes): unhandled message", message, check, len(body))
             return
@@ -136,6 +137,14 @@ class GameServer:
         if drop is not None and int(drop) == message and message not in self.drops_done:
             self.drops_done.add(message)
             log("scenario: dropping the connection on %d", message)
+            session.close()
+            return
+        session.counts[message] = session.counts.get(message, 0) + 1
+        nth = self.scenario.get("drop_on_count", {}).get(str(message))
+        key = "count %d" % message
+        if nth is not None and session.counts[message] == int(nth) and key not in self.drops_done:
+            self.drops_done.add(key)
+            log("scenario: dropping the connection on %d number %d", message, session.counts[message])
             session.close()
             return
         if self.scenario.get("silent_after") is not None and message == int(self.scenario["silent_after"]):

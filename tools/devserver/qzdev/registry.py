@@ -5,6 +5,7 @@ so areas grow without touching each other.
 """
 
 GAME_HANDLERS = {}   # message number -> (name, function(session, reader))
+FALLBACK_HANDLERS = {}  # the same, used only for numbers no module handles with @on
 HTTP_ROUTES = {}     # (method, path) -> function(request) -> (status, headers, body)
 CONNECT_HOOKS = []   # functions(session) run when a client connects
 
@@ -16,6 +17,21 @@ def on(number, name=None):
         GAME_HANDLERS[number] = (name or fn.__name__, fn)
         return fn
     return wrap
+
+
+def fallback(number, name=None):
+    """A handler that answers a number until an area module handles it with @on (then it is unused)."""
+    def wrap(fn):
+        if number in FALLBACK_HANDLERS:
+            raise RuntimeError("fallback %d twice" % number)
+        FALLBACK_HANDLERS[number] = (name or fn.__name__, fn)
+        return fn
+    return wrap
+
+
+def handler_of(number):
+    """The (name, function) that answers a number: an area module's, else a fallback, else None."""
+    return GAME_HANDLERS.get(number) or FALLBACK_HANDLERS.get(number)
 
 
 def route(method, path):

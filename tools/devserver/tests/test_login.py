@@ -118,7 +118,7 @@ class LoginTest(unittest.TestCase):
                             .string("m").u16(1).bytes())
                 number, r = client.recv()
                 self.assertEqual((number, r.u16()), (10002, result))
-            self.assertEqual((r.u8(), r.u8()), (1, 1))
+            self.assertEqual((r.u8(), r.u8()), (0, 0))  # a new account: no role yet
         finally:
             client.close()
 

@@ -56,6 +56,14 @@ def salts(scenario):
             str(scenario.get("login_key_salt", DEFAULT_LOGIN_KEY_SALT)))
 
 
+def hand_out_ticket(account_id):
+    """A new login ticket for the account, the one its next 10001 must carry."""
+    ticket = secrets.token_hex(8)
+    with _lock:
+        _tickets[int(account_id)] = ticket
+    return ticket
+
+
 def ticket_valid(account_id, ticket):
     with _lock:
         return bool(ticket) and _tickets.get(int(account_id)) == ticket
@@ -102,9 +110,7 @@ def _server_list(request):
 
 
 def _login_reply(request, name, record):
-    ticket = secrets.token_hex(8)
-    with _lock:
-        _tickets[int(record["accid"])] = ticket
+    ticket = hand_out_ticket(record["accid"])
     return _json({"result": 0, "accid": int(record["accid"]), "valid_time": str(VALID_SECONDS),
                   "login_ticket": ticket, "login_history": "", "server_list": _server_list(request)})
 

@@ -7,13 +7,14 @@
       address, u16 server id.
       -> 10002: u16 result (1 accepted; 3 the ticket is not the one the account server handed
          out), then u8 has-role, u8 has-first-general, u8 code flag (0).
-The scenario switch "account" picks the player: "role" (default: a role with its first general,
-straight to loading) or "new" (no role yet, the story first).
+Whether the account has a role and its first general is the player's kept state (a new account
+has neither: the story first, then role creation); the scenario switch "account" overrides it:
+"role" (both, straight to loading) or "new" (neither).
 """
 from ..log import log
 from ..registry import on
 from ..wire import Writer
-from . import account
+from . import account, loading
 
 SEEDS = (("a", 3), ("b", 7), ("m", 1000), ("x", 11))
 
@@ -43,7 +44,12 @@ def account_login(session, reader):
         return
     session.account = "acc%d" % account_id
     session.player = session.server.store.load(session.account)
-    new = session.scenario.get("account", "role") == "new"
+    forced = session.scenario.get("account")
+    if forced in ("role", "new"):
+        has_role = has_general = 1 if forced == "role" else 0
+    else:
+        state = loading.login_state(session)
+        has_role, has_general = state["has_role"], state["has_first_general"]
     log("account login %d (%d-character name) on server %d: %s", account_id, len(name), server_id,
-        "new account" if new else "with a role")
-    session.reply(10002, Writer().u16(1).u8(0 if new else 1).u8(0 if new else 1).u8(0))
+        "with a role" if has_role else "new account")
+    session.reply(10002, Writer().u16(1).u8(has_role).u8(has_general).u8(0))

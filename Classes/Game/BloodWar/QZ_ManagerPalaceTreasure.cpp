@@ -1,0 +1,3 @@
+#include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
+
+QZ_ManagerPalaceTreasure::QZ_ManagerPalaceTreasure() : QZ_ManagerSingleton("QZ_ManagerPalaceTreasure", {}, false) {}

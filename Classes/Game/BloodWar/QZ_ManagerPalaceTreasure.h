@@ -1,0 +1,17 @@
+// The palace treasure mode's data.
+#pragma once
+
+#include "Common/QZ_ReplyManager.h"
+
+// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
+// its replies (none known yet) and its life, which the loading counts.
+// Not one of the managers the live-manager count covers.
+class QZ_ManagerPalaceTreasure : public QZ_ManagerSingleton<QZ_ManagerPalaceTreasure> {
+public:
+    static QZ_ManagerPalaceTreasure* getInstance() { return instance(); }
+    static void destroyInstance() { drop(); }
+
+private:
+    friend class QZ_ManagerSingleton<QZ_ManagerPalaceTreasure>;
+    QZ_ManagerPalaceTreasure();
+};

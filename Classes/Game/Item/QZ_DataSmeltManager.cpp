@@ -1,0 +1,9 @@
+#include "Game/Item/QZ_DataSmeltManager.h"
+
+#include "Common/SendRequest.h"
+
+// TODO: read 17702, 17712.
+QZ_DataSmeltManager::QZ_DataSmeltManager() : QZ_ManagerSingleton("QZ_DataSmeltManager", {17702, 17712}) {}
+
+void QZ_DataSmeltManager::cs_factory_smelterInfo() { sendEmptyRequest(17701); }
+void QZ_DataSmeltManager::cs_factory_storeInfo() { sendEmptyRequest(17711); }

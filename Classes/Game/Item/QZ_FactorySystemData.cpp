@@ -1,0 +1,8 @@
+#include "Game/Item/QZ_FactorySystemData.h"
+
+#include "Common/SendRequest.h"
+
+// TODO: read 15002.
+QZ_FactorySystemData::QZ_FactorySystemData() : QZ_ManagerSingleton("QZ_FactorySystemData", {15002}) {}
+
+void QZ_FactorySystemData::cs_armament_info() { sendEmptyRequest(15001); }

@@ -1,0 +1,86 @@
+#include "Game/Login/QZ_PublicNoticeData.h"
+
+#include "Common/QZ_ReplyManager.h"
+#include "Common/SocketClient.h"
+#include "Common/WireCount.h"
+#include "Game/Login/LoginIds.h"
+#include "engine/Log.h"
+
+namespace {
+QZ_PublicNoticeData* g_notices = nullptr;
+// The smallest notice on the wire: its u32 id and two empty strings.
+constexpr uint32_t kMinNoticeBytes = 4 + 2 + 2;
+
+// A string whose announced length the message still holds (an empty one included); false, with
+// nothing consumed, for a string the message cuts.
+bool readWholeString(SerBuffer* b, std::string& out) {
+    int32_t start = b->GetReadPos();
+    uint16_t length = 0;
+    if (!b->ReadUINT16(length) || b->Remaining() < length) {
+        b->SetReadPos(start);
+        return false;
+    }
+    b->SetReadPos(start);
+    b->ReadString(out);
+    return true;
+}
+}  // namespace
+
+QZ_PublicNoticeData* QZ_PublicNoticeData::getInstance() {
+    if (!g_notices) g_notices = new QZ_PublicNoticeData();
+    return g_notices;
+}
+
+void QZ_PublicNoticeData::destroyInstance() {
+    QZ_PublicNoticeData* store = g_notices;
+    g_notices = nullptr;
+    if (store) store->release();
+}
+
+QZ_PublicNoticeData::QZ_PublicNoticeData() {
+    QZ_Replies::registerAll(this, {LoginMsg::kNoticeReply}, callfuncND_selector(QZ_PublicNoticeData::onServerMsgRecv));
+}
+
+QZ_PublicNoticeData::~QZ_PublicNoticeData() { QZ_Replies::unregisterAll(this); }
+
+const std::string& QZ_PublicNoticeData::getNotice(uint32_t id) const {
+    static const std::string kNone;
+    auto it = m_notices.find(id);
+    return it == m_notices.end() ? kNone : it->second;
+}
+
+void QZ_PublicNoticeData::cs_message_notice() {
+    engine::log("Send proto:%d", LoginMsg::kNotice);
+    SocketClient* client = SocketClient::getInstance();
+    SocketRequest* r = client->newRequest(LoginMsg::kNotice);
+    r->getBuffer()->WriteUINT32(getMaxNoticeId());
+    client->sendRequest(r);
+}
+
+void QZ_PublicNoticeData::onServerMsgRecv(engine::Node*, void* data) {
+    uint16_t number = 0;
+    SerBuffer* b = QZ_Replies::open(data, number);
+    if (!b) return;
+    if (number == LoginMsg::kNoticeReply) sc_message_notice(b);
+}
+
+// 10303: u16 id count; when at least 1, u32 the title notice id; when at least 2, u32 the content
+// notice id (a larger count carries no more ids); u16 notice count; per notice u32 id, string
+// (not used), string text. An id the message does not carry keeps its value; the notice count is
+// bounded by the bytes left, and a notice cut short is not stored.
+void QZ_PublicNoticeData::sc_message_notice(SerBuffer* b) {
+    uint16_t idCount = 0;
+    b->ReadUINT16(idCount);
+    if (idCount >= 1) b->ReadUINT32(m_titleId);
+    if (idCount >= 2) b->ReadUINT32(m_contentId);
+    uint16_t count = 0;
+    b->ReadUINT16(count);
+    uint32_t notices = boundedCount(count, *b, kMinNoticeBytes);
+    for (uint32_t i = 0; i < notices; ++i) {
+        uint32_t id = 0;
+        std::string unused;
+        std::string text;
+        if (!b->ReadUINT32(id) || !readWholeString(b, unused) || !readWholeString(b, text)) break;
+        m_notices.emplace(id, text);
+    }
+}

@@ -1,0 +1,8 @@
+#include "Game/Social/QZ_ChatDataManager.h"
+
+#include "Common/SendRequest.h"
+
+// TODO: read 12607.
+QZ_ChatDataManager::QZ_ChatDataManager() : QZ_ManagerSingleton("QZ_ChatDataManager", {12607}) {}
+
+void QZ_ChatDataManager::cs_get_gag_list() { sendEmptyRequest(12606); }

@@ -1,0 +1,21 @@
+// Depth-first search of a node tree.
+#pragma once
+
+#include <functional>
+
+#include "engine/Array.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+// The first node of the tree (depth first, the root included) that the predicate accepts, or null.
+inline Node* findNode(Node* root, const std::function<bool(Node*)>& accept) {
+    if (!root) return nullptr;
+    if (accept(root)) return root;
+    if (Array* children = root->getChildren())
+        for (Ref* r : *children)
+            if (Node* found = findNode(static_cast<Node*>(r), accept)) return found;
+    return nullptr;
+}
+
+}  // namespace engine
