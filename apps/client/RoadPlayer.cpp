@@ -1,8 +1,11 @@
 #include "RoadPlayer.h"
 
+#include "Game/Role/QZ_RoleData.h"
+
 #include <chrono>
 #include <cstdio>
 
+#include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
 #include "RoadTrace.h"
@@ -37,7 +40,8 @@ void RoadPlayer::begin(const Step& step) {
 engine::Node* RoadPlayer::target(const Step& step) {
     NodeQuery& q = m_trace.query();
     switch (step.kind) {
-        case RoadScript::kScreen: return q.shownOfClass(step.name);
+        case RoadScript::kScreen:
+        case RoadScript::kTouch: return q.shownOfClass(step.name);
         case RoadScript::kTap: return q.shownWithLayoutName(step.name);
         case RoadScript::kPress: return q.shownWithSelector(step.name);
         case RoadScript::kType:
@@ -60,9 +64,17 @@ bool RoadPlayer::holds(const Step& step, engine::Node*& node) {
         case RoadScript::kGone: return m_trace.query().shownOfClass(step.name) == nullptr;
         case RoadScript::kTop: return m_trace.topClass() == step.name;
         case RoadScript::kSent: return m_trace.sentCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
+        case RoadScript::kAnswered: return m_trace.answeredCount(step.name) > 0;
         case RoadScript::kReceived:
             return m_trace.receivedCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
         case RoadScript::kFrames: return m_stepFrames >= step.number;
+        case RoadScript::kWhen: {
+            NodeQuery& q = m_trace.query();
+            if (q.shownOfClass(step.name)) return true;
+            if (!q.shownOfClass(step.text)) return false;
+            m_skipBlock = true;
+            return true;
+        }
         default: node = target(step); return node != nullptr;
     }
 }
@@ -78,7 +90,8 @@ void RoadPlayer::tapCentre(engine::Node* node) {
 bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
     switch (step.kind) {
         case RoadScript::kTap:
-        case RoadScript::kPress: tapCentre(node); return true;
+        case RoadScript::kPress:
+        case RoadScript::kTouch: tapCentre(node); return true;
         case RoadScript::kBox: {
             auto* box = static_cast<QZ_MessageBox2*>(node);
             engine::ControlButton* button = nullptr;
@@ -131,7 +144,7 @@ void RoadPlayer::frame() {
             ++m_stepFrames;
             return;
         }
-        bool acting = step.kind == RoadScript::kTap || step.kind == RoadScript::kPress ||
+        bool acting = step.kind == RoadScript::kTap || step.kind == RoadScript::kPress || step.kind == RoadScript::kTouch ||
                       step.kind == RoadScript::kType || step.kind == RoadScript::kBox;
         std::string why;
         if (acting && !act(step, node, why)) {
@@ -140,12 +153,17 @@ void RoadPlayer::frame() {
         }
         if (m_trace.level() != RoadTrace::kQuiet)
             std::printf("road: line %d done: %s (frame %ld)\n", step.line, step.source.c_str(), m_frame);
-        ++m_index;
+        m_index = m_skipBlock ? static_cast<size_t>(step.number) : m_index + 1;
+        m_skipBlock = false;
         m_begun = false;
         if (acting) break;
     }
     if (m_index >= steps.size() && !m_failed && !m_reported) {
         std::printf("road: %zu steps played\n", steps.size());
+        // The role the server knows, once its record came (a later run finds the one the first made).
+        if (m_trace.receivedCount(10102) > 0)
+            std::printf("road: role \"%s\" at level %d\n", QZ_RoleData::getInstance()->getName(),
+                        static_cast<int>(QZ_RoleData::getInstance()->getLevel()));
         m_reported = true;
     }
     std::fflush(stdout);

@@ -42,6 +42,7 @@ private:
     const RoadScript& m_script;
     RoadTrace& m_trace;
     size_t m_index = 0;
+    bool m_skipBlock = false;  // the "when" step just done found its other class
     bool m_begun = false;
     bool m_failed = false;
     bool m_reported = false;

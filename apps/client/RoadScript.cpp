@@ -29,6 +29,9 @@ bool readCondition(const std::vector<std::string>& w, size_t at, RoadScript::Ste
     } else if ((c == "sent" || c == "received") && args == 1 && toNumber(w[at + 1], step.number) &&
                step.number > 0 && step.number <= 65535) {
         step.kind = c == "sent" ? RoadScript::kSent : RoadScript::kReceived;
+    } else if (c == "answered" && args == 1) {
+        step.kind = RoadScript::kAnswered;
+        step.name = w[at + 1];
     } else {
         why = "unknown condition \"" + c + "\" or wrong arguments";
         return false;
@@ -44,6 +47,7 @@ bool RoadScript::parse(const std::string& text, std::string& error) {
     std::istringstream lines(text);
     std::string raw;
     int number = 0;
+    std::vector<size_t> open;  // the "when" steps whose "end" is still to come
     while (std::getline(lines, raw)) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -67,8 +71,8 @@ bool RoadScript::parse(const std::string& text, std::string& error) {
             ok = readCondition(w, 0, step, why);
         } else if (k == "until") {
             ok = readCondition(w, 1, step, why);
-        } else if ((k == "tap" || k == "press") && w.size() == 2) {
-            step.kind = k == "tap" ? kTap : kPress;
+        } else if ((k == "tap" || k == "press" || k == "touch") && w.size() == 2) {
+            step.kind = k == "tap" ? kTap : k == "press" ? kPress : kTouch;
             step.name = w[1];
         } else if (k == "type" && w.size() >= 2) {
             step.kind = kType;
@@ -83,6 +87,19 @@ bool RoadScript::parse(const std::string& text, std::string& error) {
             step.number = w[1] == "1" ? 1 : 2;
         } else if (k == "frames" && w.size() == 2 && toNumber(w[1], step.number)) {
             step.kind = kFrames;
+        } else if (k == "when" && w.size() == 4 && w[2] == "else") {
+            step.kind = kWhen;
+            step.name = w[1];
+            step.text = w[3];
+            open.push_back(m_steps.size());
+        } else if (k == "end" && w.size() == 1) {
+            if (open.empty()) {
+                error = "line " + std::to_string(number) + ": \"end\" without \"when\"";
+                return false;
+            }
+            m_steps[open.back()].number = static_cast<long>(m_steps.size());  // the block ends here
+            open.pop_back();
+            continue;
         } else {
             ok = false;
             why = "unknown step \"" + k + "\" or wrong arguments";
@@ -93,6 +110,10 @@ bool RoadScript::parse(const std::string& text, std::string& error) {
         }
         step.limit = limit;
         m_steps.push_back(step);
+    }
+    if (!open.empty()) {
+        error = "line " + std::to_string(m_steps[open.back()].line) + ": \"when\" without \"end\"";
+        return false;
     }
     return true;
 }

@@ -12,25 +12,31 @@
 //                        class without windows) is of that class
 //   tap MEMBER           wait for a shown node of that layout member name, then tap its centre
 //   press SELECTOR       wait for a shown menu item or button of that handler name, then tap it
+//   touch CLASS          wait for a shown node of that class, then tap its centre (a layer that
+//                        takes any touch, as a story dialog)
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
 //                        TEXT (the rest of the line) through the keyboard and press return
 //   box 1|2              wait for the confirm box, then press its first or second button
 //   frames N             step N frames
+//   when CLASS else OTHER  wait until a node of CLASS or of OTHER is shown; with CLASS the steps up
+//   ...                  to the matching "end" are played, with OTHER they are passed over (a road
+//   end                  that differs between runs: role creation only for a new account)
 //   until CONDITION      step frames until it holds: screen CLASS, gone CLASS, top CLASS, box,
 //                        toast, sent NUMBER, received NUMBER (messages counted from the step's
-//                        start)
+//                        start), answered TEXT (an HTTP answer came, in this run, to an address
+//                        holding TEXT)
 // A waiting step that does not end within its limit fails the run; the limit holds in frames and
 // in wall time at 1/60 s a frame, so a run on the manual clock waits as long for the network.
 class RoadScript {
 public:
-    enum Kind { kScreen, kGone, kTop, kTap, kPress, kType, kBox, kBoxShown, kToast, kSent, kReceived, kFrames };
+    enum Kind { kScreen, kGone, kTop, kTap, kPress, kTouch, kType, kBox, kBoxShown, kToast, kSent, kReceived, kAnswered, kFrames, kWhen };
     struct Step {
         Kind kind = kFrames;
         int line = 0;
         std::string source;  // the line as written
         std::string name;    // class, member or selector
-        std::string text;    // what to type
-        long number = 0;     // frames, button or message number
+        std::string text;    // what to type; for "when", the other class
+        long number = 0;     // frames, button or message number; for "when", the step after its end
         long limit = 0;      // frames
     };
     static constexpr long kDefaultLimit = 600;

@@ -156,7 +156,14 @@ void RoadTrace::http(const engine::HttpRequest* request, const engine::HttpRespo
                                                        kMethods[static_cast<int>(request->getRequestType()) & 3],
                                                        address.c_str());
     remember(line);
+    if (response) m_answered.push_back(address);
     if (m_level != kQuiet) std::printf("%s\n", line.c_str());
+}
+
+unsigned RoadTrace::answeredCount(const std::string& text) const {
+    unsigned n = 0;
+    for (const std::string& a : m_answered) n += a.find(text) != std::string::npos;
+    return n;
 }
 
 void RoadTrace::remember(const std::string& line) {

@@ -41,6 +41,8 @@ public:
     // Messages of that number sent or received so far.
     unsigned sentCount(uint16_t number) const;
     unsigned receivedCount(uint16_t number) const;
+    // HTTP answers so far to an address holding that text.
+    unsigned answeredCount(const std::string& text) const;
     // The scenes and windows (prompts left out) in the order they came: "QZ_SceneStart >
     // QZ_SceneLoginBackground > QZ_LayerFirstLogin".
     std::string screenOrder() const;
@@ -78,4 +80,5 @@ private:
     std::vector<std::string> m_order;
     std::unordered_map<uint16_t, unsigned> m_sent;
     std::unordered_map<uint16_t, unsigned> m_received;
+    std::vector<std::string> m_answered;  // the addresses answered, in order
 };
