@@ -1,5 +1,6 @@
 #include "Game/Activity/QZ_AchievementManager.h"
 
+#include "Common/SendRequest.h"
 #include "engine/Log.h"
 
 namespace {
@@ -49,3 +50,5 @@ void QZ_AchievementManager::addTime(int type, int64_t amount) {
         return;
     }
 }
+
+void QZ_AchievementManager::cs_achievement_info() { sendEmptyRequest(14901); }

@@ -31,6 +31,8 @@ public:
     // non-zero call is logged as "QZ_AchievementManager::addTime <type> <amount>".
     // TODO: type 106 counts down, the flag rule, deferred and shown completion toasts.
     void addTime(int type, int64_t amount);
+    // Request 14901, no fields (reply 14902).
+    void cs_achievement_info();
 
 private:
     QZ_AchievementManager();

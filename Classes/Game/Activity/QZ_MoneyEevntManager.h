@@ -1,10 +1,19 @@
-// The money events' data: the energy gift windows among them.
+// The money events' data: the energy gift windows, the activity list and the emperor sign-in.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Game/Activity/QZ_MoneyEevntData.h"
 #include "Game/Activity/QZ_MoneyEventEnergy.h"
+#include "Game/Activity/QZ_MoneySignEmperor.h"
+#include "engine/Array.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in of the money events manager; only the three energy windows are here.
+// TODO: stand-in of the money events manager; the activities subsystem fills these from its
+// replies (11902, 11911, 11946 ...). Here: the three energy windows, the activity list and the
+// special icon that callers set, the emperor sign-in record and the requests.
 class QZ_MoneyEevntManager : public engine::Ref {
 public:
     static QZ_MoneyEevntManager* getInstance();
@@ -12,10 +21,27 @@ public:
 
     // Window 0 (noon), 1 (evening) or 2; nullptr for any other index.
     QZ_MoneyEventEnergy* getEventEnergyByIndex(int index);
+    QZ_MoneySignEmperor* getSignEmperor() const { return m_signEmperor; }
+    // The activities (QZ_MoneyEevntData) in list order.
+    engine::Array* getActivityList() const { return m_activities; }
+    // The special-activity icon: the normal and the selected picture, each "sheet/.../frame".
+    const std::vector<std::string>& getSpecialIcon() const { return m_specialIcon; }
+    void setSpecialIcon(const std::vector<std::string>& pictures) { m_specialIcon = pictures; }
+
+    // Request 11901, no fields (reply 11902).
+    void cs_activity_get_list();
+    // Request 11910: u16 activity id (reply 11911).
+    void cs_activity_info(uint16_t activityID);
+    // Request 11945, no fields (reply 11946); stamps the sign-in record's last request time with the
+    // local time of sending.
+    void cs_activity_sign_emperor_info();
 
 private:
     QZ_MoneyEevntManager();
     ~QZ_MoneyEevntManager() override;
     static QZ_MoneyEevntManager* s_instance;
     QZ_MoneyEventEnergy* m_energy[3];
+    QZ_MoneySignEmperor* m_signEmperor;
+    engine::Array* m_activities;
+    std::vector<std::string> m_specialIcon;
 };

@@ -1,5 +1,7 @@
 #include "Game/Activity/QZ_TutorialManager.h"
 
+#include "engine/Log.h"
+
 QZ_TutorialManager* QZ_TutorialManager::s_instance = nullptr;
 
 QZ_TutorialManager* QZ_TutorialManager::getInstance() {
@@ -8,3 +10,8 @@ QZ_TutorialManager* QZ_TutorialManager::getInstance() {
 }
 
 void QZ_TutorialManager::destroyInstance() { engine::safeRelease(s_instance); }
+
+void QZ_TutorialManager::triggerComplete(bool silent) {
+    ++m_completes;
+    engine::log("QZ_TutorialManager::triggerComplete %d", silent ? 1 : 0);
+}

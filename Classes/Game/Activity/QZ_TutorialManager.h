@@ -28,6 +28,10 @@ public:
     bool canTriggerByTagID(int tag) const { return m_triggerable.count(tag) != 0; }
     void setIsOpen(bool open) { m_open = open; }
     bool getIsOpen() const { return m_open; }
+    // TODO: completes the running step and reports the guide state unless told not to; the
+    // stand-in logs "QZ_TutorialManager::triggerComplete <0|1>" and counts the calls.
+    void triggerComplete(bool silent);
+    int getTriggerCompleteCount() const { return m_completes; }
 
     // TODO: stand-in state setters until the tutorial subsystem fills the state itself.
     void setTutorialNodeTag(int tag) { m_nodeTag = tag; }
@@ -47,4 +51,5 @@ private:
     int m_status[2] = {0, 0};
     int m_curType[2] = {0, 0};
     std::set<int> m_triggerable;
+    int m_completes = 0;
 };

@@ -1,5 +1,7 @@
 #include "Game/Campaign/QZ_DataWanted.h"
 
+#include "Common/SendRequest.h"
+
 namespace {
 QZ_DataWanted* g_wanted = nullptr;
 }
@@ -10,6 +12,12 @@ QZ_DataWanted* QZ_DataWanted::getInstance() {
 }
 
 void QZ_DataWanted::destroyInstance() { engine::safeRelease(g_wanted); }
+
+QZ_DataWanted::QZ_DataWanted() : m_tasks(engine::Array::create()) { m_tasks->retain(); }
+
+QZ_DataWanted::~QZ_DataWanted() { m_tasks->release(); }
+
+void QZ_DataWanted::cs_rewardTask_info() { sendEmptyRequest(17601); }
 
 void QZ_DataWanted::setGerWorking(uint64_t gerUID, bool working) {
     if (working)

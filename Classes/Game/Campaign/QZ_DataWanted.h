@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <set>
 
+#include "Game/Campaign/WantedServerInfo.h"
+#include "engine/Array.h"
 #include "engine/Ref.h"
 
 // TODO: stand-in of the wanted-mission manager; the campaign subsystem replaces it with its
-// messages and missions. Here only the busy generals the generals' sort reads.
+// messages and missions. Here the busy generals the generals' sort reads, the task list that
+// callers fill and the task request.
 class QZ_DataWanted : public engine::Ref {
 public:
     static QZ_DataWanted* getInstance();
@@ -18,7 +21,14 @@ public:
     // TODO: set by the mission messages; until then callers mark generals.
     void setGerWorking(uint64_t gerUID, bool working);
 
+    // The player's bounty tasks (WantedServerInfo) in server order.
+    engine::Array* getTaskList() const { return m_tasks; }
+    // Request 17601, no fields (reply 17602).
+    void cs_rewardTask_info();
+
 private:
-    QZ_DataWanted() = default;
+    QZ_DataWanted();
+    ~QZ_DataWanted() override;
     std::set<uint64_t> m_working;
+    engine::Array* m_tasks;
 };

@@ -16,4 +16,14 @@ class ItemData : public engine::Ref {
     QZ_PROPERTY(uint16_t, ItemNumber)
     QZ_PROPERTY(uint64_t, ItemGerID)
     QZ_PROPERTY(uint8_t, ItemPos)
+    QZ_PROPERTY(uint8_t, ItemType)
+
+public:
+    static ItemData* create(uint64_t uid, uint16_t id, uint16_t number = 1) {
+        auto* item = new ItemData();
+        item->m_ItemUID = uid;
+        item->m_ItemID = id;
+        item->m_ItemNumber = number;
+        return engine::autoreleased(item);
+    }
 };

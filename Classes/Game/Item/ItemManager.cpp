@@ -14,9 +14,13 @@ ItemManager* ItemManager::getInstance() {
 
 void ItemManager::destroyInstance() { engine::safeRelease(g_items); }
 
-ItemManager::ItemManager() : itemDataArray(engine::Array::create()) { itemDataArray->retain(); }
+ItemManager::ItemManager() : itemDataArray(engine::Array::create()) {
+    itemDataArray->retain();
+    createMainScreenLists();
+}
 
 ItemManager::~ItemManager() {
+    releaseMainScreenLists();
     itemDataArray->release();
     for (auto& t : m_templates) t.second->release();
 }

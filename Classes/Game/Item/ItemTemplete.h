@@ -13,6 +13,8 @@ class ItemTemplete : public engine::Ref {
     QZ_PROPERTY(uint16_t, ItemID)
     QZ_PROPERTY(uint8_t, ItemType)
     QZ_PROPERTY(uint8_t, ItemStar)
+    QZ_PROPERTY(uint8_t, ItemRankMax)      // 0: the item has no ranks
+    QZ_PROPERTY(uint16_t, BreakThroughID)  // 0: none
 
 public:
     static ItemTemplete* create() { return engine::autoreleased(new ItemTemplete()); }

@@ -19,10 +19,15 @@ public:
         m_nowServerID = id;
         m_nowServerName = name;
     }
+    // TODO: the invitation code entered before the role was created (empty when none); the login
+    // screens fill it.
+    const std::string& getInviteCode() const { return m_inviteCode; }
+    void setInviteCode(const std::string& code) { m_inviteCode = code; }
 
 private:
     QZ_ServerList() = default;
     static QZ_ServerList* s_instance;
     int m_nowServerID = 0;
     std::string m_nowServerName;
+    std::string m_inviteCode;
 };

@@ -21,6 +21,7 @@
 #include "Game/UI/QZ_MessageBox2.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/MainSceneCleanup.h"
 
 namespace roletest {
 
@@ -61,6 +62,7 @@ void RoleTest::TearDown() {
     QZ_MiningDataManager::destroyInstance();
     QZ_WorldWarData::destroyInstance();
     QZ_ChartsManager::destroyInstance();
+    testsupport::destroyMainSceneSingletons();
     EngineFixture::TearDown();
 }
 
