@@ -8,6 +8,7 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
@@ -56,7 +57,11 @@ void MainTest::TearDown() {
 }
 
 QZ_SceneMain* MainTest::runMain() {
-    engine::Director::getInstance()->runWithScene(QZ_SceneMain::scene());
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene())
+        director->replaceScene(QZ_SceneMain::scene());
+    else
+        director->runWithScene(QZ_SceneMain::scene());
     step();
     return main();
 }
@@ -86,6 +91,7 @@ std::string MainTest::current() const {
     if (!w) return "none";
     if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
+    if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
     return "window";
 }
 

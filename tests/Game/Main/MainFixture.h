@@ -26,7 +26,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs a new scene with a main scene and steps a frame; the main scene.
+    // Runs (or replaces the running scene by) a new scene with a main scene and steps a frame.
     QZ_SceneMain* runMain();
     QZ_SceneMain* main() const { return QZ_SceneMain::getRunning(); }
     // The main scene's current screen as a main layer, or none.
