@@ -144,7 +144,7 @@ void fillManager(const std::vector<Owned>& gens) {
         g->release();
     }
     for (int pos = 0; pos < 6; ++pos)
-        QZ_TeamData::getInstance()->setSlotGer(pos, static_cast<GerData*>(list->objectAtIndex(pos * 300)));
+        QZ_TeamData::getInstance()->m_pTeamPos[pos].setGer(static_cast<GerData*>(list->objectAtIndex(pos * 300)));
 }
 
 void BM_SortGerDataArray2000(benchmark::State& st) {

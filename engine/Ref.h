@@ -78,6 +78,14 @@ template <class T>
 inline void safeRetain(T* p) {
     if (p) p->retain();
 }
+// Points slot at value, holding one reference on it and dropping the one on the old object
+// (value first, so assigning an object to its own slot keeps it alive).
+template <class T>
+inline void assignRetained(T*& slot, T* value) {
+    if (value) value->retain();
+    if (slot) slot->release();
+    slot = value;
+}
 // Hands a new object to the pool and returns it: the tail of a create() factory.
 template <class T>
 inline T* autoreleased(T* p) {

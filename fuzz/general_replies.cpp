@@ -7,6 +7,7 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
+#include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Campaign/QZ_DataWanted.h"
@@ -60,26 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return targets();
     }();
     if (size < 1 || size > 60000) return 0;
-    // Several messages per input, so that state left by one reaches the next: each is a byte
-    // choosing the target, a 16-bit body length and the body.
-    size_t at = 0;
-    for (int messages = 0; messages < 16 && at < size; ++messages) {
-        const Target& t = kTargets[data[at++] % kTargets.size()];
-        size_t length = 0;
-        if (at + 2 <= size) length = (static_cast<size_t>(data[at]) << 8) | data[at + 1];
-        at += 2;
-        if (at > size) at = size;
-        if (length > size - at) length = size - at;
-        SocketResponse* response = new SocketResponse(nullptr);
-        SerBuffer* b = response->getBuffer();
-        b->WriteUINT16(static_cast<uint16_t>(5 + length));
-        b->WriteUINT8(0);
-        b->WriteUINT16(t.number);
-        for (size_t i = 0; i < length; ++i) b->WriteUINT8(data[at + i]);
-        at += length;
+    fuzzsupport::forEachMessage(data, size, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
+        const Target& t = kTargets[index];
+        SocketResponse* response = fuzzsupport::response(t.number, body, length);
         t.deliver(response);
         response->release();
-    }
+    });
     QZ_GerManager::destroyInstance();
     QZ_StarGerManager::destroyInstance();
     QZ_CallGeneralData::destroyInstance();

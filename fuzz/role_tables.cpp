@@ -9,6 +9,7 @@
 
 #include "Common/SocketConnection.h"
 #include "Common/SocketManager.h"
+#include "FuzzSupport.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Role/QZ_TitleManager.h"
 #include "engine/FileUtils.h"
@@ -22,34 +23,16 @@ const char* const kTables[] = {"xml/shop/pay.xml",         "xml/role_level_limit
                                "xml/reborn_info.xml",      "xml/reborn_up.xml",        "xml/role_level_exp.xml",
                                "xml/role_unlock_money.xml", "xml/role_buyenergy.xml",  "xml/title.xml"};
 
-void setUp() {
-    engine::setConsoleLogging(false);
-    char folder[] = "/tmp/qz_fuzz_role_tables_XXXXXX";
-    if (!mkdtemp(folder)) abort();
-    g_res = std::string(folder) + "/res/";
-    engine::FileUtils::createDirectories(g_res + "xml/shop");
-    engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
-    engine::FileUtils::getInstance()->setResourceRoot(g_res);
-    SocketConnection::get().setSendHook([](SocketRequest*) {});
-}
-
-void writeFile(const std::string& path, const uint8_t* data, size_t size) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) abort();
-    if (size) fwrite(data, 1, size, f);
-    fclose(f);
-}
-
 }  // namespace
 
 // The first byte picks the table (and the role's counts used by the look-ups); the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (setUp(), true);
+    static const bool ready = (g_res = fuzzsupport::tableRoot("qz_fuzz_role_tables_", "xml/shop"), true);
     (void)ready;
     if (size < 1 || size > 1u << 16) return 0;
     const size_t kCount = sizeof(kTables) / sizeof(kTables[0]);
     const char* table = kTables[data[0] % kCount];
-    writeFile(g_res + table, data + 1, size - 1);
+    fuzzsupport::writeFile(g_res + table, data + 1, size - 1);
 
     QZ_RoleData* role = QZ_RoleData::getInstance();
     uint8_t pick = data[0];

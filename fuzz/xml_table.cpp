@@ -14,16 +14,10 @@
 #include "Common/QZ_XmlReader.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "FuzzSupport.h"
 
 namespace {
 std::string g_root;
-
-void writeFile(const std::string& path, const uint8_t* data, size_t size) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) abort();
-    if (size) fwrite(data, 1, size, f);
-    fclose(f);
-}
 
 void walk(xmlNode* parent, int depth) {
     if (depth > 6) return;
@@ -72,7 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 256 * 1024) return 0;
     const bool twin = data[0] & 1;
-    writeFile(g_root + (twin ? "t.xb" : "t.xml"), data + 1, size - 1);
+    fuzzsupport::writeFile(g_root + (twin ? "t.xb" : "t.xml"), data + 1, size - 1);
     std::remove((g_root + (twin ? "t.xml" : "t.xb")).c_str());
     QZ_XmlDoc doc = QZ_XmlReader::load("t.xml");
     walk(QZ_XmlReader::root(doc), 0);

@@ -1,6 +1,7 @@
 #include "SinaWeibo/WeiboManager.h"
 
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 
 WeiboManager* WeiboManager::s_instance = nullptr;
 
@@ -17,3 +18,10 @@ void WeiboManager::onLogOutSuccess() { engine::log("WeiboManager::onLogOutSucces
 void WeiboManager::onShareSuccess() { engine::log("WeiboManager::onShareSuccess"); }
 void WeiboManager::onShareFail() { engine::log("WeiboManager::onShareFail"); }
 void WeiboManager::onShareFail2() { engine::log("WeiboManager::onShareFail2"); }
+
+const std::string& WeiboManager::getRandmessage(int, int) {
+    m_shareText = " ";
+    return m_shareText;
+}
+
+int WeiboManager::getWeiboType() const { return engine::SettingsStore::getInstance()->getIntegerForKey("LastWeiboType"); }

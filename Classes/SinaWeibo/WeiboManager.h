@@ -19,6 +19,14 @@ public:
     void onShareFail();
     void onShareFail2();
 
+    // The share text of entry index of "xml/role_weibo.xml" for kind 0 (Sina) or 1 (Tencent), kept
+    // as the last share text. TODO: the file is not read yet; a single blank, as for a missing
+    // entry.
+    const std::string& getRandmessage(int index, int kind);
+    const std::string& getShareText() const { return m_shareText; }
+    // The bound service under the setting "LastWeiboType": 0 none, 1 Sina, 2 Tencent.
+    int getWeiboType() const;
+
     // The two services' application texts, fixed once the manager is built.
     const std::string& getSinaAppKey() const { return m_sinaAppKey; }
     const std::string& getSinaAppSecret() const { return m_sinaAppSecret; }
@@ -32,6 +40,7 @@ public:
 private:
     WeiboManager() = default;
     static WeiboManager* s_instance;
+    std::string m_shareText;
     std::string m_sinaAppKey, m_sinaAppSecret, m_sinaURL, m_sinaName;
     std::string m_tcAppKey, m_tcAppSecret, m_tcURL, m_tcName;
 };

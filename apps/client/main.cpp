@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Common/GameApplication.h"
+#include "FightReplay.h"
 #include "GameLink.h"
 #include "MessageDemo.h"
 #include "Common/SettingKeys.h"
@@ -40,6 +41,8 @@ void usage() {
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
         "                [--demo-message]\n"
+        "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
+        "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
         "  --frames N         frames to run at least (240); the run also waits for the update check\n"
         "  --fast             step 1/60 s per frame on a manual clock, without sleeping\n"
@@ -157,6 +160,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    int fightRc = 0;
+    if (FightReplay::run(argc, argv, fightRc)) return fightRc;
     Options options;
     if (!GameLink::setUp(argc, argv)) return 2;
     MessageDemo::setUp(argc, argv);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/QZ_XmlAttrCursor.h"
+#include "Common/QZ_XmlChildText.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
 #include "ResourceFixture.h"
@@ -256,4 +257,31 @@ TEST_F(XmlAttrCursorTest, NullAndAttributelessElementsAreDone) {
     EXPECT_EQ(v, 4);
     EXPECT_FALSE(QZ_XmlAttrCursor::hasAttributes(row("")));
     EXPECT_TRUE(QZ_XmlAttrCursor(row("")).done());
+}
+
+TEST(XmlChildText, FirstChildOfANameGivesTheFieldReadAsAttributesAre) {
+    QZ_XmlDoc doc = parse("<r><row><id> 42x</id><id>7</id><name>Guan <b>Yu</b></name><big>70000</big>"
+                          "<neg>-3</neg></row><empty>text</empty></r>");
+    xmlNode* row = QZ_XmlReader::root(doc)->children;
+    ASSERT_NE(row, nullptr);
+    int id = 0;
+    EXPECT_TRUE(QZ_XmlChildText::read(row, "id", id));
+    EXPECT_EQ(id, 42);
+    std::string name;
+    EXPECT_TRUE(QZ_XmlChildText::read(row, "name", name));
+    EXPECT_EQ(name, "Guan Yu");
+    uint16_t big = 0;
+    QZ_XmlChildText::read(row, "big", big);
+    EXPECT_EQ(big, static_cast<uint16_t>(70000));
+    uint8_t neg = 0;
+    QZ_XmlChildText::read(row, "neg", neg);
+    EXPECT_EQ(neg, static_cast<uint8_t>(-3));
+    int missing = 5;
+    EXPECT_FALSE(QZ_XmlChildText::read(row, "none", missing));
+    EXPECT_EQ(missing, 5);
+    EXPECT_EQ(QZ_XmlChildText::text(row, "none"), "");
+    EXPECT_TRUE(QZ_XmlChildText::hasElements(row));
+    EXPECT_FALSE(QZ_XmlChildText::hasElements(row->next));
+    EXPECT_FALSE(QZ_XmlChildText::hasElements(nullptr));
+    EXPECT_EQ(QZ_XmlChildText::first(nullptr, "id"), nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "Game/Activity/QZ_AchievementData.h"
 #include "Game/Activity/QZ_AchievementTemplete.h"
@@ -34,10 +35,28 @@ public:
     // Request 14901, no fields (reply 14902).
     void cs_achievement_info();
 
+    // The id of a just-finished achievement of that type, 0 when none. TODO: the finished list is
+    // kept by the achievement messages; until then ids are set by hand.
+    uint32_t getCurrentFinishedAchievementId(int type) const {
+        auto it = m_finished.find(type);
+        return it == m_finished.end() ? 0 : it->second;
+    }
+    void setFinishedAchievementId(int type, uint32_t id) { m_finished[type] = id; }
+    // Clears that pending id and queues it for the toast. TODO: the completion toast; the queued
+    // ids are only recorded.
+    void ShowAchieveCompleteMessage(uint32_t id) {
+        for (auto& f : m_finished)
+            if (f.second == id) f.second = 0;
+        m_shown.push_back(id);
+    }
+    const std::vector<uint32_t>& getShownAchievements() const { return m_shown; }
+
 private:
     QZ_AchievementManager();
     ~QZ_AchievementManager() override;
 
     engine::Array* m_current;
     std::map<uint32_t, QZ_AchievementTemplete*> m_templates;  // owned
+    std::map<int, uint32_t> m_finished;
+    std::vector<uint32_t> m_shown;
 };

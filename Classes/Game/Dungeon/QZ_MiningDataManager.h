@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // TODO: stand-in of the mining data; the dig count is set by callers until the mining subsystem
-// reads it from 13702. The requests are real.
+// reads it from 13702; the replies are missing. The requests are real.
 class QZ_MiningDataManager {
 public:
     static QZ_MiningDataManager* getInstance() { return s_instance ? s_instance : (s_instance = new QZ_MiningDataManager()); }
@@ -23,6 +23,9 @@ public:
     // Digs left.
     int getDigTimes() const { return m_digTimes; }
     void setDigTimes(int n) { m_digTimes = n; }
+
+    // Request 13735: a mining fight's replay (reply 13736).
+    void cs_mine_replay(uint64_t replayId);
 
 private:
     inline static QZ_MiningDataManager* s_instance = nullptr;

@@ -1,21 +1,23 @@
-// A general's head node, shown in the main layer's line-up slots.
+// A general's icon node: face, level and quality mark.
 #pragma once
 
 #include <cstdint>
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "engine/Node.h"
 
-// TODO: stand-in until the generals' subsystem builds the node ("ccbfiles/obj_general_icon.ccbi").
-class QZ_NodeGer : public QZ_PlaceholderWindow {
+// TODO: stand-in; the generals' subsystem builds it from "ccbfiles/obj_general_icon.ccbi" (face,
+// level as decimal text, "+%d" of the quality modulo 10). Here it only keeps what it shows.
+class QZ_NodeGer : public engine::Node {
 public:
-    // The head of an owned general.
-    static QZ_NodeGer* create(unsigned long long gerID) {
-        QZ_NodeGer* node = make<QZ_NodeGer>("QZ_NodeGer", gerID);
-        if (node) node->m_gerID = gerID;
-        return node;
-    }
-    unsigned long long getGerID() const { return m_gerID; }
+    // None when the type is not in the generals table.
+    static QZ_NodeGer* create(unsigned short type, short level, short quality);
+
+    uint16_t getGerTypeID() const { return m_type; }
+    short getGerLevel() const { return m_level; }
+    short getGerQuality() const { return m_quality; }
 
 private:
-    unsigned long long m_gerID = 0;
+    uint16_t m_type = 0;
+    short m_level = 0;
+    short m_quality = 0;
 };

@@ -1,18 +1,16 @@
-// One icon of the main layer's trays, as "xml/index_icon.xml" lists it.
+// One function icon of a main-screen tray: its id, tray and layout file.
 #pragma once
 
 #include <string>
 
-// TODO: stand-in record; the items subsystem owns the table reader.
+#include "Common/QZ_Property.h"
+
+// "xml/index_icon.xml": an "Icon" row of an "IndexIcon" tray; held by value in its tray's list.
 class IndexIconInfo {
 public:
-    IndexIconInfo(int type, int id, std::string iconRes) : m_type(type), m_id(id), m_iconRes(std::move(iconRes)) {}
-    int getType() const { return m_type; }               // the tray number
-    int getId() const { return m_id; }                   // the icon number
-    const std::string& getIconRes() const { return m_iconRes; }  // layout file under "ccbfiles/"
+    virtual ~IndexIconInfo() = default;
 
-private:
-    int m_type;
-    int m_id;
-    std::string m_iconRes;
+    QZ_PROPERTY(int, Type)
+    QZ_PROPERTY(int, Id)
+    QZ_PROPERTY(std::string, IconRes)
 };

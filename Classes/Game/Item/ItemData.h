@@ -1,29 +1,43 @@
-// One owned item or stack in the player's bag.
+// One owned item or stack: the player's copy of what the server reports.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "Common/QZ_Property.h"
+#include "Game/Item/EquipHoleInfo.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in of the item record; the items subsystem replaces it with the full record (rank
-// time, sale mark, type, experience, gem holes). Only the fields the generals read are here.
+// Filled from the item messages and owned by the item manager's bag. itemGerID is the holder's
+// uid, 0 in the bag; for reinforcement gear (type 18) the reinforcement position 7 to 9, and for
+// a rune (type 38) the line-up position 1 to 9 it is set in.
 class ItemData : public engine::Ref {
+public:
+    static constexpr int kHoleCount = 5;
+    using HoleArray = std::array<EquipHoleInfo, kHoleCount>;
+
+    ItemData();
+
     QZ_PROPERTY(uint64_t, ItemUID)
     QZ_PROPERTY(uint16_t, ItemID)
     QZ_PROPERTY(uint8_t, ItemLevel)
-    QZ_PROPERTY(uint8_t, ItemRank)
+    QZ_PROPERTY(uint8_t, ItemRank)  // tens digit: the tier; units: the "+n"
     QZ_PROPERTY(uint16_t, ItemNumber)
     QZ_PROPERTY(uint64_t, ItemGerID)
-    QZ_PROPERTY(uint8_t, ItemPos)
-    QZ_PROPERTY(uint8_t, ItemType)
+    QZ_PROPERTY(uint8_t, ItemPos)  // 1 to 3 equipment, 4 and up treasures, 0 not held
+    QZ_PROPERTY(uint32_t, ItemRankOverTim)
+    QZ_PROPERTY(bool, ReadyForSell)
+    QZ_PROPERTY(uint8_t, ItemType)  // 0 until the bag split copies it from the template
+    QZ_PROPERTY(uint16_t, Exp)
+    QZ_PROPERTY(int, MaxHoleNum)
 
 public:
-    static ItemData* create(uint64_t uid, uint16_t id, uint16_t number = 1) {
-        auto* item = new ItemData();
-        item->m_ItemUID = uid;
-        item->m_ItemID = id;
-        item->m_ItemNumber = number;
-        return engine::autoreleased(item);
-    }
+    // The five holes, positions 1 to 5 in index order.
+    HoleArray& getHoleInfoArray() { return m_holes; }
+    const HoleArray& getHoleInfoArray() const { return m_holes; }
+    // Puts every hole back to its position, closed and empty.
+    void resetHoles();
+
+private:
+    HoleArray m_holes;
 };

@@ -1,24 +1,22 @@
-// The materials of an item's break-through (forge).
+// One forge recipe: the item that can be forged and the materials the forge consumes.
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
+#include "Common/QZ_Property.h"
+#include "Game/Item/ItemForgeTempleteValue.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in; the items subsystem reads the forge table.
+// "xml/item_rank_god.xml", element "ger" with "item" children.
 class ItemForgeTemplete : public engine::Ref {
 public:
-    static ItemForgeTemplete* create(uint16_t id) {
-        auto* t = new ItemForgeTemplete();
-        t->m_id = id;
-        return engine::autoreleased(t);
-    }
-    uint16_t getForgeID() const { return m_id; }
-    // (item type id, needed number) per material.
-    std::vector<std::pair<uint16_t, uint32_t>> materials;
+    QZ_PROPERTY(uint16_t, ItemID)
+
+public:
+    std::vector<ItemForgeTempleteValue>& getForgeValues() { return m_values; }
+    const std::vector<ItemForgeTempleteValue>& getForgeValues() const { return m_values; }
 
 private:
-    uint16_t m_id = 0;
+    std::vector<ItemForgeTempleteValue> m_values;
 };

@@ -1,35 +1,20 @@
-// One reward value: an item or a general and a number.
+// The shared reward value: a number of pieces of an item, a currency or a general.
 #pragma once
 
 #include <cstdint>
 
+#include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// Type 1 an item (value id an item template id or a currency id 21100 ...), type 2 a general.
-// TODO: stand-in; the items subsystem owns this record. The setters return the record so that
-// they chain.
+// Type 1 is an item (value id = item template id, or a currency id 21100 to 21104), type 2 a
+// general (value id = general template id). Made zeroed; the setters return the record so that a
+// maker can chain them.
 class RewardTempleteValue : public engine::Ref {
 public:
-    static RewardTempleteValue* create() { return engine::autoreleased(new RewardTempleteValue()); }
+    // Autoreleased, all fields 0.
+    static RewardTempleteValue* create();
 
-    virtual uint8_t getType() const { return m_type; }
-    virtual RewardTempleteValue* setType(uint8_t v) {
-        m_type = v;
-        return this;
-    }
-    virtual uint16_t getValueID() const { return m_valueID; }
-    virtual RewardTempleteValue* setValueID(uint16_t v) {
-        m_valueID = v;
-        return this;
-    }
-    virtual uint32_t getNumber() const { return m_number; }
-    virtual RewardTempleteValue* setNumber(uint32_t v) {
-        m_number = v;
-        return this;
-    }
-
-private:
-    uint8_t m_type = 0;
-    uint16_t m_valueID = 0;
-    uint32_t m_number = 0;
+    QZ_PROPERTY_CHAINED(RewardTempleteValue, uint8_t, Type)
+    QZ_PROPERTY_CHAINED(RewardTempleteValue, uint16_t, ValueID)
+    QZ_PROPERTY_CHAINED(RewardTempleteValue, uint32_t, Number)
 };

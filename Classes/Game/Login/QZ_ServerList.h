@@ -9,12 +9,26 @@
 // window and the invitation code. Only the current server's id and name are here.
 class QZ_ServerList : public engine::Ref {
 public:
+    // One server of the list: its display name first.
+    // TODO: the login subsystem's record (address, port, state ...).
+    struct ServerRecord {
+        std::string name;
+        int id = 0;
+    };
+
     static QZ_ServerList* getInstance();
     static void destroyInstance();
 
     int getNowServerID() const { return m_nowServerID; }
     // The selected server's name, or a single space when it is not known.
     std::string getNowServerName() const { return m_nowServerName.empty() ? " " : m_nowServerName; }
+    // TODO: the list; until then only the current server is known (any other id has an empty name).
+    ServerRecord getServerListByID(int id) const {
+        ServerRecord record;
+        record.id = id;
+        if (id == m_nowServerID) record.name = m_nowServerName;
+        return record;
+    }
     void setNowServer(int id, const std::string& name) {
         m_nowServerID = id;
         m_nowServerName = name;

@@ -312,8 +312,8 @@ bool QZ_LayerMain::init() {
     QZ_StarGerManager* stars = QZ_StarGerManager::getInstance();
     if (!stars->getStarGerUpdateInfo()) {
         QZ_TeamData* team = QZ_TeamData::getInstance();
-        for (int pos = 0; pos < QZ_TeamData::kBattleSlots; ++pos) {
-            GerData* ger = team->m_pTeamPos[pos]->getGer();
+        for (int pos = 0; pos < team_ids::kBattlePositions; ++pos) {
+            GerData* ger = team->m_pTeamPos[pos].getGer();
             if (!ger || ger->getGerQuallity() <= 9) continue;
             GerTemplete* t = QZ_GerManager::getInstance()->getGerTempleteByID(ger->getGerTypeID());
             if (t && t->getGerStar() > 3) stars->cs_gerstar_info(ger->getGerID());
@@ -336,11 +336,11 @@ void QZ_LayerMain::rebuildSlots() {
         if (slot) slot->removeAllChildrenWithCleanup(true);
     int filled = 0;
     QZ_TeamData* team = QZ_TeamData::getInstance();
-    for (int pos = 0; pos < QZ_TeamData::kBattleSlots && filled < kSlots; ++pos) {
-        GerData* ger = team->m_pTeamPos[pos]->getGer();
+    for (int pos = 0; pos < team_ids::kBattlePositions && filled < kSlots; ++pos) {
+        GerData* ger = team->m_pTeamPos[pos].getGer();
         if (!ger) continue;
         if (m_pGer[filled])
-            if (QZ_NodeGer* head = QZ_NodeGer::create(ger->getGerID())) m_pGer[filled]->addChild(head);
+            if (QZ_NodeGer* head = QZ_NodeGer::create(ger->getGerTypeID(), ger->getGerLevel(), ger->getGerQuallity())) m_pGer[filled]->addChild(head);
         m_slotMap[filled++] = pos;
     }
     auto addLayout = [this](int slot, const char* file) {
@@ -358,7 +358,7 @@ void QZ_LayerMain::rebuildSlots() {
         addLayout(filled, "ccbfiles/obj_general_locked.ccbi");
         m_slotMap[filled] = kSlotLocked;
         if (engine::LabelTTF* info = m_labels[kInfo])
-            info->setString(engine::formatString("%d级\n开启", QZ_TeamData::getLimitLevelByIndex(filled)));
+            info->setString(engine::formatString("%d级\n开启", team->getLimitLevelByIndex(filled)));
     }
 }
 

@@ -193,7 +193,7 @@ private:
     void toggleTray(int tray);
     void setToggleImages();
     void factoryCountDown();
-    void checkFragments(engine::Array* fragments, int (ItemManager::*composes)(ItemData*) const, NoticeType notice,
+    void checkFragments(engine::Array* fragments, uint32_t (ItemManager::*composes)(const ItemData*) const, NoticeType notice,
                         NodeMember dot, LabelMember number);
     void refreshDots();
     void setNodeVisible(NodeMember m, bool visible) const;

@@ -78,10 +78,10 @@ void QZ_LayerMain::refreshDots() {
 }
 
 // A menu entry's dot: fragments that compose something, or an entry of the notice list.
-void QZ_LayerMain::checkFragments(engine::Array* fragments, int (ItemManager::*composes)(ItemData*) const,
+void QZ_LayerMain::checkFragments(engine::Array* fragments, uint32_t (ItemManager::*composes)(const ItemData*) const,
                                   NoticeType notice, NodeMember dot, LabelMember number) {
     ItemManager* items = ItemManager::getInstance();
-    int sum = 0;
+    uint64_t sum = 0;
     for (engine::Ref* r : *fragments) sum += (items->*composes)(static_cast<ItemData*>(r));
     bool shown = sum > 0 || !NodeNotice::MainNodeNotice(notice).empty();
     setNodeVisible(dot, shown);

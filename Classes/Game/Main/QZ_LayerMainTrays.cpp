@@ -7,6 +7,7 @@
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_SignData.h"
 #include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_FactorySystemData.h"
 #include "Game/Main/MainRules.h"
@@ -361,8 +362,8 @@ void QZ_LayerMain::checkIndexIconDailyOrLvup() {
             continue;
         }
         bool shown = false;
-        for (engine::Ref* row : *items->getLevelRewardArray()) {
-            int rowLevel = static_cast<RewardTemplete*>(row)->getID();
+        for (RewardTemplete* row : items->getLevelRewardArray()) {
+            int rowLevel = row->getID();
             if ((rowLevel > daily->getValue() && rowLevel <= level()) ||
                 (daily->getIsGet() == 2 && level() >= daily->getValue())) {
                 shown = true;

@@ -235,6 +235,7 @@ void QZ_LayerRoleInfoHeader::sc_role_update_energy() {
 // --- talent mark and picture
 
 void QZ_LayerRoleInfoHeader::refreshTalentPc() {
+    ++m_talentRefreshes;
     QZ_MajestyData* majesty = QZ_MajestyData::getInstance();
     uint32_t id = majesty->getCurrentChooseId();
     int shown = 0;

@@ -47,6 +47,8 @@ public:
 
     // Only the mark of the chosen talent page is shown.
     void refreshTalentPc();
+    // How many times the talent mark was refreshed.
+    int getTalentRefreshCount() const { return m_talentRefreshes; }
     // The lord's picture: the chosen head picture, else the card frame of the role's title.
     void refreshPic();
 
@@ -104,4 +106,5 @@ private:
     engine::WeakRef<engine::ProgressTimer> m_expBar;
     engine::WeakRef<engine::ProgressTimer> m_energyBar;
     unsigned int m_roleHeaderHeight = 0;
+    int m_talentRefreshes = 0;
 };

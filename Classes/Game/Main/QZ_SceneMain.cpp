@@ -23,6 +23,7 @@
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerEvolution.h"
 #include "Game/General/QZ_LayerGerCommand.h"
+#include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_LayerPrecious.h"
 #include "Game/Login/QZ_LayerSettingMain.h"
@@ -539,17 +540,17 @@ void QZ_SceneMain::sc_daily_draw(SerBuffer* b) {
     b->ReadUINT8(kind);
     b->ReadUINT8(value);
     b->ReadUINT8(got);
-    engine::Array* rows = kind == 1 ? items->getTitleRewardArray()
-                          : kind == 2 ? items->getDailyRewardArray()
-                          : kind == 4 ? items->getGuildRewardArray()
-                                      : nullptr;
-    if (RewardTemplete* row = ItemManager::findRewardTemplete(rows, value)) showTempleteMessage(row->getRewardArray());
+    const std::vector<RewardTemplete*>* rows = kind == 1   ? &items->getTitleRewardArray()
+                                               : kind == 2 ? &items->getDailyRewardArray()
+                                               : kind == 4 ? &items->getGuildRewardArray()
+                                                           : nullptr;
+    if (!rows) return;
+    if (RewardTemplete* row = ItemManager::findRewardTemplete(*rows, value)) showTempleteMessage(row->getRewardValues());
 }
 
-void QZ_SceneMain::showTempleteMessage(engine::Array* rewards) {
-    unsigned count = rewards ? rewards->count() : 0;
-    for (unsigned i = 0; i < count && i < static_cast<unsigned>(kMaxRewardRows); ++i) {
-        auto* value = static_cast<RewardTempleteValue*>(rewards->objectAtIndex(i));
+void QZ_SceneMain::showTempleteMessage(const std::vector<RewardTempleteValue*>& rewards) {
+    for (size_t i = 0; i < rewards.size() && i < static_cast<size_t>(kMaxRewardRows); ++i) {
+        RewardTempleteValue* value = rewards[i];
         std::string name;
         bool known = false;
         if (value->getType() == 1) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_LayoutBinding.h"
@@ -15,6 +16,7 @@ class MenuItemImage;
 class Scene;
 class Sprite;
 }
+class RewardTempleteValue;
 class SerBuffer;
 class QZ_LayerMap;
 class QZ_LayerPveCommand;
@@ -122,7 +124,7 @@ public:
     // The first button of the boss prompt: the open boss mode's campaign page, or its limit text.
     void messageboxTipGo(engine::Ref* sender);
     // Up to four rows of a reward list; all collected rows are shown once no reward is pending.
-    void showTempleteMessage(engine::Array* rewards);
+    void showTempleteMessage(const std::vector<RewardTempleteValue*>& rewards);
 
     void tickOfRecovery(float dt);
 

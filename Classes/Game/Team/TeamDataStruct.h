@@ -1,37 +1,35 @@
 // One line-up position: the general standing there and the items it wears.
 #pragma once
 
-#include "Game/General/GerData.h"
-#include "Game/Item/ItemData.h"
+#include "Game/Team/TeamIds.h"
 
-// TODO: stand-in record of the line-up work. The general (none when empty) and item references by
-// item position 1 to 11 (1 to 3 equipment, 4 to 6 treasures); every reference is counted.
-struct TeamDataStruct {
-    static constexpr int kItemPositions = 12;  // index 0 unused
+class GerData;
+class ItemData;
+
+// Holds one counted reference on every object it points to; a position without a general or an
+// item slot without an item holds none. Item positions are 1-11 (1-3 equipment, 4-6 treasures,
+// 7-11 slots only another player's team fills). Not copyable: records are swapped or freed whole.
+class TeamDataStruct {
+public:
+    static constexpr int kItemSlots = team_ids::kItemSlots;
 
     TeamDataStruct() = default;
+    ~TeamDataStruct() { clear(); }
     TeamDataStruct(const TeamDataStruct&) = delete;
     TeamDataStruct& operator=(const TeamDataStruct&) = delete;
-    ~TeamDataStruct() {
-        setGer(nullptr);
-        for (int i = 0; i < kItemPositions; ++i) setItem(i, nullptr);
-    }
 
-    GerData* getGer() const { return m_pGer; }
-    void setGer(GerData* ger) {
-        engine::safeRetain(ger);
-        engine::safeRelease(m_pGer);
-        m_pGer = ger;
-    }
-    // The item at position 1 to 11, or none.
-    ItemData* getItem(int itemPos) const { return itemPos > 0 && itemPos < kItemPositions ? m_pItem[itemPos] : nullptr; }
-    void setItem(int itemPos, ItemData* item) {
-        if (itemPos < 0 || itemPos >= kItemPositions) return;
-        engine::safeRetain(item);
-        engine::safeRelease(m_pItem[itemPos]);
-        m_pItem[itemPos] = item;
-    }
+    GerData* getGer() const { return m_ger; }
+    void setGer(GerData* ger);
+    // The item at position 1-11; none for any other position.
+    ItemData* getItem(int itemPos) const;
+    // False (and nothing stored) for a position outside 1-11.
+    bool setItem(int itemPos, ItemData* item);
+    // Drops the general and every item.
+    void clear();
+    // Exchanges the whole contents (general and items) with another record.
+    void swap(TeamDataStruct& other);
 
-    GerData* m_pGer = nullptr;
-    ItemData* m_pItem[kItemPositions] = {};
+private:
+    GerData* m_ger = nullptr;
+    ItemData* m_items[team_ids::kItemSlots] = {};
 };

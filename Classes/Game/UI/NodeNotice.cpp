@@ -132,8 +132,9 @@ bool findReplacement(ItemData* item, GerData* ger, ItemTemplete* T, uint64_t& ui
 // Step 3: a treasure at its top rank that the role can afford to forge, with a fodder treasure.
 int treasureForgeCode(ItemData* item, ItemTemplete* T) {
     if (item->getItemRank() != T->getItemRankMax()) return 0;
-    const std::vector<int64_t>& cost = items()->getTreasureForgeCost();
-    if (cost.size() != 2 || coins() < cost[0] || role()->getReputation() < cost[1]) return 0;
+    const std::vector<TreaForgeCostTemplete*>& cost = items()->getTreaForgeCostArray();
+    if (cost.size() != 2 || coins() < cost[0]->getItemNum() || role()->getReputation() < cost[1]->getItemNum())
+        return 0;
     for (engine::Ref* r : *items()->treasureArray) {
         auto* t = static_cast<ItemData*>(r);
         ItemTemplete* tt = itemTemplete(t->getItemID());
@@ -147,9 +148,16 @@ bool canBreakThrough(ItemTemplete* T) {
     if (T->getBreakThroughID() == 0) return false;
     ItemForgeTemplete* forge = items()->getItemForgeTempleteByID(T->getBreakThroughID());
     if (!forge) return false;
-    for (const auto& m : forge->materials)
-        if (items()->getItemEntityCount(m.first) < m.second) return false;
+    for (const ItemForgeTempleteValue& m : forge->getForgeValues())
+        if (items()->getItemEntityCount(m.getTypeID()) < m.getItemNumber()) return false;
     return true;
+}
+
+// The coin total of reaching a rank at a star ("xml/item/item_rank.xml"); 0 without a row.
+int64_t rankCost(int rank, int star) {
+    for (const QZ_ItemQualityCostTemplete* row : items()->getQualityCostArray())
+        if (row->getQuality() == rank && row->getStar() == star) return row->getCoin();
+    return 0;
 }
 
 bool canRankUp(ItemData* item, ItemTemplete* T) {
@@ -166,10 +174,9 @@ bool canRankUp(ItemData* item, ItemTemplete* T) {
     if (!material) return false;
     int target = item->getItemRank() + material->getItemRank() + 1;
     if (target > 8) target = 9;
-    ItemManager* m = items();
-    int64_t c1 = m->getItemRankCost(item->getItemRank(), T->getItemStar());
-    int64_t c2 = m->getItemRankCost(material->getItemRank(), static_cast<uint8_t>(starOf(material)));
-    int64_t c3 = m->getItemRankCost(static_cast<uint8_t>(target), T->getItemStar());
+    int64_t c1 = rankCost(item->getItemRank(), T->getItemStar());
+    int64_t c2 = rankCost(material->getItemRank(), starOf(material));
+    int64_t c3 = rankCost(target, T->getItemStar());
     return coins() >= rankUpCost(c1, c2, c3);
 }
 
@@ -236,8 +243,8 @@ bool costCovered(uint16_t id, uint32_t number) {
 
 void letterNotices(std::vector<NoticeVecType>& out) {
     QZ_TeamData* team = QZ_TeamData::getInstance();
-    for (TeamDataStruct* pos : team->m_pTeamPos) {
-        GerData* ger = pos->getGer();
+    for (TeamDataStruct& pos : team->m_pTeamPos) {
+        GerData* ger = pos.getGer();
         if (!ger) continue;
         const GerLetterData* letter = QZ_GerManager::getInstance()->getGerLetterDataByUID(ger->getGerID());
         if (!letter || letter->costItemIDs.empty()) continue;
@@ -261,10 +268,11 @@ void letterNotices(std::vector<NoticeVecType>& out) {
 template <class F>
 void forEachTeamGer(F visit) {
     QZ_TeamData* team = QZ_TeamData::getInstance();
-    for (TeamDataStruct* pos : team->m_pTeamPos)
-        if (pos->getGer()) visit(pos->getGer());
-    for (int i = 0; i < QZ_TeamData::kLieutenantRecords; ++i)
-        if (GerData* g = team->getLieutenant(i)->getGer()) visit(g);
+    for (TeamDataStruct& pos : team->m_pTeamPos)
+        if (pos.getGer()) visit(pos.getGer());
+    for (int i = 0; i < QZ_TeamData::kLieutenants; ++i)
+        if (LieutenantData* l = team->getLieutenantData(i))
+            if (GerData* g = l->getGer()) visit(g);
 }
 
 }  // namespace
@@ -368,10 +376,11 @@ std::vector<NoticeVecType> NodeNotice::MainNodeNotice(NoticeType type) {
                 entry.code = code;
                 out.push_back(entry);
             };
-            for (TeamDataStruct* pos : team->m_pTeamPos)
-                for (int slot = 1; slot <= 3; ++slot) add(pos->getItem(slot));
-            for (int i = 0; i < QZ_TeamData::kLieutenantRecords; ++i) {
-                LieutenantData* l = team->getLieutenant(i);
+            for (TeamDataStruct& pos : team->m_pTeamPos)
+                for (int slot = 1; slot <= 3; ++slot) add(pos.getItem(slot));
+            for (int i = 0; i < QZ_TeamData::kLieutenants; ++i) {
+                LieutenantData* l = team->getLieutenantData(i);
+                if (!l) continue;
                 add(l->getEquip1());
                 add(l->getEquip2());
                 add(l->getEquip3());
@@ -379,9 +388,9 @@ std::vector<NoticeVecType> NodeNotice::MainNodeNotice(NoticeType type) {
             break;
         }
         case kNoticeTypeTreasure:
-            for (TeamDataStruct* pos : team->m_pTeamPos)
+            for (TeamDataStruct& pos : team->m_pTeamPos)
                 for (int slot = 4; slot <= 6; ++slot) {
-                    ItemData* item = pos->getItem(slot);
+                    ItemData* item = pos.getItem(slot);
                     uint64_t uid = 0;
                     if (!item || ItemHasNodeNotice(item, nullptr, uid) != 6) continue;
                     NoticeVecType entry;

@@ -1,5 +1,6 @@
 // The generals' manager: formulas, display names, the display order and its messages.
 #include "GeneralFixture.h"
+#include "Game/Team/LieutenantData.h"
 
 namespace generaltest {
 namespace {
@@ -117,7 +118,7 @@ TEST_P(GerSortRules, LaterGeneralGoesFirstOnlyWhenItsRuleSaysSo) {
     const SortCase& c = GetParam();
     addGer(1, c.typeA, c.rankA, c.levelA);
     GerData* b = addGer(2, c.typeB, c.rankB, c.levelB);
-    if (c.teamB) QZ_TeamData::getInstance()->setSlotGer(0, b);
+    if (c.teamB) QZ_TeamData::getInstance()->m_pTeamPos[0].setGer(b);
     if (c.busyB) QZ_DataWanted::getInstance()->setGerWorking(2, true);
     gers()->sortGerDataArray();
     EXPECT_EQ(order(), c.order) << c.rule;
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GerManagerTest, SortOfManyGeneralsGivesTheExchangeLoopsOrder) {
     for (uint64_t uid = 1; uid <= 9; ++uid) addGer(uid, static_cast<uint16_t>(1 + uid % 3), uid % 4, uid % 5);
-    QZ_TeamData::getInstance()->setSlotGer(3, gers()->getGerDataByUID(9));
+    QZ_TeamData::getInstance()->m_pTeamPos[3].setGer(gers()->getGerDataByUID(9));
     gers()->sortGerDataArray();
     EXPECT_EQ(order(), "9 3 6 7 1 4 2 5 8");  // keys 53 52 43 41 40 12 11 10
 }
@@ -335,7 +336,7 @@ TEST_F(GerManagerTest, FightPowerCountsTheLineUpTotalIncludingTheNewPower) {
     a->getAchievementArray()->addObject(record);
     record->release();
     GerData* g = addGer(1, 1);
-    QZ_TeamData::getInstance()->setSlotGer(0, g);
+    QZ_TeamData::getInstance()->m_pTeamPos[0].setGer(g);
     g->setGerFightPower(300);
     EXPECT_EQ(record->getAchievementCompleteTimes(), 300);
     g->setGerFightPower(450);
@@ -358,7 +359,7 @@ TEST_F(GerManagerTest, LettersAndCountsByType) {
     addGer(2, 1, 0, 9);
     addGer(3, 1, 1, 1);
     addGer(4, 1, 0, 10);
-    QZ_TeamData::getInstance()->setLieutenantGer(0, g);
+    QZ_TeamData::getInstance()->getLieutenantData(0)->setGer(g);
     EXPECT_EQ(gers()->getGerNumByType(1), 1);
     EXPECT_TRUE(gers()->checkInSell(1));
 }

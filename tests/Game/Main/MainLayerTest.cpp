@@ -8,6 +8,7 @@
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_NodeGer.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Main/QZ_LayerAutoMatic.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -26,6 +27,14 @@ GerData* ger(uint64_t uid) {
     g->setGerTypeID(1);
     g->autorelease();
     return g;
+}
+
+ItemData* item(uint64_t uid, uint16_t id) {
+    ItemData* it = engine::autoreleased(new ItemData());
+    it->setItemUID(uid);
+    it->setItemID(id);
+    it->setItemNumber(1);
+    return it;
 }
 
 // The first label below a node, depth first, or "".
@@ -51,10 +60,14 @@ protected:
 
 TEST_F(MainLayerTest, GeneralsOnZeroTwoFive_LimitFour_PackAndLock) {
     QZ_RoleData::getInstance()->setLevel(5);  // four open places
+    GerTemplete* t = new GerTemplete();
+    t->setGerTypeID(1);
+    QZ_GerManager::getInstance()->addGerTemplete(t);
+    t->release();
     QZ_TeamData* team = QZ_TeamData::getInstance();
-    team->setSlotGer(0, ger(100));
-    team->setSlotGer(2, ger(102));
-    team->setSlotGer(5, ger(105));
+    team->getTeamPos(0)->setGer(ger(100));
+    team->getTeamPos(2)->setGer(ger(102));
+    team->getTeamPos(5)->setGer(ger(105));
     QZ_LayerMain* l = run();
     ASSERT_NE(l, nullptr);
     std::vector<int> map;
@@ -62,16 +75,16 @@ TEST_F(MainLayerTest, GeneralsOnZeroTwoFive_LimitFour_PackAndLock) {
     EXPECT_EQ(map, (std::vector<int>{0, 2, 5, -1, -2, -2}));
     EXPECT_EQ(firstText(l->getSlotContainer(4)), "20级\n开启");
     EXPECT_EQ(firstText(l->getSlotContainer(5)), "30级\n开启");
-    EXPECT_EQ(l->getSlotContainer(0)->getChildrenCount(), 1u);
-    EXPECT_NE(opened().find("QZ_NodeGer(102)"), std::string::npos);
+    ASSERT_EQ(l->getSlotContainer(1)->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<QZ_NodeGer*>(l->getSlotContainer(1)->getChildren()->objectAtIndex(0)), nullptr);
 }
 
 TEST_F(MainLayerTest, SlotClicks_LockedNothing_AddOpensFiftyOne_GeneralSetsTheIndex) {
     QZ_RoleData::getInstance()->setLevel(5);
     QZ_TeamData* team = QZ_TeamData::getInstance();
-    team->setSlotGer(0, ger(100));
-    team->setSlotGer(2, ger(102));
-    team->setSlotGer(5, ger(105));
+    team->getTeamPos(0)->setGer(ger(100));
+    team->getTeamPos(2)->setGer(ger(102));
+    team->getTeamPos(5)->setGer(ger(105));
     QZ_LayerMain* l = run();
     l->onGer5Click(nullptr);
     EXPECT_EQ(current(), "QZ_LayerMain");
@@ -159,8 +172,8 @@ class FactoryBagTest : public MainLayerTest, public testing::WithParamInterface<
 
 TEST_P(FactoryBagTest, FullBagBlocksTheFactory) {
     ItemManager* items = ItemManager::getInstance();
-    for (unsigned i = 0; i < GetParam().treasures; ++i) items->treasureArray->addObject(ItemData::create(i + 1, 1));
-    for (unsigned i = 0; i < GetParam().equipment; ++i) items->equipArray->addObject(ItemData::create(i + 1, 1));
+    for (unsigned i = 0; i < GetParam().treasures; ++i) items->treasureArray->addObject(item(i + 1, 1));
+    for (unsigned i = 0; i < GetParam().equipment; ++i) items->equipArray->addObject(item(i + 1, 1));
     QZ_LayerMain* l = run();
     clearPrompts();
     l->onFactorySystemClicked(nullptr);
@@ -176,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainLayerTest, FullTreasureBag_LeadsToTheTreasureList) {
     ItemManager* items = ItemManager::getInstance();
-    for (unsigned i = 0; i < 800; ++i) items->treasureArray->addObject(ItemData::create(i + 1, 1));
+    for (unsigned i = 0; i < 800; ++i) items->treasureArray->addObject(item(i + 1, 1));
     run()->onFactorySystemClicked(nullptr);
     pressFirst();
     EXPECT_EQ(current(), "QZ_LayerListTreasure(1)");
@@ -340,7 +353,7 @@ TEST_F(MainLayerTest, StarInformation_OncePerLogin) {
     t->setGerStar(4);
     QZ_GerManager::getInstance()->addGerTemplete(t);
     t->release();
-    QZ_TeamData::getInstance()->setSlotGer(0, g);
+    QZ_TeamData::getInstance()->getTeamPos(0)->setGer(g);
     run();
     run();
     EXPECT_EQ(wire().sentCount(13801), 1u);

@@ -8,6 +8,7 @@
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -36,6 +37,21 @@ std::string texts(engine::Node* node) {
     return out;
 }
 
+struct Reward {
+    uint8_t type;
+    uint16_t id;
+    uint32_t number;
+};
+
+// An autoreleased reward row of that id.
+RewardTemplete* row(uint8_t id, std::initializer_list<Reward> rewards) {
+    RewardTemplete* r = engine::autoreleased(new RewardTemplete());
+    r->setID(id);
+    for (const Reward& v : rewards)
+        r->addRewardValue(RewardTempleteValue::create()->setType(v.type)->setValueID(v.id)->setNumber(v.number));
+    return r;
+}
+
 class DailyDrawTest : public MainTest {
 protected:
     void SetUp() override {
@@ -47,11 +63,10 @@ protected:
             t->setItemName("item" + std::to_string(id));
             items->addItemTemplete(t);
         }
-        items->getDailyRewardArray()->addObject(RewardTemplete::create(7)->add(1, 101, 5)->add(1, 102, 6));
-        items->getTitleRewardArray()->addObject(RewardTemplete::create(3)->add(1, 103, 1));
-        RewardTemplete* six = RewardTemplete::create(9);
-        for (uint16_t id = 101; id <= 106; ++id) six->add(1, id, id);
-        items->getGuildRewardArray()->addObject(six);
+        ItemManager::addRewardRow(items->dailyRewardTable(), row(7, {{1, 101, 5}, {1, 102, 6}}));
+        ItemManager::addRewardRow(items->titleRewardTable(), row(3, {{1, 103, 1}}));
+        ItemManager::addRewardRow(items->guildRewardTable(),
+                                  row(9, {{1, 101, 101}, {1, 102, 102}, {1, 103, 103}, {1, 104, 104}, {1, 105, 105}, {1, 106, 106}}));
         items->setGetDailyType(1);
     }
     // Three rewards waiting: title and login rewards not taken, and the guild reward of level 9.
@@ -120,9 +135,8 @@ TEST_F(DailyDrawTest, FailedOrCutReplies_ChangeNothing_UnknownKindIsLogged) {
     draw(3, 2, 7);
     step();
     EXPECT_EQ(m->getPendingDailyRewards(), 3);
-    m->showTempleteMessage(engine::Array::create());
-    RewardTemplete* odd = RewardTemplete::create(1)->add(5, 42, 1)->add(1, 999, 1);
-    m->showTempleteMessage(odd->getRewardArray());
+    m->showTempleteMessage({});
+    m->showTempleteMessage(row(1, {{5, 42, 1}, {1, 999, 1}})->getRewardValues());
     EXPECT_TRUE(m_log.contains("unkown type:5, valueID:42"));
     EXPECT_EQ(m->getRewardRows()->count(), 0u) << "an item without a template gives no row";
 }

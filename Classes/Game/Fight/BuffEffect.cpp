@@ -1,0 +1,21 @@
+#include "Game/Fight/BuffEffect.h"
+
+#include "Game/Fight/QZ_ActionManager.h"
+#include "engine/LayoutAnimationManager.h"
+
+BuffEffect* BuffEffect::create(const char* name) {
+    BuffEffect* buff = new BuffEffect();
+    return engine::autoreleasedIfInit(buff, buff->init(name));
+}
+
+BuffEffect::~BuffEffect() { engine::safeRelease(m_pAnimationManager); }
+
+bool BuffEffect::init(const char* name) {
+    if (!name || !*name) return false;
+    engine::Node* layout = QZ_ActionManager::readFileNode(std::string("ccbfiles/") + name, &m_pAnimationManager);
+    if (!layout) return false;
+    if (m_pAnimationManager && !m_pAnimationManager->getSequences().empty())
+        m_pAnimationManager->runAnimationsForSequenceId(m_pAnimationManager->getSequences().front().id);
+    addChild(layout);
+    return true;
+}

@@ -1,0 +1,12 @@
+#include "Game/General/QZ_NodeGer.h"
+
+#include "Game/General/QZ_GerManager.h"
+
+QZ_NodeGer* QZ_NodeGer::create(unsigned short type, short level, short quality) {
+    if (!QZ_GerManager::getInstance()->getGerTempleteByID(type)) return nullptr;
+    QZ_NodeGer* node = new QZ_NodeGer();
+    node->m_type = type;
+    node->m_level = level;
+    node->m_quality = quality;
+    return engine::autoreleased(node);
+}

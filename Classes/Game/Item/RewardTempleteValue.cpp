@@ -1,0 +1,7 @@
+#include "Game/Item/RewardTempleteValue.h"
+
+RewardTempleteValue* RewardTempleteValue::create() {
+    auto* v = new RewardTempleteValue();
+    v->autorelease();
+    return v;
+}

@@ -1,0 +1,171 @@
+#include "Game/Team/QZ_TeamCompareDetail.h"
+
+#include <utility>
+
+#include "Common/SerBuffer.h"
+#include "Common/WireCount.h"
+#include "Game/General/GerData.h"
+#include "Game/Item/ItemData.h"
+#include "Game/Login/QZ_ServerList.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Team/Lieu_ViewData.h"
+#include "Game/Team/QZ_TeamData.h"
+#include "engine/Log.h"
+
+using namespace team_ids;
+
+namespace {
+
+constexpr uint32_t kGerEntryBytes = 42;
+constexpr uint32_t kItemEntryBytes = 27;
+constexpr uint32_t kPlacementBytes = 9;
+
+// The record reference an item of this position goes to (9 shares 10); 0 for none.
+int referenceOf(uint8_t itemPos) {
+    if (itemPos >= 1 && itemPos <= 8) return itemPos;
+    if (itemPos == 9 || itemPos == 10) return 10;
+    if (itemPos == 11) return 11;
+    return 0;
+}
+
+}  // namespace
+
+QZ_TeamCompareDetail::QZ_TeamCompareDetail() : lieutenants(engine::Array::create()) {
+    lieutenants->retain();
+    for (TeamDataStruct*& record : records) record = new TeamDataStruct();
+}
+
+QZ_TeamCompareDetail::~QZ_TeamCompareDetail() {
+    for (TeamDataStruct*& record : records) {
+        delete record;
+        record = nullptr;
+    }
+    lieutenants->release();
+}
+
+int QZ_TeamCompareDetail::recordOfGer(uint64_t gerID) const {
+    for (int i = 0; i < kPositions; ++i)
+        if (records[i]->getGer() && records[i]->getGer()->getGerID() == gerID) return i;
+    return -1;
+}
+
+// 10443: u32 role id, string name, u16 and u64 unused; u16 n generals (u64 id, u16 type, u16
+// quality, u16 level, u32 attack, u64 HP, u64 fight power, u64 experience: entry i to record i,
+// the first nine only); u16 m items (u64 uid, u16 item id, u8 level, u8 rank, u64 owner, u8
+// position, u32 rank-over time, u16 experience: on the owner's record); u16 k placements (u64
+// general id, u8 position 1-9: the server's positions win); u16 A, u16 B; u16 l lieutenant types.
+void QZ_TeamCompareDetail::read(SerBuffer* b) {
+    b->ReadUINT32(roleID);
+    b->ReadString(name);
+    uint16_t lastServer = QZ_TeamData::getInstance()->getLastServerID();
+    if (lastServer != 0) {
+        if (static_cast<int64_t>(roleID) == static_cast<int64_t>(QZ_RoleData::getInstance()->getUID())) {
+            QZ_ServerList* servers = QZ_ServerList::getInstance();
+            name += "[" + servers->getServerListByID(servers->getNowServerID()).name + "]";
+        } else {
+            engine::log("getLastServerID is %d", lastServer);
+        }
+    }
+    b->SkipUINT16();
+    b->SkipUINT64();
+
+    uint16_t count = 0;
+    b->ReadUINT16(count);
+    uint32_t n = boundedCount(count, *b, kGerEntryBytes);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint64_t id = 0, hp = 0, power = 0, exp = 0;
+        uint16_t type = 0, quality = 0, level = 0;
+        uint32_t attack = 0;
+        b->ReadUINT64(id);
+        b->ReadUINT16(type);
+        b->ReadUINT16(quality);
+        b->ReadUINT16(level);
+        b->ReadUINT32(attack);
+        b->ReadUINT64(hp);
+        b->ReadUINT64(power);
+        b->ReadUINT64(exp);
+        if (i >= static_cast<uint32_t>(kPositions)) continue;
+        GerData* ger = GerData::create();
+        ger->setGerID(id);
+        ger->setGerTypeID(type);
+        ger->setGerQuallity(quality);
+        ger->setGerLevel(level);
+        ger->setGerAttack(attack);
+        ger->setGerHpMax(static_cast<int64_t>(hp));
+        ger->setGerExp(exp);
+        ger->setGerFightPower(power);
+        records[i]->setGer(ger);
+    }
+
+    count = 0;
+    b->ReadUINT16(count);
+    n = boundedCount(count, *b, kItemEntryBytes);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint64_t uid = 0, owner = 0;
+        uint16_t itemID = 0, exp = 0;
+        uint8_t level = 0, rank = 0, pos = 0;
+        uint32_t rankOver = 0;
+        b->ReadUINT64(uid);
+        b->ReadUINT16(itemID);
+        b->ReadUINT8(level);
+        b->ReadUINT8(rank);
+        b->ReadUINT64(owner);
+        b->ReadUINT8(pos);
+        b->ReadUINT32(rankOver);
+        b->ReadUINT16(exp);
+        int record = recordOfGer(owner);
+        int reference = referenceOf(pos);
+        if (record < 0 || reference == 0) continue;
+        ItemData* item = engine::autoreleased(new ItemData());
+        item->setItemUID(uid);
+        item->setItemID(itemID);
+        item->setItemLevel(level);
+        item->setItemRank(rank);
+        item->setItemGerID(owner);
+        item->setItemPos(pos);
+        item->setItemRankOverTim(rankOver);
+        item->setExp(exp);
+        records[record]->setItem(reference, item);
+    }
+
+    count = 0;
+    b->ReadUINT16(count);
+    n = boundedCount(count, *b, kPlacementBytes);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint64_t gerID = 0;
+        uint8_t pos = 0;
+        b->ReadUINT64(gerID);
+        if (!b->ReadUINT8(pos)) break;
+        int at = recordOfGer(gerID);
+        if (at < 0 || pos < 1 || pos > kPositions || at == pos - 1) continue;
+        std::swap(records[at], records[pos - 1]);
+    }
+
+    b->ReadUINT16(valueA);
+    b->ReadUINT16(valueB);
+    count = 0;
+    b->ReadUINT16(count);
+    n = boundedCount(count, *b, 2);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint16_t type = 0;
+        if (!b->ReadUINT16(type)) break;
+        Lieu_ViewData* lieu = Lieu_ViewData::create();
+        lieu->setGerType(type);
+        lieutenants->addObject(lieu);
+    }
+}
+
+int QZ_TeamCompareDetail::indexOfType(uint16_t gerType) const {
+    int index = 0;
+    for (int i = 0; i < kPositions; ++i) {
+        GerData* ger = records[i]->getGer();
+        if (!ger) continue;
+        if (ger->getGerTypeID() == gerType) {
+            engine::log("ger real pos is %d", i);
+            return index;
+        }
+        engine::log("ger real pos is %d , index is %d", i, index);
+        ++index;
+    }
+    return index;
+}

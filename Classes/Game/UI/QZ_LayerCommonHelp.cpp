@@ -1,0 +1,43 @@
+#include "Game/UI/QZ_LayerCommonHelp.h"
+
+#include "Common/Util.h"
+#include "Game/UI/RichBox.h"
+#include "engine/LayoutReader.h"
+
+QZ_LayerCommonHelp::~QZ_LayerCommonHelp() { engine::safeRelease(m_pNodeDetail); }
+
+// Reads the layout, puts a rich text box into the detail node and fills it with the subclass's text
+// (braces made angle brackets), locked to the node's size: clipped and scrolled by touch.
+bool QZ_LayerCommonHelp::init() {
+    if (!QZ_LayerWindow::init()) return false;
+    if (engine::Node* root = engine::LayoutReader::create()->readNodeGraphFromFile(kLayout, this)) addChild(root);
+    m_richBox = RichBox::create();
+    if (m_pNodeDetail) m_pNodeDetail->addChild(m_richBox);
+    std::string text;
+    loadDetail(text);
+    sRbfContent& content = m_richBox->getRbContent();
+    content.text = Util::convertToRbfString(text);
+    const engine::Size area = m_pNodeDetail ? m_pNodeDetail->getContentSize() : engine::Size::ZERO;
+    content.lockWidth = area.width;
+    content.lockHeight = area.height;
+    content.isLockHeight = true;
+    m_richBox->reparse();
+    return true;
+}
+
+void QZ_LayerCommonHelp::onCloseClick(engine::Ref*) { popLayer(true); }
+
+bool QZ_LayerCommonHelp::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) {
+    QZ_BIND_MEMBER("m_pNodeDetail", engine::Node*, m_pNodeDetail);
+    return false;
+}
+
+engine::SEL_MenuHandler QZ_LayerCommonHelp::onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                          const std::string& selectorName) {
+    QZ_BIND_MENU("onCloseClick", QZ_LayerCommonHelp::onCloseClick);
+    return nullptr;
+}
+
+engine::SEL_ControlHandler QZ_LayerCommonHelp::onResolveCCBCCControlSelector(engine::Ref*, const std::string&) {
+    return nullptr;
+}
