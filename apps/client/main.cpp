@@ -8,6 +8,7 @@
 #include "Common/GameApplication.h"
 #include "FightReplay.h"
 #include "GameLink.h"
+#include "MainSceneWalk.h"
 #include "MessageDemo.h"
 #include "Common/SettingKeys.h"
 #include "Common/VersionManager.h"
@@ -40,7 +41,7 @@ void usage() {
     std::printf(
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
-        "                [--demo-message]\n"
+        "                [--demo-message] [--main-scene] [--walk SCRIPT]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -53,7 +54,10 @@ void usage() {
         "  --expect NAME      fail (exit 4) unless the running scene holds a node of that class at the end\n"
         "  --quiet            no log lines on the console\n"
         "  --game HOST:PORT   connect to a game server and print the heartbeats\n"
-        "  --demo-message     show a confirm box and a toast, print them and press the box\n");
+        "  --demo-message     show a confirm box and a toast, print them and press the box\n"
+        "  --main-scene       open the main scene (after the role record with --game)\n"
+        "  --walk SCRIPT      open it and walk the router: \"1,0;2,0;press:onScrollGerClicked\" (see\n"
+        "                     apps/client/MainSceneWalk.h)\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -163,6 +167,7 @@ int main(int argc, char** argv) {
     int fightRc = 0;
     if (FightReplay::run(argc, argv, fightRc)) return fightRc;
     Options options;
+    MainSceneWalk::setUp(argc, argv);
     if (!GameLink::setUp(argc, argv)) return 2;
     MessageDemo::setUp(argc, argv);
     if (!parse(argc, argv, options)) return 2;
