@@ -52,6 +52,7 @@ public:
     ~QZ_SceneMain() override;
 
     // --- own hooks, in their slot order
+    using QZ_LayerWindow::init;
     virtual bool init(engine::Scene* scene);
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
     engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const std::string& selectorName) override;
