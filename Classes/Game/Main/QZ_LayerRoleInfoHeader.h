@@ -62,6 +62,11 @@ public:
     // Bars as made by init (none when the layout lacked their sprites).
     engine::ProgressTimer* getExpBar() const { return m_expBar.get(); }
     engine::ProgressTimer* getEnergyBar() const { return m_energyBar.get(); }
+    // Bound labels and marks, for screens and tests that read what is shown (none when unbound).
+    engine::LabelTTF* getExpLabel() const { return m_pRoleExp; }
+    engine::LabelTTF* getEnergyLabel() const { return m_pRoleEnergy; }
+    engine::LabelTTF* getWorldExpLabel() const { return m_pLabelWorldExp; }
+    engine::Sprite* getTalentMark(int i) const { return i >= 0 && i < kTalentMarks ? m_pTalentSprite[i] : nullptr; }
 
     void onCommitClicked(engine::Ref* sender);
     void onBuyEnergeClick(engine::Ref* sender);
