@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Game/General/GerData.h"
+#include "Game/General/GerTemplete.h"
+#include "Game/General/QZ_GerManager.h"
 #include "Game/General/NoticeObject.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -112,6 +114,28 @@ TEST_F(NodeNoticeTest, ExchangeItem_FourGiveNothing_FiveGiveTheCountEntry) {
     std::vector<NoticeVecType> list = NodeNotice::MainNodeNotice(kNoticeTypeExchange);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].itemCountFlag, 1);
+}
+
+TEST_F(NodeNoticeTest, QualityTwentyNine_RanksOnlyWithEveryKingMaterial) {
+    writeResource("xml/ger_rank_god.xml",
+                  "<r><ger id=\"5\"><item typeid=\"500\" num=\"2\"/><item typeid=\"501\" num=\"1\"/></ger></r>");
+    auto* G = new GerTemplete();
+    G->setGerTypeID(9);
+    G->setGerStar(4);
+    G->setRankKingID(5);
+    QZ_GerManager::getInstance()->addGerTemplete(G);
+    G->release();
+    auto* ger = engine::autoreleased(new GerData());
+    ger->setGerID(77);
+    ger->setGerTypeID(9);
+    ger->setGerQuallity(29);
+    ger->setGerLevel(10);
+    templete(500, 19, 1);
+    templete(501, 19, 1);
+    own(1, 500, 1, 0, 2);
+    EXPECT_EQ(NodeNotice::GerHasNodeNotice(ger, false, true)->flag[GerNoticeFlags::kRank], 0) << "501 missing";
+    own(2, 501, 1, 0, 1);
+    EXPECT_EQ(NodeNotice::GerHasNodeNotice(ger, false, true)->flag[GerNoticeFlags::kRank], 1);
 }
 
 }  // namespace
