@@ -10,6 +10,7 @@
 #include "Game/Item/QZ_ArmamentConfig.h"
 #include "Game/Item/QZ_FactorySystemData.h"
 #include "Game/Main/MainRules.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "MainFixture.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItemImage.h"
@@ -111,6 +112,22 @@ TEST_F(TraysTest, CountDownAchievement_ReachedAtFiveNotAtSix) {
     EXPECT_TRUE(MainRules::achievementClaimable());
     a->setAchievementCompleteTimes(6);
     EXPECT_FALSE(MainRules::achievementClaimable());
+}
+
+TEST_F(TraysTest, InviteShareDot_OnlyAfterMoreThanSevenDays) {
+    setNow(2000000);
+    QZ_RoleData::getInstance()->setLastWeiXinShareSec(2000000 - 604800);
+    wire().reply(10125).u16(1).u8(2).push();  // settings code 2: the invite icon shows
+    step();
+    runMain();
+    QZ_LayerMain* l = layer();
+    engine::Node* dot = l->getNodeMember(QZ_LayerMain::kInviteEfc);
+    ASSERT_NE(dot, nullptr);
+    l->checkInviteEffect();
+    EXPECT_FALSE(dot->isVisible()) << "exactly seven days";
+    QZ_RoleData::getInstance()->setLastWeiXinShareSec(2000000 - 604801);
+    l->checkInviteEffect();
+    EXPECT_TRUE(dot->isVisible());
 }
 
 struct IconCase {
