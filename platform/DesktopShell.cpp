@@ -63,6 +63,13 @@ void DesktopShell::tick() {
     }
 }
 
+ShellFunction DesktopShell::logged(const char* className, ShellFunction fn) {
+    return [this, className, fn](const ShellCall& c) {
+        m_shareCalls.push_back(std::string(className) + "." + c.method + c.describeArgs());
+        return fn(c);
+    };
+}
+
 void DesktopShell::start(int width, int height) {
     say("surface ready %dx%d", width, height);
     JNI_OnLoad(&m_vm, nullptr);
@@ -171,31 +178,46 @@ void DesktopShell::defineServices() {
         return ShellValue::none();
     };
 
-    m_registry.defineClass(o.package + "WeiboManager")
+    // The microblog login succeeds or fails by the shell's setting.
+    auto login = [this](const ShellCall&) {
+        bool success = m_options.microblogLoginsSucceed;
+        report(m_options.reportSeconds, success ? "microblog login succeeded" : "microblog login failed",
+               [this, success] {
+                   if (success)
+                       Java_com_velquor_common_WeiboManager_loginSucess(&m_env, nullptr);
+                   else
+                       Java_com_velquor_common_WeiboManager_loginFail(&m_env, nullptr);
+               });
+        return ShellValue::none();
+    };
+    auto notExpired = [](const ShellCall&) { return ShellValue::boolean(false); };
+    const char* weibo = "WeiboManager";
+    m_registry.defineClass(o.package + weibo)
         .singleton("instance")
         .method("lockSceen", "(I)V",
                 [this](const ShellCall& c) {
                     m_screenLock = c.integer(0) != 0;
                     return ShellValue::none();
                 })
-        .method("loginSina", "()V", later("microblog login succeeded", Java_com_velquor_common_WeiboManager_loginSucess))
-        .method("login", "()V", later("microblog login succeeded", Java_com_velquor_common_WeiboManager_loginSucess))
+        .method("loginSina", "()V", logged(weibo, login))
+        .method("login", "()V", logged(weibo, login))
         .method("logSinaOut", "()V",
-                later("microblog logout succeeded", Java_com_velquor_common_WeiboManager_onLogOutSuccess))
-        .method("logout", "()V", none)
-        .method("isSinaAuthorExpired", "()Z", [](const ShellCall&) { return ShellValue::boolean(false); })
-        .method("isAuthorizeExpired", "()Z", [](const ShellCall&) { return ShellValue::boolean(false); })
-        .method("sendSinaMessage", "(Ljava/lang/String;)V", share)
-        .method("sendMessage", "(Ljava/lang/String;)V", share)
-        .method("postSMS", "(Ljava/lang/String;)V", [this](const ShellCall& c) {
-            say("text message: %s", c.text(0).c_str());
-            return ShellValue::none();
-        });
+                logged(weibo, later("microblog logout succeeded", Java_com_velquor_common_WeiboManager_onLogOutSuccess)))
+        .method("logout", "()V", logged(weibo, none))
+        .method("isSinaAuthorExpired", "()Z", logged(weibo, notExpired))
+        .method("isAuthorizeExpired", "()Z", logged(weibo, notExpired))
+        .method("sendSinaMessage", "(Ljava/lang/String;)V", logged(weibo, share))
+        .method("sendMessage", "(Ljava/lang/String;)V", logged(weibo, share))
+        .method("postSMS", "(Ljava/lang/String;)V", logged(weibo, [this](const ShellCall& c) {
+                    say("text message: %s", c.text(0).c_str());
+                    return ShellValue::none();
+                }));
 
-    m_registry.defineClass(o.package + "WeChatSDkManager")
+    const char* chatApp = "WeChatSDkManager";
+    m_registry.defineClass(o.package + chatApp)
         .singleton("getInstance")
-        .method("sendText", "(ILjava/lang/String;)V", chat)
-        .method("sendImage", "(ILjava/lang/String;)V", chat);
+        .method("sendText", "(ILjava/lang/String;)V", logged(chatApp, chat))
+        .method("sendImage", "(ILjava/lang/String;)V", logged(chatApp, chat));
 
     ShellClassDef& mi = m_registry.defineClass(o.package + "MISDKManager");
     mi.singleton("instance")

@@ -32,14 +32,17 @@ struct DesktopShellOptions {
     std::string loginSession = "desktop-session";
     DesktopPayOutcome payOutcome = DesktopPayOutcome::Cancel;
     bool sharesSucceed = true;
+    bool microblogLoginsSucceed = true;
 };
 
 // Answers the shell classes the library calls (under the package path) as a device would, and
 // reports the results of its services through the library's exported entry points: the intro
 // video ends after a moment, the platform login succeeds with a login text, payments report
-// their outcome, shares succeed (or fail when told), local notifications are kept in a list.
-// Reports are due by the engine clock and delivered by tick(), which the runner calls once a
-// frame, as the phone's UI loop would. Main thread only.
+// their outcome, shares and microblog logins succeed (or fail when told), local notifications
+// are kept in a list. The calls of the sharing classes ("WeiboManager", "WeChatSDkManager") are
+// kept as lines for the runner to print. Reports are due by the engine clock and delivered by
+// tick(), which the runner calls once a frame, as the phone's UI loop would; the entries they
+// call hop to the main-thread queue. Main thread only.
 class DesktopShell {
 public:
     using PayOutcome = DesktopPayOutcome;
@@ -62,6 +65,11 @@ public:
     size_t pendingReports() const { return m_reports.size(); }
 
     const std::vector<Notification>& notifications() const { return m_notifications; }
+    // "WeChatSDkManager.sendText(1, \"text\")": every call of the sharing classes, in order.
+    const std::vector<std::string>& shareCalls() const { return m_shareCalls; }
+    // Scripts the outcome of the shares and microblog logins asked for from now on.
+    void setSharesSucceed(bool succeed) { m_options.sharesSucceed = succeed; }
+    void setMicroblogLoginsSucceed(bool succeed) { m_options.microblogLoginsSucceed = succeed; }
     bool screenLocked() const { return m_screenLock; }
     ShellRegistry& registry() { return m_registry; }
     ShellEnv* env() { return &m_env; }
@@ -77,6 +85,8 @@ private:
     void defineServices();
     void report(double after, const std::string& what, std::function<void()> deliver);
     void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The function, with the call kept as a line of shareCalls first.
+    ShellFunction logged(const char* className, ShellFunction fn);
 
     Options m_options;
     ShellRegistry m_registry;
@@ -84,6 +94,7 @@ private:
     ShellVM m_vm;
     std::vector<Report> m_reports;
     std::vector<Notification> m_notifications;
+    std::vector<std::string> m_shareCalls;
     bool m_screenLock = false;
 };
 

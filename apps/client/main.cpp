@@ -10,6 +10,7 @@
 #include "GameLink.h"
 #include "MainSceneWalk.h"
 #include "MessageDemo.h"
+#include "ShareDemo.h"
 #include "Common/SettingKeys.h"
 #include "Common/VersionManager.h"
 #include "engine/Clock.h"
@@ -41,7 +42,7 @@ void usage() {
     std::printf(
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
-        "                [--demo-message] [--main-scene] [--walk SCRIPT]\n"
+        "                [--demo-message] [--demo-share] [--main-scene] [--walk SCRIPT]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -55,6 +56,7 @@ void usage() {
         "  --quiet            no log lines on the console\n"
         "  --game HOST:PORT   connect to a game server and print the heartbeats\n"
         "  --demo-message     show a confirm box and a toast, print them and press the box\n"
+        "  --demo-share       share from a level-up popup and print the shell calls and the reward\n"
         "  --main-scene       open the main scene (after the role record with --game)\n"
         "  --walk SCRIPT      open it and walk the router: \"1,0;2,0;press:onScrollGerClicked\" (see\n"
         "                     apps/client/MainSceneWalk.h)\n");
@@ -123,7 +125,7 @@ public:
         double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
         bool updateSettled = !m_updater || m_updateResult != 0;
-        if ((m_frames >= m_options.frames && updateSettled && m_shell.pendingReports() == 0) ||
+        if ((m_frames >= m_options.frames && updateSettled && m_shell.pendingReports() == 0 && !ShareDemo::busy()) ||
             elapsed > m_options.maxSeconds) {
             if (elapsed > m_options.maxSeconds) std::printf("qzclient: stopped after %.0f s\n", elapsed);
             GameApplication::getInstance()->quit();
@@ -170,6 +172,7 @@ int main(int argc, char** argv) {
     MainSceneWalk::setUp(argc, argv);
     if (!GameLink::setUp(argc, argv)) return 2;
     MessageDemo::setUp(argc, argv);
+    ShareDemo::setUp(argc, argv);
     if (!parse(argc, argv, options)) return 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::setConsoleLogging(!options.quiet);
@@ -183,6 +186,7 @@ int main(int argc, char** argv) {
         engine::SettingsStore::getInstance()->setStringForKey(SettingKeys::kUpdateURL, options.updateUrl);
 
     platform::DesktopShell shell;
+    ShareDemo::start(shell);
     shell.start(options.width, options.height);
     GameApplication* app = GameApplication::getInstance();
     if (!app) return 1;

@@ -10,6 +10,7 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_SceneStart.h"
+#include "Game/UI/QZ_Message.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
@@ -31,6 +32,7 @@ namespace {
 class StartupTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
+        QZ_Message::purge();  // the entries' toasts use the service, made fresh here
         EngineFixture::SetUp();
         m_h.shipSoundTable();
         engine::AudioEngine::getInstance()->reset();
@@ -44,6 +46,7 @@ protected:
         QZ_EventManager::destroyInstance();
         WeiboManager::destroy();
         QZ_WeChatManager::destroyInstance();
+        QZ_Message::purge();
         QZ_Audio::destroy();
         QZ_DescriptionCommonTable::destroyInstance();
         engine::NotificationCenter::destroyInstance();
@@ -202,24 +205,23 @@ TEST_F(StartupTest, MainThreadEntriesRunAtTheNextFrameInArrivalOrder) {
     startUp(640, 960);
     step();
     platform::ShellEnv* env = m_h.shell().env();
+    QZ_Message::sharedQZ_Message()->clearCalls();
     Java_com_velquor_common_WeiboManager_shareSucess(env, nullptr);
     Java_com_velquor_common_WeiboManager_loginFail(env, nullptr);
     Java_com_velquor_common_ProjectQZ_weiXinFail(env, nullptr);
     Java_com_velquor_common_WeiboManager_shareFailRepeate(env, nullptr);
-    EXPECT_FALSE(m_log.contains("WeiboManager::onShareSuccess"));
-    m_log.clear();
+    EXPECT_EQ(QZ_Message::sharedQZ_Message()->transcript(), "");
+    EXPECT_FALSE(QZ_WeChatManager::exists());
     step();
-    std::string order;
-    for (const std::string& line : m_log.lines())
-        if (line.find("::on") != std::string::npos) order += line + ";";
-    EXPECT_EQ(order,
-              "WeiboManager::onShareSuccess;WeiboManager::onLoginFail;QZ_WeChatManager::onFail;WeiboManager::onShareFail2;");
+    // The chat app's failure outside a share popup shows nothing.
+    EXPECT_EQ(QZ_Message::sharedQZ_Message()->transcript(), "toast(分享成功)\ntoast(微博登录失败)\ntoast(重复分享)");
+    EXPECT_TRUE(QZ_WeChatManager::exists());
 }
 
 TEST_F(StartupTest, AnEntryWithNoRunningSceneIsDropped) {
     Java_com_velquor_common_WeiboManager_loginSucess(m_h.shell().env(), nullptr);
     step();
-    EXPECT_FALSE(m_log.contains("WeiboManager::onLoginSuccess"));
+    EXPECT_FALSE(WeiboManager::exists());
     EXPECT_TRUE(m_log.contains("WeiboManager_loginSucess dropped: no running scene"));
 }
 

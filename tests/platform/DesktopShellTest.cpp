@@ -7,9 +7,13 @@
 #include "Common/QZ_Audio.h"
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/QZ_SDKFactory.h"
+#include "Common/QZ_TextMgr.h"
+#include "Common/QZ_WeChatManager.h"
 #include "Common/ShellCallHelper.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/UI/QZ_Message.h"
+#include "SinaWeibo/WeiboManager.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Common/SocketClient.h"
 #include "engine/Array.h"
@@ -33,6 +37,9 @@ protected:
     }
     void TearDown() override {
         GameApplication::purge();
+        WeiboManager::destroy();
+        QZ_WeChatManager::destroyInstance();
+        QZ_Message::purge();
         QZ_SDKFactory::destroyInstance();
         QZ_RoleData::destroyInstance();
         QZ_ServerList::destroyInstance();
@@ -116,6 +123,41 @@ TEST_F(DesktopShellTest, ThePlatformLoginSucceedsAndPaymentsReportBack) {
     run(shell, 0.5);
     EXPECT_TRUE(m_log.contains("payment order"));
     EXPECT_TRUE(m_log.contains("payment cancelled"));
+}
+
+// Shares and microblog logins report back through the entry points, as scripted; every call of
+// the sharing classes is kept in order.
+TEST_F(DesktopShellTest, SharesAndMicroblogLoginsReportAsScripted) {
+    platform::DesktopShell shell;
+    shell.start(640, 960);
+    run(shell, 0.1);
+    QZ_Message* messages = QZ_Message::sharedQZ_Message();
+    messages->clearCalls();
+    WeiboManager::getInstance()->sinaLogin();
+    shell.setMicroblogLoginsSucceed(false);
+    WeiboManager::getInstance()->tcLogin();
+    run(shell, 0.5);
+    QZ_RoleData::getInstance()->setisBindWeibo(true);  // no binding request
+    const char kText[] = "30000346=shared\n";
+    QZ_TextMgr::getInstance()->loadTextFromBytes(kText, sizeof kText - 1);
+    QZ_WeChatManager::getInstance();
+    frames().clock().advance(10);  // past the chat app's throttle from its creation
+    QZ_WeChatManager::getInstance()->sendText("hello", QZ_WeChatManager::kSceneChat);
+    run(shell, 0.5);
+    frames().clock().advance(10);
+    shell.setSharesSucceed(false);
+    QZ_WeChatManager::getInstance()->sendText("again", QZ_WeChatManager::kSceneChat);
+    run(shell, 0.5);
+    std::string calls;
+    for (const std::string& c : shell.shareCalls()) calls += c + "\n";
+    EXPECT_EQ(calls,
+              "WeiboManager.loginSina()\nWeiboManager.login()\n"
+              "WeChatSDkManager.sendText(0, \"hello\")\nWeChatSDkManager.sendText(0, \"again\")\n");
+    EXPECT_TRUE(m_log.contains("chat share failed"));
+    std::string toasts;
+    for (const std::string& c : messages->calls())
+        if (c.rfind("toast(", 0) == 0) toasts += c + "\n";
+    EXPECT_EQ(toasts, "toast(登录成功)\ntoast(微博登录失败)\ntoast(shared)\n");
 }
 
 TEST_F(DesktopShellTest, AMethodTheShellLacksIsLoggedAndAnswersEmpty) {

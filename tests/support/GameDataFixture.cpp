@@ -6,6 +6,7 @@
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/QZ_DirtyWordsCheck.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/QZ_WeChatManager.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
 #include "Game/Activity/QZ_TutorialManager.h"
@@ -34,6 +35,7 @@ void GameDataFixture::dropGameData() {
     QZ_RoleData::destroyInstance();
     QZ_Audio::destroy();
     WeiboManager::destroy();
+    QZ_WeChatManager::destroyInstance();  // the share popup links itself to it
     QZ_TeamData::destroyInstance();  // the generals' sort reads the line-up and the bounties
     QZ_DataWanted::destroyInstance();
     destroyMainSceneSingletons();  // what a main scene made on first use

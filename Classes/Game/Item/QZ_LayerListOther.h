@@ -1,10 +1,10 @@
-// The other-items list screen.
+// The list of the player's other items.
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
-// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments.
-class QZ_LayerListOther : public QZ_PlaceholderWindow {
+// TODO: stand-in of the other-items list; the items subsystem builds its layout, table and uses.
+class QZ_LayerListOther : public QZ_LayerWindow {
 public:
-    static QZ_LayerListOther* create() { return make<QZ_LayerListOther>("QZ_LayerListOther"); }
+    ENGINE_CREATE_FUNC(QZ_LayerListOther)
 };

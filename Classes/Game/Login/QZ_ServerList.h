@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 
 // TODO: stand-in of the server list store; the login subsystem replaces it with the list, its
-// window and the invitation code. Only the current server's id and name are here.
+// window and the invitation code. Only the current server's id and name and the guest flag are here.
 class QZ_ServerList : public engine::Ref {
 public:
     // One server of the list: its display name first.
@@ -38,10 +38,16 @@ public:
     const std::string& getInviteCode() const { return m_inviteCode; }
     void setInviteCode(const std::string& code) { m_inviteCode = code; }
 
+    // Whether the logged-in account is a guest account.
+    bool getIsGuest() const { return m_isGuest; }
+    // TODO: set by the account login; until then by callers.
+    void setIsGuest(bool guest) { m_isGuest = guest; }
+
 private:
     QZ_ServerList() = default;
     static QZ_ServerList* s_instance;
     int m_nowServerID = 0;
     std::string m_nowServerName;
     std::string m_inviteCode;
+    bool m_isGuest = false;
 };

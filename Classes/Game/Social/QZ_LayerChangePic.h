@@ -1,10 +1,11 @@
-// The head-picture screen.
+// The head-picture screen: the portraits the talent levels unlock.
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "Game/UI/QZ_LayerWindow.h"
 
-// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments.
-class QZ_LayerChangePic : public QZ_PlaceholderWindow {
+// TODO: stand-in of the head-picture screen; the social subsystem builds its layout, the portrait
+// list, the commit that stores "talentPicId" and the header's refresh.
+class QZ_LayerChangePic : public QZ_LayerWindow {
 public:
-    static QZ_LayerChangePic* create() { return make<QZ_LayerChangePic>("QZ_LayerChangePic"); }
+    ENGINE_CREATE_FUNC(QZ_LayerChangePic)
 };

@@ -18,4 +18,11 @@ engine::Node* readInto(engine::Node* parent, const std::string& file, engine::Re
     return root;
 }
 
+engine::Node* readInto(engine::Node* parent, const std::string& file, engine::Ref* owner) {
+    engine::LayoutAnimationManager* manager = nullptr;
+    engine::Node* root = readInto(parent, file, owner, manager);
+    engine::safeRelease(manager);
+    return root;
+}
+
 }  // namespace QZ_LayoutFile

@@ -17,5 +17,7 @@ namespace QZ_LayoutFile {
 // when the file cannot be read (the reader logs it; the manager is then none too).
 engine::Node* readInto(engine::Node* parent, const std::string& file, engine::Ref* owner,
                        engine::LayoutAnimationManager*& manager);
+// The same for a window that plays no timeline of the file (its manager is not kept).
+engine::Node* readInto(engine::Node* parent, const std::string& file, engine::Ref* owner);
 
 }  // namespace QZ_LayoutFile

@@ -23,6 +23,10 @@ public:
     ~QZ_MessageBox3() override;
     bool init() override;
 
+    // A popup's modal backdrop: a box emptied of its children, at the touch priority, touches on,
+    // at the centre of the window, added to the popup. None when it cannot be made.
+    static QZ_MessageBox3* addBackdrop(engine::Node* popup, int touchPriority);
+
     // Starts the layout's "Default Timeline" (the text is not shown).
     void set(const char* text);
     LabelFX* getMessageLabel() const { return message; }

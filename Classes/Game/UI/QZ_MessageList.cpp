@@ -25,13 +25,7 @@ void QZ_MessageList::show(engine::Array* lines, float delay, int backdropPriorit
     if (!list) return;
     list->setDelayTime(delay);
     list->setContentSize(engine::Size(0.7f * win.width, win.height));
-    if (QZ_MessageBox3* backdrop = QZ_MessageBox3::create()) {
-        backdrop->setTouchPriority(backdropPriority);
-        backdrop->removeAllChildren();
-        backdrop->setTouchEnabled(true);
-        backdrop->setPosition(engine::Point(win.width / 2, win.height / 2));
-        list->addChild(backdrop);
-    }
+    QZ_MessageBox3::addBackdrop(list, backdropPriority);
     int tag = 0;
     for (engine::Ref* element : *lines) {
         QZ_MessageDetail* line = dynamic_cast<QZ_MessageDetail*>(element);

@@ -42,6 +42,8 @@ public:
     static constexpr uint16_t kReputationID = 21102;
     static constexpr uint16_t kRoleExpID = 21103;
     static constexpr uint16_t kGerExpID = 21104;
+    // The smallest block (no items, no generals): a count of blocks is bounded by it.
+    static constexpr uint32_t kEmptyBlockBytes = 24;
     static constexpr uint32_t kEntryBytes = 6;
     // Reward value types.
     static constexpr uint8_t kTypeItem = 1;

@@ -288,10 +288,9 @@ TEST_F(MainLayerTest, Anniversary_OpensAtOnceWhenAllFourPartsArrived) {
 TEST_F(MainLayerTest, GuideButton_HandsEightZeroValues) {
     QZ_LayerMain* l = run();
     l->OnClickOpenAuto(nullptr);
-    auto* popup = dynamic_cast<QZ_LayerAutoMatic*>(l->getSubLayer());
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getPlaceholderArguments(), "0 0 0 0 0 0 0 0");
-    EXPECT_EQ(popup->getParent(), l);
+    // Eight zeroed values (not one read as eight): the guide has nothing to show and opens nothing.
+    EXPECT_TRUE(m_log.contains("QZ_LayerAutoMatic: nothing to improve"));
+    EXPECT_EQ(l->getSubLayer(), nullptr);
 }
 
 TEST_F(MainLayerTest, LockedShortcut_ShowsItsNoticeAndOpensNothing) {

@@ -10,6 +10,7 @@
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_GiftMoneyManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/Item/ItemManager.h"
@@ -56,6 +57,7 @@ void RoleTest::TearDown() {
     ItemManager::destroyInstance();
     QZ_AchievementManager::destroyInstance();
     QZ_TaskManager::destroyInstance();
+    QZ_TutorialManager::destroyInstance();
     ExploreManager::destroyInstance();
     QZ_GiftMoneyManager::destroyInstance();
     QZ_EventManager::destroyInstance();

@@ -6,12 +6,9 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from qzdev import handlers, log  # noqa: E402
+from qzdev import handlers  # noqa: E402
 from qzdev.http import Request  # noqa: E402
-from test_general import GeneralTest  # noqa: E402
-
-log.quiet = True
-handlers.load_all()
+from harness import ServerCase  # noqa: E402
 
 
 class Dev:
@@ -19,11 +16,7 @@ class Dev:
         self.game = game
 
 
-class MainSceneTest(unittest.TestCase):
-    # A server on loopback and one client, as the generals' tests make them.
-    setUp = GeneralTest.setUp
-    tearDown = GeneralTest.tearDown
-
+class MainSceneTest(ServerCase):
     def post(self, fn, **query):
         return fn(Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
 

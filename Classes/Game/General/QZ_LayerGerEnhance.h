@@ -1,0 +1,24 @@
+// The enhancement screen of a general.
+#pragma once
+
+#include <cstdint>
+
+#include "Game/UI/QZ_LayerWindow.h"
+
+// TODO: stand-in of the general enhancement screen; the generals' subsystem builds its layout, the
+// material choice and the enhancement requests. Here it keeps the entry and the general's id.
+class QZ_LayerGerEnhance : public QZ_LayerWindow {
+public:
+    static QZ_LayerGerEnhance* create(int entry, unsigned long long gerID) {
+        QZ_LayerGerEnhance* layer = new QZ_LayerGerEnhance();
+        layer->m_entry = entry;
+        layer->m_gerID = gerID;
+        return engine::autoreleasedIfInit(layer, layer->init());
+    }
+    int getEntry() const { return m_entry; }
+    uint64_t getGerID() const { return m_gerID; }
+
+private:
+    int m_entry = 0;
+    uint64_t m_gerID = 0;
+};
