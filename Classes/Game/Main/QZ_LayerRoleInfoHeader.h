@@ -66,6 +66,7 @@ public:
     engine::LabelTTF* getExpLabel() const { return m_pRoleExp; }
     engine::LabelTTF* getEnergyLabel() const { return m_pRoleEnergy; }
     engine::LabelTTF* getWorldExpLabel() const { return m_pLabelWorldExp; }
+    engine::Sprite* getPicSprite() const { return m_pPicSprite; }
     engine::Sprite* getTalentMark(int i) const { return i >= 0 && i < kTalentMarks ? m_pTalentSprite[i] : nullptr; }
 
     void onCommitClicked(engine::Ref* sender);

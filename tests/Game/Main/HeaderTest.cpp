@@ -99,5 +99,14 @@ TEST_F(HeaderTest, EqualLevelBounds_EmptyExperienceBar) {
     EXPECT_FLOAT_EQ(h->getExpBar()->getPercentage(), 0.0f);
 }
 
+TEST_F(HeaderTest, TitleWithoutATitleRow_LeavesThePictureAsItIs) {
+    role()->setTitle(99);  // no title table in the test resources
+    QZ_LayerRoleInfoHeader* h = header();
+    ASSERT_NE(h->getPicSprite(), nullptr);
+    engine::SpriteFrame* before = h->getPicSprite()->displayFrame();
+    h->refreshPic();
+    EXPECT_EQ(h->getPicSprite()->displayFrame(), before);
+}
+
 }  // namespace
 }  // namespace maintest
