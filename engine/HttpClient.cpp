@@ -91,8 +91,15 @@ void HttpClient::shutdown() {
     m_idle.notify_all();
 }
 
+namespace {
+HttpClient::Observer s_observer = nullptr;
+}  // namespace
+
+void HttpClient::setObserver(Observer observer) { s_observer = observer; }
+
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
+    if (s_observer) s_observer(request, nullptr);
     request->retain();
     ++m_pending;
     {
@@ -214,6 +221,7 @@ void HttpClient::deliver(HttpResponse* response) {
     --m_pending;
     HttpRequest* request = response->getHttpRequest();
     if (!request) return;
+    if (s_observer) s_observer(request, response);
     if (request->getTarget() && request->getSelector())
         (request->getTarget()->*(request->getSelector()))(this, response);
     if (request->getCallback()) request->getCallback()(this, response);

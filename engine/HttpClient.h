@@ -40,6 +40,11 @@ public:
 
     // Requests sent whose answer has not been delivered or dropped yet (main thread view).
     int pendingCount() const { return m_pending.load(); }
+    // Sees each request as it is sent (no response yet) and each answer just before it is
+    // delivered, both on the main thread. None by default (the runner's trace sets one).
+    using Observer = void (*)(const HttpRequest* request, const HttpResponse* response);
+    static void setObserver(Observer observer);
+
     // Blocks until no transfer is queued or running, so every answer is in the main-thread
     // queue; false when that takes longer than the time-out. Tests use it before draining.
     bool waitForTransfers(double timeoutSeconds);

@@ -386,6 +386,7 @@ void LayoutReader::bindMember(Node* node, const PlistValue& dict, Document& doc)
     const std::string& name = dict["memberVarAssignmentName"].asString();
     int kind = dict["memberVarAssignmentType"].asInt();
     if (name.empty()) return;
+    node->setLayoutName(name);
     Ref* target = kind == static_cast<int>(LayoutTarget::DocumentRoot) ? static_cast<Ref*>(doc.root)
                   : kind == static_cast<int>(LayoutTarget::Owner)     ? m_owner
                                                                       : nullptr;

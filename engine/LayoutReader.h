@@ -13,7 +13,8 @@
 //  2. the properties in file order; "block" and "ccControl" selectors are resolved there and
 //     sub-layouts ("CCBFile") are read there, with the same owner; a sub-layout's root then takes
 //     the place of its CCBFile node, with that node's position, scale, rotation, tag and z-order;
-//  3. the member hook, when the node has a "memberVarAssignmentName": on the target its
+//  3. the member hook, when the node has a "memberVarAssignmentName" (which the node keeps as its
+//     layout name, as it keeps the name of its "block" or "ccControl" selector): on the target its
 //     "memberVarAssignmentType" names (1 the document's root, 2 the owner), then on the owner when
 //     that target did not bind it; the node has its properties but no parent and no children yet;
 //  4. its children, each read whole in turn, then added with its own z-order and tag;

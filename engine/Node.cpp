@@ -409,6 +409,8 @@ std::string typeNameOf(const Node* node) {
 }
 }  // namespace
 
+std::string Node::getClassName() const { return typeNameOf(this); }
+
 std::string Node::getDescription() const {
     return formatString("%s tag=%d z=%d pos=(%g,%g) size=(%g,%g)%s", typeNameOf(this).c_str(), m_tag, m_zOrder,
                         m_position.x, m_position.y, m_contentSize.width, m_contentSize.height,

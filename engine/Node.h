@@ -166,7 +166,16 @@ public:
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;
 
+    // --- layout names: the member name and the handler (block or control selector) name the node's
+    // layout gave it, "" when none; the runner's scripts find nodes by them.
+    void setLayoutName(const std::string& name) { m_layoutName = name; }
+    const std::string& getLayoutName() const { return m_layoutName; }
+    void setLayoutSelector(const std::string& name) { m_layoutSelector = name; }
+    const std::string& getLayoutSelector() const { return m_layoutSelector; }
+
     // --- description
+    // The node's class, without the engine's namespace ("Sprite", "QZ_LayerMain").
+    std::string getClassName() const;
     // One line: kind, tag, z-order, position and size.
     virtual std::string getDescription() const;
     // The subtree, one node a line, children indented in visit order.
@@ -195,6 +204,8 @@ protected:
     Ref* m_userObject = nullptr;
     Node* m_parent = nullptr;
     Array* m_children;
+    std::string m_layoutName;
+    std::string m_layoutSelector;
     bool m_visible = true;
     bool m_running = false;
     bool m_ignoreAnchorPointForPosition = false;

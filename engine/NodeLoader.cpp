@@ -79,10 +79,12 @@ void NodeLoader::parseProperties(Node* node, Node* parent, const Size& parentSiz
         } else if (type == "Animation") {
             if (Animation* a = LayoutValues::animation(v)) onHandlePropTypeAnimation(node, parent, name, a, reader);
         } else if (type == "Block") {
+            node->setLayoutSelector(LayoutValues::selectorName(v));
             BlockData block;
             if (reader && reader->resolveMenuSelector(v, block))
                 onHandlePropTypeBlock(node, parent, name, block, reader);
         } else if (type == "BlockCCControl") {
+            node->setLayoutSelector(LayoutValues::selectorName(v));
             BlockControlData block;
             if (reader && reader->resolveControlSelector(v, block))
                 onHandlePropTypeBlockControl(node, parent, name, block, reader);

@@ -29,7 +29,10 @@ std::string loginText(const std::string& uid, const std::string& session) {
 }  // namespace
 
 DesktopShell::DesktopShell(Options options)
-    : m_options(std::move(options)), m_env(&m_registry), m_vm(&m_registry) {
+    : m_options(std::move(options)),
+      m_secrets(m_options.deviceKeyFile.empty() ? DesktopSecretBox::defaultKeyFile() : m_options.deviceKeyFile),
+      m_env(&m_registry),
+      m_vm(&m_registry) {
     defineHelper();
     defineServices();
 }
@@ -103,6 +106,14 @@ void DesktopShell::defineHelper() {
                       [this](const ShellCall& c) {
                           say("open the link %s", c.text(0).c_str());
                           return ShellValue::none();
+                      })
+        .staticMethod("protectString", "(Ljava/lang/String;)Ljava/lang/String;",
+                      [this](const ShellCall& c) { return ShellValue::string(m_secrets.protect(c.text(0))); })
+        .staticMethod("unprotectString", "(Ljava/lang/String;)Ljava/lang/String;",
+                      [this](const ShellCall& c) {
+                          std::string plain;
+                          if (!m_secrets.unprotect(c.text(0), plain)) say("a protected credential cannot be opened");
+                          return ShellValue::string(plain);
                       })
         .staticMethod("playVideo", "()V", [this](const ShellCall&) {
             say("intro video playing (%.1f s)", m_options.videoSeconds);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DesktopSecretBox.h"
 #include "platform/ShellEnv.h"
 #include "platform/ShellRegistry.h"
 
@@ -33,13 +34,17 @@ struct DesktopShellOptions {
     DesktopPayOutcome payOutcome = DesktopPayOutcome::Cancel;
     bool sharesSucceed = true;
     bool microblogLoginsSucceed = true;
+    // The credential store's key file (DesktopSecretBox); "" takes its default, made on the
+    // first credential protected.
+    std::string deviceKeyFile;
 };
 
 // Answers the shell classes the library calls (under the package path) as a device would, and
 // reports the results of its services through the library's exported entry points: the intro
 // video ends after a moment, the platform login succeeds with a login text, payments report
 // their outcome, shares and microblog logins succeed (or fail when told), local notifications
-// are kept in a list. The calls of the sharing classes ("WeiboManager", "WeChatSDkManager") are
+// are kept in a list, credentials are protected with a key bound to the machine
+// (DesktopSecretBox). The calls of the sharing classes ("WeiboManager", "WeChatSDkManager") are
 // kept as lines for the runner to print. Reports are due by the engine clock and delivered by
 // tick(), which the runner calls once a frame, as the phone's UI loop would; the entries they
 // call hop to the main-thread queue. Main thread only.
@@ -89,6 +94,7 @@ private:
     ShellFunction logged(const char* className, ShellFunction fn);
 
     Options m_options;
+    DesktopSecretBox m_secrets;
     ShellRegistry m_registry;
     ShellEnv m_env;
     ShellVM m_vm;

@@ -38,7 +38,13 @@ std::string LogMask::json(const std::string& text, std::initializer_list<const c
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr) || !root.isObject()) return kMask;
+    bool parsed = false;
+    try {  // the reader refuses deep nesting by throwing
+        parsed = reader->parse(text.data(), text.data() + text.size(), &root, nullptr);
+    } catch (const std::exception&) {
+        parsed = false;
+    }
+    if (!parsed || !root.isObject()) return kMask;
     for (const char* key : keys)
         if (root.isMember(key)) root[key] = kMask;
     Json::StreamWriterBuilder writer;

@@ -74,6 +74,18 @@ void PlatformHelper::goUpUrl(const std::string& url) { helperCall("goUpUrl", "(L
 
 void PlatformHelper::playVideo() { helperCall("playVideo", "()V"); }
 
+bool PlatformHelper::protectSecret(const std::string& plain, std::string& out) {
+    out = helperCall("protectString", "(Ljava/lang/String;)Ljava/lang/String;", {plain}).text;
+    return !out.empty();
+}
+
+bool PlatformHelper::unprotectSecret(const std::string& protectedText, std::string& out) {
+    out.clear();
+    if (protectedText.empty()) return false;
+    out = helperCall("unprotectString", "(Ljava/lang/String;)Ljava/lang/String;", {protectedText}).text;
+    return !out.empty();
+}
+
 namespace {
 
 bool allowedUnit(unsigned u) {

@@ -60,6 +60,14 @@ public:
     // The window height beyond 480 points, as a point (0, d) converted into parent's space.
     static float extraHeightIn(const engine::Node* parent);
 
+    // The shell's credential protection: protectSecret hands back the text in the shell's
+    // protected form (enciphered with a key bound to the device, or a reference into the
+    // platform's credential storage); unprotectSecret gives the plain text back. Both answer
+    // false when the shell cannot do it (an empty answer counts as a failure: an empty text is
+    // never protected), and out is then left empty.
+    static bool protectSecret(const std::string& plain, std::string& out);
+    static bool unprotectSecret(const std::string& protectedText, std::string& out);
+
     // True when the UTF-8 text converts to UTF-16 units that all lie in the allowed ranges.
     static bool safeContentChect(const std::string& text);
 

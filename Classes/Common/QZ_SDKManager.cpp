@@ -21,10 +21,15 @@ namespace {
 // The main layer's tag in the running scene.
 constexpr int kMainLayerTag = 101;
 
+// The reader refuses deep nesting by throwing; such a text is not JSON here.
 bool parseJson(const std::string& text, Json::Value& out) {
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), &out, nullptr);
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &out, nullptr);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // A member as text: strings as they are, numbers and booleans written out, anything else "".

@@ -145,6 +145,11 @@ bool SocketConnection::pauseUnlessQuit(int ms) {
 
 void SocketConnection::send(SocketRequest* request, bool dropFirst) {
     if (!request) return;
+    if (MessageObserver observer = m_observer.load()) {
+        // A request frame: length, flag, number, check value, then the fields.
+        const SerBuffer* b = request->getBuffer();
+        if (b->Size() >= 7) observer(true, static_cast<uint16_t>(b->Data()[3] << 8 | b->Data()[4]), b->Size() - 7);
+    }
     if (m_sendHook) {
         if (dropFirst) setConnected(false);
         m_sendHook(request);
@@ -471,6 +476,7 @@ void SocketConnection::deliver(const uint8_t* message, uint32_t size) {
     uint16_t number = SocketFrame::messageNumber(message, size);
     engine::log("recv proto %d", number);
     if (number == 0) return;
+    if (MessageObserver observer = m_observer.load()) observer(false, number, size - 3);
     bool queued = false;
     {
         std::lock_guard<std::mutex> lock(m_responseMutex);

@@ -112,6 +112,13 @@ public:
     void setSendHook(SendHook hook) { m_sendHook = std::move(hook); }
     bool hasSendHook() const { return static_cast<bool>(m_sendHook); }
 
+    // --- observer: sees each request handed to send (outgoing, on the caller's thread) and each
+    // message the receive thread decoded, before it is queued or dropped (incoming, on that thread),
+    // by number and field bytes. A plain function so it can be swapped while the threads run; it
+    // must be quick and thread-safe. None by default (the runner's trace sets one).
+    using MessageObserver = void (*)(bool outgoing, uint16_t number, uint32_t fieldBytes);
+    void setMessageObserver(MessageObserver observer) { m_observer.store(observer); }
+
     void setSettings(const SocketSettings& settings);
     SocketSettings getSettings() const;
 
@@ -161,6 +168,7 @@ private:
     std::shared_ptr<SocketSemaphore> m_sem;
     std::mutex m_sendMutex;  // held while one request is written
     SendHook m_sendHook;
+    std::atomic<MessageObserver> m_observer{nullptr};
 
     // receive side
     mutable std::mutex m_responseMutex;  // guards the responses and the registrations

@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kRoleWaitSeconds = 10.0;  // wall time: a fast run steps frames without sleeping
 constexpr long kStepFrames = 30;
+constexpr int kReopens = 5;
 
 // The shown screen's class (and arguments for a placeholder).
 std::string screenName(QZ_LayerWindow* w) {
@@ -40,10 +41,17 @@ public:
     void frame(float) {
         ++m_frames;
         if (!m_opened) {
-            open();
+            open(false);
             return;
         }
         QZ_SceneMain* main = QZ_SceneMain::getRunning();
+        if (!main && m_next < m_steps.size() && m_reopened < kReopens &&
+            engine::Director::getInstance()->getRunningScene() != m_shown.get()) {
+            // The start scenes of the login road still run and replaced it: open it again.
+            ++m_reopened;
+            open(true);
+            return;
+        }
         if (!main || m_next >= m_steps.size() || m_frames % kStepFrames != 0) return;
         const std::string step = m_steps[m_next++];
         run(main, step);
@@ -52,10 +60,10 @@ public:
     }
 
 private:
-    void open() {
+    void open(bool again) {
         QZ_RoleData* role = QZ_RoleData::getInstance();
         double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
-        if (m_online && role->getUID() == 0 && waited < kRoleWaitSeconds) {
+        if (!again && m_online && role->getUID() == 0 && waited < kRoleWaitSeconds) {
             // Asked once the link is up, again every 2 s until the record comes.
             if (SocketConnection::get().isConnected() && waited >= m_nextAsk) {
                 m_nextAsk = waited + 2.0;
@@ -67,8 +75,11 @@ private:
         if (m_online && role->getUID() == 0) std::printf("walk: no role record; opening without it\n");
         m_opened = true;
         m_frames = 0;
-        engine::Director::getInstance()->replaceScene(QZ_SceneMain::scene());
-        std::printf("walk: main scene opened (role %d, level %d)\n", role->getUID(), role->getLevel());
+        engine::Scene* scene = QZ_SceneMain::scene();
+        m_shown = scene;
+        engine::Director::getInstance()->replaceScene(scene);
+        std::printf("walk: main scene %s (role %d, level %d)\n", again ? "opened again" : "opened", role->getUID(),
+                    role->getLevel());
         std::fflush(stdout);
     }
 
@@ -94,9 +105,15 @@ private:
             std::printf("walk: bad step %s\n", step.c_str());
     }
 
+public:
+    bool done() const { return m_opened && m_next >= m_steps.size(); }
+
+private:
     std::vector<std::string> m_steps;
     bool m_online;
     double m_nextAsk = 0;
+    int m_reopened = 0;
+    engine::WeakRef<engine::Scene> m_shown;  // the scene made with the main scene
     bool m_opened = false;
     long m_frames = 0;
     size_t m_next = 0;
@@ -148,3 +165,5 @@ void MainSceneWalk::setUp(int& argc, char** argv) {
                                                                        false);
     });
 }
+
+bool MainSceneWalk::busy() { return g_walk && !g_walk->done(); }

@@ -8,6 +8,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
 #include "Game/UI/QZ_MessageBox4.h"
+#include "Game/UI/QZ_MessageEditDeleate.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/MainThreadQueue.h"
@@ -22,8 +23,9 @@ namespace {
 constexpr long kSettleFrames = 10;
 constexpr long kPressFrame = 30;
 
-class Demo : public engine::Ref {
+class Demo : public engine::Ref, public QZ_MessageEditDeleate {
 public:
+    void setString(const char* text) override { std::printf("message: edit box gave \"%s\"\n", text); }
     void frame(float) {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         if (!scene) return;
@@ -37,7 +39,15 @@ public:
             m_settled = 0;
             m_boxShown = m_toastShown = false;
         }
-        if (m_done) return;
+        if (m_done) {
+            // Then the edit-box prompt, which stays until its button is pressed.
+            if (!m_editShown) {
+                m_editShown = true;
+                QZ_Message::sharedQZ_Message()->showEditBox("名字", "输入名字", "确定", this);
+                std::printf("message: edit box shown\n");
+            }
+            return;
+        }
         if (m_frames == 0) {
             if (++m_settled < kSettleFrames) return;
             show(scene);
@@ -97,6 +107,7 @@ private:
     bool m_boxShown = false;
     bool m_toastShown = false;
     bool m_done = false;
+    bool m_editShown = false;
 };
 
 Demo* g_demo = nullptr;

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/Login/QZ_LayerFirstLogin.h"
+#include "Game/Login/QZ_ServerList.h"
 #include "Game/Role/QZ_LayerRoleLevelUp.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
@@ -22,11 +24,15 @@
 
 namespace {
 
-// Frames before the popup opens (the start scenes change in the first second), frames the chat
+// Frames before the popup opens at the earliest and at the latest (it opens once the login road
+// rests on the first-login screen with the server list, after that screen has dropped the
+// earlier connection), frames the chat
 // app's creation throttle is waited out, and frames and real seconds the reward may take before
 // the demo gives up (the socket pauses a real second after connecting, and --fast frames take
 // no real time).
 constexpr long kSettleFrames = 150;
+constexpr long kSettleLimit = 1200;
+constexpr long kRestFrames = 30;
 constexpr long kThrottleFrames = 320;
 constexpr long kRewardFrames = 900;
 constexpr double kRewardSeconds = 10.0;
@@ -40,7 +46,7 @@ public:
         ++m_frames;
         switch (m_step) {
             case Step::Settle:
-                if (m_frames >= kSettleFrames) openLevelUp();
+                if (m_frames >= kSettleLimit || (atFirstLogin() && m_frames >= kSettleFrames)) openLevelUp();
                 break;
             case Step::Share:
                 pressShare();
@@ -70,6 +76,24 @@ private:
         engine::Point at = node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
         std::printf("share: touching %s at (%.0f, %.0f)\n", member, at.x, at.y);
         engine::Director::getInstance()->getTouchDispatcher()->injectTap(1, at);
+    }
+
+    static QZ_LayerFirstLogin* findFirstLogin(engine::Node* node) {
+        if (auto* screen = dynamic_cast<QZ_LayerFirstLogin*>(node)) return screen;
+        if (engine::Array* children = node->getChildren())
+            for (engine::Ref* child : *children)
+                if (QZ_LayerFirstLogin* screen = findFirstLogin(static_cast<engine::Node*>(child))) return screen;
+        return nullptr;
+    }
+    // The login road rests: the first-login screen holds the server list and the account check
+    // has answered (its end drops every registration made before it), for a few frames.
+    bool atFirstLogin() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        QZ_LayerFirstLogin* screen = scene ? findFirstLogin(scene) : nullptr;
+        QZ_ServerList* servers = QZ_ServerList::getInstance();
+        bool resting = screen && !screen->isBusy() && servers->getServerCount() > 0 && !servers->getAccountID().empty();
+        m_restingFrames = resting ? m_restingFrames + 1 : 0;
+        return m_restingFrames >= kRestFrames;
     }
 
     void openLevelUp() {
@@ -136,6 +160,7 @@ private:
     platform::DesktopShell* m_shell;
     Step m_step = Step::Settle;
     long m_frames = 0;
+    long m_restingFrames = 0;
     std::chrono::steady_clock::time_point m_confirmed;
     engine::WeakRef<QZ_LayerRoleLevelUp> m_levelUp;
     engine::WeakRef<QZ_LayerWeiboShare> m_share;

@@ -8,9 +8,11 @@
 #include "Common/GameApplication.h"
 #include "FightReplay.h"
 #include "GameLink.h"
+#include "LoginWalk.h"
 #include "MainSceneWalk.h"
 #include "MessageDemo.h"
 #include "ShareDemo.h"
+#include "Road.h"
 #include "Common/SettingKeys.h"
 #include "Common/VersionManager.h"
 #include "engine/Clock.h"
@@ -42,7 +44,8 @@ void usage() {
     std::printf(
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
-        "                [--demo-message] [--demo-share] [--main-scene] [--walk SCRIPT]\n"
+        "                [--demo-message] [--demo-share] [--account-server URL [--login-walk | --own-accounts]]\n"
+        "                [--script FILE] [--verbose] [--main-scene] [--walk SCRIPT]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -53,10 +56,16 @@ void usage() {
         "  --update-url URL   the resource update server's directory; checked at start\n"
         "  --max-seconds S    wall-clock bound of the run (30)\n"
         "  --expect NAME      fail (exit 4) unless the running scene holds a node of that class at the end\n"
-        "  --quiet            no log lines on the console\n"
+        "  --quiet            no log lines on the console; the trace shows the scenes only\n"
         "  --game HOST:PORT   connect to a game server and print the heartbeats\n"
         "  --demo-message     show a confirm box and a toast, print them and press the box\n"
         "  --demo-share       share from a level-up popup and print the shell calls and the reward\n"
+        "  --account-server URL  the account and update-check servers' base (URL/account/, URL/check/)\n"
+        "  --login-walk       walk the login road to the account login, platform login (type 9)\n"
+        "  --own-accounts     the same with own accounts (type 1)\n"
+        "  --script FILE      play the steps of FILE (tools/scripts/road.script; format in apps/client/RoadScript.h);\n"
+        "                     a step that times out fails the run (exit 5)\n"
+        "  --verbose          trace heartbeats, message sizes, window tags and every step; --quiet: scenes only\n"
         "  --main-scene       open the main scene (after the role record with --game)\n"
         "  --walk SCRIPT      open it and walk the router: \"1,0;2,0;press:onScrollGerClicked\" (see\n"
         "                     apps/client/MainSceneWalk.h)\n");
@@ -122,11 +131,14 @@ public:
         ++m_frames;
         m_shell.tick();
         pollUpdater();
+        LoginWalk::frame();
         double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
         bool updateSettled = !m_updater || m_updateResult != 0;
-        if ((m_frames >= m_options.frames && updateSettled && m_shell.pendingReports() == 0 && !ShareDemo::busy()) ||
-            elapsed > m_options.maxSeconds) {
+        bool walked = !LoginWalk::enabled() || LoginWalk::finished();
+        if ((m_frames >= m_options.frames && updateSettled && walked && m_shell.pendingReports() == 0 &&
+             !ShareDemo::busy() && !MainSceneWalk::busy() && Road::finished()) ||
+            Road::failed() || elapsed > m_options.maxSeconds) {
             if (elapsed > m_options.maxSeconds) std::printf("qzclient: stopped after %.0f s\n", elapsed);
             GameApplication::getInstance()->quit();
         }
@@ -170,9 +182,10 @@ int main(int argc, char** argv) {
     if (FightReplay::run(argc, argv, fightRc)) return fightRc;
     Options options;
     MainSceneWalk::setUp(argc, argv);
-    if (!GameLink::setUp(argc, argv)) return 2;
+    if (!GameLink::setUp(argc, argv) || !LoginWalk::setUp(argc, argv)) return 2;
     MessageDemo::setUp(argc, argv);
     ShareDemo::setUp(argc, argv);
+    if (!Road::setUp(argc, argv)) return 2;
     if (!parse(argc, argv, options)) return 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::setConsoleLogging(!options.quiet);
@@ -194,8 +207,10 @@ int main(int argc, char** argv) {
     auto* runner = new Runner(options, shell);
     engine::Director* director = engine::Director::getInstance();
     director->getScheduler()->scheduleUpdate([runner](float dt) { runner->frame(dt); }, runner, 0, false);
-    runner->startUpdateCheck();
-    if (options.fast) app->setFixedStep(1.0 / 60.0);
+    if (!LoginWalk::enabled()) runner->startUpdateCheck();  // else the update screen does it
+    // The login walk waits on real servers: a racing clock would time their answers out.
+    if (options.fast && LoginWalk::enabled()) std::printf("qzclient: --fast is ignored by the login walk\n");
+    else if (options.fast) app->setFixedStep(1.0 / 60.0);
     app->runLoop();
 
     const engine::Size& design = director->getWinSize();
@@ -206,10 +221,12 @@ int main(int argc, char** argv) {
     std::printf("%s", tree.c_str());
     for (const auto& n : shell.notifications())
         std::printf("qzclient: notification %s in %d s\n", n.name.c_str(), n.seconds);
-    // 3: the update check failed or did not finish; 4: the expected scene is not on screen.
-    int rc = 0;
-    if (runner->updater() && runner->updateResult() <= 0) rc = 3;
-    else if (!options.expectScene.empty() && tree.find(options.expectScene + " ") == std::string::npos) rc = 4;
+    // 3: the update check failed or did not finish; 4: the expected scene is not on screen; 5: a
+    // step of the script failed, or the login walk did not reach the account login.
+    int rc = Road::result();
+    if (rc == 0 && runner->updater() && runner->updateResult() <= 0) rc = 3;
+    else if (rc == 0 && LoginWalk::enabled() && !LoginWalk::succeeded()) rc = 5;
+    else if (rc == 0 && !options.expectScene.empty() && tree.find(options.expectScene + " ") == std::string::npos) rc = 4;
     if (rc) std::printf("qzclient: failed (%d)\n", rc);
 
     director->getScheduler()->unscheduleUpdateForTarget(runner);

@@ -10,7 +10,11 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_SceneStart.h"
+#include "Game/Login/QZ_ServerList.h"
+#include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
+#include "engine/HttpClient.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
@@ -32,7 +36,11 @@ namespace {
 class StartupTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        QZ_Message::purge();  // the entries' toasts use the service, made fresh here
+        // Singletons earlier tests left behind go first, so the leak count starts clean.
+        QZ_Message::purge();
+        QZ_RoleData::destroyInstance();
+        QZ_TutorialManager::destroyInstance();
+        QZ_ServerList::destroyInstance();
         EngineFixture::SetUp();
         m_h.shipSoundTable();
         engine::AudioEngine::getInstance()->reset();
@@ -44,6 +52,11 @@ protected:
         QZ_SDKFactory::destroyInstance();
         SocketClient::destroyInstance();
         QZ_EventManager::destroyInstance();
+        engine::HttpClient::destroyInstance();
+        QZ_Message::purge();
+        QZ_RoleData::destroyInstance();
+        QZ_TutorialManager::destroyInstance();
+        QZ_ServerList::destroyInstance();
         WeiboManager::destroy();
         QZ_WeChatManager::destroyInstance();
         QZ_Message::purge();

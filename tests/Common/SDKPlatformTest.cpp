@@ -9,6 +9,10 @@
 #include "Game/Login/QZ_LayerFirstLogin.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_ServerList.h"
+#include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/UI/QZ_Message.h"
+#include "SinaWeibo/WeiboManager.h"
+#include "engine/HttpClient.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
@@ -34,7 +38,12 @@ protected:
         QZ_MIManager::distroy();
         QZ_RoleData::destroyInstance();
         QZ_ServerList::destroyInstance();
+        QZ_ServerList::setNowServerID(0);
         SocketClient::destroyInstance();
+        engine::HttpClient::destroyInstance();
+        QZ_Message::purge();
+        QZ_TutorialManager::destroyInstance();
+        WeiboManager::destroy();
         QZ_Audio::destroy();
         QZ_DescriptionCommonTable::destroyInstance();
         EngineFixture::TearDown();
@@ -50,7 +59,8 @@ protected:
     void setRole() {
         QZ_RoleData::getInstance()->setName("曹操");
         QZ_RoleData::getInstance()->setUID(1001);
-        QZ_ServerList::getInstance()->setNowServer(3, "S1");
+        QZ_ServerList::getInstance()->initList("", "1,S1,3,127.0.0.1,1", "");
+        QZ_ServerList::setNowServerID(3);
     }
     // The login background is on screen once the scene change has happened.
     bool loginBackgroundShown() {

@@ -134,7 +134,8 @@ TEST_F(WeChatTest, AFailureOutsideASharePopup_ShowsNothing) {
 }
 
 TEST_F(WeChatTest, APictureInvitation_RendersTheCardAndSendsItsPath) {
-    QZ_ServerList::getInstance()->setNowServer(12, "east");
+    QZ_ServerList::getInstance()->initList("12", "1,east,12,h,1", "");
+    QZ_ServerList::setNowServerID(12);
     ready()->sendTextAndImage("come", "ABC123", QZ_WeChatManager::kSceneTimeline);
     std::string picture = m_h.writable("webchat.png");
     std::ifstream in(picture, std::ios::binary);

@@ -148,6 +148,31 @@ TEST_F(LayoutReaderTest, WithoutAnOwnerNothingIsBoundAndSelectorsAreSkippedQuiet
     EXPECT_FALSE(m_log.contains("not resolved"));
 }
 
+// Nodes keep the names their layout gives them, with or without an owner to bind them, so tools
+// find them by member and handler name; a sub-layout's root takes its holder's member name.
+TEST_F(LayoutReaderTest, NodesKeepTheirMemberAndSelectorNames) {
+    writeScreen();
+    Node* root = LayoutReader::create()->readNodeGraphFromFile("screen");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getLayoutName(), "m_pRoot");
+    Node* button = root->getChildByTag(2);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getLayoutName(), "m_pButton");
+    EXPECT_EQ(button->getLayoutSelector(), "onPress");
+    EXPECT_EQ(root->getChildByTag(3)->getLayoutName(), "m_pSub");
+    Node* sub = root->getChildByTag(3);
+    ASSERT_NE(sub->getChildByTag(22), nullptr);
+    Node* subItem = sub->getChildByTag(22)->getChildByTag(23);
+    ASSERT_NE(subItem, nullptr);
+    EXPECT_EQ(subItem->getLayoutName(), "");
+    EXPECT_EQ(subItem->getLayoutSelector(), "onOk");
+    Node* ok = root->getChildByTag(4)->getChildByTag(5);
+    EXPECT_EQ(ok->getLayoutName(), "m_pOk");
+    EXPECT_EQ(ok->getLayoutSelector(), "onOk");
+    EXPECT_EQ(root->getChildByTag(4)->getLayoutSelector(), "");
+    EXPECT_EQ(ok->getClassName(), "MenuItemImage");
+}
+
 TEST_F(LayoutReaderTest, FromBytesInMemoryAndOnlyToMeasure) {
     LayoutBuilder layout(LayoutNodeBuilder("Node").contentSize(320, 48).child(LayoutNodeBuilder("Sprite").tag(7)));
     Node* root = LayoutReader::create()->readNodeGraphFromData(layout.toXml());

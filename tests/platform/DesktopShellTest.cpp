@@ -15,6 +15,9 @@
 #include "Game/UI/QZ_Message.h"
 #include "SinaWeibo/WeiboManager.h"
 #include "Game/Login/QZ_ServerList.h"
+#include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/HttpClient.h"
 #include "Common/SocketClient.h"
 #include "engine/Array.h"
 #include "engine/ClickSoundDelegate.h"
@@ -44,6 +47,9 @@ protected:
         QZ_RoleData::destroyInstance();
         QZ_ServerList::destroyInstance();
         SocketClient::destroyInstance();
+        engine::HttpClient::destroyInstance();
+        QZ_Message::purge();
+        QZ_TutorialManager::destroyInstance();
         QZ_Audio::destroy();
         QZ_DescriptionCommonTable::destroyInstance();
         ShellCallHelper::destroyInstance();
@@ -157,7 +163,9 @@ TEST_F(DesktopShellTest, SharesAndMicroblogLoginsReportAsScripted) {
     std::string toasts;
     for (const std::string& c : messages->calls())
         if (c.rfind("toast(", 0) == 0) toasts += c + "\n";
-    EXPECT_EQ(toasts, "toast(登录成功)\ntoast(微博登录失败)\ntoast(shared)\n");
+    // Between them the start road reaches the login background, whose update check fails with its
+    // toast: no update-check server is set here (and its text is not loaded).
+    EXPECT_EQ(toasts, "toast(登录成功)\ntoast(微博登录失败)\ntoast()\ntoast(shared)\n");
 }
 
 TEST_F(DesktopShellTest, AMethodTheShellLacksIsLoggedAndAnswersEmpty) {

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/DrawPrimitives.h"
 #include "engine/DrawRecorder.h"
+#include "engine/HttpClient.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LayoutReader.h"
 #include "engine/MainThreadQueue.h"
@@ -22,6 +23,7 @@ namespace testsupport {
 
 void resetEngine() {
     SocketClient::destroyInstance();  // its timers live on the director's scheduler
+    engine::HttpClient::destroyInstance();  // requests in flight hold their screens
     engine::Director::getInstance()->reset();
     engine::AnimationCache::getInstance()->removeAll();
     engine::AnimationCache::getInstance()->setFrameResolver(nullptr);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the local dev server and the desktop runner on loopback and plays the main road: start-up
-# through the shell's entry points, the resource update check against the dev server, the start
-# scene, the intro video and the login background. Stops the server at the end.
+# through the shell's entry points, the resource update check against the dev server, then the steps
+# of tools/scripts/road.script (another with --script FILE; none with one of the walks or demos, which
+# play their own steps). Stops the server at the end.
+#   run-main.sh [BUILD] [runner options]   QZ_DATA=DIR keeps the players' state in DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-build/release}
@@ -15,7 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-python3 "$root/tools/devserver/devserver.py" --data "$work/data" --ports-file "$work/ports.json" &
+python3 "$root/tools/devserver/devserver.py" --data "${QZ_DATA:-$work/data}" --ports-file "$work/ports.json" &
 server_pid=$!
 for _ in $(seq 100); do
   [ -s "$work/ports.json" ] && break
@@ -26,5 +28,15 @@ done
 http_port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["http"])' "$work/ports.json")
 game_port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["game"])' "$work/ports.json")
 
+# The runner logs in through the dev server's account server, which names the game server; the
+# login walks take the game server from there, the rest also connect to it from the start.
+links=(--game "127.0.0.1:$game_port" --account-server "http://127.0.0.1:$http_port/")
+script=(--script "$root/tools/scripts/road.script")
+for a in "$@"; do
+  case "$a" in
+    --login-walk|--own-accounts) links=(--account-server "http://127.0.0.1:$http_port/"); script=() ;;
+    --script|--demo-message|--demo-share) script=() ;;
+  esac
+done
 "$build/apps/client/qzclient" --resources "$root/resources" --writable "$work/writable" \
-  --update-url "http://127.0.0.1:$http_port/update/" --game "127.0.0.1:$game_port" "$@"
+  --update-url "http://127.0.0.1:$http_port/update/" "${links[@]}" "${script[@]}" "$@"

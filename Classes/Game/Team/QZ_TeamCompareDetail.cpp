@@ -61,7 +61,8 @@ void QZ_TeamCompareDetail::read(SerBuffer* b) {
     if (lastServer != 0) {
         if (static_cast<int64_t>(roleID) == static_cast<int64_t>(QZ_RoleData::getInstance()->getUID())) {
             QZ_ServerList* servers = QZ_ServerList::getInstance();
-            name += "[" + servers->getServerListByID(servers->getNowServerID()).name + "]";
+            const QZ_ServerEntry* server = servers->getServerListByID(servers->getNowServerID());
+            name += "[" + (server ? server->name : std::string()) + "]";
         } else {
             engine::log("getLastServerID is %d", lastServer);
         }

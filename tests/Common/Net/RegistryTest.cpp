@@ -224,5 +224,26 @@ TEST_F(RegistryTest, ClearResponseObjects_ThenReload_RestoresDelivery) {
     EXPECT_EQ(log, "a:20001");
 }
 
+// The observer sees requests as they are sent and messages as they arrive, with or without a
+// receiver, by number and field bytes.
+std::string g_observed;
+void observe(bool outgoing, uint16_t number, uint32_t bytes) {
+    g_observed += engine::formatString("%s%u/%u ", outgoing ? ">" : "<", number, bytes);
+}
+
+TEST_F(RegistryTest, MessageObserver_SeesRequestsAndEveryArrivingMessage) {
+    g_observed.clear();
+    SocketConnection::get().setMessageObserver(observe);
+    reg(a);
+    sendRequest(10101, [](SerBuffer& b) { b.WriteUINT32(7); });
+    wire->push(kMsg).u8(1).u16(2).push();
+    wire->push(20003).push();
+    SocketConnection::get().setMessageObserver(nullptr);
+    sendRequest(10101);
+    EXPECT_EQ(g_observed, ">10101/4 <20001/3 <20003/0 ");
+    step();
+    EXPECT_EQ(log, "a:20001");
+}
+
 }  // namespace
 }  // namespace nettest

@@ -162,7 +162,7 @@ TEST_F(LevelUpTest, AGuestAbove9_IsOfferedTheRegistration_WhichClosesThePopupWhe
     EXPECT_FALSE(popup->m_pGoShare->isRunning());
     auto* regist = dynamic_cast<QZ_SceneRegist*>(popup->getSubLayer());
     ASSERT_NE(regist, nullptr);
-    EXPECT_EQ(regist->getKind(), 105);
+    EXPECT_TRUE(regist->isBindMode());
     EXPECT_NE(popup->getParent(), nullptr);
     regist->popLayer(true);
     step(2);

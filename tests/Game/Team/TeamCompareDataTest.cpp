@@ -144,7 +144,8 @@ TEST_F(CompareDataTest, GeneralsPastTheNinthAreNotKept) {
 
 TEST_F(CompareDataTest, OwnTeamSeenFromAnotherServerNamesTheServer) {
     QZ_RoleData::getInstance()->setUID(42);
-    QZ_ServerList::getInstance()->setNowServer(3, "S3");
+    QZ_ServerList::getInstance()->initList("", "2,S3,3,127.0.0.1,8000", "");
+    QZ_ServerList::setNowServerID(3);
     team()->setLastServerID(3);
     testsupport::WireFrame f(10443);
     f.u32(42).str("Cao");

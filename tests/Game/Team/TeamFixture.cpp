@@ -27,6 +27,7 @@ void TeamTest::SetUp() {
 void TeamTest::TearDown() {
     QZ_MajestyData::destroyInstance();
     QZ_ServerList::destroyInstance();
+    QZ_ServerList::setNowServerID(0);
     generaltest::GeneralTest::TearDown();
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/HttpClient.h"
+#include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
@@ -100,6 +101,26 @@ TEST_F(HttpClientTest, GetAnswersWithBodyAndCodeOnTheMainThreadAtTheNextDrain) {
     EXPECT_EQ(seen[0].method, "GET");
     EXPECT_EQ(seen[0].path, "/MiniVer.xml");
     EXPECT_EQ(seen[0].query, "srctype=1&version=1.0");
+}
+
+std::string g_seen;
+void observe(const HttpRequest* request, const HttpResponse* response) {
+    g_seen += response ? engine::formatString("answer %s %ld; ", request->getTag().c_str(), response->getResponseCode())
+                       : "send " + request->getTag() + "; ";
+}
+
+TEST_F(HttpClientTest, ObserverSeesTheSendAndTheAnswerBeforeItsReceiver) {
+    g_seen.clear();
+    HttpClient::setObserver(observe);
+    m_server.script("/a", HttpAnswer::ok("x", "text/plain"));
+    send(request("a"));
+    EXPECT_EQ(g_seen, "send a; ");
+    ASSERT_TRUE(HttpClient::getInstance()->waitForTransfers(10.0));
+    EXPECT_EQ(g_seen, "send a; ");
+    MainThreadQueue::getInstance()->drain();
+    HttpClient::setObserver(nullptr);
+    EXPECT_EQ(g_seen, "send a; answer a 200; ");
+    EXPECT_EQ(m_receiver->calls, 1);
 }
 
 TEST_F(HttpClientTest, PostSendsItsBodyAndHeaders) {

@@ -1,0 +1,45 @@
+#include "NodeQuery.h"
+
+#include <typeinfo>
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+const std::string& NodeQuery::classOf(const engine::Node* node) {
+    std::type_index type(typeid(*node));
+    auto it = m_names.find(type);
+    if (it == m_names.end()) it = m_names.emplace(type, node->getClassName()).first;
+    return it->second;
+}
+
+// The last match in visit order: what is drawn last is on top, where a touch lands first.
+void NodeQuery::walk(engine::Node* node, const std::function<bool(engine::Node*)>& test, engine::Node*& found) {
+    if (!node->isVisible()) return;
+    if (test(node)) found = node;
+    for (engine::Ref* r : *node->getChildren()) walk(static_cast<engine::Node*>(r), test, found);
+}
+
+engine::Node* NodeQuery::findShown(const std::function<bool(engine::Node*)>& test) {
+    engine::Node* found = nullptr;
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) walk(scene, test, found);
+    return found;
+}
+
+engine::Node* NodeQuery::shownOfClass(const std::string& className) {
+    return findShown([&](engine::Node* n) { return classOf(n) == className; });
+}
+
+engine::Node* NodeQuery::shownWithLayoutName(const std::string& member) {
+    return findShown([&](engine::Node* n) { return n->getLayoutName() == member; });
+}
+
+engine::Node* NodeQuery::shownWithSelector(const std::string& selector) {
+    return findShown([&](engine::Node* n) { return n->getLayoutSelector() == selector; });
+}
+
+std::string NodeQuery::sceneName(const engine::Scene* scene) {
+    if (!scene) return "none";
+    const std::string& own = classOf(scene);
+    if (own != "Scene" || scene->getChildrenCount() == 0) return own;
+    return classOf(static_cast<const engine::Node*>(scene->getChildren()->objectAtIndex(0)));
+}

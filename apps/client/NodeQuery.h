@@ -1,0 +1,32 @@
+// Finding what a player sees on the running scene: nodes by class, layout member or handler name.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+class Node;
+class Scene;
+}
+
+// Walks the running scene's tree in visit order (children in their sorted order). A node counts as shown when it and every
+// ancestor are visible. Class names are demangled once per class.
+class NodeQuery {
+public:
+    // The class of the node as describeTree prints it, cached by type.
+    const std::string& classOf(const engine::Node* node);
+    // The shown node for which the test is true that is drawn last (the topmost when several
+    // windows hold one of that name); none without a running scene.
+    engine::Node* findShown(const std::function<bool(engine::Node*)>& test);
+    engine::Node* shownOfClass(const std::string& className);
+    engine::Node* shownWithLayoutName(const std::string& member);
+    engine::Node* shownWithSelector(const std::string& selector);
+    // The running scene's name: its class, or for a plain scene the class of its first child.
+    std::string sceneName(const engine::Scene* scene);
+
+private:
+    void walk(engine::Node* node, const std::function<bool(engine::Node*)>& test, engine::Node*& found);
+    std::unordered_map<std::type_index, std::string> m_names;
+};

@@ -1,0 +1,45 @@
+// The runner's script: the steps a player takes, read from a small line format.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One step a line; "#" starts a comment, blank lines are skipped, words are separated by spaces.
+//   limit N              frame limit of the waiting steps that follow (600 at the start)
+//   screen CLASS         wait until a node of that class is shown on the running scene
+//   gone CLASS           wait until none is
+//   top CLASS            wait until the window on top (the last shown but toasts; the scene's
+//                        class without windows) is of that class
+//   tap MEMBER           wait for a shown node of that layout member name, then tap its centre
+//   press SELECTOR       wait for a shown menu item or button of that handler name, then tap it
+//   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
+//                        TEXT (the rest of the line) through the keyboard and press return
+//   box 1|2              wait for the confirm box, then press its first or second button
+//   frames N             step N frames
+//   until CONDITION      step frames until it holds: screen CLASS, gone CLASS, top CLASS, box,
+//                        toast, sent NUMBER, received NUMBER (messages counted from the step's
+//                        start)
+// A waiting step that does not end within its limit fails the run; the limit holds in frames and
+// in wall time at 1/60 s a frame, so a run on the manual clock waits as long for the network.
+class RoadScript {
+public:
+    enum Kind { kScreen, kGone, kTop, kTap, kPress, kType, kBox, kBoxShown, kToast, kSent, kReceived, kFrames };
+    struct Step {
+        Kind kind = kFrames;
+        int line = 0;
+        std::string source;  // the line as written
+        std::string name;    // class, member or selector
+        std::string text;    // what to type
+        long number = 0;     // frames, button or message number
+        long limit = 0;      // frames
+    };
+    static constexpr long kDefaultLimit = 600;
+
+    // False with "line N: reason" in error on a line it cannot read.
+    bool parse(const std::string& text, std::string& error);
+    bool load(const std::string& path, std::string& error);
+    const std::vector<Step>& steps() const { return m_steps; }
+
+private:
+    std::vector<Step> m_steps;
+};

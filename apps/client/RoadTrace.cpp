@@ -1,0 +1,224 @@
+#include "RoadTrace.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "Common/SocketConnection.h"
+#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/UI/QZ_MessageBox2.h"
+#include "Game/UI/QZ_MessageBox3.h"
+#include "Game/UI/QZ_MessageBox4.h"
+#include "Game/UI/QZ_MessageBox5.h"
+#include "Game/UI/QZ_MessageBoxBase.h"
+#include "Game/UI/QZ_TableCell.h"
+#include "MessageNames.h"
+#include "engine/Director.h"
+#include "engine/HttpClient.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
+
+namespace {
+
+struct Message {
+    bool outgoing;
+    uint16_t number;
+    uint32_t bytes;
+};
+
+// Filled by the observer on the sending and the receive threads, emptied by the trace's frame.
+std::mutex g_mutex;
+std::vector<Message> g_pending;
+
+void observe(bool outgoing, uint16_t number, uint32_t bytes) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_pending.push_back(Message{outgoing, number, bytes});
+}
+
+bool isHeartbeat(uint16_t number) { return number == 10013 || number == 10014; }
+
+RoadTrace* g_trace = nullptr;
+
+// HTTP requests and answers, on the main thread; addresses without their query, which may carry
+// account names and tokens.
+void observeHttp(const engine::HttpRequest* request, const engine::HttpResponse* response) {
+    if (g_trace) g_trace->http(request, response);
+}
+
+}  // namespace
+
+RoadTrace::RoadTrace(Level level) : m_level(level) {
+    g_trace = this;
+    SocketConnection::get().setMessageObserver(observe);
+    engine::HttpClient::setObserver(observeHttp);
+}
+
+RoadTrace::~RoadTrace() {
+    engine::HttpClient::setObserver(nullptr);
+    g_trace = nullptr;
+    SocketConnection::get().setMessageObserver(nullptr);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_pending.clear();
+}
+
+void RoadTrace::frame() {
+    traceScene();
+    traceWindows();
+    traceMessages();
+    std::fflush(stdout);
+}
+
+void RoadTrace::traceScene() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    if (scene == m_scene.get() && scene == m_sceneRaw) return;
+    std::string name = m_query.sceneName(scene);
+    size_t count = director->getSceneCount();
+    if (m_sceneRaw) {
+        if (count > m_sceneCount && m_scene.get())
+            std::printf("scene %s covered\n", m_sceneName.c_str());
+        else
+            std::printf("scene %s left\n", m_sceneName.c_str());
+    }
+    if (scene) {
+        std::printf("scene %s entered (%zu on the stack)\n", name.c_str(), count);
+        noteScreen(name);
+    }
+    m_scene = scene;
+    m_sceneRaw = scene;
+    m_sceneName = name;
+    m_sceneCount = count;
+}
+
+// Windows in visit order; lists are not entered, so their cells do not count.
+void RoadTrace::collectWindows(engine::Node* node, std::vector<Window>& out) {
+    if (dynamic_cast<engine::ScrollView*>(node)) return;
+    bool window = (dynamic_cast<QZ_LayerWindow*>(node) && !dynamic_cast<QZ_TableCell*>(node)) ||
+                  dynamic_cast<QZ_MessageBoxBase*>(node);
+    if (window) out.push_back(Window{engine::WeakRef<engine::Node>(node), node, kindOf(node)});
+    for (engine::Ref* r : *node->getChildren()) collectWindows(static_cast<engine::Node*>(r), out);
+}
+
+// What the trace calls a window: the prompts by their kind, the others by their class.
+std::string RoadTrace::kindOf(engine::Node* window) {
+    if (dynamic_cast<QZ_MessageBox2*>(window)) return "box";
+    if (dynamic_cast<QZ_MessageBox4*>(window)) return "toast";
+    if (dynamic_cast<QZ_MessageBox3*>(window)) return "wait mask";
+    if (dynamic_cast<QZ_MessageBox5*>(window)) return "edit box";
+    return "window " + m_query.classOf(window);
+}
+
+std::string RoadTrace::describe(engine::Node* window) {
+    std::string text;
+    if (auto* box = dynamic_cast<QZ_MessageBox2*>(window)) {
+        text = engine::formatString("box \"%s\" \"%s\" [%s%s%s]", box->getTitle().c_str(), box->getText().c_str(),
+                                    box->getButton1().c_str(), box->hasTwoButtons() ? " | " : "",
+                                    box->getButton2().c_str());
+    } else if (auto* toast = dynamic_cast<QZ_MessageBox4*>(window)) {
+        text = engine::formatString("toast \"%s\"", toast->getText().c_str());
+    } else if (dynamic_cast<QZ_MessageBox3*>(window)) {
+        text = "wait mask";
+    } else {
+        text = kindOf(window);
+    }
+    if (m_level == kVerbose) text += engine::formatString(" (tag %d, z %d)", window->getTag(), window->getZOrder());
+    return text;
+}
+
+void RoadTrace::traceWindows() {
+    m_scratch.clear();
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collectWindows(scene, m_scratch);
+    auto same = [](const Window& a, const Window& b) { return a.raw == b.raw && a.name == b.name; };
+    auto contains = [&](const std::vector<Window>& list, const Window& w) {
+        for (const Window& o : list)
+            if (same(o, w) && o.node.alive()) return true;
+        return false;
+    };
+    if (m_level != kQuiet) {
+        for (const Window& w : m_windows)
+            if (!w.node.alive() || !contains(m_scratch, w)) std::printf("%s gone\n", w.name.c_str());
+    }
+    for (const Window& w : m_scratch) {
+        if (contains(m_windows, w)) continue;
+        if (m_level != kQuiet) std::printf("%s\n", describe(w.node.get()).c_str());
+        if (w.name.compare(0, 7, "window ") == 0) noteScreen(w.name.substr(7));
+    }
+    m_windows.swap(m_scratch);
+}
+
+void RoadTrace::http(const engine::HttpRequest* request, const engine::HttpResponse* response) {
+    static const char* const kMethods[] = {"GET", "POST", "PUT", "DELETE"};
+    const std::string& url = request->getUrl();
+    std::string address = url.substr(0, url.find('?'));
+    std::string line = response ? engine::formatString("http <- %ld %s (%zu bytes)", response->getResponseCode(),
+                                                       address.c_str(), response->getResponseData().size())
+                                : engine::formatString("http -> %s %s",
+                                                       kMethods[static_cast<int>(request->getRequestType()) & 3],
+                                                       address.c_str());
+    remember(line);
+    if (m_level != kQuiet) std::printf("%s\n", line.c_str());
+}
+
+void RoadTrace::remember(const std::string& line) {
+    m_last.push_back(line);
+    if (m_last.size() > kKeptMessages) m_last.pop_front();
+}
+
+void RoadTrace::traceMessages() {
+    std::vector<Message> messages;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        messages.swap(g_pending);
+    }
+    for (const Message& m : messages) {
+        ++(m.outgoing ? m_sent : m_received)[m.number];
+        std::string name = MessageNames::nameOf(m.number);
+        std::string line = engine::formatString("%s %u%s%s", m.outgoing ? "->" : "<-", m.number, name.empty() ? "" : " ",
+                                                name.c_str());
+        if (!isHeartbeat(m.number)) remember("game " + line);
+        if (m_level == kVerbose)
+            std::printf("game %s (%u bytes)\n", line.c_str(), m.bytes);
+        else if (m_level == kNormal && !isHeartbeat(m.number))
+            std::printf("game %s\n", line.c_str());
+    }
+}
+
+// A scene is named after its first window, which then enters as a window too: one entry for both.
+void RoadTrace::noteScreen(const std::string& name) {
+    if (m_order.empty() || m_order.back() != name) m_order.push_back(name);
+}
+
+std::string RoadTrace::screenOrder() const {
+    std::string out;
+    for (const std::string& s : m_order) out += (out.empty() ? "" : " > ") + s;
+    return out;
+}
+
+unsigned RoadTrace::sentCount(uint16_t number) const {
+    auto it = m_sent.find(number);
+    return it == m_sent.end() ? 0 : it->second;
+}
+
+unsigned RoadTrace::receivedCount(uint16_t number) const {
+    auto it = m_received.find(number);
+    return it == m_received.end() ? 0 : it->second;
+}
+
+std::string RoadTrace::topClass() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    m_scratch.clear();
+    if (scene) collectWindows(scene, m_scratch);
+    for (auto it = m_scratch.rbegin(); it != m_scratch.rend(); ++it)
+        if (!dynamic_cast<QZ_MessageBox4*>(it->node.get())) return m_query.classOf(it->node.get());
+    return m_query.sceneName(scene);
+}
+
+std::string RoadTrace::screenOnTop() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    std::vector<Window> windows;
+    if (scene) collectWindows(scene, windows);
+    std::string out = topClass() + " (scene " + m_query.sceneName(scene) + "; windows:";
+    if (windows.empty()) out += " none";
+    for (const Window& w : windows) out += " " + describe(w.node.get());
+    return out + ")";
+}

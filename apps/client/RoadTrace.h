@@ -1,0 +1,81 @@
+// The runner's trace: scenes, windows, prompts and game messages, one line each, as a person
+// follows the road.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "NodeQuery.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class HttpRequest;
+class HttpResponse;
+class Node;
+class Scene;
+}
+
+// Once a frame it compares the running scene and its windows (every layout window but list cells,
+// and the message service's boxes, masks and toasts) with the last frame's and prints what
+// entered and left, and prints the game messages sent and received since (the socket layer's
+// observer queues them from any thread) and the HTTP requests and answers (without the query). Levels: quiet prints the scenes only; normal adds the
+// windows, prompts with their texts and messages but heartbeats; verbose adds heartbeats, field
+// sizes and the windows' tags and z-orders. One instance at a time (it owns the observer).
+class RoadTrace {
+public:
+    enum Level { kQuiet, kNormal, kVerbose };
+    static constexpr size_t kKeptMessages = 12;
+
+    explicit RoadTrace(Level level);
+    ~RoadTrace();
+
+    void frame();
+    // One HTTP request sent (no response) or answered: printed and kept with the last messages.
+    void http(const engine::HttpRequest* request, const engine::HttpResponse* response);
+    // The last messages but heartbeats, oldest first ("game -> 10101 role_info",
+    // "http <- 200 http://host/path (12 bytes)").
+    const std::deque<std::string>& lastMessages() const { return m_last; }
+    // Messages of that number sent or received so far.
+    unsigned sentCount(uint16_t number) const;
+    unsigned receivedCount(uint16_t number) const;
+    // The scenes and windows (prompts left out) in the order they came: "QZ_SceneStart >
+    // QZ_SceneLoginBackground > QZ_LayerFirstLogin".
+    std::string screenOrder() const;
+    // The class on top: the last window shown in visit order but toasts, or the scene's name.
+    std::string topClass();
+    // What is on top, then the scene and every window shown.
+    std::string screenOnTop();
+    NodeQuery& query() { return m_query; }
+    Level level() const { return m_level; }
+
+private:
+    void noteScreen(const std::string& name);
+    struct Window {
+        engine::WeakRef<engine::Node> node;
+        const engine::Node* raw = nullptr;
+        std::string name;  // the kind: "box", "toast", "wait mask" or "window CLASS"
+    };
+    void collectWindows(engine::Node* node, std::vector<Window>& out);
+    std::string kindOf(engine::Node* window);
+    std::string describe(engine::Node* window);
+    void traceScene();
+    void traceWindows();
+    void traceMessages();
+    void remember(const std::string& line);
+
+    Level m_level;
+    NodeQuery m_query;
+    engine::WeakRef<engine::Scene> m_scene;
+    const engine::Scene* m_sceneRaw = nullptr;
+    std::string m_sceneName;
+    size_t m_sceneCount = 0;
+    std::vector<Window> m_windows;
+    std::vector<Window> m_scratch;
+    std::deque<std::string> m_last;
+    std::vector<std::string> m_order;
+    std::unordered_map<uint16_t, unsigned> m_sent;
+    std::unordered_map<uint16_t, unsigned> m_received;
+};
