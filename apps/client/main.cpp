@@ -10,6 +10,7 @@
 #include "EnterGame.h"
 #include "GameLink.h"
 #include "LoginWalk.h"
+#include "MainSceneWalk.h"
 #include "MessageDemo.h"
 #include "ShareDemo.h"
 #include "Road.h"
@@ -45,7 +46,7 @@ void usage() {
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
         "                [--demo-message] [--demo-share] [--account-server URL [--login-walk | --own-accounts]]\n"
-        "                [--script FILE] [--verbose] [--enter-game ACCOUNT [--drop-in-game]]\n"
+        "                [--script FILE] [--verbose] [--enter-game RUN [--drop-in-game]] [--main-scene] [--walk SCRIPT]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -66,9 +67,12 @@ void usage() {
         "  --script FILE      play the steps of FILE (tools/scripts/road.script; format in apps/client/RoadScript.h);\n"
         "                     a step that times out fails the run (exit 5)\n"
         "  --verbose          trace heartbeats, message sizes, window tags and every step; --quiet: scenes only\n"
-        "  --enter-game ACCOUNT  from the login background, log the account in on --game and play on\n"
+        "  --enter-game RUN   from the first-login screen, log the platform account in and play on\n"
         "                     through role creation, the first general, loading and the notice\n"
-        "  --drop-in-game     with --enter-game: in the main scene ask the dev server to drop the link\n");
+        "  --drop-in-game     with --enter-game: in the main scene ask the dev server to drop the link\n"
+        "  --main-scene       open the main scene (after the role record with --game)\n"
+        "  --walk SCRIPT      open it and walk the router: \"1,0;2,0;press:onScrollGerClicked\" (see\n"
+        "                     apps/client/MainSceneWalk.h)\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -137,7 +141,7 @@ public:
         bool updateSettled = !m_updater || m_updateResult != 0;
         bool walked = !LoginWalk::enabled() || LoginWalk::finished();
         if ((m_frames >= m_options.frames && updateSettled && walked && m_shell.pendingReports() == 0 &&
-             !ShareDemo::busy() && Road::finished()) ||
+             !ShareDemo::busy() && !MainSceneWalk::busy() && Road::finished()) ||
             Road::failed() || elapsed > m_options.maxSeconds) {
             if (elapsed > m_options.maxSeconds) std::printf("qzclient: stopped after %.0f s\n", elapsed);
             GameApplication::getInstance()->quit();
@@ -181,6 +185,7 @@ int main(int argc, char** argv) {
     int fightRc = 0;
     if (FightReplay::run(argc, argv, fightRc)) return fightRc;
     Options options;
+    MainSceneWalk::setUp(argc, argv);
     if (!GameLink::setUp(argc, argv) || !LoginWalk::setUp(argc, argv)) return 2;
     MessageDemo::setUp(argc, argv);
     ShareDemo::setUp(argc, argv);

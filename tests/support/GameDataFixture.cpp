@@ -1,6 +1,8 @@
 #include "support/GameDataFixture.h"
+#include "support/MainSceneCleanup.h"
 
 #include "Common/QZ_Audio.h"
+#include "Common/ShellCallHelper.h"
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/QZ_DirtyWordsCheck.h"
 #include "Common/QZ_TextMgr.h"
@@ -36,6 +38,8 @@ void GameDataFixture::dropGameData() {
     QZ_WeChatManager::destroyInstance();  // the share popup links itself to it
     QZ_TeamData::destroyInstance();  // the generals' sort reads the line-up and the bounties
     QZ_DataWanted::destroyInstance();
+    destroyMainSceneSingletons();  // what a main scene made on first use
+    ShellCallHelper::destroyInstance();  // the main scene's float window made it
 }
 
 void GameDataFixture::SetUp() {

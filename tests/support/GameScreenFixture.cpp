@@ -1,4 +1,5 @@
 #include "support/GameScreenFixture.h"
+#include "support/MainSceneCleanup.h"
 
 #include "Common/PayMentView.h"
 #include "Common/QZ_Audio.h"
@@ -74,6 +75,7 @@ void GameScreenFixture::TearDown() {
     QZ_MiningDataManager::destroyInstance();
     QZ_WorldWarData::destroyInstance();
     QZ_ChartsManager::destroyInstance();
+    destroyMainSceneSingletons();  // what a main scene made on first use
     EngineFixture::TearDown();
 }
 

@@ -38,7 +38,7 @@ script=(--script "$root/tools/scripts/road.script")
 for a in "$@"; do
   case "$a" in
     --login-walk|--own-accounts) links=(--account-server "http://127.0.0.1:$http_port/"); script=() ;;
-    --script|--demo-message|--demo-share|--enter-game) script=() ;;
+    --script|--demo-message|--demo-share|--enter-game|--main-scene|--walk) script=() ;;
   esac
 done
 "$build/apps/client/qzclient" --resources "$root/resources" --writable "$work/writable" \

@@ -2,7 +2,14 @@
 
 #include "Common/SendRequest.h"
 
-// TODO: read 15502.
-ExploreManager::ExploreManager() : QZ_ManagerSingleton("ExploreManager", {15502}) {}
+ExploreManager::ExploreManager() : QZ_ManagerSingleton("ExploreManager", {kBuyBackInfoReply}) {}
 
 void ExploreManager::cs_offlineRwd_buybackinfo() { sendEmptyRequest(15501); }
+
+void ExploreManager::cs_offlineRwd_offlineRwd() { sendEmptyRequest(15507); }
+
+// TODO: read 15502's fields; its arrival is what the main layer's explore button waits for.
+void ExploreManager::onReply(uint16_t number, SerBuffer* buffer) {
+    if (number == kBuyBackInfoReply) m_msgRecv = true;
+    QZ_ManagerSingleton::onReply(number, buffer);
+}

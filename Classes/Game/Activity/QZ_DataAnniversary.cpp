@@ -9,3 +9,4 @@ void QZ_DataAnniversary::cs_anniversaryPacket_state() { sendEmptyRequest(17501);
 void QZ_DataAnniversary::cs_wishAct_wishTree() { sendEmptyRequest(17801); }
 void QZ_DataAnniversary::cs_wishAct_exchange() { sendEmptyRequest(17803); }
 void QZ_DataAnniversary::cs_wishAct_welfare() { sendEmptyRequest(17805); }
+void QZ_DataAnniversary::cs_anniversaryPacket_info() { sendEmptyRequest(17503); }

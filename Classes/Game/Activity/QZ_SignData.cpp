@@ -6,4 +6,7 @@
 QZ_SignData::QZ_SignData() : QZ_ManagerSingleton("QZ_SignData", {15602, 15605}) {}
 
 void QZ_SignData::cs_sign_all_reward() { sendEmptyRequest(15601); }
-void QZ_SignData::cs_sign_info() { sendEmptyRequest(15604); }
+void QZ_SignData::cs_sign_info() {
+    m_IsRecvInfo = false;
+    sendEmptyRequest(15604);
+}

@@ -17,9 +17,31 @@ void QZ_TaskManager::destroyInstance() { engine::safeRelease(g_tasks); }
 // TODO: read 13602, 17302.
 QZ_TaskManager::QZ_TaskManager() : QZ_ReplyManager("QZ_TaskManager", {13602, 17302}) {}
 
+QZ_TaskManager::~QZ_TaskManager() {
+    engine::safeRelease(m_active);
+    for (auto& c : m_chests) c.second->release();
+}
+
 void QZ_TaskManager::addTime(int type, uint16_t amount) {
     engine::log("QZ_TaskManager::addTime type=%d amount=%d", type, amount);
 }
 
 void QZ_TaskManager::cs_task_info() { sendEmptyRequest(13601); }
 void QZ_TaskManager::cs_exppool_info() { sendEmptyRequest(17301); }
+
+void QZ_TaskManager::setActiveInfo(QZ_ActiveData* active) {
+    engine::safeRetain(active);
+    engine::safeRelease(m_active);
+    m_active = active;
+}
+
+QZ_ActiveTemplete* QZ_TaskManager::getActiveTemplateById(int32_t id) const {
+    auto it = m_chests.find(id);
+    return it == m_chests.end() ? nullptr : it->second;
+}
+
+void QZ_TaskManager::addActiveTemplete(QZ_ActiveTemplete* row) {
+    if (!row || m_chests.count(row->getActiveId())) return;
+    row->retain();
+    m_chests[row->getActiveId()] = row;
+}

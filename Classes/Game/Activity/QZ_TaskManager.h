@@ -1,16 +1,20 @@
-// The daily tasks: the progress counted on the client.
+// The daily tasks: the progress counted on the client, the claimable count and the chests.
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "Common/QZ_ReplyManager.h"
+#include "Game/Activity/QZ_ActiveData.h"
+#include "Game/Activity/QZ_ActiveTemplete.h"
 
 // The daily task kinds (1 to 26).
 enum TaskType : int32_t { kTaskTypeNone = 0 };
 
 // TODO: stand-in of the daily tasks' manager; the activities subsystem replaces it with the
-// tables, task records, chests, the experience pool and their messages. addTime only logs; the replies of its
-// first requests are registered.
+// tables, task records, chests, the experience pool and their messages. addTime only logs; the
+// replies of its first requests are registered; the claimable count, the activity state and the
+// chest rows are set by callers.
 class QZ_TaskManager : public QZ_ReplyManager {
 public:
     static QZ_TaskManager* getInstance();
@@ -23,6 +27,20 @@ public:
     // Request 17301, no fields (reply 17302).
     void cs_exppool_info();
 
+    // Tasks that can be claimed now.
+    int getTaskNum() const { return m_taskNum; }
+    void setTaskNum(int n) { m_taskNum = n; }
+    // The activity state, or none.
+    QZ_ActiveData* getActiveInfo() const { return m_active; }
+    void setActiveInfo(QZ_ActiveData* active);
+    // The chest of that id, or none (no log).
+    QZ_ActiveTemplete* getActiveTemplateById(int32_t id) const;
+    void addActiveTemplete(QZ_ActiveTemplete* row);
+
 private:
     QZ_TaskManager();
+    ~QZ_TaskManager() override;
+    int m_taskNum = 0;
+    QZ_ActiveData* m_active = nullptr;                 // retained
+    std::map<int32_t, QZ_ActiveTemplete*> m_chests;    // retained
 };

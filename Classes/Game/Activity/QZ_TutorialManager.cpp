@@ -12,7 +12,10 @@ QZ_TutorialManager* QZ_TutorialManager::getInstance() {
 
 void QZ_TutorialManager::destroyInstance() { engine::safeRelease(s_instance); }
 
-void QZ_TutorialManager::triggerComplete(bool quiet) { engine::log("QZ_TutorialManager::triggerComplete %d", quiet ? 1 : 0); }
+void QZ_TutorialManager::triggerComplete(bool quiet) {
+    ++m_completes;
+    engine::log("QZ_TutorialManager::triggerComplete %d", quiet ? 1 : 0);
+}
 
 // TODO: read 10154 (the guide states of both tutorial types).
 QZ_TutorialManager::QZ_TutorialManager() : QZ_ReplyManager("QZ_TutorialManager", {10154}) {}

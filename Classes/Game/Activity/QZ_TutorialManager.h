@@ -32,8 +32,10 @@ public:
     // Requests 10153 twice, first with u8 1 then with u8 0 (reply 10154 each).
     void cs_role_get_all_guide_state();
     // TODO: marks the running step complete, reports the new guide state to the server unless
-    // the flag is true, and closes the step. The stand-in logs "QZ_TutorialManager::triggerComplete %d".
+    // the flag is true, and closes the step. The stand-in logs "QZ_TutorialManager::triggerComplete %d"
+    // and counts the calls.
     void triggerComplete(bool quiet);
+    int getTriggerCompleteCount() const { return m_completes; }
 
     // TODO: stand-in state setters until the tutorial subsystem fills the state itself.
     void setTutorialNodeTag(int tag) { m_nodeTag = tag; }
@@ -53,4 +55,5 @@ private:
     int m_status[2] = {0, 0};
     int m_curType[2] = {0, 0};
     std::set<int> m_triggerable;
+    int m_completes = 0;
 };

@@ -27,9 +27,14 @@ public:
     // TODO: replaced by the chapter table reader; keeps (retains) a chapter and its dungeons.
     void addChapter(QZ_ChapterData* chapter, engine::Array* dungeons);
 
+    // TODO: the furthest campaign dungeon reached comes with the campaign's messages; set by callers.
+    uint16_t getNowDungeon() const { return m_nowDungeon; }
+    void setNowDungeon(uint16_t v) { m_nowDungeon = v; }
+
 private:
     friend class QZ_ManagerSingleton<QZ_ChapterManager>;
     QZ_ChapterManager();
     ~QZ_ChapterManager() override;
     std::map<uint16_t, std::pair<QZ_ChapterData*, engine::Array*>> m_chapters;
+    uint16_t m_nowDungeon = 0;
 };

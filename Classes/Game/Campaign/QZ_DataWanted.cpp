@@ -13,7 +13,11 @@ QZ_DataWanted* QZ_DataWanted::getInstance() {
 
 void QZ_DataWanted::destroyInstance() { engine::safeRelease(g_wanted); }
 
-QZ_DataWanted::QZ_DataWanted() : QZ_ReplyManager("QZ_DataWanted", {17602}) {}
+QZ_DataWanted::QZ_DataWanted() : QZ_ReplyManager("QZ_DataWanted", {17602}), m_tasks(engine::Array::create()) {
+    m_tasks->retain();
+}
+
+QZ_DataWanted::~QZ_DataWanted() { m_tasks->release(); }
 
 void QZ_DataWanted::setGerWorking(uint64_t gerUID, bool working) {
     if (working)

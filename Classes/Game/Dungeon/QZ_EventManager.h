@@ -1,13 +1,18 @@
 // The event dungeons' state.
 #pragma once
 
+#include <cstdint>
+
 #include "Common/QZ_ReplyManager.h"
 
 // TODO: stand-in of the event dungeons' manager; its own subsystem reads the replies. Here: the
-// save on entering the background, the Changban dungeon's info request, and the registrations and
-// open-time requests the loading sends.
+// save on entering the background, the Changban dungeon's info request, the registrations and
+// open-time requests the loading sends, and the on-line flags of the two time-limited boss modes
+// (push 12501). Creating it registers 12501, so it hears the push before the main scene does.
 class QZ_EventManager : public QZ_ManagerSingleton<QZ_EventManager> {
 public:
+    static constexpr uint16_t kBossStatePush = 12501;
+
     static QZ_EventManager* getInstence() { return instance(); }
     static void destroyInstance() { drop(); }
 
@@ -22,7 +27,19 @@ public:
     // Request 12450, no fields (reply 12451).
     void cs_nanm_open_time();
 
+    bool getIsHulaoOnLine() const { return m_hulaoOnLine; }
+    void setIsHulaoOnLine(bool on) { m_hulaoOnLine = on; }
+    bool getIsNanMOnLine() const { return m_nanMOnLine; }
+    void setIsNanMOnLine(bool on) { m_nanMOnLine = on; }
+
+protected:
+    // 12501: u8 kind (1 HuLao, 2 NanMan), u8 state (1 on line, otherwise off line); a cut push
+    // changes nothing.
+    void onReply(uint16_t number, SerBuffer* buffer) override;
+
 private:
     friend class QZ_ManagerSingleton<QZ_EventManager>;
     QZ_EventManager();
+    bool m_hulaoOnLine = false;
+    bool m_nanMOnLine = false;
 };

@@ -60,6 +60,8 @@ ItemManager::ItemManager() : m_templeteIndex(kTemplateIds, nullptr) {
         *list = ItemArray::create();
         (*list)->retain();
     }
+    m_daily = engine::Array::create();
+    m_daily->retain();
     if (!initItemTemplete()) engine::log("init ItemTemplete failed.");
     if (!initItemQualityCost()) engine::log("init item qualityCost failed.");
     if (!initItemForge()) engine::log("init item itemforge failed.");
@@ -92,6 +94,8 @@ ItemManager::~ItemManager() {
     for (auto* r : m_levelRewards) r->release();
     for (auto* r : m_titleRewards) r->release();
     for (auto* r : m_guildRewards) r->release();
+    for (auto* r : m_dailyRewards) r->release();
+    engine::safeRelease(m_daily);
 }
 
 // Skips the frame header, logs the number and calls its handler.

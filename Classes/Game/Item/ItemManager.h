@@ -80,6 +80,7 @@ public:
     ItemArray* preciousArray;       // type 34
     ItemArray* preciousPieceArray;  // type 35
     ItemArray* canEquipTreaArray;   // the last getCanEquipTreaArray
+    ItemArray* boxArray;            // boxes, each counting its number. TODO: the split leaves it empty
     std::vector<uint64_t> eatItemArray;  // uids of the foods of the last eat request
     MultiEat multiEatArray;
     std::vector<uint16_t> enhanceLevelList;  // level gains of the last enhance reply
@@ -163,6 +164,26 @@ public:
     std::string attrConvertToDesValue(uint16_t type, float value) const;
     uint32_t getEnhanceItemCostByUID(uint64_t uid) const;
     uint32_t getItemCostByUID(uint64_t uid) const;
+
+    // --- daily rewards (ItemManagerDaily.cpp)
+    // TODO: the daily list is filled by 11002 and 11006 and the login table by
+    // initDailyRewardTemplete once the activities build them; until then callers fill them.
+    // The daily states (DailyRewardValue: type 1 title, 2 login, 3 level; value; claim state).
+    engine::Array* getDailyArray() const { return m_daily; }
+    // The login reward rows ("xml/item/reward_daily.xml").
+    const std::vector<RewardTemplete*>& getDailyRewardArray() const { return m_dailyRewards; }
+    // The first row of the table whose id is the value, or none.
+    static RewardTemplete* findRewardTemplete(const std::vector<RewardTemplete*>& rows, int id);
+    uint8_t getDailyGuildState() const { return m_dailyGuildState; }
+    void setDailyGuildState(uint8_t v) { m_dailyGuildState = v; }
+    uint16_t getDailyGuildLv() const { return m_dailyGuildLv; }
+    void setDailyGuildLv(uint16_t v) { m_dailyGuildLv = v; }
+    // TODO: the owning tables, for callers that add rows (retained) until the files hold them.
+    static void addRewardRow(std::vector<RewardTemplete*>& table, RewardTemplete* row);
+    std::vector<RewardTemplete*>& dailyRewardTable() { return m_dailyRewards; }
+    std::vector<RewardTemplete*>& titleRewardTable() { return m_titleRewards; }
+    std::vector<RewardTemplete*>& levelRewardTable() { return m_levelRewards; }
+    std::vector<RewardTemplete*>& guildRewardTable() { return m_guildRewards; }
 
     // --- local bag changes (each re-splits the bag, without sorting)
     void removeItemByUID(uint64_t uid);
@@ -288,4 +309,8 @@ private:
     std::vector<RewardTemplete*> m_levelRewards;
     std::vector<RewardTemplete*> m_titleRewards;
     std::vector<RewardTemplete*> m_guildRewards;
+    engine::Array* m_daily = nullptr;             // retained
+    std::vector<RewardTemplete*> m_dailyRewards;  // owning
+    uint8_t m_dailyGuildState = 0;
+    uint16_t m_dailyGuildLv = 0;
 };

@@ -36,7 +36,7 @@ int ItemManager::typeOf(ItemData* item) const {
 std::vector<ItemArray**> ItemManager::lists() {
     return {&itemDataArray,  &equipArray,     &equipArray1,   &equipArray2,     &equipArray3,
             &treasureArray,  &runeArray,      &assisItemArray, &otherItemArray, &equipPieceArray,
-            &gerPieceArray,  &preciousArray,  &preciousPieceArray, &canEquipTreaArray};
+            &gerPieceArray,  &preciousArray,  &preciousPieceArray, &canEquipTreaArray, &boxArray};
 }
 
 // Rebuilds every list from the bag in bag order. Items that go to the front of the other-items

@@ -241,7 +241,7 @@ void QZ_RoleData::BagMaxGoEqu(engine::Ref*) {
     QZ_SceneMain* main = QZ_SceneMain::getRunning();
     if (!main) return;
     main->enterLayer(1, 3, false);
-    if (QZ_LayerMain* layer = main->getSubLayer()) layer->enterSubLayer(3);
+    if (auto* layer = dynamic_cast<QZ_LayerMain*>(main->getLayerMain())) layer->enterSubLayer(3);
 }
 
 // 10106: u8 result; u8 kind; when the result is 1: u16 new counter; u16 new purchase count (a

@@ -1,10 +1,10 @@
 // The first-recharge window.
 #pragma once
 
-#include "engine/Layer.h"
+#include "Game/UI/QZ_PlaceholderWindow.h"
 
-// TODO: stand-in of the first-recharge window; its layout, rewards and buttons are missing.
-class QZ_LayerFirstRecharge : public engine::Layer {
+// TODO: stand-in until the shops subsystem builds the window; it logs its class.
+class QZ_LayerFirstRecharge : public QZ_PlaceholderWindow {
 public:
-    ENGINE_CREATE_FUNC(QZ_LayerFirstRecharge)
+    static QZ_LayerFirstRecharge* create() { return make<QZ_LayerFirstRecharge>("QZ_LayerFirstRecharge"); }
 };

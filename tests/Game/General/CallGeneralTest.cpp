@@ -165,7 +165,7 @@ TEST_F(CallGeneralTest, TurningAllWithTheTokenAmongTheDrawsDeductsNothing) {
 
 TEST_F(CallGeneralTest, PayDialogAndResultTips) {
     engine::Scene* scene = runNewScene();
-    QZ_SceneMain* main = QZ_SceneMain::create();
+    QZ_SceneMain* main = QZ_SceneMain::create(scene);
     scene->addChild(main, 0, QZ_SceneMain::kTag);
     deal();
     wire->reply(11106).u8(2).push();
@@ -180,8 +180,9 @@ TEST_F(CallGeneralTest, PayDialogAndResultTips) {
     wire->reply(11108).u8(4).push();
     wire->reply(11108).u8(2).push();
     step();
+    // The last box is the coin warning of sub-type 12 (its texts are not among this fixture's).
     EXPECT_EQ(messages(), "removeALLMessage\nremoveALLMessage\nconfirm(Tip|Busy|Fine)\n"
-                          "removeALLMessage\nconfirm(Tip|RefreshBusy|Fine)");
+                          "removeALLMessage\nconfirm(Tip|RefreshBusy|Fine)\nremoveALLMessage\nconfirm(||OK|)");
     EXPECT_TRUE(log.contains("WarningManager::GoNoticeWarning subtype=12 type=0"));
 }
 

@@ -30,6 +30,8 @@
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
 #include "Game/Main/QZ_SceneMain.h"
+#include "support/MainSceneCleanup.h"
+#include "Common/ShellCallHelper.h"
 #include "Game/UI/WarningManager.h"
 #include "engine/FileUtils.h"
 #include "support/EngineFixture.h"
@@ -66,6 +68,8 @@ inline void destroyManagers() {
     QZ_RoleData::destroyInstance();
     QZ_DescriptionCommonTable::destroyInstance();
     QZ_Message::purge();
+    testsupport::destroyMainSceneSingletons();
+    ShellCallHelper::destroyInstance();  // the main scene's float-window calls make it
 }
 
 class GeneralTest : public testsupport::EngineFixture {

@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/NodeSearch.h"
 #include "engine/Scene.h"
+#include "support/MainSceneCleanup.h"
 #include "support/ShippedResources.h"
 #include "support/XbTwin.h"
 
@@ -56,6 +57,7 @@ void EnterTest::TearDown() {
     step();
     QZ_SceneLoading::clearData();
     EXPECT_EQ(QZ_LiveManagerCount::get(), 0) << "a manager of the loading outlived the teardown";
+    testsupport::destroyMainSceneSingletons();  // what an entered main scene made on first use
     QZ_NotificationManager::destroyInstance();
     QZ_ServerList::destroyInstance();
     QZ_DirtyWordsCheck::destroyInstance();

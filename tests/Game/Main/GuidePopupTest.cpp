@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/QZ_TextMgr.h"
+#include "Common/ShellCallHelper.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerEnhance.h"
@@ -18,6 +19,8 @@
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/UIFixture.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "support/MainSceneCleanup.h"
 
 namespace {
 
@@ -39,17 +42,20 @@ protected:
         std::string lines;
         for (int k = 50000100; k <= 50000140; ++k) lines += std::to_string(k) + "=" + std::to_string(k) + "\n";
         QZ_TextMgr::getInstance()->loadTextFromBytes(lines.data(), lines.size());
-        m_main = QZ_SceneMain::create();
+        m_main = QZ_SceneMain::create(scene());
         scene()->addChild(m_main, 0, QZ_SceneMain::kTag);
         m_main->enterLayer(1, 0, false);
         step();
     }
     void TearDown() override {
         QZ_LayerAutoMatic::clearRecords();
-        QZ_TeamData::destroyInstance();
+        if (engine::Scene* s = scene()) s->removeAllChildren();
+        step();
+        testsupport::destroyMainSceneSingletons();  // what the main scene made on first use
+        ShellCallHelper::destroyInstance();          // the main scene's float window made it
         UIFixture::TearDown();
     }
-    QZ_LayerMain* mainLayer() const { return m_main->getSubLayer(); }
+    QZ_LayerMain* mainLayer() const { return dynamic_cast<QZ_LayerMain*>(m_main->getSubLayer()); }
     // The guide of the values, pushed on the main layer as the main layer opens it.
     GuideProbe* open(std::initializer_list<unsigned long long> list) {
         unsigned long long values[QZ_LayerAutoMatic::kKinds] = {};
@@ -176,26 +182,35 @@ TEST_F(GuideTest, GoingFromKind5_PutsTheTreasureEnhancementOnTheMainLayer) {
 }
 
 TEST_F(GuideTest, Kinds4And6_OpenARouterScreenAndKeepThePopup) {
+    // The router puts the group's screen in the main layer's place; the popup stays on the old one.
     GuideProbe* guide = open({0, 0, 0, 0, 4});
+    QZ_LayerMain* before = mainLayer();
+    engine::RetainScope keep(before);
     guide->onGoIndexClick(nullptr);
     EXPECT_EQ(m_main->getMainLayerStatus(), 3);
     EXPECT_EQ(m_main->getSubLayerStatus(), 32);
-    EXPECT_EQ(guide->getParent(), mainLayer());
-    guide->popLayer(false);
+    EXPECT_EQ(guide->getParent(), before);
+    m_main->enterLayer(1, 0, false);
     step();
     GuideProbe* formation = open({0, 0, 0, 0, 0, 0, 6});
+    QZ_LayerMain* second = mainLayer();
+    engine::RetainScope keepSecond(second);
     formation->onGoIndexClick(nullptr);
     EXPECT_EQ(m_main->getMainLayerStatus(), 4);
     EXPECT_EQ(m_main->getSubLayerStatus(), 52);
-    EXPECT_EQ(formation->getParent(), mainLayer());
+    EXPECT_EQ(formation->getParent(), second);
 }
 
 TEST_F(GuideTest, Kinds0And7_OpenTheMainLayersScreens) {
     GuideProbe* guide = open({3});
     EXPECT_EQ(guide->title(), "50000107");
+    QZ_LayerMain* layer = mainLayer();
+    engine::RetainScope keep(layer);
     guide->onGoIndexClick(nullptr);
-    EXPECT_EQ(mainLayer()->getCurrentChannel(), 9);
+    EXPECT_EQ(layer->getCurrentChannel(), 9);  // the line-up screen then stands in its place
     EXPECT_EQ(guide->getParent(), nullptr);
+    m_main->enterLayer(1, 0, false);
+    step();
     GuideProbe* other = open({0, 0, 0, 0, 0, 0, 0, 8});
     EXPECT_EQ(other->title(), "50000128");
     EXPECT_EQ(other->text(), "50000129");

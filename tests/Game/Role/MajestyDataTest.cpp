@@ -34,10 +34,14 @@ protected:
     // A running main scene, whose header counts the talent marker's refreshes.
     QZ_LayerRoleInfoHeader* runMain() {
         engine::Scene* scene = runNewScene();
-        QZ_SceneMain* main = QZ_SceneMain::create();
+        QZ_SceneMain* main = QZ_SceneMain::create(scene);
         scene->addChild(main, 0, QZ_SceneMain::kTag);
+        m_refreshesAtStart = main->getLayerRoleInfoHeader()->getTalentRefreshCount();
         return main->getLayerRoleInfoHeader();
     }
+    // The header's talent-mark refreshes since runMain (its own initial fill not counted).
+    int refreshes(QZ_LayerRoleInfoHeader* header) const { return header->getTalentRefreshCount() - m_refreshesAtStart; }
+    int m_refreshesAtStart = 0;
     void deliver(const testsupport::WireFrame& frame) {
         frame.push();
         step();
@@ -119,7 +123,7 @@ TEST_F(MajestyTest, InfoWithChosenZeroKeepsTheChoiceAndAppliesTheLevels) {
     EXPECT_EQ(level(4), 9);
     EXPECT_EQ(majesty()->getNowTalentMaxLv(), 9);
     EXPECT_TRUE(majesty()->getIsInfoRequest());
-    EXPECT_EQ(header->getTalentRefreshCount(), 1);
+    EXPECT_EQ(refreshes(header), 1);
     deliver(wire->reply(15402).u32(10402).u16(0));
     EXPECT_EQ(majesty()->getCurrentChooseId(), 104);
     EXPECT_EQ(majesty()->getCurrentChooseLv(), 2);
@@ -133,7 +137,7 @@ TEST_F(MajestyTest, InfoWithNothingOnlyRefreshesTheMarker) {
     deliver(wire->reply(15402).u32(0).u16(0));
     for (int p = 0; p < 5; ++p) EXPECT_EQ(level(p), 0);
     EXPECT_EQ(majesty()->getCurrentChooseId(), 0);
-    EXPECT_EQ(header->getTalentRefreshCount(), 1);
+    EXPECT_EQ(refreshes(header), 1);
     EXPECT_TRUE(majesty()->getIsInfoRequest());
 }
 
@@ -172,7 +176,7 @@ TEST_F(MajestyTest, ChangeChoosesTheTalentAndAFailureStillRefreshesTheMarker) {
     deliver(wire->reply(15408).u32(1));
     EXPECT_EQ(majesty()->getCurrentChooseId(), 105);
     EXPECT_TRUE(messages().find("toast(T49)") != std::string::npos);
-    EXPECT_EQ(header->getTalentRefreshCount(), 2);
+    EXPECT_EQ(refreshes(header), 2);
 }
 
 TEST_F(MajestyTest, SameTalentOnTwoPositionsTakesTheLevelOnBoth) {

@@ -14,7 +14,6 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/Item/ItemManager.h"
-#include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Role/QZ_TitleManager.h"
@@ -23,6 +22,7 @@
 #include "Game/UI/QZ_MessageBox2.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/MainSceneCleanup.h"
 
 namespace roletest {
 
@@ -64,7 +64,7 @@ void RoleTest::TearDown() {
     QZ_MiningDataManager::destroyInstance();
     QZ_WorldWarData::destroyInstance();
     QZ_ChartsManager::destroyInstance();
-    QZ_TutorialManager::destroyInstance();  // the main layer, a window, checks the tutorial on entering
+    testsupport::destroyMainSceneSingletons();
     EngineFixture::TearDown();
 }
 

@@ -1,0 +1,10 @@
+// The general-fragment screen.
+#pragma once
+
+#include "Game/UI/QZ_PlaceholderWindow.h"
+
+// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments.
+class QZ_LayerGerUnion : public QZ_PlaceholderWindow {
+public:
+    static QZ_LayerGerUnion* create() { return make<QZ_LayerGerUnion>("QZ_LayerGerUnion"); }
+};

@@ -1,0 +1,10 @@
+// The treasure list screen.
+#pragma once
+
+#include "Game/UI/QZ_PlaceholderWindow.h"
+
+// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments.
+class QZ_LayerListTreasure : public QZ_PlaceholderWindow {
+public:
+    static QZ_LayerListTreasure* create(int type) { return make<QZ_LayerListTreasure>("QZ_LayerListTreasure", type); }
+};

@@ -1,0 +1,114 @@
+#include "MainFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "Common/QZ_TextMgr.h"
+#include "Common/ShellCallHelper.h"
+#include "Common/SocketClient.h"
+#include "Common/SocketHeartBit.h"
+#include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Login/QZ_LayerSettingMain.h"
+#include "Game/Main/QZ_LayerHome.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/UI/QZ_GameLoaders.h"
+#include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_MessageBox2.h"
+#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "support/MainSceneCleanup.h"
+#include "support/ShippedResources.h"
+
+namespace maintest {
+
+void loadTexts() {
+    std::string lines;
+    for (int k = 10000000; k <= 10000700; ++k) lines += std::to_string(k) + "=" + std::to_string(k) + "\n";
+    for (int base : {30000000, 60000000, 70000000, 80000000})
+        for (int k = base; k <= base + 700; ++k) lines += std::to_string(k) + "=" + std::to_string(k) + "\n";
+    lines += "10000217=G%d\n10000218=L%d\n10000468=H%d\n70000065=T%d\n80000107=%s|%s\n30000545=%d万\n";
+    QZ_TextMgr::getInstance()->loadTextFromBytes(lines.data(), lines.size());
+}
+
+void MainTest::SetUp() {
+    WidgetFixture::SetUp();
+    QZ_GameLoaders::registerAll();
+    ASSERT_TRUE(testsupport::copyShippedFolder("ccbfiles", resourceRoot()));
+    std::ifstream table(std::string(QZ_RESOURCES_DIR) + "/xml/index_icon.xml");
+    std::stringstream text;
+    text << table.rdbuf();
+    writeResource("xml/index_icon.xml", text.str());
+    loadTexts();
+    m_wire = std::make_unique<testsupport::WireHarness>();
+    QZ_RoleData::getInstance()->setLevel(11);
+    // No tutorial step waits: the daily reward window does not open over the main layer.
+    QZ_TutorialManager::getInstance()->setStatusID(0, 999);
+    QZ_Message::sharedQZ_Message()->clearCalls();
+    QZ_PlaceholderWindow::clearOpened();
+}
+
+void MainTest::TearDown() {
+    if (engine::Scene* s = engine::Director::getInstance()->getRunningScene()) s->removeAllChildren();
+    step();
+    testsupport::destroyMainSceneSingletons();
+    ShellCallHelper::destroyInstance();  // the float window's shell calls made it
+    m_wire.reset();
+    WidgetFixture::TearDown();
+}
+
+QZ_SceneMain* MainTest::runMain() {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getRunningScene())
+        director->replaceScene(QZ_SceneMain::scene());
+    else
+        director->runWithScene(QZ_SceneMain::scene());
+    step();
+    return main();
+}
+
+QZ_LayerMain* MainTest::layer() const {
+    QZ_SceneMain* m = main();
+    return m ? dynamic_cast<QZ_LayerMain*>(m->getLayerMain()) : nullptr;
+}
+
+engine::Scene* MainTest::scene() const { return engine::Director::getInstance()->getRunningScene(); }
+
+std::string MainTest::prompts() const { return QZ_Message::sharedQZ_Message()->transcript(); }
+
+void MainTest::clearPrompts() { QZ_Message::sharedQZ_Message()->clearCalls(); }
+
+std::string MainTest::opened() const {
+    std::string out;
+    for (const std::string& s : QZ_PlaceholderWindow::opened()) out += (out.empty() ? "" : " ") + s;
+    return out;
+}
+
+void MainTest::clearOpened() { QZ_PlaceholderWindow::clearOpened(); }
+
+std::string MainTest::current() const {
+    QZ_SceneMain* m = main();
+    QZ_LayerWindow* w = m ? m->getLayerMain() : nullptr;
+    if (!w) return "none";
+    if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
+    if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
+    if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
+    if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
+    return "window";
+}
+
+QZ_MessageBox2* MainTest::box() const {
+    engine::Scene* s = scene();
+    return s ? dynamic_cast<QZ_MessageBox2*>(s->getChildByTag(QZ_Message::kTagBox)) : nullptr;
+}
+
+void MainTest::pressFirst() {
+    QZ_MessageBox2* b = box();
+    ASSERT_NE(b, nullptr) << "no confirm box";
+    if (b->hasTwoButtons()) b->onConfirmClicked(nullptr);
+    else b->onConfirmClicked2(nullptr);
+}
+
+void MainTest::serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
+
+}  // namespace maintest

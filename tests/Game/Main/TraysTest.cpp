@@ -1,0 +1,174 @@
+// The main layer's icon trays: the grid, hidden icons, the toggles, the factory count-down, the
+// achievement rule and the special activity's frames.
+#include <gtest/gtest.h>
+
+#include "Common/SocketClient.h"
+#include "Common/SocketHeartBit.h"
+#include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/QZ_ArmamentConfig.h"
+#include "Game/Item/QZ_FactorySystemData.h"
+#include "Game/Main/MainRules.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "MainFixture.h"
+#include "engine/LabelTTF.h"
+#include "engine/MenuItemImage.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+
+namespace maintest {
+namespace {
+
+class TraysTest : public MainTest {
+protected:
+    // Tray 1 with seven icons of ids 101 ... 107 (no rule hides them).
+    QZ_LayerMain* sevenIcons() {
+        std::string xml = "<root><IndexIcon Type=\"1\">";
+        for (int id = 101; id <= 107; ++id)
+            xml += "<Icon Id=\"" + std::to_string(id) + "\" Ccbi=\"obj_index_icon_task.ccbi\"/>";
+        writeResource("xml/index_icon.xml", xml + "</IndexIcon></root>");
+        ItemManager::destroyInstance();
+        runMain();
+        QZ_LayerMain* l = layer();
+        l->getTrayContainer(1)->setContentSize(engine::Size(250, 200));
+        l->sortIndexIcon(1);
+        return l;
+    }
+    static engine::Point at(QZ_LayerMain* l, int id) { return l->getTrayContainer(1)->getChildByTag(id)->getPosition(); }
+    static void setNow(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
+};
+
+TEST_F(TraysTest, SevenIconsInWidth250_FiveColumnsTwoRows) {
+    QZ_LayerMain* l = sevenIcons();
+    const float xs[] = {25, 75, 125, 175, 225, 25, 75};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_FLOAT_EQ(at(l, 101 + i).x, xs[i]) << i;
+        EXPECT_FLOAT_EQ(at(l, 101 + i).y, i < 5 ? 200 - 34.5f : 200 - 99.5f) << i;
+    }
+}
+
+TEST_F(TraysTest, HiddenIcon_FreesItsPlace) {
+    QZ_LayerMain* l = sevenIcons();
+    l->getTrayContainer(1)->getChildByTag(102)->setVisible(false);
+    l->sortIndexIcon(1);
+    EXPECT_FLOAT_EQ(at(l, 103).x, 75);
+    EXPECT_FLOAT_EQ(at(l, 106).x, 225);
+    EXPECT_FLOAT_EQ(at(l, 107).x, 25);
+    EXPECT_FLOAT_EQ(at(l, 107).y, 200 - 99.5f);
+}
+
+TEST_F(TraysTest, Toggles_OneTrayOpenAtATime_ClicksWaitForTheAnimation) {
+    runMain();
+    QZ_LayerMain* l = layer();
+    l->OnClickEnhance(nullptr);
+    EXPECT_EQ(l->getOpenTray(), 1);
+    EXPECT_TRUE(l->isTrayAnimating());
+    l->OnClickWalwere(nullptr);
+    EXPECT_EQ(l->getOpenTray(), 1) << "ignored while the tray moves";
+    frames().runFor(QZ_LayerMain::kTrayAnimSeconds + 0.1);
+    EXPECT_FALSE(l->isTrayAnimating());
+    l->OnClickWalwere(nullptr);
+    frames().runFor(QZ_LayerMain::kTrayAnimSeconds + 0.1);
+    EXPECT_EQ(l->getOpenTray(), 2);
+    l->OnClickWalwere(nullptr);
+    frames().runFor(QZ_LayerMain::kTrayAnimSeconds + 0.1);
+    EXPECT_EQ(l->getOpenTray(), -1);
+}
+
+TEST_F(TraysTest, FactoryCountDown_HoursMinutesSeconds_ThenReadyAndStops) {
+    setNow(1000000);
+    QZ_FactorySystemData* factory = QZ_FactorySystemData::getInstance();
+    factory->setFactoryIsBegin(true);
+    factory->getArmamentList(0)->addObject(QZ_ArmamentConfig::create(true));
+    factory->setFinishTime(1000000 + 3725);
+    runMain();
+    QZ_LayerMain* l = layer();
+    engine::LabelTTF* label = l->getLabelMember(QZ_LayerMain::kLabelTime);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "01:02:05");
+    EXPECT_TRUE(l->isScheduled(schedule_selector(QZ_LayerMain::TimeTick)));
+    setNow(1000000 + 3726);
+    l->TimeTick(1);
+    EXPECT_EQ(label->getString(), "可以领取!");
+    EXPECT_FALSE(l->isScheduled(schedule_selector(QZ_LayerMain::TimeTick)));
+}
+
+// Type 106 counts down: reached while the target is at least the progress.
+TEST_F(TraysTest, CountDownAchievement_ReachedAtFiveNotAtSix) {
+    QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
+    auto* t = new QZ_AchievementTemplete();
+    t->setAchievementId(7);
+    t->setAchievementTimes(5);
+    t->setAchievementType(static_cast<AchievementType>(106));
+    achievements->addTemplete(7, t);
+    t->release();
+    auto* a = new QZ_AchievementData();
+    a->setAchievementsId(7);
+    a->setAchievementCompleteTimes(5);
+    achievements->getAchievementArray()->addObject(a);
+    a->release();
+    EXPECT_TRUE(MainRules::achievementClaimable());
+    a->setAchievementCompleteTimes(6);
+    EXPECT_FALSE(MainRules::achievementClaimable());
+}
+
+TEST_F(TraysTest, InviteShareDot_OnlyAfterMoreThanSevenDays) {
+    setNow(2000000);
+    QZ_RoleData::getInstance()->setLastWeiXinShareSec(2000000 - 604800);
+    wire().reply(10125).u16(1).u8(2).push();  // settings code 2: the invite icon shows
+    step();
+    runMain();
+    QZ_LayerMain* l = layer();
+    engine::Node* dot = l->getNodeMember(QZ_LayerMain::kInviteEfc);
+    ASSERT_NE(dot, nullptr);
+    l->checkInviteEffect();
+    EXPECT_FALSE(dot->isVisible()) << "exactly seven days";
+    QZ_RoleData::getInstance()->setLastWeiXinShareSec(2000000 - 604801);
+    l->checkInviteEffect();
+    EXPECT_TRUE(dot->isVisible());
+}
+
+struct IconCase {
+    const char* name;
+    const char* normal;
+    const char* selected;
+    bool normalChanged;
+    bool selectedChanged;
+};
+
+class SpecialIconTest : public TraysTest, public testing::WithParamInterface<IconCase> {};
+
+TEST_P(SpecialIconTest, FramesFromTheTwoStrings) {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    engine::SpriteFrame* n = engine::SpriteFrame::create("n.png", engine::Rect(0, 0, 4, 4));
+    engine::SpriteFrame* s = engine::SpriteFrame::create("s.png", engine::Rect(0, 0, 4, 4));
+    cache->addSpriteFrame(n, "n.png");
+    cache->addSpriteFrame(s, "s.png");
+    QZ_MoneyEevntManager* events = QZ_MoneyEevntManager::getInstance();
+    events->getActivityList()->addObject(engine::Array::create());
+    events->setSpecialIcon({GetParam().normal, GetParam().selected});
+    runMain();
+    QZ_LayerMain* l = layer();
+    engine::MenuItemImage* menu = l->getSpecialActivityMenu();
+    ASSERT_NE(menu, nullptr);
+    l->applySpecialIconFrames();
+    auto shows = [](engine::Node* image, engine::SpriteFrame* frame) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(image);
+        return sprite && sprite->isFrameDisplayed(frame);
+    };
+    EXPECT_EQ(shows(menu->getNormalImage(), n), GetParam().normalChanged);
+    EXPECT_EQ(shows(menu->getSelectedImage(), s), GetParam().selectedChanged);
+    cache->removeSpriteFrames();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, SpecialIconTest,
+    testing::Values(IconCase{"BothFound", "sheet/a/n.png", "sheet/a/s.png", true, true},
+                    IconCase{"NoSlash", "n.png", "s.png", false, false},
+                    IconCase{"SecondShorterThanTheCut", "sheet/a/n.png", "x/s", true, false}),
+    [](const testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace maintest

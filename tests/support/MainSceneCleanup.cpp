@@ -1,0 +1,85 @@
+#include "support/MainSceneCleanup.h"
+
+#include "Common/QZ_DescriptionCommonTable.h"
+#include "Common/QZ_SDKFactory.h"
+#include "Game/Activity/ExploreManager.h"
+#include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Activity/QZ_DataAnniversary.h"
+#include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Activity/QZ_OldUserReturnData.h"
+#include "Game/Activity/QZ_OnlineRewardData.h"
+#include "Game/Activity/QZ_SevenConsumeManager.h"
+#include "Game/Activity/QZ_SignData.h"
+#include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Campaign/QZ_ChapterManager.h"
+#include "Game/Campaign/QZ_DataWanted.h"
+#include "Game/Dungeon/QZ_EventManager.h"
+#include "Game/Dungeon/QZ_MiningDataManager.h"
+#include "Game/Dungeon/QZ_TerraceData.h"
+#include "Game/General/QZ_DestinyManager.h"
+#include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_StarGerManager.h"
+#include "Game/Guild/QZ_GuildDataManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/QZ_DataSmeltManager.h"
+#include "Game/Item/QZ_FactorySystemData.h"
+#include "Game/Item/QZ_TreasureScrambleManager.h"
+#include "Game/Login/QZ_ServerList.h"
+#include "Game/Role/QZ_MajestyData.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Role/QZ_TitleManager.h"
+#include "Game/Shop/QZ_MammonData.h"
+#include "Game/Social/QZ_ChartsManager.h"
+#include "Game/Social/QZ_FriendManager.h"
+#include "Game/Team/QZ_TeamData.h"
+#include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "Game/UI/WarningManager.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace testsupport {
+
+// The running scene's screens leave first: their exit hooks still reach the services.
+void destroyMainSceneSingletons() {
+    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->removeAllChildren();
+    QZ_Message::purge();
+    WarningManager::destroyInstance();
+    QZ_EventManager::destroyInstance();
+    QZ_MoneyEevntManager::destroyInstance();
+    QZ_TutorialManager::destroyInstance();
+    QZ_ServerList::destroyInstance();
+    QZ_TeamData::destroyInstance();
+    ItemManager::destroyInstance();
+    QZ_StarGerManager::destroyInstance();
+    QZ_GerManager::destroyInstance();
+    QZ_DestinyManager::purgeData();
+    QZ_DescriptionCommonTable::destroyInstance();
+    QZ_SDKFactory::destroyInstance();
+    QZ_MajestyData::destroyInstance();
+    QZ_TitleManager::purgeData();
+    QZ_DataAnniversary::destroyInstance();
+    QZ_MammonData::destroyInstance();
+    QZ_FactorySystemData::destroyInstance();
+    QZ_DataSmeltManager::destroyInstance();
+    QZ_TreasureScrambleManager::destroyInstance();
+    QZ_SignData::destroyInstance();
+    QZ_TaskManager::destroyInstance();
+    QZ_AchievementManager::destroyInstance();
+    ExploreManager::destroyInstance();
+    QZ_OldUserReturnData::destroyInstance();
+    QZ_OnlineRewardData::destroyInstance();
+    QZ_SevenConsumeManager::destroyInstance();
+    QZ_GuildDataManager::destroyInstance();
+    QZ_ChartsManager::destroyInstance();
+    QZ_FriendManager::destroyInstance();
+    QZ_MiningDataManager::destroyInstance();
+    QZ_ChapterManager::destroyInstance();
+    QZ_DataWanted::destroyInstance();
+    QZ_TerraceData::destroyInstance();
+    QZ_RoleData::destroyInstance();
+    QZ_PlaceholderWindow::clearOpened();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,101 @@
+"""The main scene: the smallest valid replies to what the main scene and main layer ask on opening,
+and the boss-state push and role updates on command.
+
+11901 cs_activity_get_list: no fields. -> 11902: u16 count of events (none here).
+15604 cs_sign_info: no fields.         -> 15605: u8 result 2 (closed), u8 day of the month, u16
+                                          signed days (none), u32 luxury count, u8 recharged today,
+                                          u8 luxury taken, u32 highest claimed tier.
+11945 cs_activity_sign_emperor_info: no fields.
+                                       -> 11946: u8 signed today, u8 sign days, u8 box taken, u8 is
+                                          emperor, str emperor name (all 0, no emperor).
+15901 cs_fortune_info: no fields.      -> 15902: u32 open flag 0, u32 start, u32 stop, u32 fortune id,
+                                          u32 price, u32 maximum, u8 times left (all 0).
+
+Control routes (every connected client):
+  POST /dev/boss?kind=K&state=S   pushes 12501: u8 kind (1 first boss, 2 second), u8 state (1 on line).
+  POST /dev/role?field=F&value=V  pushes a role update and stores it in the role: field "level"
+                                  (10107: u16 level, u16 highest general and item level), "exp"
+                                  (10108: u64), "coin" (10109: u32), "reputation" (10110: u32),
+                                  "gold" (10111: u32), "vip" (10113: u8).
+"""
+import time
+
+from ..registry import on, route
+from ..wire import Writer
+from .role import role_state
+
+ROLE_PUSHES = {
+    "level": 10107, "exp": 10108, "coin": 10109, "reputation": 10110, "gold": 10111, "vip": 10113,
+}
+
+
+@on(11901, "activity_get_list")
+def activity_get_list(session, reader):
+    session.reply(11902, Writer().u16(0))
+
+
+@on(11945, "activity_sign_emperor_info")
+def activity_sign_emperor_info(session, reader):
+    session.reply(11946, Writer().u8(0).u8(0).u8(0).u8(0).string(""))
+
+
+@on(15604, "sign_info")
+def sign_info(session, reader):
+    day = time.localtime().tm_mday
+    session.reply(15605, Writer().u8(2).u8(day).u16(0).u32(0).u8(0).u8(0).u32(0))
+
+
+@on(15901, "fortune_info")
+def fortune_info(session, reader):
+    session.reply(15902, Writer().u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u8(0))
+
+
+def boss_state(kind, state):
+    return Writer().u8(kind).u8(state)
+
+
+def role_update(session, field, value):
+    """The push of one role field; the value is stored in the session's role first."""
+    role = role_state(session)
+    role[field] = value
+    if field == "level":
+        return Writer().u16(value).u16(role["max_level"])
+    if field == "exp":
+        return Writer().u64(value)
+    if field == "vip":
+        return Writer().u8(value)
+    return Writer().u32(value)
+
+
+def _text(body):
+    return 200, {"Content-Type": "text/plain"}, body
+
+
+@route("POST", "/dev/boss")
+def push_boss(request):
+    try:
+        kind, state = int(request.query.get("kind", "1")), int(request.query.get("state", "1"))
+    except ValueError:
+        return 400, {"Content-Type": "text/plain"}, "kind and state are numbers"
+    if not (0 <= kind <= 255 and 0 <= state <= 255):
+        return 400, {"Content-Type": "text/plain"}, "kind and state are bytes"
+    for s in list(request.server.game.sessions):
+        s.push(12501, boss_state(kind, state))
+    return _text("pushed 12501")
+
+
+@route("POST", "/dev/role")
+def push_role(request):
+    field = request.query.get("field", "")
+    if field not in ROLE_PUSHES:
+        return 400, {"Content-Type": "text/plain"}, "field is one of " + ", ".join(sorted(ROLE_PUSHES))
+    try:
+        value = int(request.query.get("value", ""))
+    except ValueError:
+        return 400, {"Content-Type": "text/plain"}, "value is a number"
+    limit = {"level": 0xFFFF, "vip": 0xFF, "exp": 2 ** 64 - 1}.get(field, 2 ** 32 - 1)
+    if not 0 <= value <= limit:
+        return 400, {"Content-Type": "text/plain"}, "value out of range"
+    for s in list(request.server.game.sessions):
+        s.push(ROLE_PUSHES[field], role_update(s, field, value))
+    return _text("pushed %d" % ROLE_PUSHES[field])

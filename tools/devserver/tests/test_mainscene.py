@@ -1,0 +1,66 @@
+"""The main scene's answers and pushes of the dev server, played through a real connection to it."""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+from qzdev import handlers  # noqa: E402
+from qzdev.http import Request  # noqa: E402
+from harness import ServerCase  # noqa: E402
+
+
+class Dev:
+    def __init__(self, game):
+        self.game = game
+
+
+class MainSceneTest(ServerCase):
+    def post(self, fn, **query):
+        return fn(Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
+
+    def wait_session(self):
+        for _ in range(100):
+            if self.server.sessions:
+                return
+            time.sleep(0.01)
+
+    def test_opening_requests_get_their_smallest_replies(self):
+        for number in (11901, 15604, 15901, 11945):
+            self.client.send(number)
+        got = [self.client.recv() for _ in range(4)]
+        self.assertEqual([n for n, _ in got], [11902, 15605, 15902, 11946])
+        emperor = got[3][1]
+        self.assertEqual((emperor.u8(), emperor.u8(), emperor.u8(), emperor.u8(), emperor.u16(), emperor.remaining()),
+                         (0, 0, 0, 0, 0, 0))
+        self.assertEqual((got[0][1].u16(), got[0][1].remaining()), (0, 0))
+        sign = got[1][1]
+        self.assertEqual(sign.u8(), 2)
+        self.assertTrue(1 <= sign.u8() <= 31)
+        self.assertEqual((sign.u16(), sign.u32(), sign.u8(), sign.u8(), sign.u32(), sign.remaining()),
+                         (0, 0, 0, 0, 0, 0))
+        self.assertEqual(got[2][1].remaining(), 25)
+
+    def test_boss_and_role_pushes_on_command(self):
+        self.wait_session()
+        status, _, _ = self.post(handlers.mainscene.push_boss, kind=1, state=1)
+        self.assertEqual(status, 200)
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u8(), r.remaining()), (12501, 1, 1, 0))
+        self.assertEqual(self.post(handlers.mainscene.push_role, field="level", value=12)[0], 200)
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u16(), r.u16(), r.remaining()), (10107, 12, 100, 0))
+        self.post(handlers.mainscene.push_role, field="exp", value=5)
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u64(), r.remaining()), (10108, 5, 0))
+        self.assertEqual(self.server.sessions[0].player["role"]["level"], 12)
+
+    def test_bad_commands_are_refused(self):
+        self.assertEqual(self.post(handlers.mainscene.push_role, field="name", value=1)[0], 400)
+        self.assertEqual(self.post(handlers.mainscene.push_role, field="vip", value=256)[0], 400)
+        self.assertEqual(self.post(handlers.mainscene.push_boss, kind="x")[0], 400)
+
+
+if __name__ == "__main__":
+    unittest.main()
