@@ -74,6 +74,10 @@ bool RoadScript::parse(const std::string& text, std::string& error) {
         } else if ((k == "tap" || k == "press" || k == "touch") && w.size() == 2) {
             step.kind = k == "tap" ? kTap : k == "press" ? kPress : kTouch;
             step.name = w[1];
+        } else if ((k == "tap" || k == "press") && w.size() == 4 && w[2] == "in") {
+            step.kind = k == "tap" ? kTap : kPress;
+            step.name = w[1];
+            step.text = w[3];
         } else if (k == "type" && w.size() >= 2) {
             step.kind = kType;
             step.name = w[1];
