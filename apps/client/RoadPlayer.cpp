@@ -63,7 +63,7 @@ bool RoadPlayer::holds(const Step& step, engine::Node*& node) {
         case RoadScript::kGone: return m_trace.query().shownOfClass(step.name) == nullptr;
         case RoadScript::kTop: return m_trace.topClass() == step.name;
         case RoadScript::kSent: return m_trace.sentCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
-        case RoadScript::kAnswered: return m_trace.answeredCount(step.name) > 0;
+        case RoadScript::kAnswered: return m_trace.answeredCount(step.name) >= static_cast<unsigned>(step.number);
         case RoadScript::kReceived:
             return m_trace.receivedCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
         case RoadScript::kFrames: return m_stepFrames >= step.number;

@@ -26,8 +26,8 @@
 //   end                  that differs between runs: role creation only for a new account)
 //   until CONDITION      step frames until it holds: screen CLASS, gone CLASS, top CLASS, box,
 //                        toast, sent NUMBER, received NUMBER (messages counted from the step's
-//                        start), answered TEXT (an HTTP answer came, in this run, to an address
-//                        holding TEXT)
+//                        start), answered TEXT [N] (N answers, one by default, came in this run
+//                        to addresses holding TEXT)
 // A waiting step that does not end within its limit fails the run; the limit holds in frames and
 // in wall time at 1/60 s a frame, so a run on the manual clock waits as long for the network.
 class RoadScript {
