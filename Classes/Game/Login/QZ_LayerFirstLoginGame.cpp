@@ -78,15 +78,7 @@ void QZ_LayerFirstLogin::onServerMsgRecv(engine::Node*, void* data) {
 // check multiplier, increment, modulus and start value. The check values are seeded whatever the
 // result (the socket client guards a modulus of 0); a cut reply seeds zeros.
 void QZ_LayerFirstLogin::sc_version(SerBuffer* b) {
-    uint8_t result = 0;
-    uint16_t values[4] = {0, 0, 0, 0};
-    b->ReadUINT8(result);
-    for (uint16_t& v : values) {
-        std::string unused;
-        b->ReadString(unused);
-        b->ReadUINT16(v);
-    }
-    if (SocketClient::isAlive()) SocketClient::getInstance()->seedProtoCheckValue(values[3], values[0], values[1], values[2]);
+    uint8_t result = QZ_SceneLoading::readVersion(b);
     engine::log("version result");
     if (result == 1) {
         cs_account_login();
@@ -112,17 +104,7 @@ void QZ_LayerFirstLogin::goUpdate(engine::Ref*) {
 // address, u16 server id.
 void QZ_LayerFirstLogin::cs_account_login() {
     message()->showMessage(text("10000039"), 5.0f);
-    QZ_ServerList* s = store();
-    SocketClient* client = SocketClient::getInstance();
-    SocketRequest* request = client->newRequest(LoginIds::kAccountLogin);
-    SerBuffer* b = request->getBuffer();
-    b->WriteUINT32(static_cast<uint32_t>(std::strtoull(s->getAccountID().c_str(), nullptr, 10)));
-    b->WriteUINT32(static_cast<uint32_t>(s->getValidTime()));
-    b->Write(s->getAccountName());
-    b->Write(s->getLoginTicket());
-    b->Write(SocketClient::getMacAddress());
-    b->WriteUINT16(QZ_ServerList::getNowServerID());
-    client->sendRequest(request);
+    QZ_SceneLoading::sendAccountLogin();
 }
 
 // 10002: u16 result; with result 1: u8 has-role, u8 has-first-general, u8 code flag (2 offers

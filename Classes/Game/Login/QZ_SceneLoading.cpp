@@ -121,7 +121,8 @@ void QZ_SceneLoading::onServerMsgRecv(engine::Node*, void* data) {
 }
 
 // 12302: u8 result, then four (string name, u16 value): the check value's multiplier, increment,
-// modulus and start value, which seed the request check value (a zero modulus is guarded there).
+// modulus and start value, which seed the request check value (a zero modulus is guarded there)
+// whatever the result; a cut reply seeds zeros.
 uint8_t QZ_SceneLoading::readVersion(SerBuffer* b) {
     uint8_t result = 0;
     uint16_t values[4] = {0, 0, 0, 0};
@@ -131,7 +132,7 @@ uint8_t QZ_SceneLoading::readVersion(SerBuffer* b) {
         b->ReadString(unused);
         b->ReadUINT16(v);
     }
-    SocketClient::getInstance()->seedProtoCheckValue(values[3], values[0], values[1], values[2]);
+    if (SocketClient::isAlive()) SocketClient::getInstance()->seedProtoCheckValue(values[3], values[0], values[1], values[2]);
     return result;
 }
 

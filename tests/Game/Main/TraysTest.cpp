@@ -1,11 +1,16 @@
-// The main layer's icon trays: the grid, hidden icons, the toggles, the factory count-down, the
-// achievement rule and the special activity's frames.
+// The main layer's icon trays: the grid, hidden icons, the toggles and their dots, the factory
+// count-down, the achievement rule and the special activity's frames.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/Activity/ExploreManager.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_ArmamentConfig.h"
 #include "Game/Item/QZ_FactorySystemData.h"
@@ -38,6 +43,30 @@ protected:
     }
     static engine::Point at(QZ_LayerMain* l, int id) { return l->getTrayContainer(1)->getChildByTag(id)->getPosition(); }
     static void setNow(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
+    // Gives both toggles of the main layout a normal frame "tray_n.png" and a selected frame
+    // "tray_s.png" (cached frames of two textures).
+    void toggleFrames() {
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        cache->addSpriteFrame(engine::SpriteFrame::create("tray_n.png", engine::Rect(0, 0, 4, 4)), "tray_n.png");
+        cache->addSpriteFrame(engine::SpriteFrame::create("tray_s.png", engine::Rect(4, 0, 4, 4)), "tray_s.png");
+        std::ifstream in(resourceRoot() + "/ccbfiles/gui_main_index.ccbi");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string layout = text.str();
+        const std::string frames =
+            "<dict><key>name</key><string>normalSpriteFrame</string><key>type</key><string>SpriteFrame</string>"
+            "<key>value</key><string>tray_n.png</string></dict>"
+            "<dict><key>name</key><string>selectedSpriteFrame</string><key>type</key><string>SpriteFrame</string>"
+            "<key>value</key><string>tray_s.png</string></dict>";
+        for (const char* member : {"<string>m_pMenuEnhance</string>", "<string>m_pMenuWelware</string>"}) {
+            size_t at = layout.find(member);
+            ASSERT_NE(at, std::string::npos) << member;
+            at = layout.find("<array>", at);
+            ASSERT_NE(at, std::string::npos) << member;
+            layout.insert(at + 7, frames);
+        }
+        writeResource("ccbfiles/gui_main_index.ccbi", layout);
+    }
 };
 
 TEST_F(TraysTest, SevenIconsInWidth250_FiveColumnsTwoRows) {
@@ -59,22 +88,72 @@ TEST_F(TraysTest, HiddenIcon_FreesItsPlace) {
     EXPECT_FLOAT_EQ(at(l, 107).y, 200 - 99.5f);
 }
 
-TEST_F(TraysTest, Toggles_OneTrayOpenAtATime_ClicksWaitForTheAnimation) {
+// One line per step: the open tray, whether a tray animation runs, each tray shown (+) or not (-),
+// each toggle's dot, and which frame each toggle's normal image shows (s selected, n normal).
+std::string trayState(QZ_LayerMain* l) {
+    auto mark = [](engine::Node* n) { return n && n->isVisible() ? "+" : "-"; };
+    auto frame = [](engine::MenuItemImage* toggle) {
+        auto* normal = dynamic_cast<engine::Sprite*>(toggle->getNormalImage());
+        engine::Node* selected = toggle->getSelectedImage();
+        return normal && selected && normal->isFrameDisplayed(selected->displayFrame()) ? "s" : "n";
+    };
+    return "open " + std::to_string(l->getOpenTray()) + (l->isTrayAnimating() ? " moving" : "") + " | trays " +
+           mark(l->getTrayContainer(1)) + mark(l->getTrayContainer(2)) + " | dots " +
+           mark(l->getNodeMember(QZ_LayerMain::kEnhanceNum)) + mark(l->getNodeMember(QZ_LayerMain::kWelwareNum)) +
+           " | toggles " + frame(l->getTrayToggle(1)) + frame(l->getTrayToggle(2)) + "\n";
+}
+
+// Explore data waits (icon 3, tray 1) and a task can be claimed (icon 5, tray 2): a closed tray's
+// toggle shows the dot, an open one never; an icon hidden by its rule gives no dot. Clicks during
+// a tray animation are ignored; a redraw keeps the open tray.
+TEST_F(TraysTest, ToggleSequence_OneTrayAtATime_DotOnlyWhileClosed) {
+    toggleFrames();
+    ExploreManager::getInstance()->setDataLength(1);
+    QZ_TaskManager::getInstance()->setTaskNum(1);
     runMain();
     QZ_LayerMain* l = layer();
-    l->OnClickEnhance(nullptr);
-    EXPECT_EQ(l->getOpenTray(), 1);
-    EXPECT_TRUE(l->isTrayAnimating());
-    l->OnClickWalwere(nullptr);
-    EXPECT_EQ(l->getOpenTray(), 1) << "ignored while the tray moves";
-    frames().runFor(QZ_LayerMain::kTrayAnimSeconds + 0.1);
-    EXPECT_FALSE(l->isTrayAnimating());
-    l->OnClickWalwere(nullptr);
-    frames().runFor(QZ_LayerMain::kTrayAnimSeconds + 0.1);
-    EXPECT_EQ(l->getOpenTray(), 2);
-    l->OnClickWalwere(nullptr);
-    frames().runFor(QZ_LayerMain::kTrayAnimSeconds + 0.1);
-    EXPECT_EQ(l->getOpenTray(), -1);
+    ASSERT_NE(l, nullptr);
+    ASSERT_NE(l->getTrayToggle(1), nullptr);
+    ASSERT_NE(l->getTrayToggle(2), nullptr);
+    std::string log = trayState(l);
+    auto click = [&](const char* name, void (QZ_LayerMain::*toggle)(engine::Ref*)) {
+        (l->*toggle)(nullptr);
+        log += std::string(name) + " " + trayState(l);
+    };
+    auto settle = [&] {
+        frames().runFor(QZ_LayerMain::kTrayAnimSeconds + 0.1);
+        log += "  " + trayState(l);
+    };
+    click("enhance", &QZ_LayerMain::OnClickEnhance);
+    click("welfare", &QZ_LayerMain::OnClickWalwere);  // ignored while the trays move
+    settle();
+    click("enhance", &QZ_LayerMain::OnClickEnhance);
+    settle();
+    click("enhance", &QZ_LayerMain::OnClickEnhance);
+    settle();
+    click("welfare", &QZ_LayerMain::OnClickWalwere);
+    settle();
+    click("welfare", &QZ_LayerMain::OnClickWalwere);
+    settle();
+    QZ_RoleData::getInstance()->setExploreLimit(20);  // icon 3 hides; its effect node stays shown
+    QZ_TaskManager::getInstance()->setTaskNum(0);
+    l->onResetWnd();
+    log += "redraw " + trayState(l);
+    EXPECT_EQ(log,
+              "open 2 | trays -+ | dots +- | toggles ns\n"
+              "enhance open 1 moving | trays ++ | dots -+ | toggles sn\n"
+              "welfare open 1 moving | trays ++ | dots -+ | toggles sn\n"
+              "  open 1 | trays +- | dots -+ | toggles sn\n"
+              "enhance open -1 moving | trays +- | dots ++ | toggles nn\n"
+              "  open -1 | trays -- | dots ++ | toggles nn\n"
+              "enhance open 1 moving | trays +- | dots -+ | toggles sn\n"
+              "  open 1 | trays +- | dots -+ | toggles sn\n"
+              "welfare open 2 moving | trays ++ | dots +- | toggles ns\n"
+              "  open 2 | trays -+ | dots +- | toggles ns\n"
+              "welfare open -1 moving | trays -+ | dots ++ | toggles nn\n"
+              "  open -1 | trays -- | dots ++ | toggles nn\n"
+              "redraw open -1 | trays -- | dots -- | toggles nn\n");
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
 }
 
 TEST_F(TraysTest, FactoryCountDown_HoursMinutesSeconds_ThenReadyAndStops) {
