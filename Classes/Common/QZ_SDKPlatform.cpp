@@ -5,6 +5,7 @@
 #include "Common/SettingKeys.h"
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
+#include "Game/Login/QZ_SceneLoading.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -135,10 +136,12 @@ void QZ_SDKPlatform::unregistDelegate(engine::Ref* delegate) {
 
 void QZ_SDKPlatform::openGameShop() { QZ_RoleData::getInstance()->goCharge(); }
 
+// Leaving the game: the role goes first, then every other manager the loading made (the loading
+// layer's teardown, which starts with the role), so no data of this login outlives it.
 void QZ_SDKPlatform::resetToLoginBackground(bool popToRoot) {
     engine::Director* director = engine::Director::getInstance();
     if (popToRoot) director->popToRootScene();
-    QZ_RoleData::destroyInstance();
+    QZ_SceneLoading::UnloadInstance();
     QZ_ServerList::destroyInstance();
     SocketClient::destroyInstance();
     engine::SettingsStore::getInstance()->setBoolForKey(SettingKeys::kGameInitOver, false);

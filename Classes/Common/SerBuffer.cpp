@@ -43,7 +43,10 @@ bool SerBuffer::WriteEnd() {
 
 // n raw bytes; false with out and the position untouched when fewer remain.
 bool SerBuffer::Read(void* out, uint32_t n) {
-    if (Remaining() < n) return false;
+    if (Remaining() < n) {
+        m_shortRead = true;
+        return false;
+    }
     if (n) std::memcpy(out, m_store.data() + m_readPos, n);
     m_readPos += static_cast<int32_t>(n);
     return true;
@@ -56,6 +59,7 @@ bool SerBuffer::ReadString(std::string& out) {
     out.clear();
     uint16_t n = 0;
     ReadUINT16(n);
+    if (n > Remaining()) m_shortRead = true;
     if (n == 0 || n > Remaining()) return false;
     const char* p = reinterpret_cast<const char*>(m_store.data() + m_readPos);
     out.assign(p, strnlen(p, n));
@@ -68,6 +72,7 @@ bool SerBuffer::ReadString(std::string& out) {
 char* SerBuffer::ReadString() {
     uint16_t n = 0;
     ReadUINT16(n);
+    if (n > Remaining()) m_shortRead = true;
     if (n == 0 || n > Remaining()) return nullptr;
     char* copy = new char[static_cast<size_t>(n) + 1];
     std::memcpy(copy, m_store.data() + m_readPos, n);

@@ -76,7 +76,13 @@ public:
     void Clear() {
         m_size = 0;
         m_readPos = 0;
+        m_shortRead = false;
     }
+    // A read or skip wanted more bytes than were left (or a count was cut down to what fits) since
+    // the last ClearShortRead: the body ended before its reader did.
+    bool ShortRead() const { return m_shortRead; }
+    void ClearShortRead() { m_shortRead = false; }
+    void NoteShortRead() const { m_shortRead = true; }
     void Reserve(size_t n) {
         if (n > m_store.size()) m_store.resize(n);
     }
@@ -90,6 +96,7 @@ public:
 private:
     // Saturates instead of wrapping, so endless skips stay "past the end".
     void skip(uint32_t n) {
+        if (n > Remaining()) m_shortRead = true;
         m_readPos = (m_readPos > INT32_MAX - static_cast<int32_t>(n)) ? INT32_MAX : m_readPos + static_cast<int32_t>(n);
     }
     // n more bytes at the end: the size grows by exactly n; the storage grows geometrically, so a
@@ -109,7 +116,10 @@ private:
     }
     template <class T>
     bool readInto(T& out) {
-        if (Remaining() < sizeof(T)) return false;
+        if (Remaining() < sizeof(T)) {
+            m_shortRead = true;
+            return false;
+        }
         out = static_cast<T>(loadBigEndian<typename std::make_unsigned<T>::type>(m_store.data() + m_readPos));
         m_readPos += static_cast<int32_t>(sizeof(T));
         return true;
@@ -127,4 +137,5 @@ private:
     std::vector<uint8_t> m_store;
     size_t m_size = 0;
     int32_t m_readPos = 0;
+    mutable bool m_shortRead = false;
 };

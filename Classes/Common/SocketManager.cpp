@@ -242,8 +242,12 @@ bool SocketManager::dispatchFirst(double& total) {
             m_dirty = true;
             continue;
         }
-        response->getBuffer()->SetReadPos(0);
+        SerBuffer* body = response->getBuffer();
+        body->SetReadPos(0);
+        body->ClearShortRead();
         (owner->*target.handler)(dispatcherNode(), response);
+        if (body->ShortRead())
+            engine::log("proto %d: the reply (%u bytes) ended before a handler had read it all", number, body->Size());
         double now = clock->now();
         double cost = now - stamp;
         stamp = now;

@@ -12,5 +12,6 @@ inline uint32_t boundedCount(uint32_t count, const SerBuffer& buffer, uint32_t m
                              uint32_t capacity = UINT32_MAX) {
     uint32_t perEntry = minEntryBytes ? minEntryBytes : 1;
     uint32_t fits = buffer.Remaining() / perEntry;
+    if (count > fits) buffer.NoteShortRead();
     return std::min({count, fits, capacity});
 }

@@ -1,5 +1,7 @@
 #include "FightReplay.h"
 
+#include "FightLog.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,13 +17,11 @@
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Fight/FightConstants.h"
 #include "Game/Fight/FightRecord.h"
-#include "Game/Fight/QZ_Action.h"
 #include "Game/Fight/QZ_ActionData.h"
 #include "Game/Fight/QZ_ActionManager.h"
 #include "Game/Fight/QZ_FightListener.h"
 #include "Game/Fight/QZ_FightRandom.h"
 #include "Game/Fight/QZ_NetStructFight.h"
-#include "Game/Fight/QZ_NodeShow.h"
 #include "Game/Fight/QZ_SceneArena.h"
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/General/QZ_GerManager.h"
@@ -78,59 +78,6 @@ bool parse(int argc, char** argv, Options& o) {
     }
     return true;
 }
-
-std::string place(int pos) { return pos > 0 ? "a" + std::to_string(pos) : "b" + std::to_string(-pos); }
-
-// Prints the action log: the clock time since the fight was pushed, then the event.
-class Printer : public QZ_FightListener {
-public:
-    explicit Printer(double start) : m_start(start) {}
-
-    void onActionStarted(QZ_SceneGame*, const p_action* a) override {
-        std::string line = place(a->gerPos) + " action " + std::to_string(QZ_SceneGame::actionIdOf(a));
-        if (a->action && !a->action->actionName.empty()) line += " (" + a->action->actionName + ")";
-        for (int i = 0; a->targetPos[i] != 0; ++i) line += (i ? ", " : " -> ") + place(a->targetPos[i]);
-        if (a->state & kFightStateCrit) line += " [critical]";
-        if (a->state & kFightStateStun) line += " [stunned]";
-        if (a->state & kFightStateDeath) line += " [dies]";
-        print(line);
-    }
-    void onActionSkipped(QZ_SceneGame*, const p_action* a) override {
-        print(place(a->gerPos) + " action " + std::to_string(a->actionID) + " not played (no card or template)");
-    }
-    void onHpChanged(QZ_NodeShow* card, int64_t delta) override {
-        const p_fighter* f = card->getFighter();
-        print(engine::formatString("  %s hp %+lld -> %lld/%lld", place(f->gerPos).c_str(), static_cast<long long>(delta),
-                                   static_cast<long long>(f->gerHp), static_cast<long long>(f->gerHpMax)));
-    }
-    void onSpChanged(QZ_NodeShow* card, int delta) override {
-        const p_fighter* f = card->getFighter();
-        print(engine::formatString("  %s rage %+d -> %d%s", place(f->gerPos).c_str(), delta, f->gerSp,
-                                   f->gerSp >= 100 ? " (full)" : ""));
-    }
-    void onDeath(QZ_NodeShow* card) override { print("  " + place(card->getFighter()->gerPos) + " dies"); }
-    void onStandUp(QZ_NodeShow* card, int pos) override {
-        print("  " + place(card->getFighter()->gerPos) + " stands up in place of " + place(pos));
-    }
-    void onFightOver(QZ_SceneGame* scene) override {
-        sc_fight* f = scene->getFightData();
-        print(engine::formatString("end: %s (result %d), damage dealt %lld", f->fightResult == 1 ? "won" : "lost",
-                                   f->fightResult, static_cast<long long>(scene->getPreHp())));
-    }
-    void onResultOpened(QZ_SceneGame*, const std::string& screen) override {
-        print("result screen: " + screen);
-        m_opened = screen;
-    }
-    void print(const std::string& line) {
-        std::printf("%8.3f  %s\n", engine::Clock::get()->now() - m_start, line.c_str());
-        std::fflush(stdout);
-    }
-    const std::string& opened() const { return m_opened; }
-
-private:
-    double m_start;
-    std::string m_opened;
-};
 
 engine::Scene* sceneFor(sc_fight* fight, p_reward* reward, const Options& o) {
     if (o.arena || fight::isReplayResultType(o.fightType)) {
@@ -230,7 +177,8 @@ int play(const Options& o) {
     director->runWithScene(engine::Scene::create());
     director->mainLoop();
     engine::Scene* root = director->getRunningScene();
-    Printer printer(clock.now());
+    FightLog printer;
+    printer.begin();
     QZ_FightListener::set(&printer);
     engine::Scene* scene = sceneFor(fight, reward, o);
     auto* layer = scene ? dynamic_cast<QZ_SceneGame*>(static_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0))) : nullptr;

@@ -29,12 +29,19 @@ engine::Node* NodeQuery::shownOfClass(const std::string& className) {
     return findShown([&](engine::Node* n) { return classOf(n) == className; });
 }
 
-engine::Node* NodeQuery::shownWithLayoutName(const std::string& member) {
-    return findShown([&](engine::Node* n) { return n->getLayoutName() == member; });
+engine::Node* NodeQuery::shownWithLayoutName(const std::string& member, const std::string& within) {
+    return findShown([&](engine::Node* n) { return n->getLayoutName() == member && (within.empty() || isUnder(n, within)); });
 }
 
-engine::Node* NodeQuery::shownWithSelector(const std::string& selector) {
-    return findShown([&](engine::Node* n) { return n->getLayoutSelector() == selector; });
+engine::Node* NodeQuery::shownWithSelector(const std::string& selector, const std::string& within) {
+    return findShown(
+        [&](engine::Node* n) { return n->getLayoutSelector() == selector && (within.empty() || isUnder(n, within)); });
+}
+
+bool NodeQuery::isUnder(const engine::Node* node, const std::string& className) {
+    for (; node; node = node->getParent())
+        if (classOf(node) == className) return true;
+    return false;
 }
 
 std::string NodeQuery::sceneName(const engine::Scene* scene) {

@@ -21,8 +21,11 @@ public:
     // windows hold one of that name); none without a running scene.
     engine::Node* findShown(const std::function<bool(engine::Node*)>& test);
     engine::Node* shownOfClass(const std::string& className);
-    engine::Node* shownWithLayoutName(const std::string& member);
-    engine::Node* shownWithSelector(const std::string& selector);
+    // With a class name in within, only nodes under a node of that class count.
+    engine::Node* shownWithLayoutName(const std::string& member, const std::string& within = "");
+    engine::Node* shownWithSelector(const std::string& selector, const std::string& within = "");
+    // True when an ancestor of the node (or the node) is of that class.
+    bool isUnder(const engine::Node* node, const std::string& className);
     // The running scene's name: its class, or for a plain scene the class of its first child.
     std::string sceneName(const engine::Scene* scene);
 

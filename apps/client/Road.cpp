@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "Common/QZ_LiveManagerCount.h"
 #include "Common/SocketConnection.h"
 #include "RoadPlayer.h"
 #include "RoadScript.h"
@@ -102,6 +103,7 @@ bool Road::failed() { return g_road && g_road->player && g_road->player->failed(
 int Road::result() {
     if (!g_road) return 0;
     std::printf("road: screens %s\n", g_road->trace->screenOrder().c_str());
+    std::printf("road: %u loading managers alive\n", static_cast<unsigned>(QZ_LiveManagerCount::get()));
     if (!g_road->player) return 0;
     g_road->player->stop("the run ended first");
     return g_road->player->failed() ? 5 : 0;

@@ -11,7 +11,9 @@ bool setUp(int& argc, char** argv);
 // True without a script, or once it has ended, passed or failed.
 bool finished();
 bool failed();
-// At the end of the run: prints the order of the screens ("road: screens A > B > C"); 0 when the script passed or there was none, else 5 (a step that had not
-// ended by then fails with the screen on top and the last messages).
+// At the end of the run: prints the order of the screens ("road: screens A > B > C") and the
+// number of the loading's managers still alive ("road: 0 loading managers alive"); 0 when the
+// script passed or there was none, else 5 (a step that had not ended by then fails with the
+// screen on top and the last messages).
 int result();
 }

@@ -1,10 +1,9 @@
 #include "RoadPlayer.h"
 
-#include "Game/Role/QZ_RoleData.h"
-
 #include <chrono>
 #include <cstdio>
 
+#include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
@@ -42,8 +41,8 @@ engine::Node* RoadPlayer::target(const Step& step) {
     switch (step.kind) {
         case RoadScript::kScreen:
         case RoadScript::kTouch: return q.shownOfClass(step.name);
-        case RoadScript::kTap: return q.shownWithLayoutName(step.name);
-        case RoadScript::kPress: return q.shownWithSelector(step.name);
+        case RoadScript::kTap: return q.shownWithLayoutName(step.name, step.text);
+        case RoadScript::kPress: return q.shownWithSelector(step.name, step.text);
         case RoadScript::kType:
             return q.findShown([&](engine::Node* n) {
                 return n->getLayoutName() == step.name && dynamic_cast<engine::EditBox*>(n) != nullptr;
@@ -64,7 +63,7 @@ bool RoadPlayer::holds(const Step& step, engine::Node*& node) {
         case RoadScript::kGone: return m_trace.query().shownOfClass(step.name) == nullptr;
         case RoadScript::kTop: return m_trace.topClass() == step.name;
         case RoadScript::kSent: return m_trace.sentCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
-        case RoadScript::kAnswered: return m_trace.answeredCount(step.name) > 0;
+        case RoadScript::kAnswered: return m_trace.answeredCount(step.name) >= static_cast<unsigned>(step.number);
         case RoadScript::kReceived:
             return m_trace.receivedCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
         case RoadScript::kFrames: return m_stepFrames >= step.number;
@@ -129,8 +128,18 @@ bool RoadPlayer::wallTimeUp(const Step& step) const {
     return seconds >= static_cast<double>(step.limit) / 60.0;
 }
 
+// Once per main scene shown, after the role's record came: its name and level.
+void RoadPlayer::noteRole() {
+    QZ_SceneMain* main = QZ_SceneMain::getRunning();
+    if (!main || main == m_roleSeenIn || m_trace.receivedCount(10102) == 0) return;
+    m_roleSeenIn = main;
+    m_roleName = QZ_RoleData::getInstance()->getName();
+    m_roleLevel = static_cast<int>(QZ_RoleData::getInstance()->getLevel());
+}
+
 void RoadPlayer::frame() {
     ++m_frame;
+    noteRole();
     const auto& steps = m_script.steps();
     while (!m_failed && m_index < steps.size()) {
         const Step& step = steps[m_index];
@@ -160,10 +169,9 @@ void RoadPlayer::frame() {
     }
     if (m_index >= steps.size() && !m_failed && !m_reported) {
         std::printf("road: %zu steps played\n", steps.size());
-        // The role the server knows, once its record came (a later run finds the one the first made).
-        if (m_trace.receivedCount(10102) > 0)
-            std::printf("road: role \"%s\" at level %d\n", QZ_RoleData::getInstance()->getName(),
-                        static_cast<int>(QZ_RoleData::getInstance()->getLevel()));
+        // The role the server knows, as the main scene last showed it (a later run finds the one
+        // the first made; a logout has destroyed the role since).
+        if (!m_roleName.empty() || m_roleLevel) std::printf("road: role \"%s\" at level %d\n", m_roleName.c_str(), m_roleLevel);
         m_reported = true;
     }
     std::fflush(stdout);

@@ -38,6 +38,7 @@ private:
     void begin(const Step& step);
     void fail(const Step& step, const std::string& why);
     bool wallTimeUp(const Step& step) const;
+    void noteRole();
 
     const RoadScript& m_script;
     RoadTrace& m_trace;
@@ -50,4 +51,7 @@ private:
     std::chrono::steady_clock::time_point m_stepStarted;
     long m_frame = 0;
     unsigned m_countAtStart = 0;
+    const void* m_roleSeenIn = nullptr;  // the main scene the role was noted in (compared only)
+    std::string m_roleName;
+    int m_roleLevel = 0;
 };

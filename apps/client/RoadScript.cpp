@@ -29,9 +29,10 @@ bool readCondition(const std::vector<std::string>& w, size_t at, RoadScript::Ste
     } else if ((c == "sent" || c == "received") && args == 1 && toNumber(w[at + 1], step.number) &&
                step.number > 0 && step.number <= 65535) {
         step.kind = c == "sent" ? RoadScript::kSent : RoadScript::kReceived;
-    } else if (c == "answered" && args == 1) {
+    } else if (c == "answered" && (args == 1 || (args == 2 && toNumber(w[at + 2], step.number) && step.number > 0))) {
         step.kind = RoadScript::kAnswered;
         step.name = w[at + 1];
+        if (args == 1) step.number = 1;
     } else {
         why = "unknown condition \"" + c + "\" or wrong arguments";
         return false;
@@ -74,6 +75,10 @@ bool RoadScript::parse(const std::string& text, std::string& error) {
         } else if ((k == "tap" || k == "press" || k == "touch") && w.size() == 2) {
             step.kind = k == "tap" ? kTap : k == "press" ? kPress : kTouch;
             step.name = w[1];
+        } else if ((k == "tap" || k == "press") && w.size() == 4 && w[2] == "in") {
+            step.kind = k == "tap" ? kTap : kPress;
+            step.name = w[1];
+            step.text = w[3];
         } else if (k == "type" && w.size() >= 2) {
             step.kind = kType;
             step.name = w[1];

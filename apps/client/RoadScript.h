@@ -12,6 +12,9 @@
 //                        class without windows) is of that class
 //   tap MEMBER           wait for a shown node of that layout member name, then tap its centre
 //   press SELECTOR       wait for a shown menu item or button of that handler name, then tap it
+//   tap MEMBER in CLASS, press SELECTOR in CLASS
+//                        the same, only among the nodes under a node of that class (two screens
+//                        that name a button alike)
 //   touch CLASS          wait for a shown node of that class, then tap its centre (a layer that
 //                        takes any touch, as a story dialog)
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
@@ -23,8 +26,8 @@
 //   end                  that differs between runs: role creation only for a new account)
 //   until CONDITION      step frames until it holds: screen CLASS, gone CLASS, top CLASS, box,
 //                        toast, sent NUMBER, received NUMBER (messages counted from the step's
-//                        start), answered TEXT (an HTTP answer came, in this run, to an address
-//                        holding TEXT)
+//                        start), answered TEXT [N] (N answers, one by default, came in this run
+//                        to addresses holding TEXT)
 // A waiting step that does not end within its limit fails the run; the limit holds in frames and
 // in wall time at 1/60 s a frame, so a run on the manual clock waits as long for the network.
 class RoadScript {
@@ -35,7 +38,7 @@ public:
         int line = 0;
         std::string source;  // the line as written
         std::string name;    // class, member or selector
-        std::string text;    // what to type; for "when", the other class
+        std::string text;    // what to type; for "when", the other class; for "tap"/"press" with "in", the class
         long number = 0;     // frames, button or message number; for "when", the step after its end
         long limit = 0;      // frames
     };

@@ -51,9 +51,11 @@ RoadTrace::RoadTrace(Level level) : m_level(level) {
     g_trace = this;
     SocketConnection::get().setMessageObserver(observe);
     engine::HttpClient::setObserver(observeHttp);
+    if (m_level != kQuiet) QZ_FightListener::set(&m_fightLog);
 }
 
 RoadTrace::~RoadTrace() {
+    if (QZ_FightListener::get() == &m_fightLog) QZ_FightListener::set(nullptr);
     engine::HttpClient::setObserver(nullptr);
     g_trace = nullptr;
     SocketConnection::get().setMessageObserver(nullptr);
@@ -83,6 +85,7 @@ void RoadTrace::traceScene() {
     if (scene) {
         std::printf("scene %s entered (%zu on the stack)\n", name.c_str(), count);
         noteScreen(name);
+        if (name == "QZ_SceneGame" || name == "QZ_SceneArena") m_fightLog.begin();
     }
     m_scene = scene;
     m_sceneRaw = scene;

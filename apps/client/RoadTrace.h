@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "FightLog.h"
 #include "NodeQuery.h"
 #include "engine/Ref.h"
 
@@ -23,7 +24,9 @@ class Scene;
 // entered and left, and prints the game messages sent and received since (the socket layer's
 // observer queues them from any thread) and the HTTP requests and answers (without the query). Levels: quiet prints the scenes only; normal adds the
 // windows, prompts with their texts and messages but heartbeats; verbose adds heartbeats, field
-// sizes and the windows' tags and z-orders. One instance at a time (it owns the observer).
+// sizes and the windows' tags and z-orders. Above quiet, a fight that plays prints its action log
+// ("fight    1.250  a1 action 3 -> b2", timed from the fight scene's entry). One instance at a
+// time (it owns the observers and the fight listener).
 class RoadTrace {
 public:
     enum Level { kQuiet, kNormal, kVerbose };
@@ -70,6 +73,7 @@ private:
 
     Level m_level;
     NodeQuery m_query;
+    FightLog m_fightLog{"fight "};
     engine::WeakRef<engine::Scene> m_scene;
     const engine::Scene* m_sceneRaw = nullptr;
     std::string m_sceneName;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Common/QZ_Audio.h"
+#include "Common/QZ_LiveManagerCount.h"
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/QZ_MIManager.h"
 #include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_SDKManager.h"
 #include "Common/SocketClient.h"
+#include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Login/QZ_LayerFirstLogin.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_ServerList.h"
@@ -160,6 +162,9 @@ TEST_F(SDKPlatformTest, LogoutCallsTheShellThenResetsToTheLoginBackground) {
     engine::Director::getInstance()->pushScene(engine::Scene::create());
     step();
     QZ_RoleData::getInstance();
+    QZ_TutorialManager::getInstance();
+    QZ_ChapterManager::getInstance();
+    ASSERT_EQ(QZ_LiveManagerCount::get(), 3);
     engine::SettingsStore::getInstance()->setBoolForKey("isGameInitOver", true);
     m_platform->goLogout();
     step();
@@ -171,6 +176,11 @@ TEST_F(SDKPlatformTest, LogoutCallsTheShellThenResetsToTheLoginBackground) {
     EXPECT_FALSE(engine::SettingsStore::getInstance()->getBoolForKey("isGameInitOver"));
     EXPECT_EQ(engine::AudioEngine::getInstance()->currentBackgroundMusic(), "music/lobby.mp3");
     EXPECT_TRUE(engine::AudioEngine::getInstance()->isBackgroundMusicLooping());
+    // Leaving the game destroys the loading's managers, and the login background's windows make
+    // none of them again.
+    EXPECT_EQ(QZ_LiveManagerCount::get(), 0);
+    EXPECT_FALSE(QZ_RoleData::exists());
+    EXPECT_FALSE(QZ_TutorialManager::exists());
 }
 
 TEST_F(SDKPlatformTest, ALoginWithoutAScreenResetsAndKeepsTheLoginInfo) {

@@ -5,6 +5,7 @@
 
 #include "Common/ByteOrder.h"
 #include "Common/SerBuffer.h"
+#include "Common/WireCount.h"
 
 namespace {
 
@@ -178,6 +179,35 @@ TEST(SerBufferRead, ShortReadLeavesDestinationAndPositionUntouched) {
     EXPECT_FALSE(b.ReadUINT16(h2));
     EXPECT_EQ(h2, 5);
     EXPECT_EQ(b.GetReadPos(), 2);
+}
+
+// What marks a body as ended before its reader: a read or skip beyond the end, a string longer than
+// what is left, a count cut down to what fits; an empty string and reading up to the end do not.
+TEST(SerBufferRead, ShortReadMarksOnlyReadsBeyondTheEnd) {
+    struct Case {
+        const char* what;
+        std::initializer_list<int> bytes;
+        void (*read)(SerBuffer&);
+        bool shortRead;
+    };
+    const Case cases[] = {
+        {"u32 of three bytes", {1, 2, 3}, [](SerBuffer& b) { uint32_t v; b.ReadUINT32(v); }, true},
+        {"u16 then u8 of three bytes", {1, 2, 3}, [](SerBuffer& b) { uint16_t h; uint8_t c; b.ReadUINT16(h); b.ReadUINT8(c); }, false},
+        {"raw block too long", {1, 2}, [](SerBuffer& b) { uint8_t raw[3]; b.Read(raw, 3); }, true},
+        {"string longer than left", {0, 5, 'a'}, [](SerBuffer& b) { std::string s; b.ReadString(s); }, true},
+        {"empty string", {0, 0}, [](SerBuffer& b) { std::string s; b.ReadString(s); }, false},
+        {"skip to the end", {1, 2}, [](SerBuffer& b) { b.SkipUINT16(); }, false},
+        {"skip past the end", {1, 2}, [](SerBuffer& b) { b.SkipUINT32(); }, true},
+        {"count cut to what fits", {1, 2, 3}, [](SerBuffer& b) { boundedCount(4, b, 1); }, true},
+        {"count that fits", {1, 2, 3}, [](SerBuffer& b) { boundedCount(3, b, 1); }, false},
+    };
+    for (const Case& c : cases) {
+        SerBuffer b = bufferOf(c.bytes);
+        c.read(b);
+        EXPECT_EQ(b.ShortRead(), c.shortRead) << c.what;
+        b.ClearShortRead();
+        EXPECT_FALSE(b.ShortRead()) << c.what;
+    }
 }
 
 TEST(SerBufferRead, NullPointerDestinationFailsWithoutMoving) {

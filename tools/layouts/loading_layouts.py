@@ -133,10 +133,11 @@ def main():
         backdrop(260, 160),
         label("", 0, 30, "认证成功", 16.0),
         button("m_pConfirm", 0, -40, "确定", "onConfirmClick")])]))
-    write("gui_main_setting.ccbi", layer([centred([
-        backdrop(320, 440),
-        node("Node", "panel", props=[pos(-150, -180), size(300, 360)]),
-        menu([menu_item("m_pBack", 130, 200, "onSoldClick")])])]))
+    # The units' panel sits on the layer itself, above the command bar (60 points high): the screen
+    # fits it to the window's height in its parent's space, whose origin must be the window's.
+    write("gui_main_setting.ccbi", layer([
+        centred([backdrop(320, 440), menu([menu_item("m_pBack", 130, 200, "onSoldClick")])]),
+        node("Node", "panel", props=[pos(10, 60), size(300, 360)])]))
     # "obj_setting_unit01.ccbi" is the microblog unit's layout; the settings screen reads only its "size".
     unit("obj_setting_unit03.ccbi", [label("", -80, 0, "礼包码"), button("m_pCode", 90, 0, "领取", "onCodeRewardClick", 80)])
     unit("obj_setting_unit04_2.ccbi", [button("m_pApp", -60, 0, "帮助", "on91AppClick", 80),

@@ -14,6 +14,7 @@ class QZ_TutorialManager : public QZ_ReplyManager {
 public:
     static QZ_TutorialManager* getInstance();
     static void destroyInstance();
+    static bool exists() { return s_instance != nullptr; }
 
     // The node tag the current step points at, or -1 when no overlay is open.
     int getTutorialNodeTag() const { return m_nodeTag; }

@@ -29,6 +29,8 @@ class QZ_RoleData : public engine::Ref {
 public:
     static QZ_RoleData* getInstance();
     static void destroyInstance();
+    // True while a role exists (readers that must not make one ask first).
+    static bool exists() { return s_instance != nullptr; }
 
     // --- accessor fields (virtual get/set pairs, in the order of QZ_RoleDataFields.h)
 #define QZ_ROLE_ACCESSORS(type, name, init)                 \

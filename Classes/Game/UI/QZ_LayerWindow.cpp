@@ -13,7 +13,9 @@ namespace {
 constexpr int kMaxChainDepth = 64;
 const char* const kNoRootNode = "error: rootNode can't replace!";
 
-int roleLevel() { return QZ_RoleData::getInstance()->getLevel(); }
+// Without a role (before the loading made it, or after a logout destroyed it) the level is 0: a
+// window only reads it and must not bring back the managers a logout destroyed.
+int roleLevel() { return QZ_RoleData::exists() ? QZ_RoleData::getInstance()->getLevel() : 0; }
 QZ_LayerWindow* windowOf(engine::Node* node) { return dynamic_cast<QZ_LayerWindow*>(node); }
 
 // Adds the window to the parent with its own z-order and tag and gives it the place of `place`
@@ -262,6 +264,8 @@ void QZ_LayerWindow::onCheckTutorial() {
         unschedule(schedule_selector(QZ_LayerWindow::tickTutorial));
         return;
     }
+    // Without the tutorial manager (it is made by the loading) no step can trigger.
+    if (!QZ_TutorialManager::exists()) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
     const std::vector<engine::Ref*>& nodes = m_tutorialNodes->data();

@@ -149,17 +149,40 @@ struct RawReader : engine::Ref {
     std::vector<uint32_t>* seen = nullptr;
 };
 
+// Two raw readers of kMsg for one test.
+struct TwoReaders {
+    TwoReaders(SocketManager* registry, std::vector<uint32_t>& seen) : mgr(registry) {
+        for (RawReader* r : {&first, &second}) {
+            r->seen = &seen;
+            mgr->registerResponseObject(kMsg, callfuncND_selector(RawReader::onMsg), r);
+        }
+    }
+    ~TwoReaders() {
+        for (RawReader* r : {&first, &second}) mgr->unregisterAllResponseObjectForTarget(r);
+    }
+    SocketManager* mgr;
+    RawReader first, second;
+};
+
 TEST_F(RegistryTest, EveryReaderReadsFromTheStart) {
     std::vector<uint32_t> seen;
-    RawReader first, second;
-    first.seen = second.seen = &seen;
-    mgr->registerResponseObject(kMsg, callfuncND_selector(RawReader::onMsg), &first);
-    mgr->registerResponseObject(kMsg, callfuncND_selector(RawReader::onMsg), &second);
+    TwoReaders readers(mgr, seen);
     wire->push(kMsg).u32(77).push();
     step();
     EXPECT_EQ(seen, (std::vector<uint32_t>{77, 77}));
-    mgr->unregisterAllResponseObjectForTarget(&first);
-    mgr->unregisterAllResponseObjectForTarget(&second);
+}
+
+// A body that ends before its reader is logged once a reader, and a whole one after it is not.
+TEST_F(RegistryTest, ShortBody_LoggedForEachReaderThatRanOut) {
+    std::vector<uint32_t> seen;
+    TwoReaders readers(mgr, seen);
+    wire->push(kMsg).u16(1).push();
+    step();
+    EXPECT_EQ(logs.count("proto 20001: the reply (7 bytes) ended before a handler had read it all"), 2);
+    wire->push(kMsg).u32(5).push();
+    step();
+    EXPECT_EQ(logs.count("ended before a handler"), 2);
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0, 0, 5, 5}));
 }
 
 TEST_F(RegistryTest, UnregisterAll_ClearsQueuedTargetsWithLogLine) {

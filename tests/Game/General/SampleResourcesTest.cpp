@@ -65,15 +65,29 @@ TEST_F(SampleResourcesTest, TablesNameOnlyWhatTheOtherTablesHold) {
         GerTemplete* t = entry.second;
         SCOPED_TRACE(t->getGerTypeID());
         for (int i = 0; i < GerTemplete::kSkillSlots; ++i)
-            if (t->getSkillIDByIndex(i)) EXPECT_NE(QZ_SkillManager::getInstance()->getSkillDataByID(t->getSkillIDByIndex(i)), nullptr);
+            if (t->getSkillIDByIndex(i)) {
+                EXPECT_NE(QZ_SkillManager::getInstance()->getSkillDataByID(t->getSkillIDByIndex(i)), nullptr);
+            }
         for (int i = 0; i < GerTemplete::kDestinySlots; ++i)
-            if (t->getDestinyByIndex(i)) EXPECT_NE(QZ_DestinyManager::getInstance()->getDestinyDataByID(t->getDestinyByIndex(i)), nullptr);
+            if (t->getDestinyByIndex(i)) {
+                EXPECT_NE(QZ_DestinyManager::getInstance()->getDestinyDataByID(t->getDestinyByIndex(i)), nullptr);
+            }
         for (engine::Ref* r : *t->getTalentList()) EXPECT_STRNE(static_cast<QZ_DestinyAttribute*>(r)->getName(), "");
-        if (t->getSuperGer()) EXPECT_NE(stars->getGerStarDelTempleteByOpenID(t->getSuperGer()), nullptr);
-        if (t->getSuperGer2()) EXPECT_NE(stars->getGerStarDelTempleteByOpenID(t->getSuperGer2()), nullptr);
-        if (t->getGerEvolutionGerId()) EXPECT_NE(m->getGerTempleteByID(t->getGerEvolutionGerId()), nullptr);
-        if (t->getRankGodID()) EXPECT_NE(m->getGodCostByID(t->getRankGodID()), nullptr);
-        if (t->getGerLetter()) EXPECT_EQ(m->getGerLetterMap().count(t->getGerLetter()), 1u);
+        if (t->getSuperGer()) {
+            EXPECT_NE(stars->getGerStarDelTempleteByOpenID(t->getSuperGer()), nullptr);
+        }
+        if (t->getSuperGer2()) {
+            EXPECT_NE(stars->getGerStarDelTempleteByOpenID(t->getSuperGer2()), nullptr);
+        }
+        if (t->getGerEvolutionGerId()) {
+            EXPECT_NE(m->getGerTempleteByID(t->getGerEvolutionGerId()), nullptr);
+        }
+        if (t->getRankGodID()) {
+            EXPECT_NE(m->getGodCostByID(t->getRankGodID()), nullptr);
+        }
+        if (t->getGerLetter()) {
+            EXPECT_EQ(m->getGerLetterMap().count(t->getGerLetter()), 1u);
+        }
     }
     for (int kind = 0; kind < 4; ++kind)
         for (engine::Ref* r : *QZ_DataShowPic::getInstance()->getPicArrayByKind(kind))

@@ -47,7 +47,9 @@ TEST_F(HeaderTest, WorldLevel250_ShowsTwoPercent) {
 TEST_F(HeaderTest, TalentMarks_OnlyTheChosenPagesOne_UnknownPageLeavesThem) {
     QZ_LayerRoleInfoHeader* h = header();
     for (int i = 0; i < QZ_LayerRoleInfoHeader::kTalentMarks; ++i)
-        if (h->getTalentMark(i)) EXPECT_EQ(h->getTalentMark(i)->isVisible(), i == 0) << i;
+        if (h->getTalentMark(i)) {
+            EXPECT_EQ(h->getTalentMark(i)->isVisible(), i == 0) << i;
+        }
     QZ_MajestyData::getInstance()->setCurrentChooseId(999);  // on no page
     h->getTalentMark(3)->setVisible(true);
     h->refreshTalentPc();

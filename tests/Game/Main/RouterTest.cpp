@@ -82,7 +82,9 @@ TEST_P(RouterTableTest, BuildsTheGroupsScreenWithItsArgumentsInItsPlace) {
     EXPECT_EQ(m->getSubLayerStatus(), c.screen);
     if (c.placement == Placement::Current) {
         EXPECT_EQ(current(), expectedScreen(c));
-        if (c.group == 1) EXPECT_NE(layer(), first) << "a new main layer each time";
+        if (c.group == 1) {
+            EXPECT_NE(layer(), first) << "a new main layer each time";
+        }
     } else {
         EXPECT_EQ(layer(), first) << "the main layer stays the current screen";
         auto* over = dynamic_cast<QZ_PlaceholderWindow*>(first->getSubLayer());
@@ -90,7 +92,9 @@ TEST_P(RouterTableTest, BuildsTheGroupsScreenWithItsArgumentsInItsPlace) {
         EXPECT_EQ(over->describe(), expectedScreen(c));
         EXPECT_EQ(over->getParent(), first);
     }
-    if (c.group == 2) EXPECT_EQ(m->getLayerMain()->getTag(), 102);
+    if (c.group == 2) {
+        EXPECT_EQ(m->getLayerMain()->getTag(), 102);
+    }
     for (int b = 0; b < QZ_SceneMain::kButtons; ++b)
         EXPECT_EQ(m->getButton(b)->isSelected(), b == c.button) << "button " << b;
     EXPECT_TRUE(m_log.contains("QZ_SceneMain::enterLayer " + std::to_string(c.group) + " " + std::to_string(c.screen) +

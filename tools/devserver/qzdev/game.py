@@ -133,6 +133,14 @@ class GameServer:
         name, fn = entry
         if message != 10013 or not self.scenario.get("quiet_heartbeat", True):
             log("<- %d %s (check %d, %d bytes)", message, name, check, len(body))
+        # A real game server answers a connection only once its account has logged in: with the
+        # switch, any other request first (the socket layer's own reconnection writing what was
+        # queued) closes it.
+        if (self.scenario.get("login_required") and session.account is None
+                and message not in (12301, 10001, 10013)):
+            log("scenario: closing a connection that sent %d before logging in", message)
+            session.close()
+            return
         drop = self.scenario.get("drop_on")
         if drop is not None and int(drop) == message and message not in self.drops_done:
             self.drops_done.add(message)

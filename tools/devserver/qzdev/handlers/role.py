@@ -4,7 +4,8 @@ The role lives in session.player["role"] (a dict, saved with the account); a ses
 player gets a new default role. Integers are big-endian; strings a u16 length and UTF-8 bytes.
 
 10101 request: no fields.  -> 10102: the role record, 43 fields (see role_record below).
-10124 request: no fields.  -> 10125: u16 count of settings codes, count x u8 (none here).
+10124 request: no fields.  -> 10125: u16 count of settings codes, count x u8: the units the
+                              settings screen shows (SETTING_UNITS: music, lock, logout).
 10128 request: no fields.  -> 10129: u32 coins one coin purchase brings.
 11122 request: no fields.  -> 11123: u8 card draws done, u8 refreshes done.
 11801 request: no fields.  -> 11802: u8 microblog bound, u8 invitation code entered, u16 invited
@@ -73,9 +74,16 @@ def role_info(session, reader):
     session.reply(10102, role_record(role_state(session), int(time.time())))
 
 
+# The settings screen's units, by code: 6 music, 7 screen lock, 9 logout.
+SETTING_UNITS = (6, 7, 9)
+
+
 @on(10124, "role_setting")
 def role_setting(session, reader):
-    session.reply(10125, Writer().u16(0))
+    w = Writer().u16(len(SETTING_UNITS))
+    for code in SETTING_UNITS:
+        w.u8(code)
+    session.reply(10125, w)
 
 
 @on(10128, "role_buy_coin_value")
