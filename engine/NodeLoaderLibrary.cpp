@@ -60,7 +60,6 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerNodeLoader("ParticleSystemQuad", particles);
     registerNodeLoader("ProgressTimer", ProgressTimerLoader::create());
     registerNodeLoader("CCBFile", CCBFileLoader::create());
-    registerNodeLoader("EditBox", EditBoxLoader::create());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

@@ -44,12 +44,13 @@ TEST(RefTest, WeakRefReportsDeath) {
     EXPECT_EQ(w.get(), nullptr);
 }
 
-TEST(RefTest, OverReleaseLogsAssertInsteadOfCrashing) {
-    testsupport::LogCapture log;
+// A retain pairs with a release; the object goes with the last one, not before.
+TEST(RefTest, FreedByTheLastReleaseOnly) {
     int freed = 0;
     Probe* a = new Probe(&freed);
     a->retain();
     a->release();
+    EXPECT_EQ(freed, 0);
     a->release();
     EXPECT_EQ(freed, 1);
 }
