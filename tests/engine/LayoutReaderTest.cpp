@@ -223,6 +223,39 @@ TEST_F(LayoutReaderTest, ASubLayoutThatIncludesItselfStops) {
     EXPECT_NE(root->getChildByTag(4), nullptr) << "the empty CCBFile node stays";
 }
 
+// A chain of sub-layouts stops at the file cap and a tower of nodes at the depth cap; what lies
+// within them is built.
+TEST_F(LayoutReaderTest, NestingStopsAtTheFileAndNodeCaps) {
+    const int files = LayoutReader::kMaxSubLayoutDepth + 2;
+    for (int i = 0; i < files; ++i) {
+        LayoutNodeBuilder root("Node");
+        root.tag(i);
+        if (i + 1 < files) root.child(LayoutNodeBuilder("CCBFile").tag(100 + i).subLayout("chain" + std::to_string(i + 1)));
+        writeLayout("ccbfiles/chain" + std::to_string(i) + ".ccbi", LayoutBuilder(root));
+    }
+    Node* node = LayoutReader::create()->readNodeGraphFromFile("chain0");
+    ASSERT_NE(node, nullptr);
+    auto firstChild = [](Node* n) -> Node* {
+        Array* c = n->getChildren();
+        return c && c->count() ? static_cast<Node*>(c->objectAtIndex(0)) : nullptr;
+    };
+    std::string tags = std::to_string(node->getTag());
+    for (Node* at = firstChild(node); at; at = firstChild(at)) tags += " " + std::to_string(at->getTag());
+    EXPECT_TRUE(m_log.contains("nests deeper than 8 files"));
+    // Each CCBFile node takes its file's root in place; chain0 to chain7 are read, chain8 is not.
+    EXPECT_EQ(tags, "0 100 101 102 103 104 105 106 107");
+
+    LayoutNodeBuilder tower("Node");
+    for (int d = 0; d < LayoutReader::kMaxNodeDepth + 5; ++d) tower = LayoutNodeBuilder("Node").child(tower);
+    writeLayout("ccbfiles/tower.ccbi", LayoutBuilder(tower));
+    Node* top = LayoutReader::create()->readNodeGraphFromFile("tower");
+    ASSERT_NE(top, nullptr);
+    int depth = 0;
+    for (Node* at = firstChild(top); at; at = firstChild(at)) ++depth;
+    EXPECT_TRUE(m_log.contains("nodes nest deeper than 64"));
+    EXPECT_EQ(depth, LayoutReader::kMaxNodeDepth);
+}
+
 TEST_F(LayoutReaderTest, ARewrittenFileIsReadAgain) {
     writeLayout("ccbfiles/cell.ccbi", LayoutBuilder(LayoutNodeBuilder("Node").tag(1)));
     EXPECT_EQ(LayoutReader::create()->readNodeGraphFromFile("cell")->getTag(), 1);
