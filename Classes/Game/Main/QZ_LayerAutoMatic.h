@@ -34,6 +34,7 @@ public:
     // The popup for the main layer's eight values, autoreleased; none (logged) when all are 0.
     static QZ_LayerAutoMatic* create(unsigned long long* values);
     ~QZ_LayerAutoMatic() override;
+    using QZ_LayerWindow::init;
     virtual bool init(unsigned long long* values);
     QZ_DECLARE_LAYOUT_BINDING();
 

@@ -26,6 +26,7 @@ public:
     // The popup for the values before the rise, autoreleased; none when init fails.
     static QZ_LayerRoleLevelUp* create(int prevLevel, int prevDiscovery, int prevEnergy);
     ~QZ_LayerRoleLevelUp() override;
+    using QZ_LayerWindow::init;
     virtual bool init(int prevLevel, int prevDiscovery, int prevEnergy);
     QZ_DECLARE_LAYOUT_BINDING();
 
