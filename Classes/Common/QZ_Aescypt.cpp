@@ -3,10 +3,11 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+#include "Common/SettingKeys.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
 
-// The built-in value of the file-cipher key.
-const uint8_t kFileCipherKey = 0x5D;
+namespace {
 
 // Pipes in through the transform into out in blocks, then closes both. -1 when either is
 // missing or a read or write fails, so a cut copy is never reported as done.
@@ -43,9 +44,17 @@ int transformPaths(const char* inPath, const char* outPath, bool decipher) {
 
 }  // namespace
 
-// TODO: read the key from the settings store (same value as the default below) once the engine's
-// store exists; everything that makes or reads twins goes through this accessor.
-uint8_t QZ_Aescypt::key() { return kFileCipherKey; }
+// The setting "FileCipherKey", read at each call (a whole buffer or file reads it once); a value
+// outside a byte is logged and the shipped key is used.
+uint8_t QZ_Aescypt::key() {
+    int k = engine::SettingsStore::getInstance()->getIntegerForKey(SettingKeys::kFileCipherKey,
+                                                                    SettingKeys::kFileCipherKeyValue);
+    if (k < 0 || k > 255) {
+        engine::log("QZ_Aescypt: setting %s=%d is not a byte; the shipped key is used", SettingKeys::kFileCipherKey, k);
+        k = SettingKeys::kFileCipherKeyValue;
+    }
+    return static_cast<uint8_t>(k);
+}
 
 void QZ_Aescypt::decipher(uint8_t* bytes, size_t n) {
     const uint8_t k = key();

@@ -9,9 +9,9 @@
 // Output is exactly as long as input: no header, padding or check value.
 class QZ_Aescypt {
 public:
-    // The key of every twin and saved file. This is the one place it is defined: the client,
-    // tests/support, tools/xbtwin (which makes the twins of resources/) and the dev server all
-    // use it.
+    // The key of every twin and saved file: the setting "FileCipherKey", 0x5D when missing. This
+    // is the one place it is read: the client, tests/support, tools/xbtwin (which makes the twins
+    // of resources/) and the dev server all use it.
     static uint8_t key();
 
     static uint8_t decipherByte(uint8_t b) { return static_cast<uint8_t>(((b << 4) | (b >> 4)) ^ key()); }

@@ -15,5 +15,8 @@ constexpr const char* kMusicOff = "musicOff";
 constexpr const char* kSoundOff = "soundOff";
 // The resource download server's directory (an http address ending in "/").
 constexpr const char* kUpdateURL = "UpdateURL";
+// The file cipher's key (0 to 255) of the ".xb" twins and saved files; missing reads the shipped one.
+constexpr const char* kFileCipherKey = "FileCipherKey";
+constexpr int kFileCipherKeyValue = 0x5D;
 
 }  // namespace SettingKeys

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "Common/QZ_Aescypt.h"
+#include "Common/SettingKeys.h"
 #include "Common/SimpleZlib.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "engine/FileUtils.h"
+#include "engine/SettingsStore.h"
 
 namespace {
 
@@ -46,6 +49,34 @@ TEST(FileCipher, DecipherSwapsHalvesThenXorsTheKey) {
     uint8_t b = 0x12;
     QZ_Aescypt::decipher(&b, 1);
     EXPECT_EQ(b, 0x21 ^ QZ_Aescypt::key());
+}
+
+// The key is the setting "FileCipherKey": the shipped 0x5D when missing, the set byte when given,
+// the shipped one (logged) when the value is no byte.
+TEST(FileCipher, KeyComesFromTheSettingWithTheShippedDefault) {
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
+    const std::string before = engine::FileUtils::getInstance()->getWritablePath();
+    engine::SettingsStore::destroyInstance(false);
+    engine::FileUtils::getInstance()->setWritablePath(dir.path());
+    engine::SettingsStore* settings = engine::SettingsStore::getInstance();
+    struct Case {
+        const char* value;
+        uint8_t key;
+    };
+    for (const Case& c : {Case{nullptr, 0x5D}, Case{"51", 0x33}, Case{"0", 0x00}, Case{"300", 0x5D}, Case{"-1", 0x5D}}) {
+        if (c.value)
+            settings->setStringForKey(SettingKeys::kFileCipherKey, c.value);
+        else
+            settings->deleteValueForKey(SettingKeys::kFileCipherKey);
+        EXPECT_EQ(QZ_Aescypt::key(), c.key) << (c.value ? c.value : "missing");
+        uint8_t b = 0x12;
+        QZ_Aescypt::decipher(&b, 1);
+        EXPECT_EQ(b, 0x21 ^ c.key);
+    }
+    EXPECT_EQ(log.count("is not a byte; the shipped key is used"), 4);  // key() twice a case
+    engine::SettingsStore::destroyInstance(false);
+    engine::FileUtils::getInstance()->setWritablePath(before);
 }
 
 TEST(FileCipher, FilesRoundTripByPathAndEmptyFileStaysEmpty) {
