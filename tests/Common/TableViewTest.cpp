@@ -47,6 +47,7 @@ public:
         t.add(engine::formatString("unhl(%u)", cell->getIdx()));
     }
     void scrollViewDidScroll(engine::ScrollView*) override { t.add("scroll"); }
+    void scrollViewDidZoom(engine::ScrollView*) override { t.add("zoom"); }
 
     testsupport::Transcript t;
     Size cellSize = Size(100, 100);
@@ -179,6 +180,17 @@ TEST_F(TableViewTest, ReloadGoesToTheStartAndACallerThatRestoresTheOffsetKeepsIt
     EXPECT_EQ(m_list.t.take(), "cell(5) cell(6) cell(7) scroll");
     step(5);
     EXPECT_EQ(t->getContentOffset(), saved);
+}
+
+// The table's delegate hears of a zoom as the scroll view's would; the same scale again is no zoom.
+TEST_F(TableViewTest, TheDelegateHearsOfAZoomOnce) {
+    TableView* t = topDown();
+    t->reloadData();
+    m_list.t.take();
+    t->setZoomScale(2.0f);
+    t->setZoomScale(2.0f);
+    EXPECT_EQ(m_list.t.take(), "zoom");
+    EXPECT_FLOAT_EQ(t->getZoomScale(), 2.0f);
 }
 
 TEST_F(TableViewTest, UpdateCellAtIndexAsksAgainAndTheOldCellGoesToTheQueue) {
