@@ -1,27 +1,14 @@
 #include "support/GameScreenFixture.h"
 #include "support/MainSceneCleanup.h"
 
-#include "Common/PayMentView.h"
-#include "Common/QZ_Audio.h"
-#include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_TextMgr.h"
 #include "Common/QZ_WeChatManager.h"
-#include "Game/Activity/ExploreManager.h"
-#include "Game/Activity/QZ_AchievementManager.h"
-#include "Game/Activity/QZ_GiftMoneyManager.h"
-#include "Game/Activity/QZ_TaskManager.h"
-#include "Game/Activity/QZ_TutorialManager.h"
-#include "Game/Dungeon/QZ_EventManager.h"
-#include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/General/QZ_GerManager.h"
-#include "Game/Item/ItemManager.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Main/QZ_LayerAutoMatic.h"
-#include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Role/QZ_MajestyData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Role/QZ_TitleManager.h"
-#include "Game/Social/QZ_ChartsManager.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/GameWndManager.h"
 #include "Game/UI/QZ_GameLoaders.h"
@@ -61,20 +48,6 @@ void GameScreenFixture::TearDown() {
     QZ_RoleData::destroyInstance();
     QZ_TitleManager::purgeData();
     m_wire.reset();
-    QZ_Message::purge();
-    QZ_SDKFactory::destroyInstance();
-    QZ_Audio::destroy();
-    PayMentView::destroyInstance();
-    ItemManager::destroyInstance();
-    QZ_AchievementManager::destroyInstance();
-    QZ_TaskManager::destroyInstance();
-    QZ_TutorialManager::destroyInstance();
-    ExploreManager::destroyInstance();
-    QZ_GiftMoneyManager::destroyInstance();
-    QZ_EventManager::destroyInstance();
-    QZ_MiningDataManager::destroyInstance();
-    QZ_WorldWarData::destroyInstance();
-    QZ_ChartsManager::destroyInstance();
     destroyMainSceneSingletons();  // what a main scene made on first use
     EngineFixture::TearDown();
 }

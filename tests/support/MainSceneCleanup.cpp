@@ -1,10 +1,13 @@
 #include "support/MainSceneCleanup.h"
 
+#include "Common/PayMentView.h"
+#include "Common/QZ_Audio.h"
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/QZ_SDKFactory.h"
 #include "Game/Activity/ExploreManager.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_DataAnniversary.h"
+#include "Game/Activity/QZ_GiftMoneyManager.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_OldUserReturnData.h"
 #include "Game/Activity/QZ_OnlineRewardData.h"
@@ -26,6 +29,7 @@
 #include "Game/Item/QZ_FactorySystemData.h"
 #include "Game/Item/QZ_TreasureScrambleManager.h"
 #include "Game/Login/QZ_ServerList.h"
+#include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Role/QZ_MajestyData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Role/QZ_TitleManager.h"
@@ -78,6 +82,10 @@ void destroyMainSceneSingletons() {
     QZ_ChapterManager::destroyInstance();
     QZ_DataWanted::destroyInstance();
     QZ_TerraceData::destroyInstance();
+    QZ_GiftMoneyManager::destroyInstance();
+    QZ_WorldWarData::destroyInstance();
+    PayMentView::destroyInstance();
+    QZ_Audio::destroy();
     QZ_RoleData::destroyInstance();
     QZ_PlaceholderWindow::clearOpened();
 }

@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "LoginTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -104,26 +105,6 @@ Reply& Reply::account(int accid, const std::string& validTime) {
 
 // --------------------------------------------------------------- LoginTest
 
-namespace {
-
-// Every key reads as itself except the formats.
-void loadTexts() {
-    std::string lines;
-    auto identity = [&lines](int from, int to) {
-        for (int k = from; k <= to; ++k) lines += std::to_string(k) + "=" + std::to_string(k) + "\n";
-    };
-    identity(10000000, 10000006);
-    identity(10000008, 10000746);
-    identity(10000748, 10000749);
-    identity(10000751, 10000800);
-    identity(30000400, 30000700);
-    lines += "50000131=50000131\n80000036=80000036\n80000121=80000121\n";
-    lines += "10000007=zone%d\n10000747=ask%.1f\n10000750=got%.1f/%.1f\n";
-    QZ_TextMgr::getInstance()->loadTextFromBytes(lines.data(), lines.size());
-}
-
-}  // namespace
-
 std::string seal(const std::string& plain) {
     static const char kHex[] = "0123456789abcdef";
     std::string out = "sealed:";
@@ -145,7 +126,7 @@ std::string unseal(const std::string& sealed) {
 
 void LoginTest::SetUp() {
     EngineFixture::SetUp();
-    loadTexts();
+    logintest::loadIdentityTexts();
     QZ_GameLoaders::registerAll();
     ASSERT_TRUE(testsupport::copyShippedFolder("ccbfiles", m_h.dir().path() + "res"));
     ASSERT_TRUE(testsupport::copyShippedFolder("xml/tutorial", m_h.dir().path() + "res"));

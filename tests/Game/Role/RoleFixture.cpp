@@ -1,23 +1,10 @@
 #include "RoleFixture.h"
 
-#include "Common/PayMentView.h"
-#include "Common/QZ_Audio.h"
-#include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_TextMgr.h"
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
-#include "Game/Activity/ExploreManager.h"
-#include "Game/Activity/QZ_AchievementManager.h"
-#include "Game/Activity/QZ_GiftMoneyManager.h"
-#include "Game/Activity/QZ_TaskManager.h"
-#include "Game/Activity/QZ_TutorialManager.h"
-#include "Game/Dungeon/QZ_EventManager.h"
-#include "Game/Dungeon/QZ_MiningDataManager.h"
-#include "Game/Item/ItemManager.h"
 #include "Game/Main/QZ_SceneMain.h"
-#include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Role/QZ_TitleManager.h"
-#include "Game/Social/QZ_ChartsManager.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
 #include "engine/Director.h"
@@ -50,20 +37,6 @@ void RoleTest::TearDown() {
     QZ_RoleData::destroyInstance();
     QZ_TitleManager::purgeData();
     m_wire.reset();
-    QZ_Message::purge();
-    QZ_SDKFactory::destroyInstance();
-    QZ_Audio::destroy();
-    PayMentView::destroyInstance();
-    ItemManager::destroyInstance();
-    QZ_AchievementManager::destroyInstance();
-    QZ_TaskManager::destroyInstance();
-    QZ_TutorialManager::destroyInstance();
-    ExploreManager::destroyInstance();
-    QZ_GiftMoneyManager::destroyInstance();
-    QZ_EventManager::destroyInstance();
-    QZ_MiningDataManager::destroyInstance();
-    QZ_WorldWarData::destroyInstance();
-    QZ_ChartsManager::destroyInstance();
     testsupport::destroyMainSceneSingletons();
     EngineFixture::TearDown();
 }

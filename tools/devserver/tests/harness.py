@@ -5,6 +5,7 @@ import struct
 import sys
 import tempfile
 import threading
+import time
 import unittest
 import zlib
 
@@ -28,10 +29,15 @@ class Client:
 
     def recv(self):
         """(message, Reader of the body) of the next reply, inflated when compressed."""
+        message, body, _ = self.recv_frame()
+        return message, body
+
+    def recv_frame(self):
+        """(message, Reader of the body, whether the frame came compressed)."""
         length = struct.unpack(">H", framing.recv_exact(self.sock, 2))[0]
         rest = framing.recv_exact(self.sock, length - 2)
         payload = zlib.decompress(rest[1:]) if rest[0] else rest[1:]
-        return struct.unpack(">H", payload[:2])[0], Reader(payload[2:])
+        return struct.unpack(">H", payload[:2])[0], Reader(payload[2:]), bool(rest[0])
 
     def close(self):
         self.sock.close()
@@ -50,4 +56,8 @@ class ServerCase(unittest.TestCase):
     def tearDown(self):
         self.client.close()
         self.server.stop()
+        # Each session saves its player as it ends: wait for them before the folder goes.
+        deadline = time.monotonic() + 5
+        while self.server.sessions and time.monotonic() < deadline:
+            time.sleep(0.005)
         self.data.cleanup()

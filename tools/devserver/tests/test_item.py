@@ -1,33 +1,17 @@
 """The item, gem, rune and daily answers of the dev server, played through a real connection to it."""
 import os
-import struct
 import sys
-import tempfile
-import threading
 import unittest
 import xml.etree.ElementTree as ET
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from qzdev import framing, handlers, log  # noqa: E402
-from qzdev.game import GameServer  # noqa: E402
-from qzdev.store import Store  # noqa: E402
-from qzdev.wire import Reader  # noqa: E402
-from test_general import Client as GeneralClient  # noqa: E402
+from qzdev import handlers, log  # noqa: E402
+from harness import ServerCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
 item = handlers.item
-
-
-class Client(GeneralClient):
-    def recv_frame(self):
-        """(message, Reader of the body, whether the frame came compressed)."""
-        length = struct.unpack(">H", framing.recv_exact(self.sock, 2))[0]
-        rest = framing.recv_exact(self.sock, length - 2)
-        payload = zlib.decompress(rest[1:]) if rest[0] else rest[1:]
-        return struct.unpack(">H", payload[:2])[0], Reader(payload[2:]), bool(rest[0])
 
 
 def equipment_record(r):
@@ -35,19 +19,13 @@ def equipment_record(r):
             "time": r.u32(), "exp": r.u16()}
 
 
-class ItemTest(unittest.TestCase):
+class ItemTest(ServerCase):
+    scenario = {"compress_over": 100}
+
     def setUp(self):
-        self.data = tempfile.TemporaryDirectory()
-        self.server = GameServer(Store(self.data.name), scenario={"compress_over": 100})
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.client = Client(self.server.port)
+        super().setUp()
         self.templates = {int(t.get("Id")): int(t.get("Type"))
                           for t in ET.parse(os.path.join(item.RESOURCES, "xml", "item", "item.xml")).iter("Item")}
-
-    def tearDown(self):
-        self.client.close()
-        self.server.stop()
-        self.data.cleanup()
 
     def test_bag_pieces_come_before_the_worn_pieces_in_request_order(self):
         self.client.send(10601)

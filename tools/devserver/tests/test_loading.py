@@ -2,42 +2,22 @@
 identification, gift codes, the loading's shortest replies and the connection drop."""
 import os
 import sys
-import tempfile
-import threading
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from qzdev import handlers, log  # noqa: E402
-from qzdev.game import GameServer  # noqa: E402
 from qzdev.handlers import account, loading  # noqa: E402
 from qzdev.registry import GAME_HANDLERS  # noqa: E402
-from qzdev.store import Store  # noqa: E402
 from qzdev.wire import Writer  # noqa: E402
-from test_general import Client  # noqa: E402
+from harness import Client, ServerCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
 
 
-class LoadingTest(unittest.TestCase):
-    def setUp(self):
-        self.data = tempfile.TemporaryDirectory()
-        self.server = GameServer(Store(self.data.name), scenario={})
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.client = Client(self.server.port)
-
-    def tearDown(self):
-        self.client.close()
-        self.server.stop()
-        # Each session saves its player as it ends: wait for them before the folder goes.
-        deadline = time.monotonic() + 5
-        while self.server.sessions and time.monotonic() < deadline:
-            time.sleep(0.005)
-        self.data.cleanup()
-
+class LoadingTest(ServerCase):
     def login(self, name="zhuge", account_id=1):
         ticket = account.hand_out_ticket(account_id)
         self.client.send(10001, Writer().u32(account_id).u32(2).string(name).string(ticket).string("m").u16(7)

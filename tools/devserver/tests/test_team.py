@@ -2,33 +2,18 @@
 import os
 import struct
 import sys
-import tempfile
-import threading
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from qzdev import handlers, log  # noqa: E402
-from qzdev.game import GameServer  # noqa: E402
-from qzdev.store import Store  # noqa: E402
-from test_general import Client  # noqa: E402
+from harness import ServerCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
 
 
-class TeamTest(unittest.TestCase):
-    def setUp(self):
-        self.data = tempfile.TemporaryDirectory()
-        self.server = GameServer(Store(self.data.name), scenario={})
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        self.client = Client(self.server.port)
-
-    def tearDown(self):
-        self.client.close()
-        self.server.stop()
-        self.data.cleanup()
-
+class TeamTest(ServerCase):
     def placements(self, r):
         out = {}
         for _ in range(r.u16()):

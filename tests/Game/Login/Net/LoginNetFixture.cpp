@@ -1,4 +1,5 @@
 #include "LoginNetFixture.h"
+#include "../LoginTexts.h"
 
 #include "Common/QZ_Audio.h"
 #include "Common/QZ_DescriptionCommonTable.h"
@@ -19,28 +20,9 @@
 
 namespace loginnet {
 
-namespace {
-
-void loadTexts() {
-    std::string lines;
-    auto identity = [&lines](int from, int to) {
-        for (int k = from; k <= to; ++k) lines += std::to_string(k) + "=" + std::to_string(k) + "\n";
-    };
-    identity(10000000, 10000006);
-    identity(10000008, 10000746);
-    identity(10000748, 10000749);
-    identity(10000751, 10000800);
-    identity(30000400, 30000700);
-    lines += "80000036=80000036\n80000121=80000121\n";
-    lines += "10000007=zone%d\n10000747=ask%.1f\n10000750=got%.1f/%.1f\n";
-    QZ_TextMgr::getInstance()->loadTextFromBytes(lines.data(), lines.size());
-}
-
-}  // namespace
-
 void LoginNetTest::SetUp() {
     NetTest::SetUp();
-    loadTexts();
+    logintest::loadIdentityTexts();
     QZ_GameLoaders::registerAll();
     ASSERT_TRUE(testsupport::copyShippedFolder("ccbfiles", m_h.dir().path() + "res"));
     engine::SettingsStore* s = engine::SettingsStore::getInstance();
