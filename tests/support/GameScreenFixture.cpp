@@ -1,4 +1,5 @@
 #include "support/GameScreenFixture.h"
+#include "support/Prompts.h"
 #include "support/MainSceneCleanup.h"
 
 #include "Common/QZ_TextMgr.h"
@@ -60,27 +61,15 @@ QZ_RoleData* GameScreenFixture::role() { return QZ_RoleData::getInstance(); }
 
 engine::Scene* GameScreenFixture::scene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-std::string GameScreenFixture::prompts() const { return QZ_Message::sharedQZ_Message()->transcript(); }
+std::string GameScreenFixture::prompts() const { return testsupport::promptTranscript(); }
 
-void GameScreenFixture::clearPrompts() { QZ_Message::sharedQZ_Message()->clearCalls(); }
+void GameScreenFixture::clearPrompts() { testsupport::clearPromptCalls(); }
 
-QZ_MessageBox2* GameScreenFixture::box() const {
-    engine::Scene* s = scene();
-    return s ? dynamic_cast<QZ_MessageBox2*>(s->getChildByTag(QZ_Message::kTagBox)) : nullptr;
-}
+QZ_MessageBox2* GameScreenFixture::box() const { return testsupport::confirmBoxOn(scene()); }
 
-void GameScreenFixture::pressFirst() {
-    QZ_MessageBox2* b = box();
-    ASSERT_NE(b, nullptr) << "no confirm box";
-    if (b->hasTwoButtons()) b->onConfirmClicked(nullptr);
-    else b->onConfirmClicked2(nullptr);
-}
+void GameScreenFixture::pressFirst() { testsupport::pressBoxFirst(box()); }
 
-void GameScreenFixture::pressSecond() {
-    QZ_MessageBox2* b = box();
-    ASSERT_NE(b, nullptr) << "no confirm box";
-    b->onBackClicked(nullptr);
-}
+void GameScreenFixture::pressSecond() { testsupport::pressBoxSecond(box()); }
 
 void GameScreenFixture::tap(engine::Node* node) {
     ASSERT_NE(node, nullptr);

@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "support/Prompts.h"
 #include "LoginTexts.h"
 
 #include <gtest/gtest.h>
@@ -179,29 +180,17 @@ QZ_LayerFirstLogin* LoginTest::openFirstLogin(bool second) {
     return screen;
 }
 
-std::string LoginTest::prompts() const { return QZ_Message::sharedQZ_Message()->transcript(); }
+std::string LoginTest::prompts() const { return testsupport::promptTranscript(); }
 
-void LoginTest::clearPrompts() { QZ_Message::sharedQZ_Message()->clearCalls(); }
+void LoginTest::clearPrompts() { testsupport::clearPromptCalls(); }
 
-bool LoginTest::prompted(const std::string& line) const {
-    for (const std::string& call : QZ_Message::sharedQZ_Message()->calls())
-        if (call == line) return true;
-    return false;
-}
+bool LoginTest::prompted(const std::string& line) const { return testsupport::promptedLine(line); }
 
 QZ_MessageBox2* LoginTest::box() const {
-    engine::Scene* s = engine::Director::getInstance()->getRunningScene();
-    return s ? dynamic_cast<QZ_MessageBox2*>(s->getChildByTag(QZ_Message::kTagBox)) : nullptr;
+    return testsupport::confirmBoxOn(engine::Director::getInstance()->getRunningScene());
 }
 
-void LoginTest::pressFirst() {
-    QZ_MessageBox2* b = box();
-    ASSERT_NE(b, nullptr) << "no confirm box";
-    if (b->hasTwoButtons())
-        b->onConfirmClicked(nullptr);
-    else
-        b->onConfirmClicked2(nullptr);
-}
+void LoginTest::pressFirst() { testsupport::pressBoxFirst(box()); }
 
 void LoginTest::writePlainAccountFile(const std::string& account, const std::string& password, bool guest) {
     m_h.dir().write("writable/info.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Signature>\n  <AccountInfo Account=\"" +

@@ -1,4 +1,5 @@
 #include "MainFixture.h"
+#include "support/Prompts.h"
 
 #include <fstream>
 #include <sstream>
@@ -74,9 +75,9 @@ QZ_LayerMain* MainTest::layer() const {
 
 engine::Scene* MainTest::scene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-std::string MainTest::prompts() const { return QZ_Message::sharedQZ_Message()->transcript(); }
+std::string MainTest::prompts() const { return testsupport::promptTranscript(); }
 
-void MainTest::clearPrompts() { QZ_Message::sharedQZ_Message()->clearCalls(); }
+void MainTest::clearPrompts() { testsupport::clearPromptCalls(); }
 
 std::string MainTest::opened() const {
     std::string out;
@@ -97,17 +98,9 @@ std::string MainTest::current() const {
     return "window";
 }
 
-QZ_MessageBox2* MainTest::box() const {
-    engine::Scene* s = scene();
-    return s ? dynamic_cast<QZ_MessageBox2*>(s->getChildByTag(QZ_Message::kTagBox)) : nullptr;
-}
+QZ_MessageBox2* MainTest::box() const { return testsupport::confirmBoxOn(scene()); }
 
-void MainTest::pressFirst() {
-    QZ_MessageBox2* b = box();
-    ASSERT_NE(b, nullptr) << "no confirm box";
-    if (b->hasTwoButtons()) b->onConfirmClicked(nullptr);
-    else b->onConfirmClicked2(nullptr);
-}
+void MainTest::pressFirst() { testsupport::pressBoxFirst(box()); }
 
 void MainTest::serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
 

@@ -1,4 +1,5 @@
 #include "RoleFixture.h"
+#include "support/Prompts.h"
 
 #include "Common/QZ_TextMgr.h"
 #include "Common/ShellCallHelper.h"
@@ -73,26 +74,16 @@ void RoleTest::runMainScene() {
     step();
 }
 
-std::string RoleTest::prompts() const { return QZ_Message::sharedQZ_Message()->transcript(); }
+std::string RoleTest::prompts() const { return testsupport::promptTranscript(); }
 
-void RoleTest::clearPrompts() { QZ_Message::sharedQZ_Message()->clearCalls(); }
+void RoleTest::clearPrompts() { testsupport::clearPromptCalls(); }
 
 QZ_MessageBox2* RoleTest::box() const {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? dynamic_cast<QZ_MessageBox2*>(scene->getChildByTag(QZ_Message::kTagBox)) : nullptr;
+    return testsupport::confirmBoxOn(engine::Director::getInstance()->getRunningScene());
 }
 
-void RoleTest::pressFirst() {
-    QZ_MessageBox2* b = box();
-    ASSERT_NE(b, nullptr) << "no confirm box";
-    if (b->hasTwoButtons()) b->onConfirmClicked(nullptr);
-    else b->onConfirmClicked2(nullptr);
-}
+void RoleTest::pressFirst() { testsupport::pressBoxFirst(box()); }
 
-void RoleTest::pressSecond() {
-    QZ_MessageBox2* b = box();
-    ASSERT_NE(b, nullptr) << "no confirm box";
-    b->onBackClicked(nullptr);
-}
+void RoleTest::pressSecond() { testsupport::pressBoxSecond(box()); }
 
 }  // namespace roletest

@@ -1,4 +1,5 @@
 #include "LoginNetFixture.h"
+#include "support/Prompts.h"
 #include "../LoginTexts.h"
 
 #include "Common/QZ_Audio.h"
@@ -80,33 +81,17 @@ bool LoginNetTest::settleUntil(const std::function<bool()>& cond, int timeoutMs)
     return cond();
 }
 
-std::string LoginNetTest::prompts() const { return QZ_Message::sharedQZ_Message()->transcript(); }
+std::string LoginNetTest::prompts() const { return testsupport::promptTranscript(); }
 
-bool LoginNetTest::prompted(const std::string& line) const {
-    for (const std::string& call : QZ_Message::sharedQZ_Message()->calls())
-        if (call == line) return true;
-    return false;
-}
+bool LoginNetTest::prompted(const std::string& line) const { return testsupport::promptedLine(line); }
 
 QZ_MessageBox2* LoginNetTest::box() const {
-    engine::Scene* s = engine::Director::getInstance()->getRunningScene();
-    return s ? dynamic_cast<QZ_MessageBox2*>(s->getChildByTag(QZ_Message::kTagBox)) : nullptr;
+    return testsupport::confirmBoxOn(engine::Director::getInstance()->getRunningScene());
 }
 
-void LoginNetTest::pressFirst() {
-    QZ_MessageBox2* b = box();
-    ASSERT_NE(b, nullptr) << "no confirm box";
-    if (b->hasTwoButtons())
-        b->onConfirmClicked(nullptr);
-    else
-        b->onConfirmClicked2(nullptr);
-}
+void LoginNetTest::pressFirst() { testsupport::pressBoxFirst(box()); }
 
-void LoginNetTest::pressSecond() {
-    QZ_MessageBox2* b = box();
-    ASSERT_NE(b, nullptr) << "no confirm box";
-    b->onBackClicked(nullptr);
-}
+void LoginNetTest::pressSecond() { testsupport::pressBoxSecond(box()); }
 
 std::string LoginNetTest::httpPaths() const {
     std::string out;
