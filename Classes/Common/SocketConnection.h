@@ -62,6 +62,9 @@ public:
     // thread that is still up then takes the request into the queue it empties as it ends; when
     // no thread was up, the new one connects and writes the request.
     void send(SocketRequest* request, bool dropFirst = false);
+    // Queues the request only on the connection of that send thread (sendGeneration) while it
+    // is up, never starting a new one; false, and nothing queued, otherwise.
+    bool sendOnLink(SocketRequest* request, unsigned generation);
     // Loses the connection from the main thread: clears the flag and shuts the socket down, so
     // that both threads end at once.
     void dropConnection();
@@ -96,8 +99,10 @@ public:
     // harness feed frames here too). scratch holds inflated bodies between calls.
     void onFrame(const uint8_t* frame, uint32_t length, std::vector<uint8_t>& scratch);
     // Queues one response per registration of the message's number or of 0, then has the
-    // dispatch resumed on the main thread. Number 0 is dropped.
-    void deliver(const uint8_t* message, uint32_t size);
+    // dispatch resumed on the main thread. Number 0 is dropped. A receive thread passes its
+    // connection's number: once that connection's send thread has ended (and emptied the queue),
+    // what it still reads is dropped.
+    void deliver(const uint8_t* message, uint32_t size, unsigned generation = 0);
     // The first queued response (the caller releases it), or nullptr.
     SocketResponse* takeResponse();
     bool hasResponses() const;
@@ -128,7 +133,8 @@ private:
     ~SocketConnection() = default;
 
     void sendThreadMain(std::shared_ptr<SocketSemaphore> sem, unsigned generation);
-    void recvThreadMain(std::shared_ptr<SocketHandle> socket, std::shared_ptr<SocketSemaphore> sem);
+    void recvThreadMain(std::shared_ptr<SocketHandle> socket, std::shared_ptr<SocketSemaphore> sem,
+                        unsigned generation);
     bool pickAddress(std::string& ip, int& port, bool& v6) const;
     // Waits ms, or less when the quit flag is set; false when it is.
     bool pauseUnlessQuit(int ms);
@@ -137,6 +143,7 @@ private:
     void joinThreads();
     void requestResume();
     void noteActivity();
+    void notifySent(const SocketRequest* request);
     void removeQueuedLocked(uint16_t proto, engine::Ref* owner, bool logEach);
 
     // flags and socket
@@ -175,6 +182,7 @@ private:
     std::deque<SocketResponse*> m_responses;
     size_t m_queuedBytes = 0;
     std::vector<SocketCallback*> m_registrations;
+    unsigned m_acceptGeneration = 0;  // the connection whose messages are queued (0: none)
     std::atomic<bool> m_resumePosted{false};
     std::atomic<size_t> m_maxQueuedBytes{SocketSettings().maxQueuedBytes};
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Selectors.h"
 
@@ -47,6 +48,9 @@ public:
 
 private:
     void showReconnectDialog();
+    // While the dialog is up it stays up: when a scene change took it along, or another prompt
+    // took its place, it is shown again on the running scene.
+    void keepDialogShown();
     void finishReconnection();
 
     float m_timer = kInterval;
@@ -56,4 +60,5 @@ private:
     bool m_reconnecting = false;
     bool m_dialogShown = false;
     bool m_kickRegistered = false;
+    engine::WeakRef<engine::Node> m_dialog;
 };

@@ -77,13 +77,16 @@ bool GameLink::setUp(int& argc, char** argv) {
         std::fprintf(stderr, "qzclient: --game wants HOST:PORT, got %s\n", address.c_str());
         return false;
     }
-    SocketClient::setServerIP(address.substr(0, colon));
-    SocketClient::setServerPort(static_cast<int>(port));
     g_printer = new Printer();
     g_listener = engine::addLogListener(onLog);
     std::atexit(tearDown);
-    // In the first frame, once the runner has set the engine up.
-    engine::MainThreadQueue::getInstance()->post([address] {
+    // In the first frame, once the runner has set the engine up; a new client starts without a
+    // server, so the address follows it.
+    std::string host = address.substr(0, colon);
+    engine::MainThreadQueue::getInstance()->post([address, host, port] {
+        SocketClient::getInstance();
+        SocketClient::setServerIP(host);
+        SocketClient::setServerPort(static_cast<int>(port));
         SocketManager* registry = SocketManager::getInstance();
         registry->registerResponseObject(SocketHeartBit::kHeartAnswer, callfuncND_selector(Printer::onMsg), g_printer);
         registry->registerResponseObject(SocketHeartBit::kKickNotice, callfuncND_selector(Printer::onMsg), g_printer);

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "Common/SocketClient.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Login/QZ_LayerFirstLogin.h"
 #include "Game/Login/QZ_ServerList.h"
@@ -97,6 +98,15 @@ private:
     }
 
     void openLevelUp() {
+        // The share's reward comes from the game server the list names first: before the login
+        // the socket client has none yet.
+        QZ_ServerList* servers = QZ_ServerList::getInstance();
+        if (servers->getServerCount() > 0) {
+            const QZ_ServerEntry& first = servers->getServers().front();
+            SocketClient::getInstance();
+            SocketClient::setServerIP(first.address);
+            SocketClient::setServerPort(first.port);
+        }
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         QZ_RoleData* role = QZ_RoleData::getInstance();
         role->setLevel(10);

@@ -19,7 +19,7 @@ from qzdev.game import GameServer  # noqa: E402
 from qzdev.http import HttpServer, start_thread  # noqa: E402
 from qzdev.log import log  # noqa: E402
 from qzdev.registry import FALLBACK_HANDLERS, GAME_HANDLERS  # noqa: E402
-from qzdev.store import Store  # noqa: E402
+from qzdev.store import FolderLock, Store, StoreError  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -28,6 +28,7 @@ class DevServer:
     def __init__(self, args):
         self.args = args
         self.root = os.path.abspath(os.path.join(HERE, "..", ".."))
+        self.lock = FolderLock(args.data)   # one dev server per data folder
         self.store = Store(args.data)
         scenario = {}
         if args.scenario:
@@ -70,7 +71,12 @@ def main():
     p.add_argument("--quiet", action="store_true")
     args = p.parse_args()
     logmod.quiet = args.quiet
-    DevServer(args).run()
+    try:
+        server = DevServer(args)
+    except StoreError as e:
+        sys.stderr.write("devserver: %s\n" % e)
+        sys.exit(3)
+    server.run()
 
 
 if __name__ == "__main__":

@@ -162,6 +162,7 @@ void QZ_SceneLoading::sc_account_login(SerBuffer* b) {
     uint16_t result = 0;
     b->ReadUINT16(result);
     if (result == 1) {
+        if (SocketClient::isAlive()) SocketClient::getInstance()->onLoggedIn();
         uint8_t hasRole = 0;
         b->ReadUINT8(hasRole);
         if (hasRole == 1) {
@@ -208,9 +209,15 @@ void QZ_SceneLoading::countReply(uint16_t number) {
     ++m_replyCount;
 }
 
+// The game is not entered on a lost connection: the loading waits while the reconnect dialog is
+// up (its reconnection replaces this scene).
 void QZ_SceneLoading::tick(float) {
     if (m_replyCount < kNeededReplies) {
         engine::log("QZ_SceneLoading::tick replies %d", m_replyCount);
+        return;
+    }
+    if (!m_stopped && !SocketClient::getInstance()->isLoggedInLinkUp()) {
+        engine::log("QZ_SceneLoading::tick replies %d, the connection is lost: waiting", m_replyCount);
         return;
     }
     unschedule(schedule_selector(QZ_SceneLoading::tick));

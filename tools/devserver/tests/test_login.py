@@ -1,23 +1,16 @@
 """The account server's ten requests and the game server's login, played over loopback."""
 import hashlib
-import json
 import os
 import sys
-import tempfile
-import threading
 import unittest
-import urllib.parse
-import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from qzdev import handlers, log  # noqa: E402
-from qzdev.game import GameServer  # noqa: E402
 from qzdev.handlers import account  # noqa: E402
-from qzdev.http import HttpServer  # noqa: E402
-from qzdev.store import Store  # noqa: E402
 from qzdev.wire import Writer  # noqa: E402
-from test_general import Client  # noqa: E402
+from harness import Client, DevCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
@@ -27,36 +20,7 @@ def md5(text):
     return hashlib.md5(text.encode("utf-8")).hexdigest()
 
 
-class Dev:
-    def __init__(self, folder):
-        self.store = Store(folder)
-        self.scenario = {}
-        self.game = GameServer(self.store, scenario=self.scenario)
-
-
-class LoginTest(unittest.TestCase):
-    def setUp(self):
-        self.data = tempfile.TemporaryDirectory()
-        self.dev = Dev(self.data.name)
-        self.http = HttpServer(self.dev)
-        threading.Thread(target=self.http.serve_forever, daemon=True).start()
-        threading.Thread(target=self.dev.game.serve_forever, daemon=True).start()
-
-    def tearDown(self):
-        self.http.stop()
-        self.dev.game.stop()
-        self.data.cleanup()
-
-    def get(self, path, **query):
-        url = "http://127.0.0.1:%d%s?%s" % (self.http.port, path, urllib.parse.urlencode(query))
-        with urllib.request.urlopen(url, timeout=5) as r:
-            return json.loads(r.read())
-
-    def post(self, path, **form):
-        url = "http://127.0.0.1:%d%s" % (self.http.port, path)
-        with urllib.request.urlopen(url, data=urllib.parse.urlencode(form).encode(), timeout=5) as r:
-            return json.loads(r.read())
-
+class LoginTest(DevCase):
     def key(self, name, secret, t="100"):
         return md5(name + secret + t + account.DEFAULT_LOGIN_KEY_SALT)
 
