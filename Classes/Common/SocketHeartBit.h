@@ -42,6 +42,8 @@ public:
 
     bool isReconnecting() const { return m_reconnecting; }
     bool isDialogShown() const { return m_dialogShown; }
+    // The reconnect dialog while it is up, else none.
+    engine::Node* getDialog() const { return m_dialogShown ? m_dialog.get() : nullptr; }
     // The end of a send thread: a reconnection that has not been answered failed.
     void clearReconnecting() { m_reconnecting = false; }
     float getHeartBitTimer() const { return m_timer; }

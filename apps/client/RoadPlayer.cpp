@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Common/SocketClient.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
@@ -30,9 +31,6 @@ void RoadPlayer::begin(const Step& step) {
     m_begun = true;
     m_stepFrames = 0;
     m_stepStarted = std::chrono::steady_clock::now();
-    m_countAtStart = 0;
-    if (step.kind == RoadScript::kSent) m_countAtStart = m_trace.sentCount(static_cast<uint16_t>(step.number));
-    if (step.kind == RoadScript::kReceived) m_countAtStart = m_trace.receivedCount(static_cast<uint16_t>(step.number));
     if (m_trace.level() == RoadTrace::kVerbose) std::printf("road: line %d: %s\n", step.line, step.source.c_str());
 }
 
@@ -62,10 +60,15 @@ bool RoadPlayer::holds(const Step& step, engine::Node*& node) {
     switch (step.kind) {
         case RoadScript::kGone: return m_trace.query().shownOfClass(step.name) == nullptr;
         case RoadScript::kTop: return m_trace.topClass() == step.name;
-        case RoadScript::kSent: return m_trace.sentCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
+        case RoadScript::kSent: {
+            auto n = static_cast<uint16_t>(step.number);
+            return m_trace.sentCount(n) > m_mark.sent[n];
+        }
         case RoadScript::kAnswered: return m_trace.answeredCount(step.name) >= static_cast<unsigned>(step.number);
-        case RoadScript::kReceived:
-            return m_trace.receivedCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
+        case RoadScript::kReceived: {
+            auto n = static_cast<uint16_t>(step.number);
+            return m_trace.receivedCount(n) > m_mark.received[n];
+        }
         case RoadScript::kFrames: return m_stepFrames >= step.number;
         case RoadScript::kWhen: {
             NodeQuery& q = m_trace.query();
@@ -85,8 +88,10 @@ void RoadPlayer::tapCentre(engine::Node* node) {
     engine::Director::getInstance()->getTouchDispatcher()->injectTap(1, at);
 }
 
-// The touch or the typing of an acting step; false with the reason when it cannot be done.
+// The touch or the typing of an acting step; false with the reason when it cannot be done. The
+// messages that follow count from here (what "until sent/received" waits for).
 bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
+    m_mark = m_trace.counts();
     switch (step.kind) {
         case RoadScript::kTap:
         case RoadScript::kPress:
@@ -168,6 +173,16 @@ void RoadPlayer::frame() {
         if (acting) break;
     }
     if (m_index >= steps.size() && !m_failed && !m_reported) {
+        // A road that ends on a lost link has not been played against the server.
+        SocketHeartBit* heart = SocketClient::isAlive() ? SocketClient::getInstance()->getHeartBit() : nullptr;
+        if (heart && (heart->isDialogShown() || heart->isReconnecting())) {
+            Step end;
+            end.line = steps.empty() ? 0 : steps.back().line;
+            end.source = "(the end of the script)";
+            fail(end, heart->isDialogShown() ? "the game link is lost: the reconnect dialog is up"
+                                             : "the game link is lost: its reconnection is not answered");
+            return;
+        }
         std::printf("road: %zu steps played\n", steps.size());
         // The role the server knows, as the main scene last showed it (a later run finds the one
         // the first made; a logout has destroyed the role since).

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "RoadScript.h"
-
-class RoadTrace;
+#include "RoadTrace.h"
 
 namespace engine {
 class Node;
@@ -50,7 +49,7 @@ private:
     long m_stepFrames = 0;
     std::chrono::steady_clock::time_point m_stepStarted;
     long m_frame = 0;
-    unsigned m_countAtStart = 0;
+    RoadTrace::Counts m_mark;  // the message counts when the last acting step acted
     const void* m_roleSeenIn = nullptr;  // the main scene the role was noted in (compared only)
     std::string m_roleName;
     int m_roleLevel = 0;

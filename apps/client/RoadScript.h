@@ -25,11 +25,14 @@
 //   ...                  to the matching "end" are played, with OTHER they are passed over (a road
 //   end                  that differs between runs: role creation only for a new account)
 //   until CONDITION      step frames until it holds: screen CLASS, gone CLASS, top CLASS, box,
-//                        toast, sent NUMBER, received NUMBER (messages counted from the step's
-//                        start), answered TEXT [N] (N answers, one by default, came in this run
-//                        to addresses holding TEXT)
+//                        toast, sent NUMBER, received NUMBER (messages counted from the last
+//                        acting step, so "press X" then "until received N" waits for X's answer),
+//                        answered TEXT [N] (N answers, one by default, came in this run to
+//                        addresses holding TEXT)
 // A waiting step that does not end within its limit fails the run; the limit holds in frames and
-// in wall time at 1/60 s a frame, so a run on the manual clock waits as long for the network.
+// in wall time at 1/60 s a frame, so a run on the manual clock waits as long for the network. A
+// script whose steps all passed still fails when the game link is lost at its end (the reconnect
+// dialog up, or its reconnection unanswered).
 class RoadScript {
 public:
     enum Kind { kScreen, kGone, kTop, kTap, kPress, kTouch, kType, kBox, kBoxShown, kToast, kSent, kReceived, kAnswered, kFrames, kWhen };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_MessageBox2.h"
@@ -114,9 +115,10 @@ std::string RoadTrace::kindOf(engine::Node* window) {
 std::string RoadTrace::describe(engine::Node* window) {
     std::string text;
     if (auto* box = dynamic_cast<QZ_MessageBox2*>(window)) {
-        text = engine::formatString("box \"%s\" \"%s\" [%s%s%s]", box->getTitle().c_str(), box->getText().c_str(),
-                                    box->getButton1().c_str(), box->hasTwoButtons() ? " | " : "",
-                                    box->getButton2().c_str());
+        bool reconnect = SocketClient::isAlive() && SocketClient::getInstance()->getHeartBit()->getDialog() == box;
+        text = engine::formatString("%sbox \"%s\" \"%s\" [%s%s%s]", reconnect ? "reconnect dialog: " : "",
+                                    box->getTitle().c_str(), box->getText().c_str(), box->getButton1().c_str(),
+                                    box->hasTwoButtons() ? " | " : "", box->getButton2().c_str());
     } else if (auto* toast = dynamic_cast<QZ_MessageBox4*>(window)) {
         text = engine::formatString("toast \"%s\"", toast->getText().c_str());
     } else if (dynamic_cast<QZ_MessageBox3*>(window)) {

@@ -8,6 +8,7 @@ held before (the client keeps one generator across its connections), so it is no
 A frame shorter than the request header, or with a flag, is logged and skipped (the connection
 stays); a length below 2 cannot be skipped and closes the connection.
 """
+import os
 import socket
 import threading
 import time
@@ -209,3 +210,7 @@ class GameServer:
         except Reader.ShortRead as e:
             log("message %d %s: short body (%s)", message, name, e)
         session.last_message_time = time.time()
+        # The whole dev server goes, as if killed, once it has answered that request.
+        if self.scenario.get("exit_after") is not None and message == int(self.scenario["exit_after"]):
+            log("scenario: the dev server ends after answering %d", message)
+            os._exit(0)
