@@ -168,6 +168,7 @@ void ScrollView::deceleratingScrollView(float dt) {
     bool outside = m_bounceable && clampedOffset(next) != next;
     bool held = !m_bounceable && next != wanted;
     bool over = slow || outside || held;
+    RetainScope keep(this);  // the delegate may let the view go while it hears of the scroll
     if (over) {
         // Ended before the delegate hears of this frame, so it sees the view at rest.
         m_scrollDistance = Point::ZERO;

@@ -303,6 +303,24 @@ TEST_F(ScrollViewTest, APageSnapWhenTheGlideEndsLandsOnTheNearestPage) {
     EXPECT_FALSE(v->isAnimatingOffset());
 }
 
+// A screen that closes the list when the glide ends: the view outlives its own glide frame.
+TEST_F(ScrollViewTest, AViewRemovedByItsDelegateAtTheEndOfTheGlideIsNotUsedAfterwards) {
+    ScrollView* v = view(Size(100, 400));
+    v->setContentOffset(Point(0, -20));
+    step();  // the frame's pool lets go of the new view: only the scene holds it
+    bool removed = false;
+    m_probe.onScroll = [&](ScrollView* sv) {
+        if (removed || sv->isDragging() || sv->getScrollDistance() != Point::ZERO) return;
+        removed = true;
+        sv->setDelegate(nullptr);
+        sv->removeFromParentAndCleanup(true);  // the scene held the only reference
+    };
+    drag(2, 0, 30);  // -20 -> 10: the first glide frame goes out of bounds and ends the glide
+    step(3);
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(m_scene->getChildrenCount(), 0u);
+}
+
 TEST_F(ScrollViewTest, NotBounceableGlideStopsAtTheBound) {
     ScrollView* v = view(Size(100, 400));
     v->setBounceable(false);
