@@ -25,14 +25,13 @@
 
 namespace {
 
-// Frames before the popup opens at the earliest and at the latest (it opens once the login road
-// rests on the first-login screen with the server list, after that screen has dropped the
-// earlier connection), frames the chat
+// Frames before the popup opens at the earliest (it opens once the login road rests on the
+// first-login screen with the server list, after that screen has dropped the earlier
+// connection), frames the chat
 // app's creation throttle is waited out, and frames and real seconds the reward may take before
 // the demo gives up (the socket pauses a real second after connecting, and --fast frames take
 // no real time).
 constexpr long kSettleFrames = 150;
-constexpr long kSettleLimit = 1200;
 constexpr long kRestFrames = 30;
 constexpr long kThrottleFrames = 320;
 constexpr long kRewardFrames = 900;
@@ -47,7 +46,9 @@ public:
         ++m_frames;
         switch (m_step) {
             case Step::Settle:
-                if (m_frames >= kSettleLimit || (atFirstLogin() && m_frames >= kSettleFrames)) openLevelUp();
+                // Only once the account check has answered: it makes a new socket client, which
+                // forgets any server named before.
+                if (atFirstLogin() && m_frames >= kSettleFrames) openLevelUp();
                 break;
             case Step::Share:
                 pressShare();
