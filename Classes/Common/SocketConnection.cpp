@@ -165,15 +165,14 @@ bool SocketConnection::sendOnLink(SocketRequest* request, unsigned generation) {
         m_sendQueue.push_back(request);
         sem = m_sem;
     }
-    notifySent(request);
     sem->post();
     return true;
 }
 
 void SocketConnection::send(SocketRequest* request, bool dropFirst) {
     if (!request) return;
-    notifySent(request);
     if (m_sendHook) {
+        notifySent(request);
         if (dropFirst) setConnected(false);
         m_sendHook(request);
         return;
@@ -355,6 +354,7 @@ void SocketConnection::sendThreadMain(std::shared_ptr<SocketSemaphore> sem, unsi
                 const SerBuffer* b = request->getBuffer();
                 written = writeAll(socket->fd, b->Data(), b->Size());
             }
+            if (written) notifySent(request);
             request->release();
             if (!written) {
                 // The rest of the frame is lost, so the stream would be misaligned: close it.

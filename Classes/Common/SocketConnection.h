@@ -117,10 +117,11 @@ public:
     void setSendHook(SendHook hook) { m_sendHook = std::move(hook); }
     bool hasSendHook() const { return static_cast<bool>(m_sendHook); }
 
-    // --- observer: sees each request handed to send (outgoing, on the caller's thread) and each
-    // message the receive thread decoded, before it is queued or dropped (incoming, on that thread),
-    // by number and field bytes. A plain function so it can be swapped while the threads run; it
-    // must be quick and thread-safe. None by default (the runner's trace sets one).
+    // --- observer: sees each request once it is written (outgoing, on the send thread; with the
+    // send hook, as it is handed over) and each message the receive thread decoded, before it is
+    // queued or dropped (incoming, on that thread), by number and field bytes. A plain function so
+    // it can be swapped while the threads run; it must be quick and thread-safe. None by default
+    // (the runner's trace sets one).
     using MessageObserver = void (*)(bool outgoing, uint16_t number, uint32_t fieldBytes);
     void setMessageObserver(MessageObserver observer) { m_observer.store(observer); }
 

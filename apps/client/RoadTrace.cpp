@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "Common/MessageNames.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
 #include "Game/UI/QZ_LayerWindow.h"
@@ -12,7 +13,6 @@
 #include "Game/UI/QZ_MessageBox5.h"
 #include "Game/UI/QZ_MessageBoxBase.h"
 #include "Game/UI/QZ_TableCell.h"
-#include "MessageNames.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
@@ -184,14 +184,13 @@ void RoadTrace::traceMessages() {
     }
     for (const Message& m : messages) {
         ++(m.outgoing ? m_sent : m_received)[m.number];
-        std::string name = MessageNames::nameOf(m.number);
-        std::string line = engine::formatString("%s %u%s%s", m.outgoing ? "->" : "<-", m.number, name.empty() ? "" : " ",
-                                                name.c_str());
+        const char* name = MessageNames::nameOf(m.number, m.outgoing);
+        std::string line = engine::formatString("%s %u %s", m.outgoing ? "->" : "<-", m.number, name ? name : "(no name)");
         if (!isHeartbeat(m.number)) remember("game " + line);
-        if (m_level == kVerbose)
-            std::printf("game %s (%u bytes)\n", line.c_str(), m.bytes);
-        else if (m_level == kNormal && !isHeartbeat(m.number))
-            std::printf("game %s\n", line.c_str());
+        // Replies with their size; requests with theirs only when asked for every detail.
+        bool sized = !m.outgoing || m_level == kVerbose;
+        if (m_level == kVerbose || (m_level == kNormal && !isHeartbeat(m.number)))
+            std::printf("game %s%s\n", line.c_str(), sized ? engine::formatString(" (%u bytes)", m.bytes).c_str() : "");
     }
 }
 
