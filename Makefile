@@ -9,7 +9,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros
 
 CMAKE_COMMON = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps run test test-asan test-tsan fuzz bench build-release clean
+.PHONY: deps run play test test-asan test-tsan fuzz bench build-release clean
 
 deps:
 	@bash tools/scripts/install-deps.sh
@@ -20,8 +20,16 @@ build/release/build.ninja:
 build-release: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
+# `make run` keeps the runner's folder and the dev server's players in QZ_HOME between runs
+# (FRESH=1 starts from nothing); `make play` is the same with steps typed on standard input.
+QZ_HOME ?= $(HOME)/.qzgame
+RUN_HOME = --home $(QZ_HOME) $(if $(FRESH),--fresh)
+
 run: build-release
-	@bash tools/scripts/run-main.sh build/release
+	@bash tools/scripts/run-main.sh build/release $(RUN_HOME)
+
+play: build-release
+	@bash tools/scripts/run-main.sh build/release $(RUN_HOME) --interactive
 
 build/asan/build.ninja:
 	cmake -S . -B build/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_SANITIZE=ON -DQZ_APPS=ON

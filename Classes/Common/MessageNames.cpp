@@ -36,5 +36,11 @@ const char* MessageNames::nameOf(uint16_t number, bool outgoing) {
     return any;
 }
 
+uint16_t MessageNames::numberOf(const char* name) {
+    for (const Entry& e : kTable)
+        if (std::strcmp(e.name, name) == 0) return e.number;
+    return 0;
+}
+
 const MessageNames::Entry* MessageNames::begin() { return sorted().data(); }
 const MessageNames::Entry* MessageNames::end() { return sorted().data() + sorted().size(); }

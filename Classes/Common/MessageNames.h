@@ -9,6 +9,8 @@
 namespace MessageNames {
 // The name, or nullptr when the table has none. outgoing prefers a "cs_" name, incoming an "sc_" one.
 const char* nameOf(uint16_t number, bool outgoing);
+// The number of that name, or 0.
+uint16_t numberOf(const char* name);
 // The entries of the table, in number order (tests walk them).
 struct Entry {
     uint16_t number;

@@ -74,6 +74,7 @@ private:
     void traceScene();
     void traceWindows();
     void traceMessages();
+    void traceUpdate();
     void remember(const std::string& line);
 
     Level m_level;
@@ -90,4 +91,7 @@ private:
     std::unordered_map<uint16_t, unsigned> m_sent;
     std::unordered_map<uint16_t, unsigned> m_received;
     std::vector<std::string> m_answered;  // the addresses answered, in order
+    const void* m_updater = nullptr;      // the update screen's updater last seen (compared only)
+    int m_updateStatus = -1;
+    long long m_updateBytes = -1;
 };

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Local dev server: the game server (TCP) and the account and update servers (HTTP), on loopback.
 
-  devserver.py --data DIR [--game-port N] [--http-port N] [--ports-file F] [--scenario FILE] [--quiet]
+  devserver.py --data DIR [--game-port N] [--http-port N] [--ports-file F] [--scenario FILE] [--log FILE]
+               [--quiet]
 
 Ports default to free ones; the chosen ports are printed and, with --ports-file, written as JSON.
+The log goes to stdout, or with --log to that file (appended).
 """
 import argparse
 import json
@@ -68,9 +70,12 @@ def main():
     p.add_argument("--http-port", type=int, default=0)
     p.add_argument("--ports-file")
     p.add_argument("--scenario", help="JSON file of scenario switches")
+    p.add_argument("--log", help="write the log to this file instead of stdout")
     p.add_argument("--quiet", action="store_true")
     args = p.parse_args()
     logmod.quiet = args.quiet
+    if args.log:
+        logmod.to_file(args.log)
     try:
         server = DevServer(args)
     except StoreError as e:

@@ -68,8 +68,11 @@ bool QZ_LayerWindow::canResetWnd() { return true; }
 
 void QZ_LayerWindow::tickDirty(float) { serveDirty(); }
 
+// Not in a frame whose scene change is pending (a logout's, a fight's): the window is leaving, and
+// its redraw would read managers the change has destroyed; the mark stays for when its scene runs
+// again.
 void QZ_LayerWindow::serveDirty() {
-    if (!m_dirty) return;
+    if (!m_dirty || engine::Director::getInstance()->getNextScene()) return;
     onResetWnd();
     m_dirty = false;
 }

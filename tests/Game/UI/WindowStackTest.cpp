@@ -173,6 +173,24 @@ TEST_F(WindowStackTest, ManyDirtyCallsInOneFrame_OneRefresh) {
     EXPECT_EQ(a->resets, 2);
 }
 
+// The redraw is not served in the frame whose scene change is pending (a logout destroyed what it
+// would read); the mark stays and is served once the window's scene runs again.
+TEST_F(WindowStackTest, DirtyMarkInAFrameWithASceneChangePending_WaitsForTheWindowsSceneToRunAgain) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* own = scene();
+    own->retain();
+    a->dirty();
+    director->pushScene(engine::Scene::create());
+    step(3);
+    EXPECT_EQ(a->resets, 0);
+    EXPECT_TRUE(a->isDirty());
+    director->popScene();
+    step(3);
+    EXPECT_EQ(director->getRunningScene(), own);
+    EXPECT_EQ(a->resets, 1);
+    own->release();
+}
+
 TEST_F(WindowStackTest, InPlacePushOrReplaceWithoutParent_LogsAndChangesNothing) {
     ProbeWindow* loose = window("L");
     loose->retain();

@@ -147,6 +147,11 @@ class DevCase(unittest.TestCase):
         with urllib.request.urlopen(url, timeout=5) as r:
             return json.loads(r.read())
 
+    def get_text(self, path, **query):
+        url = "http://127.0.0.1:%d%s?%s" % (self.http.port, path, urllib.parse.urlencode(query))
+        with urllib.request.urlopen(url, timeout=5) as r:
+            return r.read().decode("utf-8")
+
     def post(self, path, **form):
         url = "http://127.0.0.1:%d%s" % (self.http.port, path)
         with urllib.request.urlopen(url, data=urllib.parse.urlencode(form).encode(), timeout=5) as r:

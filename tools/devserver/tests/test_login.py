@@ -86,6 +86,20 @@ class LoginTest(DevCase):
         finally:
             client.close()
 
+    def test_server_choices_come_back_as_the_login_history_last_played_first(self):
+        listed = self.get("/account/server_list", srctype="1", version="1.0.5")
+        self.assertEqual((listed["login_history"], listed["login_ticket"]), ("", ""))
+        g = self.get("/account/guest", macaddr="d", devid="d", version="1")
+        login = self.get("/account/baseinfo/", account=g["account"], loginkey=self.key(g["account"], g["password"]),
+                         curtime="100")
+        self.assertEqual(login["login_history"], "")
+        for server in ("1", "7", "1", "x"):
+            self.get_text("/account/select", accid=str(login["accid"]), serverID=server)
+        again = self.get("/account/baseinfo/", account=g["account"], loginkey=self.key(g["account"], g["password"]),
+                         curtime="100")
+        self.assertEqual(again["login_history"], "1,7")
+        self.assertTrue(again["login_ticket"])
+
     def test_the_update_check_answers_no_update_by_default(self):
         self.assertEqual(self.get("/check/update_info", name="", projectID="")["type"], "0")
 

@@ -4,12 +4,15 @@ Paths below /account/ (the client's account-server base address) and /check/ (it
 base address). Replies are JSON objects; every value arrives percent-encoded in the query, or in
 the form body for create/.
 
-GET  server_list?srctype&version                         {"result":0, "server_list", "login_history":""}
+GET  server_list?srctype&version                         {"result":0, "server_list", "login_history":"",
+                                                          "login_ticket":""} (no account yet)
 GET  guest?macaddr&devid&version                         {"result":1, "account", "password"}
 GET  baseinfo/?account&loginkey&curtime[&version]         {"result":0, "accid", "valid_time", "login_ticket",
                                                           "login_history", "server_list"}; 1 bad key, 3 unknown
 GET  loginmi?uid&sessionid&devid&version                 as baseinfo/ for the platform user uid
-GET  select?accid&serverID                               "ok" (not read by the client); remembered per account
+GET  select?accid&serverID                               "ok" (not read by the client); remembered per account:
+                                                          the next logins' "login_history" names the servers
+                                                          chosen, the last played first
 POST create/ account&password&phoneNum&devid             {"result":0}; 1 the name is taken
 GET  bind?account&loginkey&curtime&newaccount&newpassword&phoneNum&devid
                                                          {"result":0}; 1 bad key, 2 the name is taken
@@ -161,10 +164,27 @@ def _server_list(request):
     return "%d,%s,%d,127.0.0.1,%d" % (status, SERVER_NAME, SERVER_ID, request.server.game.port)
 
 
+HISTORY_LENGTH = 10
+
+
+def _history_key(accid):
+    return "history_%d" % int(accid)
+
+
+def _history(request, accid):
+    """The servers the account chose, the last played first (a damaged record: none)."""
+    try:
+        servers = _accounts(request).load(_history_key(accid)).get("servers", [])
+    except StoreError:
+        return []
+    return [int(x) for x in servers if isinstance(x, int)]
+
+
 def _login_reply(request, name, record):
     ticket = hand_out_ticket(record["accid"])
+    history = ",".join(str(x) for x in _history(request, record["accid"]))
     return _json({"result": 0, "accid": int(record["accid"]), "valid_time": str(VALID_SECONDS),
-                  "login_ticket": ticket, "login_history": "", "server_list": _server_list(request)})
+                  "login_ticket": ticket, "login_history": history, "server_list": _server_list(request)})
 
 
 def _key_matches(request, name, record, loginkey, curtime):
@@ -175,7 +195,7 @@ def _key_matches(request, name, record, loginkey, curtime):
 
 @route("GET", "/account/server_list")
 def server_list(request):
-    return _json({"result": 0, "server_list": _server_list(request), "login_history": ""})
+    return _json({"result": 0, "server_list": _server_list(request), "login_history": "", "login_ticket": ""})
 
 
 @route("GET", "/account/guest")
@@ -225,7 +245,17 @@ def loginmi(request):
 
 @route("GET", "/account/select")
 def select(request):
-    log("account: %s chose server %s", request.query.get("accid", ""), request.query.get("serverID", ""))
+    accid, server = request.query.get("accid", ""), request.query.get("serverID", "")
+    if not accid.isdigit() or not server.isdigit():
+        log("account: a server choice without an account or a server (%r, %r)", accid, server)
+        return 200, {"Content-Type": "text/plain"}, "ok"
+    with _lock:
+        played = [x for x in _history(request, accid) if x != int(server)]
+        try:
+            _accounts(request).save(_history_key(accid), {"servers": ([int(server)] + played)[:HISTORY_LENGTH]})
+        except StoreError:
+            pass   # logged; the choice is not remembered
+    log("account: %s chose server %s", accid, server)
     return 200, {"Content-Type": "text/plain"}, "ok"
 
 
