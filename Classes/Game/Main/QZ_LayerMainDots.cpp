@@ -10,7 +10,7 @@
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Item/ItemManager.h"
-#include "Game/Item/QZ_TreasureScrambleManager.h"
+#include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/Main/MainIds.h"
 #include "Game/Main/MainRules.h"
 #include "Game/Main/QZ_LayerMain.h"

@@ -6,6 +6,7 @@
 #include "Game/Activity/ExploreManager.h"
 #include "Game/Activity/QZ_DataAnniversary.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_NodeGer.h"
@@ -194,6 +195,22 @@ TEST_F(MainLayerTest, FullTreasureBag_LeadsToTheTreasureList) {
     pressFirst();
     EXPECT_EQ(current(), "QZ_LayerListTreasure(1)");
     EXPECT_TRUE(m_log.contains("QZ_SceneMain::enterLayer 1 4 0"));
+}
+
+// The treasure dot reads the one scramble manager the loading makes: a treasure whose two
+// materials the bag holds lights it; short of one piece it stays dark.
+TEST_F(MainLayerTest, TreasureDot_ReadsTheScrambleManagerOfTheLoading) {
+    ItemManager* items = ItemManager::getInstance();
+    ItemData* piece = item(1, 4001);
+    piece->setItemNumber(2);
+    items->itemDataArray->addObject(piece);
+    items->itemDataArray->addObject(item(2, 4002));
+    QZ_TreasureScrambleManager::getInstance()->getComposeMap()[7] = {{2, 4001}, {2, 4002}};
+    QZ_LayerMain* l = run();
+    EXPECT_FALSE(l->getNodeMember(QZ_LayerMain::kTreDot)->isVisible());
+    items->itemDataArray->addObject(item(3, 4002));
+    l->onResetWnd();
+    EXPECT_TRUE(l->getNodeMember(QZ_LayerMain::kTreDot)->isVisible());
 }
 
 TEST_F(MainLayerTest, FactoryReply_UnregistersAndOpensTheFactoryNextStep) {
