@@ -16,20 +16,9 @@
 namespace screentest {
 namespace {
 
-// a1 and a2 against b1 and b2; a1 attacks b1.
-testsupport::FightRecordBuilder smallFight() {
-    testsupport::FightRecordBuilder b;
-    b.fighter(1001, 101, 1, 1000, 1000, 50, 12)
-        .fighter(1001, 102, 2, 800, 800, 0, 3)
-        .fighter(1001, 201, -1, 900, 900, 0, 0)
-        .fighter(1001, 202, -2, 700, 700, 0, 0);
-    b.action(-1, 20, {}, 10, -300).action(1, 2, {-1}, 25, 0, 0, 1);
-    return b;
-}
-
 sc_fight* normalFight() {
     SerBuffer buffer;
-    testsupport::fillBuffer(buffer, smallFight().body());
+    testsupport::fillBuffer(buffer, testsupport::smallFight().body());
     QZ_NetStructFight parser(0, 0, nullptr, 0, 0, 0, 0);
     sc_fight* fight = parser.sc_fight_request(&buffer);
     fight->fightType = 1;
@@ -38,7 +27,7 @@ sc_fight* normalFight() {
 
 sc_fight* arenaFight() {
     SerBuffer buffer;
-    testsupport::fillBuffer(buffer, smallFight().arenaBody());
+    testsupport::fillBuffer(buffer, testsupport::smallFight().arenaBody());
     QZ_NetStructFight parser;
     sc_fight* fight = parser.sc_arena_fight(&buffer);
     fight->fightType = 17;
