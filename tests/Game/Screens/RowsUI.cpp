@@ -13,7 +13,6 @@
 #include "Game/UI/QZ_RewardData.h"
 #include "ScreenTable.h"
 #include "engine/Array.h"
-#include "engine/Director.h"
 #include "engine/Scene.h"
 
 namespace screentest {
@@ -34,16 +33,16 @@ engine::Array* rewards(int n) {
     return a;
 }
 
-
 // The message service's window on the running scene.
 engine::Node* shown(Ctx& c, int tag) { return c.scene()->getChildByTag(tag); }
 
-
+// Made for a role of that level (the single-reward popup's layout follows it).
 QZ_LayerWindow* atLevel(int level, const std::function<QZ_LayerWindow*()>& make) {
     QZ_RoleData::getInstance()->setLevel(static_cast<uint16_t>(level));
     return make();
 }
 
+// The edit-box prompt's delegate; the typed text is not looked at.
 class EditProbe : public QZ_MessageEditDeleate {
 public:
     void setString(const char*) override {}

@@ -196,6 +196,10 @@ void ScreenFixture::reset() {
         director->runWithScene(engine::Scene::create());
     }
     step();
+    clearRecords();
+}
+
+void ScreenFixture::clearRecords() {
     QZ_Message::sharedQZ_Message()->clearCalls();
     QZ_PlaceholderWindow::clearOpened();
     wire().clearSent();
@@ -311,11 +315,7 @@ std::string ScreenFixture::press(const ScreenRow& row, const Button& button, Out
     engine::Node* node = button.node;
     if (!shownChain(node) || !node->isRunning()) return "hidden";
     if (!enabled(node)) return "disabled";
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    QZ_PlaceholderWindow::clearOpened();
-    wire().clearSent();
-    m_h.shell().clear();
-    m_notes.clear();
+    clearRecords();
     std::vector<Shown> before = windowsOnScene();
     engine::Scene* sceneBefore = engine::Director::getInstance()->getRunningScene();
     engine::safeRetain(sceneBefore);

@@ -51,6 +51,8 @@ private:
     void loadData();
     // A fresh running scene with every record cleared.
     void reset();
+    // What a press is seen by: the message service's calls, placeholders, requests, shell calls, notes.
+    void clearRecords();
     engine::Node* open(const ScreenRow& row, Outcome& out, bool checkRead);
     std::vector<Button> buttons(engine::Node* root);
     std::string press(const ScreenRow& row, const Button& button, Outcome& out);

@@ -8,15 +8,15 @@
 //   QZ_SCREEN_ROWS(ui) = {
 //       {"QZ_LayerRewardOne", "share", [](Ctx& c) { return c.push(QZ_LayerRewardOne::create(1, 30001, 2)); },
 //        "onCommitClicked: -QZ_LayerRewardOne\n"
-//        "onShareClicked: +QZ_LayerWeiboShare -QZ_LayerRewardOne\n"},
+//        "onShareClicked: +QZ_LayerWeiboShare, -QZ_LayerRewardOne\n"},
 //   };
 //
-// What a press may show, in this order: "QZ_Other's" (a selector of the other class of a shared
-// layout, not pressed), "hidden" or "disabled" (not pressed), "NOT REACHED" (the
-// touch at the button's centre never reached its handler: a fault), then the windows that came
-// (+Class) and went (-Class), "scene Class" for a new running scene, "send N" per request,
-// the message service's calls, "shell ..." per shell call, the row's own notes; "ran" when the
-// handler ran and nothing of that was seen.
+// What a press may show, comma-separated in this order: "QZ_Other's" (a selector of the other
+// class of a shared layout, not pressed), "hidden" or "disabled" (not pressed), "NOT REACHED"
+// (the touch at the button's centre never reached its handler: a fault), then the windows that
+// came (+Class) and went (-Class), "scene Class" for a new running scene, "send N" per request,
+// the message service's calls, "shell Class.method" per shell call, the row's own notes; "ran"
+// when the handler ran and nothing of that was seen. docs/architecture.md, "The screen table".
 #pragma once
 
 #include <functional>
