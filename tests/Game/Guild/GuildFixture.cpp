@@ -19,15 +19,30 @@
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/FileUtils.h"
+#include "engine/Director.h"
 #include "engine/MainThreadQueue.h"
+#include "support/Prompts.h"
+#include "support/ShippedResources.h"
 
 namespace guildtest {
 
 namespace {
-// Texts are their own keys with a mark, so prompts name what they show; a few are formats.
-const char* const kTexts =
-    "30000046=等%d分钟\n30000048=确定\n30000044=知道了\n30000067=取消\n30000091=好\n70000264=刷新%d次\n"
-    "70000265=刷新成功\n70000266=次数不足\n";
+// Every text is "T" and its key, so prompts name what they show; two are formats.
+std::string texts() {
+    std::string lines;
+    auto keys = [&lines](uint32_t from, uint32_t to) {
+        for (uint32_t k = from; k <= to; ++k) lines += std::to_string(k) + "=T" + std::to_string(k) + "\n";
+    };
+    keys(30000040, 30000130);
+    keys(30000320, 30000350);
+    keys(50000010, 50000110);
+    keys(50000120, 50000129);
+    keys(60000175, 60000215);
+    keys(70000264, 70000266);
+    keys(80000068, 80000068);
+    lines += "30000046=M%d\n70000264=R%d\n";
+    return lines;
+}
 }  // namespace
 
 void GuildFixture::SetUp() {
@@ -36,8 +51,8 @@ void GuildFixture::SetUp() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoot(res.path());
     files->setWritablePath(writable.path());
-    std::string texts = kTexts;
-    QZ_TextMgr::sharedQZ_TextMgr()->loadTextFromBytes(texts.data(), texts.size());
+    std::string lines = texts();
+    QZ_TextMgr::sharedQZ_TextMgr()->loadTextFromBytes(lines.data(), lines.size());
     m_wire = std::make_unique<testsupport::WireHarness>();
     QZ_Message::sharedQZ_Message()->clearCalls();
 }
@@ -71,11 +86,45 @@ void GuildFixture::deliver() {
         600);
 }
 
+engine::Scene* GuildFixture::runSceneWithBoxes() {
+    testsupport::copyShippedFolder("ccbfiles", res.path());
+    engine::Scene* scene = runNewScene();
+    step();
+    return scene;
+}
+
+void GuildFixture::pressBoxButton(bool first) {
+    QZ_MessageBox2* box = testsupport::confirmBoxOn(engine::Director::getInstance()->getRunningScene());
+    if (first) testsupport::pressBoxFirst(box);
+    else testsupport::pressBoxSecond(box);
+}
+
 void GuildFixture::serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
 
 void GuildFixture::playerId(uint32_t uid) { QZ_RoleData::getInstance()->setUID(static_cast<int>(uid)); }
 
-std::string GuildFixture::prompts() const { return QZ_Message::sharedQZ_Message()->transcript(); }
+std::string GuildFixture::prompts() const {
+    std::string out;
+    for (const std::string& line : QZ_Message::sharedQZ_Message()->calls()) {
+        if (line == "removeALLMessage") continue;
+        if (!out.empty()) out += "\n";
+        out += line;
+    }
+    return out;
+}
+
+// Every box and mask removes the earlier ones itself (and says so); the removals left are the
+// handlers' own.
+int GuildFixture::removals() const {
+    int count = 0;
+    for (const std::string& line : QZ_Message::sharedQZ_Message()->calls()) {
+        if (line == "removeALLMessage") ++count;
+        else if (line.rfind("confirm(", 0) == 0 || line.rfind("wait(", 0) == 0 || line.rfind("mask(", 0) == 0 ||
+                 line.rfind("timed(", 0) == 0)
+            --count;
+    }
+    return count;
+}
 
 void GuildFixture::clearPrompts() { QZ_Message::sharedQZ_Message()->clearCalls(); }
 

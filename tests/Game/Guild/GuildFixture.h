@@ -50,9 +50,14 @@ protected:
     // Runs frames until every injected message has been handled.
     void deliver();
     void serverTime(uint32_t seconds);
+    // A running scene whose message boxes have their shipped layout, and a press on a box's button.
+    engine::Scene* runSceneWithBoxes();
+    void pressBoxButton(bool first);
     void playerId(uint32_t uid);
-    // What the message service showed, one call a line; and forgetting it.
+    // What the message service showed, one call a line (its removals left out); and forgetting it.
     std::string prompts() const;
+    // How often the handlers removed the message boxes themselves.
+    int removals() const;
     void clearPrompts();
     // The numbers of the requests sent since the last clearSent, in order.
     std::vector<uint16_t> sentNumbers() const;
