@@ -8,6 +8,10 @@
 #include "Common/SocketManager.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
+#include "Common/QZ_Audio.h"
+#include "Game/Fight/QZ_ActionData.h"
+#include "Game/Fight/QZ_ActionManager.h"
+#include "Game/General/QZ_GerManager.h"
 #include "Game/Guild/QZ_UnionBossData.h"
 #include "Game/Guild/QZ_UnionScienceData.h"
 #include "Game/Guild/QZ_UnionShopData.h"
@@ -58,6 +62,11 @@ void GuildFixture::SetUp() {
 }
 
 void GuildFixture::TearDown() {
+    engine::Director::getInstance()->reset();
+    QZ_ActionManager::puargeCache();
+    QZ_ActionData::destroyInstance();
+    QZ_GerManager::destroyInstance();
+    QZ_Audio::destroy();
     QZ_UnionStorageData::destoryInstance();
     QZ_UnionShopData::destoryInstance();
     QZ_UnionScienceData::destoryInstance();
