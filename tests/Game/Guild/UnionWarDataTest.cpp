@@ -165,8 +165,10 @@ TEST_F(UnionWarDataTest, ComputedKeys_AttackResultAndRecordList) {
     for (uint8_t r : {1, 2}) wire().reply(kAttackReply).u8(r).push();
     for (uint8_t r : {2, 6}) wire().reply(kResultReply).u8(r).push();
     for (uint8_t r : {1, 3}) wire().reply(kRecordListReply).u8(r).push();
+    wire().reply(kFighterHistoryReply).u16(1).push();  // the war map's to read
     deliver();
     EXPECT_EQ(prompts(), "toast(T50000016)\ntoast(T50000020)\ntoast(T50000050)\ntoast(T50000033)");
+    EXPECT_FALSE(logs.contains("is not read yet"));
 }
 
 TEST_F(UnionWarDataTest, Result_LaterEntriesOverwrite_WorldRankThenScoreIntoTheGuild) {
