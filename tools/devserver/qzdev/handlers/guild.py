@@ -304,11 +304,8 @@ def _text(status, body):
     return status, {"Content-Type": "text/plain"}, body
 
 
-def _number(query, key, limit, default=None):
-    """The query value as an integer from 0 to limit; None when missing or bad."""
-    raw = query.get(key)
-    if raw is None:
-        return default
+def _parse(raw, limit):
+    """An integer from 0 to limit, or None."""
     try:
         value = int(raw)
     except ValueError:
@@ -316,21 +313,17 @@ def _number(query, key, limit, default=None):
     return value if 0 <= value <= limit else None
 
 
+def _number(query, key, limit, default=None):
+    """The query value as an integer from 0 to limit; the default when missing, None when bad."""
+    raw = query.get(key)
+    return default if raw is None else _parse(raw, limit)
+
+
 def _numbers(query, key, limit):
     """A comma list of integers from 0 to limit; None when one is bad."""
     raw = query.get(key, "")
-    if not raw:
-        return []
-    out = []
-    for part in raw.split(","):
-        try:
-            value = int(part)
-        except ValueError:
-            return None
-        if not 0 <= value <= limit:
-            return None
-        out.append(value)
-    return out
+    values = [_parse(part, limit) for part in raw.split(",")] if raw else []
+    return None if None in values else values
 
 
 def _sessions(request):
