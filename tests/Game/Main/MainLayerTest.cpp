@@ -10,6 +10,7 @@
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_NodeGer.h"
+#include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Main/QZ_LayerAutoMatic.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -270,6 +271,36 @@ TEST_F(MainLayerTest, FriendsAndGuild_AskFirstAndOpenFromTheReply) {
     QZ_RoleData::getInstance()->setClan(3);
     run()->enterSubLayer(8);
     EXPECT_EQ(current(), "QZ_LayerGuildMain()");
+}
+
+// The guild dot counts an open contribution, the gifts to collect and, for an officer, the join
+// requests, as the guild manager holds them.
+TEST_F(MainLayerTest, GuildDot_CountsGiftsAndAnOfficersRequests) {
+    QZ_RoleData* r = QZ_RoleData::getInstance();
+    r->setRoleGuildLimit(10);
+    r->setLevel(20);
+    r->setClan(1);
+    QZ_LayerMain* l = run();
+    engine::Node* dot = l->getNodeMember(QZ_LayerMain::kWarningGuild);
+    ASSERT_NE(dot, nullptr);
+    QZ_GuildDataManager* guild = QZ_GuildDataManager::getInstance();
+    wire().reply(13228).u8(0).u16(1).u32(7).str("x").u16(1).u64(1).u32(1).u32(1).push();
+    step(2);
+    l->checkGuild();
+    EXPECT_FALSE(dot->isVisible()) << "a member without office does not see requests";
+    guild->setGuildOfficalPosition(2);
+    l->checkGuild();
+    EXPECT_TRUE(dot->isVisible());
+    guild->getGuildRequestArray()->removeAllObjects();
+    l->checkGuild();
+    EXPECT_FALSE(dot->isVisible());
+    wire().reply(13253).u16(1).str("g").push();
+    step(2);
+    l->checkGuild();
+    EXPECT_TRUE(dot->isVisible());
+    r->setClan(0);
+    l->checkGuild();
+    EXPECT_FALSE(dot->isVisible());
 }
 
 TEST_F(MainLayerTest, MineInviteReply_OpensTheListNextStep) {
