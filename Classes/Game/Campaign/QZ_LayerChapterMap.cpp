@@ -25,8 +25,9 @@ QZ_LayerChapterMap::~QZ_LayerChapterMap() {
 bool QZ_LayerChapterMap::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
                                                    engine::Node* node) {
     QZ_BIND_BASE(QZ_LayerWindow);
-    QZ_BIND_MEMBER_ARRAY("chapter%02d", engine::Node*, m_pChapter, 1);
+    // "chapter1" first: the anchors are "chapter01" to "chapter19".
     QZ_BIND_MEMBER("chapter1", engine::Node*, m_pChapter1);
+    QZ_BIND_MEMBER_ARRAY("chapter%d", engine::Node*, m_pChapter, 1);
     QZ_BIND_MEMBER("myScollerView", engine::Node*, m_pScrollArea);
     QZ_BIND_MEMBER("worldMap", engine::Node*, m_pWorldMap);
     QZ_BIND_MEMBER("m_pNormalBt", engine::MenuItemImage*, m_pNormalBt);

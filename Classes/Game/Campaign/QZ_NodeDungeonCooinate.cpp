@@ -150,6 +150,7 @@ QZ_ExplorerData* QZ_NodeDungeonCooinate::encounter() const {
 }
 
 void QZ_NodeDungeonCooinate::play(const char* timeline) {
+    m_timeline = timeline;
     if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed(timeline);
 }
 

@@ -46,6 +46,8 @@ public:
     bool isActive() const { return m_active; }
     bool isOpen() const { return m_open; }
     engine::Sprite* getSpriteBox() const { return m_pSpriteBox; }
+    // The timeline played last ("" before any).
+    const std::string& getTimeline() const { return m_timeline; }
 
     // "clickGo", "clickActive".
     void onGetChapterClick(engine::Ref* sender);
@@ -93,6 +95,7 @@ protected:
     bool m_active = false;
     int m_closeTime = -1;
     bool m_collectSwitched = false;
+    std::string m_timeline;
     engine::LayoutAnimationManager* m_pAnimationManager = nullptr;  // retained
 
     engine::LabelTTF* m_pName = nullptr;
