@@ -6,6 +6,12 @@
 #include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Common/QZ_DescriptionCommonTable.h"
+#include "Game/General/GerData.h"
+#include "Game/General/QZ_GerManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemTemplete.h"
+#include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -25,7 +31,7 @@ std::string campaignTexts() {
                           "30000193", "30000194", "30000195", "30000196", "30000198", "30000199", "30000200",
                           "10000573", "10000616", "10000475", "10000476", "10000477", "10000478", "10000003",
                           "60000037", "60000038", "60000022", "10000067", "10000068", "10000063", "30000295",
-                          "30000358", "30000509", "30000480", "10000635"};
+                          "30000358", "30000509", "30000480", "10000635", "30000400", "30000399", "30000369"};
     std::ostringstream out;
     for (const char* k : keys) out << k << "=" << k << "\n";
     out << "10000618=%d/%d\n10000220=L%d\n60000260=%d|%d\n10000652=F%d\n10000634=V%d\n10000059=%d|%d\n"
@@ -113,6 +119,45 @@ void CampaignTest::fightReply(uint8_t stars, bool won, uint32_t exp, uint32_t bo
     std::vector<uint8_t> reward = testsupport::FightRewardBuilder().coin(coins).roleExp(exp).bytes();
     wire().reply(10207).raw(testsupport::battleChallengeReply(1, fight.body(), reward, stars, bonus)).push();
     step();
+}
+
+void CampaignTest::itemTemplete(uint16_t id, const std::string& name, uint8_t star) {
+    ItemTemplete* t = new ItemTemplete();
+    t->setItemID(id);
+    t->name = name;
+    t->setItemType(1);
+    t->setItemStar(star);
+    ItemManager::getInstance()->addItemTemplete(t);
+    t->release();
+}
+
+void CampaignTest::gerTemplete(uint16_t id, const std::string& name, uint8_t star) {
+    m_generalRows += "<general gertypeid=\"" + std::to_string(id) + "\" gername=\"" + name +
+                     "\" gerface=\"\" gercard=\"\" gerdescription=\"\" gestar=\"" + std::to_string(star) + "\"/>";
+    writeTable("xml/general.xml", "<root>" + m_generalRows + "</root>");
+    QZ_GerManager::destroyInstance();
+}
+
+void CampaignTest::descriptionTables(const std::vector<Quality>& rows) {
+    std::string q = "<root>";
+    for (const Quality& r : rows)
+        q += "<q id=\"" + std::to_string(r.key) + "\" r=\"" + std::to_string(r.r) + "\" g=\"" + std::to_string(r.g) +
+             "\" b=\"" + std::to_string(r.b) + "\"/>";
+    writeTable("xml/description/quality.xml", q + "</root>");
+    writeTable("xml/description/background_music.xml", "<root><s id=\"0\" filepath=\"lobby.mp3\"/></root>");
+    writeTable("xml/description/config.xml",
+               "<config><file path=\"quality.xml\"/><file path=\"background_music.xml\"/></config>");
+    QZ_DescriptionCommonTable::destroyInstance();
+}
+
+GerData* CampaignTest::lineUp(int index, uint64_t id, uint16_t type, uint16_t level, uint64_t exp) {
+    GerData* ger = GerData::create();
+    ger->setGerID(id);
+    ger->setGerTypeID(type);
+    ger->setGerLevel(level);
+    ger->setGerExp(exp);
+    QZ_TeamData::getInstance()->getTeamPos(index)->setGer(ger);
+    return ger;
 }
 
 engine::Node* CampaignTest::member(engine::Node* root, const std::string& name) {

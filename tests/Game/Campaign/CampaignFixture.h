@@ -14,6 +14,7 @@
 class QZ_LayerMainCampaign;
 class QZ_ChapterData;
 class QZ_DungeonData;
+class GerData;
 
 namespace campaigntest {
 
@@ -63,6 +64,18 @@ protected:
     // A won (or lost) 10207 with the stars, a reward of that role experience, bonus and coins.
     void fightReply(uint8_t stars, bool won = true, uint32_t exp = 10, uint32_t bonus = 0, uint32_t coins = 5);
 
+    // An item template; a general row of "xml/general.xml" (the generals' manager made again);
+    // the "quality.xml" rows {key, r, g, b} and the sound of "background_music.xml" entry 0.
+    void itemTemplete(uint16_t id, const std::string& name, uint8_t star = 1);
+    void gerTemplete(uint16_t id, const std::string& name, uint8_t star = 1);
+    struct Quality {
+        int key, r, g, b;
+    };
+    void descriptionTables(const std::vector<Quality>& rows);
+
+    // An owned general in line-up slot index (0-5).
+    GerData* lineUp(int index, uint64_t id, uint16_t type, uint16_t level = 1, uint64_t exp = 0);
+
     // The first node of that class under the node (depth first), or none.
     template <class T>
     static T* find(engine::Node* root);
@@ -72,6 +85,9 @@ protected:
     bool press(engine::Node* root, const std::string& selector);
     // The placeholder screens made since the last clear, joined by " ".
     std::string opened() const;
+
+private:
+    std::string m_generalRows;
 };
 
 template <class T>
