@@ -157,6 +157,7 @@ GerData* CampaignTest::lineUp(int index, uint64_t id, uint16_t type, uint16_t le
     ger->setGerLevel(level);
     ger->setGerExp(exp);
     QZ_TeamData::getInstance()->getTeamPos(index)->setGer(ger);
+    QZ_GerManager::getInstance()->getGerDataArray()->addObject(ger);
     return ger;
 }
 

@@ -73,7 +73,7 @@ protected:
     };
     void descriptionTables(const std::vector<Quality>& rows);
 
-    // An owned general in line-up slot index (0-5).
+    // An owned general (in the generals' list) in line-up slot index (0-5).
     GerData* lineUp(int index, uint64_t id, uint16_t type, uint16_t level = 1, uint64_t exp = 0);
 
     // The first node of that class under the node (depth first), or none.
