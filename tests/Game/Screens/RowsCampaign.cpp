@@ -118,7 +118,7 @@ QZ_SCREEN_ROWS(campaign) = {
          campaign();
          QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(13);
          n->setNodeId(22);
-         return c.add(n); }, 
+         return c.add(n); },
         "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"},
     {"QZ_NodeDungeonCooinate", "encounter", [](Ctx& c) -> engine::Node* {
          QZ_ExplorerData* e = QZ_ExplorerData::create();
@@ -128,7 +128,7 @@ QZ_SCREEN_ROWS(campaign) = {
          QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(1);
          n->setNodeId(1);
          return c.add(n); }, "clickGo: send 10504, removeALLMessage, wait(600)\n"},
-    {"QZ_NodeDungeonCooinate", "locked", [](Ctx& c) -> engine::Node* { return c.add(QZ_NodeDungeonCooinate::create(8)); }, 
+    {"QZ_NodeDungeonCooinate", "locked", [](Ctx& c) -> engine::Node* { return c.add(QZ_NodeDungeonCooinate::create(8)); },
         "clickActive: removeALLMessage, confirm( |10000596|10000155|30000013)\n"},
     {"QZ_NodeDungeonCooinate", "empty", [](Ctx& c) -> engine::Node* { return c.add(QZ_NodeDungeonCooinate::create()); }, "clickActive: ran\n"},
     {"QZ_NodeDungeonUnit", "normal", [](Ctx& c) {
