@@ -132,35 +132,35 @@ QZ_SCREEN_ROWS(campaign) = {
         "clickActive: removeALLMessage, confirm( |10000596|10000155|30000013)\n"},
     {"QZ_NodeDungeonCooinate", "empty", [](Ctx& c) -> engine::Node* { return c.add(QZ_NodeDungeonCooinate::create()); }, "clickActive: ran\n"},
     {"QZ_NodeDungeonUnit", "normal", [](Ctx& c) {
-         return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterID(1)), 0)); }, 
+         return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterID(1)), 0)); },
         "onBattleClick: ran\n"
         "onSweepClick: hidden\n"},
     {"QZ_NodeDungeonUnit", "elite", [](Ctx& c) {
-         return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterID2(11)), 12)); }, 
+         return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterID2(11)), 12)); },
         "onBattleClick: ran\n"
         "onSweepClick: hidden\n"},
     {"QZ_NodeDungeonUnit", "hard", [](Ctx& c) {
-         return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterIDUltra(21)), 13)); }, 
+         return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterIDUltra(21)), 13)); },
         "onBattleClick: ran\n"
         "onSweepClick: hidden\n"},
     {"QZ_DungeonPopup", "normal", [](Ctx& c) -> engine::Node* {
          QZ_LayerMainCampaign* h = hub(c, 25);
          h->showSubLayer(QZ_NodeDowninfo::create(campaign()->getChapterDataByID(1), 0));
-         return h->getSubLayer(); }, 
+         return h->getSubLayer(); },
         "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"},
     {"QZ_DungeonPopup", "elite", [](Ctx& c) -> engine::Node* {
          QZ_LayerMainCampaign* h = hub(c, 25);
          h->showSubLayer(QZ_LayerNodeDownInfoAdvance::create(campaign()->getChapterDataByID2(11), 12));
-         return h->getSubLayer(); }, 
+         return h->getSubLayer(); },
         "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance\n"},
     {"QZ_DungeonPopup", "hard", [](Ctx& c) -> engine::Node* {
          QZ_LayerMainCampaign* h = hub(c, 25);
          h->showSubLayer(QZ_LayerNodeDownInfoHard::create(campaign()->getChapterDataByIDUltra(21), 13));
-         return h->getSubLayer(); }, 
+         return h->getSubLayer(); },
         "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard\n"},
@@ -174,7 +174,7 @@ QZ_SCREEN_ROWS(campaign) = {
          explorer->initDungeonsByChapterID(2);
          QZ_LayerMainCampaign* h = hub(c, 25);
          h->showSubLayer(QZ_NodeDowninfo::create(e, 1));
-         return h->getSubLayer(); }, 
+         return h->getSubLayer(); },
         "downinfoNext: removeALLMessage, removeALLMessage, confirm(30000188|30000189|30000190)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"},
@@ -199,7 +199,7 @@ QZ_SCREEN_ROWS(campaign) = {
         "onCloseClick: -QZ_LayerSweep, callback\n"
         "onOverClick: -QZ_LayerSweep, callback\n", 5.0f},
     {"QZ_LayerResultPve", "won", [](Ctx& c) {
-         return c.push(QZ_LayerResultPve::create(resultFight(true), resultReward(30, 0))); }, 
+         return c.push(QZ_LayerResultPve::create(resultFight(true), resultReward(30, 0))); },
         "onCallGerClick: -QZ_LayerResultPve, scene none\n"
         "onCallItemClick: -QZ_LayerResultPve, scene none\n"
         "onGerEntranceClick: -QZ_LayerResultPve, scene none\n"
@@ -209,7 +209,7 @@ QZ_SCREEN_ROWS(campaign) = {
         "onBackClick: -QZ_LayerResultPve, scene none\n"
         "onAdventureClick#2: hidden\n"},
     {"QZ_LayerResultPve", "lost", [](Ctx& c) {
-         return c.push(QZ_LayerResultPve::create(resultFight(false), resultReward(-1, 1))); }, 
+         return c.push(QZ_LayerResultPve::create(resultFight(false), resultReward(-1, 1))); },
         "onCallGerClick: -QZ_LayerResultPve, scene none\n"
         "onCallItemClick: -QZ_LayerResultPve, scene none\n"
         "onGerEntranceClick: -QZ_LayerResultPve, scene none\n"
@@ -219,7 +219,7 @@ QZ_SCREEN_ROWS(campaign) = {
         "onBackClick: -QZ_LayerResultPve, scene none\n"
         "onAdventureClick#2: -QZ_LayerResultPve, scene none\n"},
     {"QZ_LayerResultPve", "levelup", [](Ctx& c) {
-         return c.push(QZ_LayerResultPve::create(resultFight(true), resultReward(29, 2))); }, 
+         return c.push(QZ_LayerResultPve::create(resultFight(true), resultReward(29, 2))); },
         "onCallGerClick: hidden\n"
         "onCallItemClick: hidden\n"
         "onGerEntranceClick: hidden\n"
