@@ -120,8 +120,9 @@ def world_map(with_marker):
     for i in range(1, 20):
         children = [plain("", 0, 0, 10, 10, tag=MARKER_TAG)] if (i == 1 and with_marker) else []
         anchors.append(plain("chapter%02d" % i, 60 + 100 * ((i - 1) % 3), 1140 - 60 * (i - 1), 80, 80, children))
+    # The first chapters last: they stand at the top of the map and are drawn over the ones below.
     return layout(node("Node", None, [size(320, 1200)], [sprite("worldMap", 160, 600, 320, 1200),
-                                                         plain("chapter1", 0, 0, 1, 1)] + anchors))
+                                                         plain("chapter1", 0, 0, 1, 1)] + anchors[::-1]))
 
 
 def dungeon_row():
@@ -145,10 +146,10 @@ def dungeon_row():
 def dungeon_popup():
     return layout(node("Node", None, [size(320, 480)], [
         sprite("", 160, 240, 320, 480),
-        label("text_title", 160, 450, "关卡", 16), label("chapterText", 160, 425, " ", 14),
-        plain("scrollsize", 10, 60, 300, 340),
+        label("text_title", 160, 385, "关卡", 16), label("chapterText", 160, 365, " ", 14),
+        plain("scrollsize", 10, 60, 300, 290),
         button("downinfoNext", 80, 30, "下一章"), button("downinfoClose", 240, 30, "返回"),
-        menu([item("downinfoClose", 295, 455, 40, 40)]),
+        menu([item("downinfoClose", 295, 380, 40, 30)]),
     ]))
 
 
@@ -223,7 +224,7 @@ def layouts():
     ] + [label("m_pItem%d" % i, 30 + 50 * i, 15, " ", 10) for i in range(6)]))
     out["gui_main_sweep"] = layout(node("Node", None, [size(320, 480)], [
         scroll_view("m_pScoller", 10, 100, 300, 300), label("m_pEnergyLow", 160, 80, "体力不足"),
-        label("m_pOver", 160, 420, "扫荡结束"), menu([item("onCloseClick", 295, 455, 40, 40)], "m_pNodeMenu"),
+        label("m_pOver", 160, 405, "扫荡结束"), menu([item("onCloseClick", 295, 385, 40, 30)], "m_pNodeMenu"),
         plain("m_pNodeEnd", 0, 0, 320, 60, [button("onOverClick", 160, 30, "确定")]),
     ]))
     out["gui_result_pve"] = result_pve()

@@ -117,6 +117,8 @@ TableViewCell* QZ_DungeonPopup::tableCellAtIndex(TableView* table, unsigned idx)
     TableViewCell* cell = table->dequeueCell();
     if (cell) cell->removeAllChildrenWithCleanup(true);
     else cell = TableViewCell::create();
+    // Rows higher in the list come later in the drawing order, so the first row is the one on top.
+    cell->setZOrder(-static_cast<int>(idx));
     unsigned dungeons = m_dungeons ? m_dungeons->count() : 0;
     if (idx < dungeons) {
         fillDungeonRow(cell, idx);
