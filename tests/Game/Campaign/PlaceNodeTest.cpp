@@ -8,6 +8,7 @@
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Campaign/QZ_LayerChapterMap.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoHard.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
@@ -118,7 +119,9 @@ TEST_F(PlaceNodeTest, TheNormalAnswerOpensTheNormalPopup_WithoutAHubNothingOpens
     chapterInfo(1, 0, {});
     EXPECT_EQ(find<QZ_NodeDowninfo>(scene()), nullptr);
     QZ_LayerMainCampaign* h = runHub(17);
-    ASSERT_TRUE(press(h->getSubLayer(), "clickGo"));
+    auto* map = dynamic_cast<QZ_LayerChapterMap*>(h->getSubLayer());
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(press(map->getAnchor(1)->getChildByTag(60), "clickGo"));
     chapterInfo(1, 0, {});
     EXPECT_NE(dynamic_cast<QZ_NodeDowninfo*>(h->getSubLayer()), nullptr);
 }

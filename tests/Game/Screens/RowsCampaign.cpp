@@ -91,16 +91,16 @@ p_reward* resultReward(int preLevel, uint8_t stars) {
 QZ_SCREEN_ROWS(campaign) = {
     {"QZ_LayerMainCampaign", "", [](Ctx& c) -> engine::Node* { return hub(c, 18); }, "(no selectors)\n"},
     {"QZ_LayerChapterMap", "normal", [](Ctx& c) -> engine::Node* { return hub(c, 17)->getSubLayer(); },
-        "clickGo: send 10203, removeALLMessage, wait(600)\n"
+        "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"
         "clickGo#2: removeALLMessage, confirm(10000600|10000599|10000014)\n"
-        "clickGo#3: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#3: send 10203, removeALLMessage, wait(600)\n"
         "onNormalClick: QZ_LayerHard's\n"
         "onAdvanceClick: +QZ_LayerAdvance, -QZ_LayerNormal\n"
         "onHardClick: +QZ_LayerHard, -QZ_LayerNormal\n", 1.5f, "QZ_LayerHard: onNormalClick"},
     {"QZ_LayerChapterMap", "hard", [](Ctx& c) -> engine::Node* { return hub(c, 24)->getSubLayer(); },
-        "clickGo: send 10203, removeALLMessage, wait(600)\n"
+        "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"
         "clickGo#2: removeALLMessage, confirm(10000600|10000599|10000014)\n"
-        "clickGo#3: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#3: send 10203, removeALLMessage, wait(600)\n"
         "onNormalClick: +QZ_LayerNormal, -QZ_LayerHard\n"
         "onAdvanceClick: +QZ_LayerAdvance, -QZ_LayerHard\n"
         "onHardClick: QZ_LayerNormal's\n", 1.5f, "QZ_LayerNormal: onHardClick"},
