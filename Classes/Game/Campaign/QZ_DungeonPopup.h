@@ -101,6 +101,7 @@ public:
 
 protected:
     QZ_DungeonPopup(const Texts& texts, QZ_ChapterManager::SetKind set) : m_texts(texts), m_setKind(set) {}
+    using QZ_LayerWindow::init;
     // Registers 10209 and 10215, reads the layout, builds the list.
     bool init(QZ_ChapterData* chapter, uint8_t type);
     QZ_ChapterSet& chapterSet() const;

@@ -43,6 +43,7 @@ public:
 
 protected:
     QZ_LayerSweep() = default;
+    using QZ_LayerWindow::init;
     bool init(p_reward* fights, uint16_t count);
     void close();
 

@@ -70,6 +70,7 @@ public:
 
 protected:
     QZ_NodeDungeonCooinate() = default;
+    using engine::Node::init;
     bool init(int nodeType);
     bool isChapterPlace() const;
     QZ_ChapterData* chapter() const;

@@ -43,6 +43,7 @@ public:
 
 protected:
     QZ_NodeDungeonUnit() = default;
+    using QZ_LayerWindow::init;
     bool init(QZ_DungeonData* dungeon, uint8_t type);
     void showDrop(uint16_t itemID, engine::Node* holder, engine::Node* label);
 

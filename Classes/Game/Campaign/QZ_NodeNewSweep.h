@@ -42,6 +42,7 @@ public:
 
 protected:
     QZ_NodeNewSweep();
+    using QZ_LayerWindow::init;
     bool init(p_reward* fights, uint16_t count, uint32_t bonus);
     void fillSlot(int slot, engine::Node* icon, const std::string& name);
 

@@ -28,6 +28,7 @@ public:
 
 protected:
     QZ_NodeSweepUnit() = default;
+    using engine::Node::init;
     bool init(p_reward* fight, int index);
 
     engine::Node* m_pNodeSize = nullptr;
