@@ -13,6 +13,7 @@
 #include "Game/Campaign/QZ_NodeDowninfo.h"
 #include "Game/Campaign/QZ_NodeNewSweep.h"
 #include "Game/Campaign/QZ_NodeReword.h"
+#include "Game/Item/RewardTempleteValue.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -204,6 +205,20 @@ TEST_F(DungeonPopupTest, ASweepUsesItsFightsAndShowsTheSummary) {
     wire().reply(10215).u8(3).push();
     step();
     EXPECT_EQ(prompts(), "removeALLMessage\ntoast(10000575)");
+}
+
+// An item count above 32,767 stays an item of that count (not a general).
+TEST_F(DungeonPopupTest, ALargeItemCountInASweepStaysAnItem) {
+    QZ_NodeDowninfo* popup = open(2);
+    popup->onSweepGo(dungeon(2, 0));
+    wire().reply(10215).u8(1).u8(0).u16(1).u32(1).u32(2).u16(0).u32(0).u16(1).u16(30001).u8(1).u8(0).u16(40000)
+        .u16(0).u32(0).push();
+    step();
+    auto* summary = dynamic_cast<QZ_NodeNewSweep*>(scene()->getChildByTag(8889));
+    ASSERT_NE(summary, nullptr);
+    ASSERT_EQ(summary->getItemTotals()->count(), 1u);
+    EXPECT_EQ(static_cast<RewardTempleteValue*>(summary->getItemTotals()->objectAtIndex(0))->getNumber(), 40000u);
+    EXPECT_EQ(summary->getGerTotals()->count(), 0u);
 }
 
 TEST_F(DungeonPopupTest, EliteAndHardPopupsFightWithTheirOwnNumbers) {
