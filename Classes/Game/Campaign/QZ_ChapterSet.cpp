@@ -35,8 +35,8 @@ bool QZ_ChapterSet::initDungeons(uint16_t chapterID) {
 }
 
 engine::Array* QZ_ChapterSet::dungeons(uint16_t chapterID) {
-    if (!initDungeons(chapterID)) return nullptr;
-    return m_dungeons[chapterID];
+    if (engine::Array* loaded = loadedDungeons(chapterID)) return loaded;
+    return initDungeons(chapterID) ? m_dungeons[chapterID] : nullptr;
 }
 
 engine::Array* QZ_ChapterSet::loadedDungeons(uint16_t chapterID) const {
