@@ -1,5 +1,7 @@
 // Rows of the campaign (Classes/Game/Campaign): the hub, the chapter maps, place nodes, dungeon
 // rows, the dungeon popups, sweeps and the PvE result, on the shipped chapter tables.
+#include <functional>
+
 #include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
@@ -43,6 +45,13 @@ QZ_LayerMainCampaign* hub(Ctx& c, int type) {
     main->addChild(h);
     c.stepUntil([h] { return h->getSubLayer() != nullptr; }, 1.0);
     return h;
+}
+
+// A popup made once the hub stands, in the place of its sub-screen (as the place nodes put it).
+engine::Node* inHub(Ctx& c, const std::function<QZ_LayerWindow*()>& make) {
+    QZ_LayerMainCampaign* h = hub(c, 25);
+    h->showSubLayer(make());
+    return h->getSubLayer();
 }
 
 QZ_DungeonData* firstDungeon(engine::Array* dungeons) {
@@ -143,24 +152,18 @@ QZ_SCREEN_ROWS(campaign) = {
          return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterIDUltra(21)), 13)); },
         "onBattleClick: ran\n"
         "onSweepClick: hidden\n"},
-    {"QZ_DungeonPopup", "normal", [](Ctx& c) -> engine::Node* {
-         QZ_LayerMainCampaign* h = hub(c, 25);
-         h->showSubLayer(QZ_NodeDowninfo::create(campaign()->getChapterDataByID(1), 0));
-         return h->getSubLayer(); },
+    {"QZ_DungeonPopup", "normal", [](Ctx& c) {
+         return inHub(c, [] { return QZ_NodeDowninfo::create(campaign()->getChapterDataByID(1), 0); }); },
         "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"},
-    {"QZ_DungeonPopup", "elite", [](Ctx& c) -> engine::Node* {
-         QZ_LayerMainCampaign* h = hub(c, 25);
-         h->showSubLayer(QZ_LayerNodeDownInfoAdvance::create(campaign()->getChapterDataByID2(11), 12));
-         return h->getSubLayer(); },
+    {"QZ_DungeonPopup", "elite", [](Ctx& c) {
+         return inHub(c, [] { return QZ_LayerNodeDownInfoAdvance::create(campaign()->getChapterDataByID2(11), 12); }); },
         "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance\n"},
-    {"QZ_DungeonPopup", "hard", [](Ctx& c) -> engine::Node* {
-         QZ_LayerMainCampaign* h = hub(c, 25);
-         h->showSubLayer(QZ_LayerNodeDownInfoHard::create(campaign()->getChapterDataByIDUltra(21), 13));
-         return h->getSubLayer(); },
+    {"QZ_DungeonPopup", "hard", [](Ctx& c) {
+         return inHub(c, [] { return QZ_LayerNodeDownInfoHard::create(campaign()->getChapterDataByIDUltra(21), 13); }); },
         "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard\n"},
@@ -172,9 +175,7 @@ QZ_SCREEN_ROWS(campaign) = {
          QZ_ExplorerManager* explorer = QZ_ExplorerManager::getInstance();
          explorer->addExplorer(e, true);
          explorer->initDungeonsByChapterID(2);
-         QZ_LayerMainCampaign* h = hub(c, 25);
-         h->showSubLayer(QZ_NodeDowninfo::create(e, 1));
-         return h->getSubLayer(); },
+         return inHub(c, [e] { return QZ_NodeDowninfo::create(e, 1); }); },
         "downinfoNext: removeALLMessage, removeALLMessage, confirm(30000188|30000189|30000190)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"},
