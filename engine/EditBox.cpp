@@ -68,6 +68,7 @@ constexpr float kDefaultFontSize = 20.0f;  // a box given no font size
 void EditBox::draw() {
     Renderer* pass = Renderer::current();
     if (!pass) return;
+    if (!m_background || !m_background->getSpriteFrame()) pass->drawMissingArtOf(*this, false);
     bool placeholder = m_text.empty();
     std::string shown = placeholder ? m_placeholder : getDisplayedText();
     if (shown.empty()) return;

@@ -106,7 +106,8 @@ public:
     void setPreferredSize(const Size& size) { setContentSize(size); }
     void ccTouchEnded(Touch* touch, Event* event) override;
     // In a drawing pass: the shown text (or the placeholder while empty) in its font, size and colour,
-    // from the left edge, centred in the height and cut to the box; the background draws beneath.
+    // from the left edge, centred in the height and cut to the box; the background draws beneath
+    // (without one, the box's outline as missing art).
     void draw() override;
 
     // --- keyboard side

@@ -84,9 +84,9 @@ std::string lastPathPart(const std::string& name) {
 
 Renderer::Renderer(Canvas& canvas, const AffineTransform& worldToPixels, const Rect& bounds)
     : m_previous(s_current), m_canvas(canvas), m_base(worldToPixels) {
-    m_bounds = bounds.size.width > 0.0f && bounds.size.height > 0.0f
-                   ? bounds
-                   : Rect(0, 0, static_cast<float>(canvas.getWidth()), static_cast<float>(canvas.getHeight()));
+    Rect whole(0, 0, static_cast<float>(canvas.getWidth()), static_cast<float>(canvas.getHeight()));
+    m_bounds = bounds.size.width > 0.0f && bounds.size.height > 0.0f ? bounds : whole;
+    m_boundsAreCanvas = m_bounds == whole;
     if (canvas.isValid()) m_cr = cairo_create(canvas.surface());
     m_stack.reserve(32);
     m_stack.push_back(Frame{m_base, Color3B::WHITE, 255, true, true});
@@ -152,7 +152,9 @@ bool Renderer::begin() {
     const AffineTransform& t = m_stack.back().transform;
     if (!isDrawable(t)) return false;
     Rect clip = m_bounds;
+    bool clipped = !m_boundsAreCanvas;
     if (ScissorState::isEnabled()) {
+        clipped = true;
         Rect scissor = m_base.apply(ScissorState::getRect());
         float minX = std::max(clip.getMinX(), scissor.getMinX());
         float minY = std::max(clip.getMinY(), scissor.getMinY());
@@ -162,8 +164,10 @@ bool Renderer::begin() {
         clip = Rect(minX, minY, maxX - minX, maxY - minY);
     }
     cairo_save(m_cr);
-    cairo_rectangle(m_cr, clip.origin.x, clip.origin.y, clip.size.width, clip.size.height);
-    cairo_clip(m_cr);
+    if (clipped) {
+        cairo_rectangle(m_cr, clip.origin.x, clip.origin.y, clip.size.width, clip.size.height);
+        cairo_clip(m_cr);
+    }
     cairo_matrix_t m = toCairo(t);
     cairo_set_matrix(m_cr, &m);
     ++m_draws;
@@ -318,6 +322,12 @@ void Renderer::drawMissing(const Rect& dst, const std::string& name) {
         }
     }
     end();
+}
+
+void Renderer::drawMissingArtOf(const Node& node, bool labelled) {
+    std::string name;
+    if (labelled) name = !node.getLayoutSelector().empty() ? node.getLayoutSelector() : node.getLayoutName();
+    drawMissing(Rect(Point::ZERO, node.getContentSize()), name);
 }
 
 void Renderer::strokePolyline(const Point* points, unsigned count, bool closed, const Color4F& color, float widthPx) {

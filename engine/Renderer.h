@@ -70,6 +70,9 @@ public:
     // Stand-in for art that is missing: the rectangle filled faintly, outlined, and labelled with the
     // name (its last path part), tinted and faded like a texture would be.
     void drawMissing(const Rect& dst, const std::string& name);
+    // The same for a widget that has a size but no picture at all (a button or sprite of a layout
+    // made without art): its content, labelled with its handler or member name from the layout.
+    void drawMissingArtOf(const Node& node, bool labelled = true);
     // A part of a frame's rectangle (x, y from its top left in the frame's unturned points) as the
     // source rectangle to draw it with: a turned frame is stored a quarter turned, its bottom edge
     // at the stored left.
@@ -106,6 +109,7 @@ private:
     cairo_t* m_cr = nullptr;
     AffineTransform m_base;
     Rect m_bounds;
+    bool m_boundsAreCanvas = true;
     std::vector<Frame> m_stack;
     unsigned long m_draws = 0;
 };

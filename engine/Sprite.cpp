@@ -148,7 +148,10 @@ void Sprite::paint(Renderer& pass) {
              (m_contentSize.height - m_rect.size.height) * 0.5f + offset.y, m_rect.size.width, m_rect.size.height);
     if (m_texture && pass.drawTexture(m_texture, m_rect, dst, m_rectRotated, m_flipX, m_flipY, m_blendFunc)) return;
     if (m_texture && m_texture->isTextTexture()) return;  // empty text
-    if (!m_texture && !m_frame) return;
+    if (!m_texture && !m_frame) {
+        pass.drawMissingArtOf(*this);  // a layout's sprite given a size but no picture
+        return;
+    }
     pass.drawMissing(Rect(Point::ZERO, m_contentSize), artName());
 }
 

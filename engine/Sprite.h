@@ -15,7 +15,7 @@ class Texture2D;
 // Anchor (0.5, 0.5); the content size is the shown frame's original size (or the texture rectangle
 // set). In a drawing pass it draws its rectangle of the texture (a trimmed frame at its offset),
 // tinted by its displayed colour; a frame or file whose pixels are missing draws a labelled outline
-// of the size instead. With the draw recorder on, draw() also records "Sprite <texture> x,y wxh".
+// of the size instead, as does a sprite given a size but no picture. With the draw recorder on, draw() also records "Sprite <texture> x,y wxh".
 class Sprite : public Node, public BlendProtocol {
 public:
     ENGINE_CREATE_FUNC(Sprite)

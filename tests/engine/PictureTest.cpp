@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Canvas.h"
+#include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/DrawPrimitives.h"
 #include "engine/FileUtils.h"
@@ -206,6 +207,20 @@ TEST_F(PictureTest, MissingArtDrawsALabelledOutlineOfItsSize) {
     EXPECT_EQ(ink, Rect(12, 22, 40, 20));
     EXPECT_GT(TextRenderer::runsDrawn(), runs);  // the label
     EXPECT_GT(testsupport::distinctColors(*canvas), 3);
+}
+
+// Layouts made without art still show their buttons: the outline of the size, named by the handler.
+TEST_F(PictureTest, ButtonsWithoutArtDrawTheirOutlines) {
+    ControlButton* button = ControlButton::create();
+    ASSERT_NE(button, nullptr);
+    button->setPreferredSize(Size(30, 20));
+    button->setLayoutSelector("onOk");
+    button->setPosition(Point(20, 20));
+    m_scene->addChild(button);
+    unsigned long runs = TextRenderer::runsDrawn();
+    auto canvas = draw();
+    EXPECT_EQ(testsupport::inkBounds(*canvas, Rect(0, 0, kSize, kSize), kBlack, 8), Rect(5, 34, 30, 20));
+    EXPECT_EQ(TextRenderer::runsDrawn(), runs + 1);  // "onOk"
 }
 
 TEST_F(PictureTest, NineSliceKeepsItsCornersAndStretchesTheMiddle) {

@@ -155,10 +155,13 @@ TEST_F(TextPictureTest, BitmapFontLabelAndEditBoxShowTheirText) {
     Rect boxInk = testsupport::inkBounds(*canvas, Rect(0, 60, kWidth, 60), kBlack);
     EXPECT_TRUE(inside(boxInk, Rect(10, kHeight - 40, 120, 30)));
     EXPECT_GT(boxInk.size.width, 20);
-    Color4B c = testsupport::brightestIn(*canvas, boxInk);
-    EXPECT_GT(c.g, 200);
-    EXPECT_EQ(c.r, 0);
-    EXPECT_EQ(c.b, 0);
+    int green = 0;  // the placeholder's colour, over the outline of the box without a background
+    for (int y = static_cast<int>(boxInk.getMinY()); y < boxInk.getMaxY(); ++y)
+        for (int x = static_cast<int>(boxInk.getMinX()); x < boxInk.getMaxX(); ++x) {
+            Color4B c = canvas->pixelAt(x, y);
+            green += c.g > 150 && c.r < 90 && c.b < 100;
+        }
+    EXPECT_GT(green, 10);
 }
 
 }  // namespace
