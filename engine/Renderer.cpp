@@ -140,11 +140,6 @@ void Renderer::popNode() {
     if (m_stack.size() > 1) m_stack.pop_back();
 }
 
-float Renderer::pixelsPerPoint() const {
-    const AffineTransform& t = m_stack.back().transform;
-    return std::sqrt(t.a * t.a + t.b * t.b);
-}
-
 // --- drawing
 
 bool Renderer::begin() {
@@ -309,16 +304,17 @@ void Renderer::drawMissing(const Rect& dst, const std::string& name) {
     cairo_stroke(m_cr);
     cairo_restore(m_cr);
 
-    // The label, at the top-left corner in canvas pixels, cut to the rectangle.
-    float scale = pixelsPerPoint();
+    // The label, upright at the rectangle's top-left corner in canvas pixels whatever the node's
+    // scale, at the pass's own size of points, cut to the rectangle.
     std::string label = lastPathPart(name);
-    float sizePx = kLabelPoints * scale;
-    if (!label.empty() && sizePx >= 4.0f && dst.size.height * scale >= sizePx) {
+    const AffineTransform& t = m_stack.back().transform;
+    Rect box = t.apply(dst);
+    float sizePx = kLabelPoints * std::sqrt(std::fabs(m_base.a * m_base.d - m_base.b * m_base.c));
+    if (!label.empty() && sizePx >= 4.0f && box.size.height >= sizePx) {
         if (cairo_surface_t* text = labelPicture(label, sizePx)) {
-            cairo_translate(m_cr, dst.origin.x, dst.origin.y + dst.size.height);
-            cairo_scale(m_cr, 1.0 / scale, -1.0 / scale);
+            cairo_identity_matrix(m_cr);
             tinted(1.0, 1.0, 1.0, 0.9);
-            cairo_mask_surface(m_cr, text, 2.0, 1.0);
+            cairo_mask_surface(m_cr, text, std::floor(box.origin.x) + 2.0, std::floor(box.origin.y) + 1.0);
         }
     }
     end();

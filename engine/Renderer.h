@@ -53,8 +53,6 @@ public:
     uint8_t displayedOpacity() const { return m_stack.back().opacity; }
     // Node space to canvas pixels for the node being drawn.
     const AffineTransform& currentTransform() const { return m_stack.back().transform; }
-    // Canvas pixels per node point along x for the node being drawn (for sizes given in pixels).
-    float pixelsPerPoint() const;
 
     // --- drawing, in the current node's space
     // A rectangle in one colour (straight alpha).

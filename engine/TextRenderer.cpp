@@ -23,6 +23,7 @@ PangoContext* context() {
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
         pango_cairo_context_set_font_options(c, options);
+        pango_context_set_round_glyph_positions(c, FALSE);
         cairo_font_options_destroy(options);
         return c;
     }();
@@ -78,8 +79,9 @@ void drawLine(cairo_t* cr, PangoLayout* layout, const std::string& text, double 
     cairo_clip(cr);
     cairo_translate(cr, left - logical.x / static_cast<double>(PANGO_SCALE) * sx,
                     top + (height - naturalH * sy) * 0.5 - logical.y / static_cast<double>(PANGO_SCALE) * sy);
+    // Laid out unscaled (the context keeps the identity matrix), then drawn through the squeeze, so
+    // glyphs and their places shrink together.
     cairo_scale(cr, sx, sy);
-    pango_cairo_update_layout(cr, layout);
     pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
     ++g_runs;
