@@ -20,8 +20,11 @@ build/release/build.ninja:
 build-release: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
+# The road's pictures (one PNG a screen and an index.html) go under the runner's own writable folder.
+QZ_PICTURES ?= $(HOME)/.qzgame/pictures
+
 run: build-release
-	@bash tools/scripts/run-main.sh build/release
+	@QZ_PICTURES="$(QZ_PICTURES)" bash tools/scripts/run-main.sh build/release
 
 build/asan/build.ninja:
 	cmake -S . -B build/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_SANITIZE=ON -DQZ_APPS=ON
