@@ -21,27 +21,29 @@ build-release: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
 # `make run` keeps the runner's folder and the dev server's players in QZ_HOME between runs
-# (FRESH=1 starts from nothing); `make play` is the same with steps typed on standard input.
+# (FRESH=1 starts from nothing) and the road's pictures (one PNG a screen and an index.html) in
+# QZ_PICTURES; `make play` is the same with steps typed on standard input.
 QZ_HOME ?= $(HOME)/.qzgame
+QZ_PICTURES ?= $(QZ_HOME)/pictures
 RUN_HOME = --home $(QZ_HOME) $(if $(FRESH),--fresh)
 
 run: build-release
-	@bash tools/scripts/run-main.sh build/release $(RUN_HOME)
+	@QZ_PICTURES="$(QZ_PICTURES)" bash tools/scripts/run-main.sh build/release $(RUN_HOME)
 
 play: build-release
 	@bash tools/scripts/run-main.sh build/release $(RUN_HOME) --interactive
 
 build/asan/build.ninja:
-	cmake -S . -B build/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_SANITIZE=ON -DQZ_APPS=ON
+	cmake -S . -B build/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_SANITIZE=ON -DQZ_APPS=ON
 
 build/tsan/build.ninja:
-	cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_TSAN=ON
+	cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_TSAN=ON
 
 build/odr/build.ninja:
 	cmake -S . -B build/odr $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DQZ_ODR=ON -DQZ_APPS=OFF
 
 build/fuzz/build.ninja:
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_FUZZ=ON
 
 build/bench/build.ninja:
 	cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQZ_TESTS=OFF -DQZ_APPS=OFF -DQZ_BENCH=ON

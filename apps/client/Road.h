@@ -23,6 +23,8 @@ bool start(const Options& options);
 // input has ended and the logout is done).
 bool finished();
 bool failed();
+// The trace of the run (made by start).
+RoadTrace* trace();
 // At the end of the run: prints the order of the screens ("road: screens A > B > C") and the
 // number of the loading's managers still alive ("road: 0 loading managers alive"); 0 when the
 // script passed or there was none, else 5 (a step that had not ended by then fails with the

@@ -12,6 +12,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
+#include "RoadPictures.h"
 #include "RoadScreens.h"
 #include "RoadTrace.h"
 #include "engine/ControlButton.h"
@@ -122,6 +123,7 @@ bool RoadPlayer::holdsStep(const Step& step, engine::Node*& node) {
         case RoadScript::kPost: return !m_post || m_post->answered;
         case RoadScript::kPlatform:
         case RoadScript::kOpen:
+        case RoadScript::kPicture:
         case RoadScript::kHelp: return true;
         default: node = target(step); return node != nullptr;
     }
@@ -143,6 +145,7 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
         case RoadScript::kPress:
         case RoadScript::kTouch: tapCentre(node); return true;
         case RoadScript::kOpen: return RoadScreens::open(step.name, why);
+        case RoadScript::kPicture: RoadPictures::saveCurrent(step.name); return true;
         case RoadScript::kBox: {
             auto* box = static_cast<QZ_MessageBox2*>(node);
             engine::ControlButton* button = nullptr;
@@ -236,6 +239,8 @@ void RoadPlayer::frame() {
             ++m_stepFrames;
             return;
         }
+        // Each picture shows its screen before the next touch changes it; the frames held do not count.
+        if (step.isActing() && RoadPictures::holdsTheRoad()) return;
         std::string why;
         if (step.kind == RoadScript::kPost && !m_post->ok)
             why = !m_post->error.empty() ? m_post->error

@@ -15,7 +15,7 @@ class Node;
 }
 
 // Each frame the current step tests its condition; a waiting step that holds ends (and the next
-// starts in the same frame), an acting step (tap, press, type, box, post) acts once its node is
+// starts in the same frame), an acting step (tap, press, type, box, post, open, picture) acts once its node is
 // shown (a post once answered) and the next step starts in the next frame, so the game sees the
 // touch first. A step that does not end within its frame limit (and as many 1/60 s of wall time)
 // fails: it prints the step, the screen on top and the last requests and replies. Steps can be

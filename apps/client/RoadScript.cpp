@@ -24,6 +24,7 @@ const char kHelpText[] =
     "  box 1 | box 2                             press the confirm box's first or second button\n"
     "  post PATH                                 post a dev-server control route (/dev/drop)\n"
     "  open CLASS                                open a screen the game has no way to yet\n"
+    "  picture [NAME]                            save the screen as it is drawn (--pictures)\n"
     "  platform N                                the login platform (1 own accounts, 9 platform)\n"
     "  frames N | limit N                        step N frames | frame limit of the next waits\n"
     "  when COND else COND ... end               play the block when the first holds (scripts only)\n"
@@ -171,6 +172,9 @@ bool readLine(const std::string& line, long& limit, RoadScript::Step& step, Line
     } else if (k == "post" && w.size() == 2 && w[1][0] == '/') {
         step.kind = RoadScript::kPost;
         step.name = w[1];
+    } else if (k == "picture" && w.size() <= 2) {
+        step.kind = RoadScript::kPicture;
+        if (w.size() == 2) step.name = w[1];
     } else if (k == "open" && w.size() == 2) {
         step.kind = RoadScript::kOpen;
         step.name = w[1];

@@ -36,6 +36,8 @@
 //                        and wait for its answer
 //   open CLASS           open a screen the built game has no way to yet (apps/client/RoadScreens.cpp:
 //                        the level-up popup), on the running scene as the game would
+//   picture [NAME]       save the screen as this frame draws it, named NAME (else the class on
+//                        top), into the pictures folder (apps/client/RoadPictures.h)
 //   platform N           the shell's login platform from now on (1 own accounts, 9 the platform
 //                        login, the default); the first-login screen reads it when it opens
 //   frames N             step N frames
@@ -53,7 +55,7 @@ class RoadScript {
 public:
     enum Kind {
         kScreen, kGone, kTop, kNode, kText, kBoxShown, kToast, kSent, kReceived, kAnswered,  // conditions
-        kTap, kPress, kTouch, kType, kBox, kPost, kOpen,                              // acting
+        kTap, kPress, kTouch, kType, kBox, kPost, kOpen, kPicture,                    // acting
         kFrames, kWhen, kPlatform, kHelp
     };
     // What a waiting step (or one side of "when") waits for.
@@ -74,7 +76,7 @@ public:
         long number = 0;     // frames, button, platform; for "when", the step after its end
         long limit = 0;      // frames
         bool isWait() const { return kind <= kAnswered; }
-        bool isActing() const { return kind >= kTap && kind <= kOpen; }
+        bool isActing() const { return kind >= kTap && kind <= kPicture; }
     };
     static constexpr long kDefaultLimit = 600;
 

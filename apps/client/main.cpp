@@ -10,6 +10,7 @@
 #include "FightReplay.h"
 #include "Game/Login/LoginIds.h"
 #include "Road.h"
+#include "RoadPictures.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -47,7 +48,7 @@ void usage() {
     std::printf(
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--account-server URL] [--script FILE] [--interactive]\n"
-        "                [--max-seconds S] [--expect NAME] [--quiet | --verbose]\n"
+        "                [--max-seconds S] [--expect NAME] [--quiet | --verbose] [--pictures DIR]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -65,6 +66,8 @@ void usage() {
         "  --max-seconds S    wall-clock bound of the run (30; none with --interactive)\n"
         "  --expect NAME      fail (exit 4) unless the running scene holds a node of that class at the end\n"
         "  --quiet            the screens only; --verbose: also heartbeats, sizes, every step and the library's log\n"
+        "  --pictures DIR     a PNG of every screen on the road once it rests (at the frame size) and\n"
+        "                     DIR/index.html showing them with the output of each step\n"
         "The library's own log goes to qzclient.log in the writable folder (also to the console with --verbose).\n");
 }
 
@@ -176,7 +179,7 @@ int main(int argc, char** argv) {
     int fightRc = 0;
     if (FightReplay::run(argc, argv, fightRc)) return fightRc;
     Options options;
-    if (!parse(argc, argv, options)) return 2;
+    if (!RoadPictures::setUp(argc, argv) || !parse(argc, argv, options)) return 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     engine::setConsoleLogging(options.verbose);
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -215,6 +218,7 @@ int main(int argc, char** argv) {
     director->getScheduler()->scheduleUpdate([runner](float dt) { runner->frame(dt); }, runner, 0, false);
     if (options.fast) app->setFixedStep(1.0 / 60.0);
     app->runLoop();
+    RoadPictures::finish();
 
     const engine::Size& design = director->getWinSize();
     std::printf("qzclient: %ld frames at %dx%d (design %.0fx%.0f)%s\n", runner->frames(), options.width,

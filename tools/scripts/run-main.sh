@@ -9,7 +9,8 @@
 #                  without it both live in a temp folder that goes at the end
 #     --fresh      with --home: start from nothing (DIR is emptied first)
 #   QZ_DEV_SCENARIO=FILE hands the dev server a scenario file; QZ_DEV_LOG=stdout keeps its log on the
-#   console (else it is DATA/devserver.log).
+#   console (else it is DATA/devserver.log); QZ_PICTURES=DIR saves a picture of every screen and
+#   DIR/index.html (the runner's --pictures).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-build/release}
@@ -65,10 +66,12 @@ script=(--script "$root/tools/scripts/road.script")
 for a in "${args[@]}"; do
   case "$a" in --script|--interactive) script=() ;; esac
 done
+pictures=()
+[ -n "${QZ_PICTURES:-}" ] && pictures=(--pictures "$QZ_PICTURES")
 set +e
 "$build/apps/client/qzclient" --resources "$root/resources" --writable "$writable" \
   --update-url "http://127.0.0.1:$http_port/update/" --account-server "http://127.0.0.1:$http_port/" \
-  "${script[@]}" "${args[@]}"
+  "${script[@]}" "${pictures[@]}" "${args[@]}"
 rc=$?
 set -e
 exit $rc

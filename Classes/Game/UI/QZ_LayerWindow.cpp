@@ -68,9 +68,8 @@ bool QZ_LayerWindow::canResetWnd() { return true; }
 
 void QZ_LayerWindow::tickDirty(float) { serveDirty(); }
 
-// Not in a frame whose scene change is pending (a logout's, a fight's): the window is leaving, and
-// its redraw would read managers the change has destroyed; the mark stays for when its scene runs
-// again.
+// A mark made while a scene change is pending waits for a frame in which the window's scene runs,
+// so a window marked by a reply that also pushed a scene redraws once that scene has popped.
 void QZ_LayerWindow::serveDirty() {
     if (!m_dirty || engine::Director::getInstance()->getNextScene()) return;
     onResetWnd();

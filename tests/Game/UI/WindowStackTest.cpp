@@ -115,6 +115,22 @@ TEST_F(WindowStackTest, HiddenWindow_RefreshWaitsUntilItIsBack) {
     EXPECT_EQ(a->resets, 1);
 }
 
+// A mark made while a scene change is pending (a reply that pushed the fight scene) waits until the
+// window's scene runs again; then the refresh comes once.
+TEST_F(WindowStackTest, DirtyMarkWaitsWhileASceneChangeIsPending) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* own = director->getRunningScene();
+    director->pushScene(engine::Scene::create());
+    a->dirty();
+    step(3);
+    EXPECT_EQ(a->resets, 0);
+    EXPECT_NE(director->getRunningScene(), own);
+    director->popScene();
+    step(2);
+    EXPECT_EQ(director->getRunningScene(), own);
+    EXPECT_EQ(a->resets, 1);
+}
+
 TEST_F(WindowStackTest, ReplaceWithFlagFalse_InheritsLogicParent) {
     ProbeWindow* b = window("B");
     ProbeWindow* c = window("C");
@@ -171,24 +187,6 @@ TEST_F(WindowStackTest, ManyDirtyCallsInOneFrame_OneRefresh) {
     EXPECT_FALSE(a->isDirty());
     a->onDirtyOver(0);
     EXPECT_EQ(a->resets, 2);
-}
-
-// The redraw is not served in the frame whose scene change is pending (a logout destroyed what it
-// would read); the mark stays and is served once the window's scene runs again.
-TEST_F(WindowStackTest, DirtyMarkInAFrameWithASceneChangePending_WaitsForTheWindowsSceneToRunAgain) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* own = scene();
-    own->retain();
-    a->dirty();
-    director->pushScene(engine::Scene::create());
-    step(3);
-    EXPECT_EQ(a->resets, 0);
-    EXPECT_TRUE(a->isDirty());
-    director->popScene();
-    step(3);
-    EXPECT_EQ(director->getRunningScene(), own);
-    EXPECT_EQ(a->resets, 1);
-    own->release();
 }
 
 TEST_F(WindowStackTest, InPlacePushOrReplaceWithoutParent_LogsAndChangesNothing) {
