@@ -156,7 +156,7 @@ TEST_F(DailyDrawTest, Rows_TitledAndColouredByQualityRowFour) {
 }
 
 TEST_F(DailyDrawTest, FirstLogin_OpensTheDailyWindowOutsideATutorialStep) {
-    QZ_TutorialManager::getInstance()->setStatusID(0, 0);
+    QZ_TutorialManager::getInstance()->change_tutorial_cannel(0, 0);  // a fresh guide
     runMain();
     EXPECT_EQ(current(), "QZ_LayerDailyReward()");
     main()->enterLayer(1, 0, false);

@@ -1,0 +1,61 @@
+// The tutorial, achievement and task tables for tests, and replies handed straight to a manager,
+// so tests set these managers' state the way the game does: from their tables and messages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/WireFrame.h"
+
+class QZ_ReplyManager;
+class QZ_TutorialManager;
+
+namespace testsupport {
+
+// Writes a file under the resource root of the engine's file utilities.
+void writeResource(const std::string& relative, const std::string& content);
+
+// Rows of "xml/tutorial/tutorial.xml".
+struct TutorialStep {
+    int id;
+    int tag;
+    int prev = 0;
+    int show = 0;
+    std::string text;
+    int type = 0;
+};
+void writeTutorialTable(const std::vector<TutorialStep>& steps);
+// A new tutorial manager over that table with a fresh new-player guide (state 0), whose step id
+// has started and shows its layer (as the window base leaves it).
+QZ_TutorialManager* openTutorialStep(const std::vector<TutorialStep>& steps, int id);
+
+// Rows of "xml/achievement.xml" (id, type, target, name).
+struct AchievementRow {
+    uint32_t id;
+    int type;
+    int target;
+    std::string name;
+};
+void writeAchievementTable(const std::vector<AchievementRow>& rows);
+// The records of a 14902 reply (id, progress, flag).
+struct AchievementRecord {
+    uint32_t id;
+    int32_t progress;
+    uint8_t flag = 0;
+};
+void giveAchievements(const std::vector<AchievementRecord>& records);
+
+// Rows of "xml/mission.xml" (id, kind, target) and a 13602 reply's records (id, progress).
+struct TaskRow {
+    uint16_t id;
+    int kind;
+    int target;
+};
+void writeMissionTable(const std::vector<TaskRow>& rows);
+void giveTasks(const std::vector<std::pair<uint16_t, int16_t>>& records);
+
+// Hands a reply frame to the manager's handler at once, as the registry would.
+void deliver(QZ_ReplyManager* manager, const WireFrame& frame);
+
+}  // namespace testsupport
