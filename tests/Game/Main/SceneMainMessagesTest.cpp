@@ -235,7 +235,7 @@ TEST_F(BossPushTest, CommandsHidden_FreezeTheTickAndThePush) {
     EXPECT_FALSE(bossEffect()->isVisible());
     QZ_MoneyEventEnergy* noon = QZ_MoneyEevntManager::getInstance()->getEventEnergyByIndex(0);
     noon->setStartTime(0);
-    noon->setEnTime(4000000000u);
+    noon->setEnTime(2000000000);  // a signed 32-bit server time
     serverTime(1700000000);
     m->tickOfRecovery(1.0f);
     EXPECT_FALSE(m->getEnergyEffectNode()->isVisible());
