@@ -36,6 +36,7 @@ public:
     // The part shown so far, and its character count.
     std::string getShownText() const { return m_text.substr(0, m_shownBytes); }
     size_t getShownChars() const { return m_shownChars; }
+    size_t getShownBytes() const { return m_shownBytes; }
     size_t getCharCount() const { return m_charCount; }
     bool isLeft() const { return m_left; }
 
