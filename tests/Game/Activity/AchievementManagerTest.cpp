@@ -222,8 +222,8 @@ TEST_F(AchievementTest, AClaimMovesTheRecordToTheFinishedAtItsTargetAndCountsATa
     QZ_AchievementManager* a = with({{1, 115, 10, ""}, {2, 127, 5, ""}}, {{1, 10}, {2, 1}});
     a->cs_achievement_reward(1);
     EXPECT_EQ(testsupport::toHex(wire().lastSent(14903)->body), "00 00 00 01");
-    testsupport::deliver(a, testsupport::WireFrame(14904).u32(1));
-    testsupport::deliver(a, testsupport::WireFrame(14904).u32(77));  // refused: nothing
+    push(testsupport::WireFrame(14904).u32(1));
+    push(testsupport::WireFrame(14904).u32(77));  // refused: nothing
     EXPECT_EQ(ids(a->getAchievementArray()), "2:1");
     EXPECT_EQ(ids(a->getFinishedAchievementArray()), "1:10");
     auto* task = static_cast<QZ_TaskData*>(QZ_TaskManager::getInstance()->getTaskArray()->objectAtIndex(0));

@@ -24,6 +24,11 @@ protected:
             lines += std::string(key) + "=T" + key + "\n";
         loadTexts(lines + "10000412=%d|%d|%d|%d\n10000424=A%d\n10000425=B%d\n10000426=C%d\n");
     }
+    // A reply or push through the wire harness, handled by the next frame (its manager registered).
+    void push(const testsupport::WireFrame& frame) {
+        wire().inject(frame.bytes());
+        step();
+    }
     void serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
     bool prompted(const std::string& line) const { return testsupport::promptedLine(line); }
 };

@@ -52,7 +52,8 @@ protected:
     QZ_MoneyEevntManager* events() { return QZ_MoneyEevntManager::getInstance(); }
     // Event 7 of that type, its units, ending in `left` seconds.
     void event(uint8_t type, const std::vector<Unit>& units, int32_t left = 3600, uint32_t value = 0) {
-        testsupport::deliver(events(), WireFrame(11902).u16(1).u16(7).str("").str("EventName"));
+        events();
+        push(WireFrame(11902).u16(1).u16(7).str("").str("EventName"));
         WireFrame f(11911);
         f.u16(7).u8(type).str("desc").u16(static_cast<uint16_t>(units.size()));
         for (const Unit& u : units) {
@@ -67,7 +68,7 @@ protected:
             for (auto& c : u.itemCosts) f.u8(6).u16(c.first).u16(c.second);
         }
         f.u32(kNow).u32(static_cast<uint32_t>(static_cast<int32_t>(kNow) + left)).u32(value).u8(0).u8(0);
-        testsupport::deliver(events(), f);
+        push(f);
     }
     QZ_LayerEventUnit* unit(int type) {
         QZ_LayerEventUnit* u = QZ_LayerEventUnit::create(type);
@@ -234,9 +235,7 @@ TEST_F(EventPageTest, TheDescriptionRowsCountDownAndProgress) {
     d->setClostTime(-1);
     EXPECT_EQ(d->getTimeLabel()->getString(), "T70000031");
     scene()->addChild(d);
-    testsupport::deliver(events(), WireFrame(11941).u16(7).u32(300));
-    wire().reply(11941).u16(7).u32(300).push();
-    step();
+    push(WireFrame(11941).u16(7).u32(300));
     EXPECT_EQ(d->getDetailLabel()->getString(), "B30");
 }
 

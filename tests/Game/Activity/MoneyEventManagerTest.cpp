@@ -18,7 +18,10 @@ using testsupport::WireFrame;
 class MoneyEventTest : public ActivityFixture {
 protected:
     QZ_MoneyEevntManager* events() { return QZ_MoneyEevntManager::getInstance(); }
-    void deliver(const WireFrame& f) { testsupport::deliver(events(), f); }
+    void deliver(const WireFrame& f) {
+        events();
+        push(f);
+    }
     // A list reply of (id, name) entries.
     void list(const std::vector<std::pair<uint16_t, std::string>>& entries) {
         WireFrame f(11902);

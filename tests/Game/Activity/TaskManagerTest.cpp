@@ -80,8 +80,8 @@ TEST_F(TaskTest, AClaimTakesEveryMatchAndAlwaysCountsAchievement114) {
     QZ_TaskManager* t = with({{1, 1, 5}}, {{1, 5}, {1, 2}, {2, 0}});
     t->cs_task_reward(1);
     EXPECT_EQ(testsupport::toHex(wire().lastSent(13603)->body), "00 01");
-    testsupport::deliver(t, WireFrame(13604).u16(1));
-    testsupport::deliver(t, WireFrame(13604).u16(404));
+    push(WireFrame(13604).u16(1));
+    push(WireFrame(13604).u16(404));
     EXPECT_EQ(progress(t, 0), -1);
     EXPECT_EQ(progress(t, 1), -1);
     EXPECT_EQ(progress(t, 2), 0);
@@ -92,13 +92,13 @@ TEST_F(TaskTest, AClaimTakesEveryMatchAndAlwaysCountsAchievement114) {
 TEST_F(TaskTest, APushReplacesTheActivityState) {
     QZ_TaskManager* t = QZ_TaskManager::getInstance();
     EXPECT_EQ(t->getActiveInfo(), nullptr);
-    testsupport::deliver(t, WireFrame(13606).u16(25).u16(2));
+    push(WireFrame(13606).u16(25).u16(2));
     QZ_ActiveData* first = t->getActiveInfo();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getActiveCompleteTimes(), 25);
     EXPECT_EQ(first->getActiveId(), 2);
     first->retain();
-    testsupport::deliver(t, WireFrame(13606).u16(40));  // cut: the next chest stays
+    push(WireFrame(13606).u16(40));  // cut: the next chest stays
     EXPECT_NE(t->getActiveInfo(), first);
     EXPECT_EQ(t->getActiveInfo()->getActiveCompleteTimes(), 40);
     EXPECT_EQ(t->getActiveInfo()->getActiveId(), 2);
@@ -108,23 +108,23 @@ TEST_F(TaskTest, APushReplacesTheActivityState) {
 TEST_F(TaskTest, ThePoolsMessages) {
     QZ_TaskManager* t = QZ_TaskManager::getInstance();
     EXPECT_EQ(t->getExpPoolIsOpen(), 2);
-    testsupport::deliver(t, WireFrame(17302).u8(0).u32(1000).u32(5000).u16(60).u32(800).u8(1));
+    push(WireFrame(17302).u8(0).u32(1000).u32(5000).u16(60).u32(800).u8(1));
     EXPECT_EQ(t->getExpPoolIsOpen(), 0);
     EXPECT_EQ(t->getStoreExp(), 1000u);
     EXPECT_EQ(t->getMaxExp(), 5000u);
     EXPECT_EQ(t->getNeedActive(), 60u);
     EXPECT_EQ(t->getAvailableExp(), 800u);
     EXPECT_EQ(t->getCanGetExp(), 1);
-    testsupport::deliver(t, WireFrame(17302).u8(1).u32(7));  // cut: the rest keeps its values
+    push(WireFrame(17302).u8(1).u32(7));  // cut: the rest keeps its values
     EXPECT_EQ(t->getStoreExp(), 7u);
     EXPECT_EQ(t->getMaxExp(), 5000u);
-    testsupport::deliver(t, WireFrame(17305).u32(9000).u8(0));
+    push(WireFrame(17305).u32(9000).u8(0));
     EXPECT_EQ(t->getMaxExp(), 9000u);
     EXPECT_EQ(t->getCanGetExp(), 0);
     clearPrompts();
-    testsupport::deliver(t, WireFrame(17304).u8(0));
+    push(WireFrame(17304).u8(0));
     EXPECT_EQ(prompts(), "");
-    testsupport::deliver(t, WireFrame(17304).u8(1));
+    push(WireFrame(17304).u8(1));
     EXPECT_EQ(prompts(), "toast(T60000261)");
     t->cs_exppool_fetch();
     t->cs_exppool_info();
