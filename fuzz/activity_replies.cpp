@@ -27,28 +27,13 @@
 
 namespace {
 
-struct Target {
-    uint16_t number;
-    QZ_ReplyManager* (*manager)();
-};
-
-template <class M>
-QZ_ReplyManager* managerOf() {
-    return M::getInstance();
-}
-
-template <class M>
-void add(std::vector<Target>& out) {
-    for (uint16_t n : M::getInstance()->getReplyNumbers()) out.push_back({n, &managerOf<M>});
-}
-
-std::vector<Target> targets() {
-    std::vector<Target> out;
-    add<QZ_ShopManager>(out);
-    add<QZ_AchievementManager>(out);
-    add<QZ_TaskManager>(out);
-    add<QZ_TutorialManager>(out);
-    add<QZ_MoneyEevntManager>(out);
+std::vector<fuzzsupport::ReplyTarget> targets() {
+    std::vector<fuzzsupport::ReplyTarget> out;
+    fuzzsupport::addReplyTargets<QZ_ShopManager>(out);
+    fuzzsupport::addReplyTargets<QZ_AchievementManager>(out);
+    fuzzsupport::addReplyTargets<QZ_TaskManager>(out);
+    fuzzsupport::addReplyTargets<QZ_TutorialManager>(out);
+    fuzzsupport::addReplyTargets<QZ_MoneyEevntManager>(out);
     return out;
 }
 
@@ -69,9 +54,9 @@ void teardown() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<Target> kTargets = [] {
+    static const std::vector<fuzzsupport::ReplyTarget> kTargets = [] {
         fuzzsupport::tableRoot("qz_fuzz_activity_replies_", "xml");
-        std::vector<Target> t = targets();
+        std::vector<fuzzsupport::ReplyTarget> t = targets();
         teardown();
         return t;
     }();

@@ -57,29 +57,18 @@ QZ_MoneyEventEnergy* QZ_MoneyEevntManager::getEventEnergyByIndex(int index) cons
 
 // ---------------------------------------------------------------- requests
 
-namespace {
-template <class Fields>
-void sendWith(uint16_t number, Fields write) {
-    engine::log("Send proto:%d", number);
-    SocketClient* client = SocketClient::getInstance();
-    SocketRequest* request = client->newRequest(number);
-    write(request->getBuffer());
-    client->sendRequest(request);
-}
-}  // namespace
-
 bool QZ_MoneyEevntManager::cs_activity_get_list() {
     sendEmptyRequest(kList);
     return true;
 }
 
 bool QZ_MoneyEevntManager::cs_activity_info(uint16_t activityID) {
-    sendWith(kInfo, [&](SerBuffer* b) { b->WriteUINT16(activityID); });
+    sendRequestWith(kInfo, [&](SerBuffer* b) { b->WriteUINT16(activityID); });
     return true;
 }
 
 bool QZ_MoneyEevntManager::cs_activity_draw(uint16_t activityID, uint16_t drawID) {
-    sendWith(kDraw, [&](SerBuffer* b) {
+    sendRequestWith(kDraw, [&](SerBuffer* b) {
         b->WriteUINT16(activityID);
         b->WriteUINT16(drawID);
     });

@@ -20,16 +20,6 @@ engine::Array* retainedArray() {
     return a;
 }
 
-// A request of that number whose fields write() puts after the head.
-template <class Fields>
-void sendWith(uint16_t number, Fields write) {
-    engine::log("Send proto:%d", number);
-    SocketClient* client = SocketClient::getInstance();
-    SocketRequest* request = client->newRequest(number);
-    write(request->getBuffer());
-    client->sendRequest(request);
-}
-
 }  // namespace
 
 QZ_ShopManager::QZ_ShopManager()
@@ -122,7 +112,7 @@ bool QZ_ShopManager::cs_shop_buy(uint16_t shopID, uint16_t goodsID, uint8_t coun
         return false;
     }
     message->showMessage("", ShopIds::kBuyWait);
-    sendWith(kBuy, [&](SerBuffer* b) {
+    sendRequestWith(kBuy, [&](SerBuffer* b) {
         b->WriteUINT16(shopID);
         b->WriteUINT16(goodsID);
         b->WriteUINT8(count);
@@ -140,14 +130,14 @@ void QZ_ShopManager::cs_box_time() { sendEmptyRequest(kBoxTime); }
 void QZ_ShopManager::cs_box_shop(uint8_t type, uint16_t boxID) {
     m_boxType = type;
     m_boxValueID = boxID;
-    sendWith(kBoxShop, [&](SerBuffer* b) {
+    sendRequestWith(kBoxShop, [&](SerBuffer* b) {
         b->WriteUINT8(type);
         b->WriteUINT16(boxID);
     });
 }
 
 void QZ_ShopManager::cs_box_bang(uint8_t type, uint16_t boxID) {
-    sendWith(kBoxBang, [&](SerBuffer* b) {
+    sendRequestWith(kBoxBang, [&](SerBuffer* b) {
         b->WriteUINT8(type);
         b->WriteUINT16(boxID);
     });
@@ -155,18 +145,18 @@ void QZ_ShopManager::cs_box_bang(uint8_t type, uint16_t boxID) {
 
 void QZ_ShopManager::cs_box_item(uint16_t itemTypeID) {
     QZ_Message::sharedQZ_Message()->showMessage("", ShopIds::kBoxItemWait);
-    sendWith(kBoxItem, [&](SerBuffer* b) { b->WriteUINT16(itemTypeID); });
+    sendRequestWith(kBoxItem, [&](SerBuffer* b) { b->WriteUINT16(itemTypeID); });
 }
 
 void QZ_ShopManager::cs_box_item_multi(uint16_t itemTypeID, uint16_t count) {
-    sendWith(kBoxItemMulti, [&](SerBuffer* b) {
+    sendRequestWith(kBoxItemMulti, [&](SerBuffer* b) {
         b->WriteUINT16(itemTypeID);
         b->WriteUINT16(count);
     });
 }
 
 void QZ_ShopManager::cs_dan_eat(uint16_t itemTypeID, uint16_t count) {
-    sendWith(kDanEat, [&](SerBuffer* b) {
+    sendRequestWith(kDanEat, [&](SerBuffer* b) {
         b->WriteUINT16(itemTypeID);
         b->WriteUINT16(count);
     });
