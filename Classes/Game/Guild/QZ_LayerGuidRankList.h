@@ -41,6 +41,7 @@ public:
     engine::Array* getRankers() const { return m_rankers; }
 
 private:
+    using QZ_LayerWindow::init;
     bool init(engine::Array* rankers);
 
     engine::Array* m_rankers = nullptr;  // retained

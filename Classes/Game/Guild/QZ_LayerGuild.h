@@ -60,6 +60,7 @@ public:
     bool hasSearched() const { return m_searched; }
 
 private:
+    using QZ_LayerWindow::init;
     bool init(kmGuildPage page);
     void reload();
     // The start rank that a scroll to y asks for, or -1.

@@ -20,6 +20,8 @@ public:
     static QZ_LayerGuildMember* create(kmGuildPage page);
     ~QZ_LayerGuildMember() override;
 
+    using GuildMemberPages::init;
+
     virtual bool init(kmGuildPage page);
     void onResetWnd() override;
     TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override;

@@ -26,6 +26,8 @@ public:
     ~QZ_LayerGuildMemberManager() override;
     QZ_DECLARE_LAYOUT_BINDING();
 
+    using QZ_LayerWindow::init;
+
     virtual bool init(const std::string& name, uint32_t roleId);
     void onResetWnd() override;
 

@@ -25,6 +25,7 @@ public:
     void onServerMsgRecv(engine::Node* node, void* response);
 
 private:
+    using GuildMemberRow::init;
     bool init(QZ_GuildMemberTemplete* member, bool ownerView);
 
     bool m_ownerView = false;

@@ -25,6 +25,8 @@ public:
     ~QZ_NodeGuildAgreeNumber() override;
     QZ_DECLARE_LAYOUT_BINDING();
 
+    using QZ_LayerWindow::init;
+
     virtual bool init(QZ_GuildRequestTemplete* request);
     void onResetWnd() override;
     engine::Size get_node_size() const;

@@ -26,6 +26,7 @@ public:
     static std::string serverText(int serverId);
 
 private:
+    using QZ_LayerWindow::init;
     bool init(QZ_FamilyFight_Ranker* ranker);
 
     engine::LabelTTF* TeamName = nullptr;

@@ -36,6 +36,7 @@ public:
     void onServerMsgRecv(engine::Node* node, void* response);
 
 private:
+    using QZ_LayerWindow::init;
     bool init(QZ_GuildTemplete* guild, bool canApply);
 
     QZ_GuildTemplete* m_guild = nullptr;  // retained

@@ -20,5 +20,6 @@ public:
     void onDetailClicked(engine::Ref* sender);
 
 private:
+    using GuildMemberRow::init;
     bool init(QZ_GuildMemberTemplete* member);
 };

@@ -29,6 +29,7 @@ public:
     static std::string timeText(uint32_t time);
 
 private:
+    using QZ_LayerWindow::init;
     bool init(QZ_GuildLogTemplete* entry);
 
     QZ_GuildLogTemplete* m_entry = nullptr;  // retained
