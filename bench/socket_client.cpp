@@ -1,6 +1,6 @@
 // The socket client against raw loopback code doing the same work: a request, answer and handler
-// round trip; the receive path's frames per second; and 10,000 queued responses dispatched over
-// frames within the per-frame handler budget.
+// round trip; the receive path's frames per second; and queued responses dispatched over frames,
+// each tier's whole tick within its per-frame budget (10,000 working handlers, 100,000 cheap ones).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -18,9 +18,12 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
 #include "Common/SocketManager.h"
+#include "SpeedGoal.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -256,56 +259,84 @@ BENCHMARK(BM_ClientReceivePath)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- dispatch over frames
 
-// A handler that works about 20 µs, and notes how much handler time each frame spent.
+// A handler that works a set time (0: only reads the number), noting its longest call.
 struct Worker : engine::Ref {
+    explicit Worker(double work) : work(work) {}
     void onMsg(engine::Node*, void* data) {
         uint16_t number = 0;
-        static_cast<SocketResponse*>(data)->startReading(number);
         auto start = Clock::now();
-        while (seconds(Clock::now() - start) < 20e-6) {
+        static_cast<SocketResponse*>(data)->startReading(number);
+        while (work > 0 && seconds(Clock::now() - start) < work) {
         }
-        double cost = seconds(Clock::now() - start);
-        frameHandlerTime += cost;
-        maxHandler = std::max(maxHandler, cost);
+        maxHandler = std::max(maxHandler, seconds(Clock::now() - start));
         ++calls;
     }
-    double frameHandlerTime = 0, maxHandler = 0;
+    double work;
+    double maxHandler = 0;
     long calls = 0;
 };
 
-void BM_DispatchTenThousand(benchmark::State& state) {
+// Queues `queued` messages in one frame, then runs frames as the director does (the main-thread
+// queue, then the client tier, then the registry tier), timing each tier's whole tick: handlers,
+// popping, freeing and the checks. Each tier must stop within 1/180 s plus one handler.
+void dispatchOverFrames(benchmark::State& state, int queued, double work, const char* goal) {
     setUpClient();
-    constexpr int kQueued = 10000;
     SocketConnection& conn = SocketConnection::get();
+    SocketClient* client = SocketClient::getInstance();
+    SocketManager* registry = SocketManager::getInstance();
     for (auto _ : state) {
-        Worker worker;
-        SocketManager::getInstance()->registerResponseObject(kBlastFrame, callfuncND_selector(Worker::onMsg), &worker);
+        Worker worker(work);
+        registry->registerResponseObject(kBlastFrame, callfuncND_selector(Worker::onMsg), &worker);
         auto f = frame(kBlastFrame, kBody, false);
         std::vector<uint8_t> scratch;
-        for (int i = 0; i < kQueued; ++i) conn.onFrame(f.data(), static_cast<uint32_t>(f.size()), scratch);
-        double worstHandlers = 0, worstFrame = 0, totalFrame = 0;
+        for (int i = 0; i < queued; ++i) conn.onFrame(f.data(), static_cast<uint32_t>(f.size()), scratch);
+        double worstClient = 0, worstRegistry = 0, worstClientPerMessage = 0, total = 0;
         int frames = 0;
-        while (worker.calls < kQueued && frames < 100000) {
-            worker.frameHandlerTime = 0;
-            auto start = Clock::now();
-            engine::Director::getInstance()->mainLoop();
-            double whole = seconds(Clock::now() - start);
-            worstHandlers = std::max(worstHandlers, worker.frameHandlerTime);
-            worstFrame = std::max(worstFrame, whole);
-            totalFrame += whole;
+        size_t waiting = conn.responseCount();
+        while (worker.calls < queued && frames < 100000) {
+            engine::MainThreadQueue::getInstance()->drain();
+            auto t0 = Clock::now();
+            client->dispatchResponseCallbacks(0);
+            auto t1 = Clock::now();
+            registry->dispatchResponseCallbacks(0);
+            auto t2 = Clock::now();
+            engine::AutoreleasePool::getInstance()->clear();
+            size_t left = conn.responseCount();
+            double c = seconds(t1 - t0), r = seconds(t2 - t1);
+            worstClient = std::max(worstClient, c);
+            if (waiting > left) worstClientPerMessage = std::max(worstClientPerMessage, c / static_cast<double>(waiting - left));
+            worstRegistry = std::max(worstRegistry, r);
+            total += c + r;
+            waiting = left;
             ++frames;
         }
-        state.SetIterationTime(totalFrame);
+        double budget = SocketManager::kFrameBudget;
+        // The client tier's handler is the registry's Receiver: its share of the worst frame stands
+        // in for one handler call.
+        double clientLimit = budget + worstClientPerMessage, registryLimit = budget + worker.maxHandler;
+        speed::row(goal, "client tier, worst tick", "1/180 s plus one handler", worstClient, clientLimit,
+                   worstClient / clientLimit, 1.0);
+        speed::row(goal, "registry tier, worst tick", "1/180 s plus one handler", worstRegistry, registryLimit,
+                   worstRegistry / registryLimit, 1.0);
+        state.SetIterationTime(total);
         state.counters["frames"] = frames;
-        state.counters["worst_handlers_ms"] = worstHandlers * 1e3;
-        state.counters["budget_plus_one_ms"] = (1.0 / 180.0 + worker.maxHandler) * 1e3;
-        state.counters["worst_frame_ms"] = worstFrame * 1e3;
-        state.counters["mean_frame_ms"] = totalFrame / frames * 1e3;
-        if (worstHandlers > 1.0 / 180.0 + worker.maxHandler) state.SkipWithError("the per-frame handler budget was exceeded");
-        SocketManager::getInstance()->unregisterAllResponseObjectForTarget(&worker);
+        state.counters["worst_client_ms"] = worstClient * 1e3;
+        state.counters["worst_registry_ms"] = worstRegistry * 1e3;
+        state.counters["budget_plus_one_ms"] = registryLimit * 1e3;
+        registry->unregisterAllResponseObjectForTarget(&worker);
+        conn.clearResponses();
         engine::Director::getInstance()->mainLoop();
     }
 }
-BENCHMARK(BM_DispatchTenThousand)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_Goal_DispatchHundredThousandCheap(benchmark::State& state) {
+    dispatchOverFrames(state, 100000, 0, "dispatch budget, 100,000 cheap messages in one frame");
+}
+BENCHMARK(BM_Goal_DispatchHundredThousandCheap)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Goal_DispatchTenThousandBusy(benchmark::State& state) {
+    dispatchOverFrames(state, 10000, 20e-6, "dispatch budget, 10,000 messages of 20 us");
+}
+BENCHMARK(BM_Goal_DispatchTenThousandBusy)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,23 +1,78 @@
 #include "Common/SerBuffer.h"
 
 #include <cstring>
+#include <utility>
 
 // Fixed-width writes (inline in the header) append big-endian and always succeed; signed values
 // go through the unsigned write of their width (two's complement).
 
+SerBuffer::SerBuffer(const SerBuffer& other)
+    : m_size(other.m_size), m_capacity(other.m_size), m_readPos(other.m_readPos), m_shortRead(other.m_shortRead) {
+    if (m_size) {
+        m_store = new Byte[m_size];
+        std::memcpy(m_store, other.m_store, m_size);
+    }
+}
+
+SerBuffer::SerBuffer(SerBuffer&& other) noexcept
+    : m_store(other.m_store),
+      m_size(other.m_size),
+      m_capacity(other.m_capacity),
+      m_readPos(other.m_readPos),
+      m_shortRead(other.m_shortRead) {
+    other.m_store = nullptr;
+    other.m_size = other.m_capacity = 0;
+    other.m_readPos = 0;
+    other.m_shortRead = false;
+}
+
+SerBuffer& SerBuffer::operator=(const SerBuffer& other) {
+    if (this != &other) {
+        SerBuffer copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+SerBuffer& SerBuffer::operator=(SerBuffer&& other) noexcept {
+    if (this != &other) {
+        delete[] m_store;
+        m_store = other.m_store;
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        m_readPos = other.m_readPos;
+        m_shortRead = other.m_shortRead;
+        other.m_store = nullptr;
+        other.m_size = other.m_capacity = 0;
+        other.m_readPos = 0;
+        other.m_shortRead = false;
+    }
+    return *this;
+}
+
 // Storage for at least needed bytes: doubles, starting at a request's usual size.
 void SerBuffer::growStore(size_t needed) {
-    size_t cap = m_store.size() < 256 ? 256 : m_store.size() * 2;
-    m_store.resize(cap < needed ? needed : cap);
+    size_t cap = m_capacity < 256 ? 256 : m_capacity * 2;
+    setCapacity(cap < needed ? needed : cap);
+}
+
+// Moves the bytes into new storage of that many bytes (never below the size).
+void SerBuffer::setCapacity(size_t capacity) {
+    if (capacity < m_size) capacity = m_size;
+    Byte* bigger = new Byte[capacity];
+    if (m_size) std::memcpy(bigger, m_store, m_size);
+    delete[] m_store;
+    m_store = bigger;
+    m_capacity = capacity;
 }
 
 // The low 16 bits of n big-endian, then the n bytes, in one resize. Blocks over 65535 bytes get
 // a length field that does not match: callers keep strings under that size. Received frames are
 // stored this way too, and their handlers skip that field.
 bool SerBuffer::Write(const void* bytes, uint32_t n) {
-    uint8_t* p = grow(2 + static_cast<size_t>(n));
-    p[0] = static_cast<uint8_t>(n >> 8);
-    p[1] = static_cast<uint8_t>(n);
+    Byte* p = grow(2 + static_cast<size_t>(n));
+    p[0] = static_cast<Byte>(n >> 8);
+    p[1] = static_cast<Byte>(n);
     if (n) std::memcpy(p + 2, bytes, n);
     return true;
 }
@@ -25,9 +80,9 @@ bool SerBuffer::Write(const void* bytes, uint32_t n) {
 // Two placeholder bytes (0x01, 0x00) for the frame length; it must be the buffer's first write,
 // because WriteEnd patches the first two bytes whatever they are.
 bool SerBuffer::WriteBegin() {
-    uint8_t* p = grow(2);
-    p[0] = 0x01;
-    p[1] = 0x00;
+    Byte* p = grow(2);
+    p[0] = static_cast<Byte>(0x01);
+    p[1] = static_cast<Byte>(0x00);
     return true;
 }
 
@@ -36,8 +91,8 @@ bool SerBuffer::WriteBegin() {
 bool SerBuffer::WriteEnd() {
     if (m_size < 2) return false;
     uint16_t total = static_cast<uint16_t>(m_size);
-    m_store[0] = static_cast<uint8_t>(total >> 8);
-    m_store[1] = static_cast<uint8_t>(total);
+    m_store[0] = static_cast<Byte>(total >> 8);
+    m_store[1] = static_cast<Byte>(total);
     return true;
 }
 
@@ -47,7 +102,7 @@ bool SerBuffer::Read(void* out, uint32_t n) {
         m_shortRead = true;
         return false;
     }
-    if (n) std::memcpy(out, m_store.data() + m_readPos, n);
+    if (n) std::memcpy(out, m_store + position(), n);
     m_readPos += static_cast<int32_t>(n);
     return true;
 }
@@ -61,7 +116,7 @@ bool SerBuffer::ReadString(std::string& out) {
     ReadUINT16(n);
     if (n > Remaining()) m_shortRead = true;
     if (n == 0 || n > Remaining()) return false;
-    const char* p = reinterpret_cast<const char*>(m_store.data() + m_readPos);
+    const char* p = reinterpret_cast<const char*>(m_store + position());
     out.assign(p, strnlen(p, n));
     m_readPos += n;
     return true;
@@ -75,7 +130,7 @@ char* SerBuffer::ReadString() {
     if (n > Remaining()) m_shortRead = true;
     if (n == 0 || n > Remaining()) return nullptr;
     char* copy = new char[static_cast<size_t>(n) + 1];
-    std::memcpy(copy, m_store.data() + m_readPos, n);
+    std::memcpy(copy, m_store + position(), n);
     copy[n] = '\0';
     m_readPos += n;
     return copy;

@@ -17,6 +17,11 @@ class SerBuffer {
 
 public:
     SerBuffer() = default;
+    SerBuffer(const SerBuffer& other);
+    SerBuffer(SerBuffer&& other) noexcept;
+    SerBuffer& operator=(const SerBuffer& other);
+    SerBuffer& operator=(SerBuffer&& other) noexcept;
+    ~SerBuffer() { delete[] m_store; }
 
     bool WriteUINT8(uint8_t v) { return append(v); }
     bool WriteUINT16(uint16_t v) { return append(v); }
@@ -63,13 +68,13 @@ public:
     // Bytes between the read position and the end; 0 (never a wrapped size) when skips or
     // SetReadPos moved the position past the end or below 0.
     uint32_t Remaining() const {
-        if (m_readPos < 0 || static_cast<size_t>(m_readPos) >= m_size) return 0;
-        return static_cast<uint32_t>(m_size - static_cast<size_t>(m_readPos));
+        if (m_readPos < 0 || position() >= m_size) return 0;
+        return static_cast<uint32_t>(m_size - position());
     }
     int32_t GetReadPos() const { return m_readPos; }
     void SetReadPos(int32_t pos) { m_readPos = pos; }
     uint32_t Size() const { return static_cast<uint32_t>(m_size); }
-    const uint8_t* Data() const { return m_store.data(); }
+    const uint8_t* Data() const { return reinterpret_cast<const uint8_t*>(m_store); }
     // A copy of the bytes (for tests and logs).
     std::vector<uint8_t> Bytes() const { return std::vector<uint8_t>(Data(), Data() + m_size); }
     // Empties the buffer and keeps its storage.
@@ -84,7 +89,7 @@ public:
     void ClearShortRead() { m_shortRead = false; }
     void NoteShortRead() const { m_shortRead = true; }
     void Reserve(size_t n) {
-        if (n > m_store.size()) m_store.resize(n);
+        if (n > m_capacity) setCapacity(n);
     }
 
     // Same bytes; read positions are not compared.
@@ -94,6 +99,13 @@ public:
     friend bool operator!=(const SerBuffer& a, const SerBuffer& b) { return !(a == b); }
 
 private:
+    // The storage's byte type. It is not a character type, so a byte stored into the buffer cannot
+    // alias the buffer's own size, capacity and pointer: a run of field writes keeps them in
+    // registers instead of reloading them after every store.
+    enum class Byte : uint8_t {};
+
+    // The read position as an index; only meaningful once it is known not to be negative.
+    size_t position() const { return static_cast<uint32_t>(m_readPos); }
     // Saturates instead of wrapping, so endless skips stay "past the end".
     void skip(uint32_t n) {
         if (n > Remaining()) m_shortRead = true;
@@ -101,31 +113,33 @@ private:
     }
     // n more bytes at the end: the size grows by exactly n; the storage grows geometrically, so a
     // write is a bounds check and stores.
-    uint8_t* grow(size_t n) {
-        if (m_size + n > m_store.size()) growStore(m_size + n);
-        uint8_t* p = m_store.data() + m_size;
+    Byte* grow(size_t n) {
+        if (m_size + n > m_capacity) growStore(m_size + n);
+        Byte* p = m_store + m_size;
         m_size += n;
         return p;
     }
     void growStore(size_t needed);
+    void setCapacity(size_t capacity);
+    // Big-endian, one Byte store per byte (the compiler merges them into one swapped store).
     template <class T>
     bool append(T v) {
-        T be = loadBigEndian<T>(reinterpret_cast<const uint8_t*>(&v));  // a swap either way
-        std::memcpy(grow(sizeof(T)), &be, sizeof be);
+        Byte* p = grow(sizeof(T));
+        for (size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<Byte>(v >> (8 * (sizeof(T) - 1 - i)));
         return true;
     }
     template <class T>
     bool readInto(T& out) {
-        if (Remaining() < sizeof(T)) {
+        if (m_readPos < 0 || position() > m_size || m_size - position() < sizeof(T)) {
             m_shortRead = true;
             return false;
         }
-        out = static_cast<T>(loadBigEndian<typename std::make_unsigned<T>::type>(m_store.data() + m_readPos));
+        out = static_cast<T>(loadBigEndian<typename std::make_unsigned<T>::type>(m_store + position()));
         m_readPos += static_cast<int32_t>(sizeof(T));
         return true;
     }
     template <class U>
-    static U loadBigEndian(const uint8_t* p) {
+    static U loadBigEndian(const Byte* p) {
         U v;
         std::memcpy(&v, p, sizeof v);
         if (sizeof v == 2) return static_cast<U>(__builtin_bswap16(static_cast<uint16_t>(v)));
@@ -133,9 +147,11 @@ private:
         if (sizeof v == 8) return static_cast<U>(__builtin_bswap64(static_cast<uint64_t>(v)));
         return v;
     }
-    // m_store's first m_size bytes are the buffer; the rest is room for later writes.
-    std::vector<uint8_t> m_store;
+    // m_store's first m_size bytes are the buffer; the rest, up to m_capacity, is room for later
+    // writes (not initialised: nothing reads it before a write).
+    Byte* m_store = nullptr;
     size_t m_size = 0;
+    size_t m_capacity = 0;
     int32_t m_readPos = 0;
     mutable bool m_shortRead = false;
 };
