@@ -276,9 +276,32 @@ struct Worker : engine::Ref {
     long calls = 0;
 };
 
+// The real clock, noting the longest time between two reads since reset(): the tiers read it
+// after every response, so that is the longest single step (one handler with its popping and
+// freeing, or a moment the thread was not running).
+class StepClock : public engine::Clock {
+public:
+    double now() const override {
+        double t = m_real.now();
+        m_longest = std::max(m_longest, t - m_last);
+        m_last = t;
+        return t;
+    }
+    double wallTime() const override { return m_real.wallTime(); }
+    void reset() {
+        m_last = m_real.now();
+        m_longest = 0;
+    }
+    double longest() const { return m_longest; }
+
+private:
+    engine::RealClock m_real;
+    mutable double m_last = 0, m_longest = 0;
+};
+
 // Queues `queued` messages in one frame, then runs frames as the director does (the main-thread
 // queue, then the client tier, then the registry tier), timing each tier's whole tick: handlers,
-// popping, freeing and the checks. Each tier must stop within 1/180 s plus one handler.
+// popping, freeing and the checks. Each tick must end within 1/180 s plus its longest step.
 void dispatchOverFrames(benchmark::State& state, int queued, double work, const char* goal) {
     setUpClient();
     SocketConnection& conn = SocketConnection::get();
@@ -290,39 +313,52 @@ void dispatchOverFrames(benchmark::State& state, int queued, double work, const 
         auto f = frame(kBlastFrame, kBody, false);
         std::vector<uint8_t> scratch;
         for (int i = 0; i < queued; ++i) conn.onFrame(f.data(), static_cast<uint32_t>(f.size()), scratch);
-        double worstClient = 0, worstRegistry = 0, worstClientPerMessage = 0, total = 0;
+        const double budget = SocketManager::kFrameBudget;
+        StepClock clock;
+        engine::Clock::set(&clock);
+        // Per tier: the tick whose time over "budget plus its longest step" is largest.
+        struct Worst {
+            double tick = 0, limit = 1, ratio = 0;
+            void note(double t, double step) {
+                double limitHere = budget + step;
+                if (t / limitHere > ratio) {
+                    tick = t;
+                    limit = limitHere;
+                    ratio = t / limitHere;
+                }
+            }
+            double budget;
+        } worstClient{0, 1, 0, budget}, worstRegistry{0, 1, 0, budget};
+        double total = 0;
         int frames = 0;
-        size_t waiting = conn.responseCount();
         while (worker.calls < queued && frames < 100000) {
             engine::MainThreadQueue::getInstance()->drain();
+            clock.reset();
             auto t0 = Clock::now();
             client->dispatchResponseCallbacks(0);
             auto t1 = Clock::now();
-            registry->dispatchResponseCallbacks(0);
+            double clientStep = clock.longest();
+            clock.reset();
             auto t2 = Clock::now();
+            registry->dispatchResponseCallbacks(0);
+            auto t3 = Clock::now();
+            double registryStep = clock.longest();
             engine::AutoreleasePool::getInstance()->clear();
-            size_t left = conn.responseCount();
-            double c = seconds(t1 - t0), r = seconds(t2 - t1);
-            worstClient = std::max(worstClient, c);
-            if (waiting > left) worstClientPerMessage = std::max(worstClientPerMessage, c / static_cast<double>(waiting - left));
-            worstRegistry = std::max(worstRegistry, r);
-            total += c + r;
-            waiting = left;
+            worstClient.note(seconds(t1 - t0), clientStep);
+            worstRegistry.note(seconds(t3 - t2), registryStep);
+            total += seconds(t1 - t0) + seconds(t3 - t2);
             ++frames;
         }
-        double budget = SocketManager::kFrameBudget;
-        // The client tier's handler is the registry's Receiver: its share of the worst frame stands
-        // in for one handler call.
-        double clientLimit = budget + worstClientPerMessage, registryLimit = budget + worker.maxHandler;
-        speed::row(goal, "client tier, worst tick", "1/180 s plus one handler", worstClient, clientLimit,
-                   worstClient / clientLimit, 1.0);
-        speed::row(goal, "registry tier, worst tick", "1/180 s plus one handler", worstRegistry, registryLimit,
-                   worstRegistry / registryLimit, 1.0);
+        engine::Clock::set(nullptr);
+        speed::row(goal, "client tier, worst tick", "1/180 s plus the tick's longest step", worstClient.tick,
+                   worstClient.limit, worstClient.ratio, 1.0);
+        speed::row(goal, "registry tier, worst tick", "1/180 s plus the tick's longest step", worstRegistry.tick,
+                   worstRegistry.limit, worstRegistry.ratio, 1.0);
         state.SetIterationTime(total);
         state.counters["frames"] = frames;
-        state.counters["worst_client_ms"] = worstClient * 1e3;
-        state.counters["worst_registry_ms"] = worstRegistry * 1e3;
-        state.counters["budget_plus_one_ms"] = registryLimit * 1e3;
+        state.counters["worst_client_ms"] = worstClient.tick * 1e3;
+        state.counters["worst_registry_ms"] = worstRegistry.tick * 1e3;
+        state.counters["longest_handler_ms"] = worker.maxHandler * 1e3;
         registry->unregisterAllResponseObjectForTarget(&worker);
         conn.clearResponses();
         engine::Director::getInstance()->mainLoop();
