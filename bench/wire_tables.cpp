@@ -212,10 +212,23 @@ void BM_Goal_RecordWrite(benchmark::State& st) {
             benchmark::DoNotOptimize(checked.store.data());
             benchmark::ClobberMemory();
         };
+        // As the game writes: the buffer of a request on the heap, reached through its pointer.
+        std::unique_ptr<SerBuffer> held(new SerBuffer());
+        auto serHeld = [&] {
+            SerBuffer* b = held.get();
+            benchmark::DoNotOptimize(b);
+            b->Clear();
+            writeSer(*b, r);
+            benchmark::DoNotOptimize(b->Data());
+            benchmark::ClobberMemory();
+        };
+        speed::Result h = speed::compare(serHeld, raw, kRecordRounds, kRecordBatch);
         speed::Result a = speed::compare(serReused, raw, kRecordRounds, kRecordBatch);
         speed::Result b = speed::compare(serNew, rawNew, kRecordRounds, kRecordBatch);
         speed::Result c = speed::compare(handChecked, raw, kRecordRounds, kRecordBatch);
-        speed::row("SerBuffer write, 43 fields", "SerBuffer, buffer emptied and reused", "plain stores, fixed array", a, 2.0);
+        speed::row("SerBuffer write, 43 fields", "SerBuffer of a request (on the heap), emptied and reused",
+                   "plain stores, fixed array", h, 2.0);
+        speed::row("SerBuffer write, 43 fields", "SerBuffer local to the writer, emptied and reused", "plain stores, fixed array", a, 2.0);
         speed::row("SerBuffer write, 43 fields", "SerBuffer, new buffer (256-byte start)", "plain stores, new 256-byte block", b, 2.0);
         speed::row("SerBuffer write, 43 fields", "hand writer with the same checks", "plain stores, fixed array", c, 0);
         st.counters["reused_ratio"] = a.ratio;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <utility>
 
-// Fixed-width writes (inline in the header) append big-endian and always succeed; signed values
-// go through the unsigned write of their width (two's complement).
+// Writes (inline in the header) append big-endian and always succeed; signed values go through
+// the unsigned write of their width (two's complement).
 
 SerBuffer::SerBuffer(const SerBuffer& other)
     : m_size(other.m_size), m_capacity(other.m_size), m_readPos(other.m_readPos), m_shortRead(other.m_shortRead) {
@@ -50,50 +50,12 @@ SerBuffer& SerBuffer::operator=(SerBuffer&& other) noexcept {
     return *this;
 }
 
-// Storage for at least needed bytes: doubles, starting at a request's usual size.
-void SerBuffer::growStore(size_t needed) {
-    size_t cap = m_capacity < 256 ? 256 : m_capacity * 2;
-    setCapacity(cap < needed ? needed : cap);
-}
-
-// Moves the bytes into new storage of that many bytes (never below the size).
-void SerBuffer::setCapacity(size_t capacity) {
-    if (capacity < m_size) capacity = m_size;
+SerBuffer::Storage SerBuffer::moved(Byte* old, size_t size, size_t capacity) {
+    if (capacity < size) capacity = size;
     Byte* bigger = new Byte[capacity];
-    if (m_size) std::memcpy(bigger, m_store, m_size);
-    delete[] m_store;
-    m_store = bigger;
-    m_capacity = capacity;
-}
-
-// The low 16 bits of n big-endian, then the n bytes, in one resize. Blocks over 65535 bytes get
-// a length field that does not match: callers keep strings under that size. Received frames are
-// stored this way too, and their handlers skip that field.
-bool SerBuffer::Write(const void* bytes, uint32_t n) {
-    Byte* p = grow(2 + static_cast<size_t>(n));
-    p[0] = static_cast<Byte>(n >> 8);
-    p[1] = static_cast<Byte>(n);
-    if (n) std::memcpy(p + 2, bytes, n);
-    return true;
-}
-
-// Two placeholder bytes (0x01, 0x00) for the frame length; it must be the buffer's first write,
-// because WriteEnd patches the first two bytes whatever they are.
-bool SerBuffer::WriteBegin() {
-    Byte* p = grow(2);
-    p[0] = static_cast<Byte>(0x01);
-    p[1] = static_cast<Byte>(0x00);
-    return true;
-}
-
-// Overwrites the first two bytes with the total size (low 16 bits, its own two bytes included).
-// A buffer shorter than the length field is left alone and the call reports false.
-bool SerBuffer::WriteEnd() {
-    if (m_size < 2) return false;
-    uint16_t total = static_cast<uint16_t>(m_size);
-    m_store[0] = static_cast<Byte>(total >> 8);
-    m_store[1] = static_cast<Byte>(total);
-    return true;
+    if (size) std::memcpy(bigger, old, size);
+    delete[] old;
+    return Storage{bigger, capacity};
 }
 
 // n raw bytes; false with out and the position untouched when fewer remain.

@@ -27,10 +27,33 @@ public:
     bool WriteUINT16(uint16_t v) { return append(v); }
     bool WriteUINT32(uint32_t v) { return append(v); }
     bool WriteUINT64(uint64_t v) { return append(v); }
-    bool Write(const void* bytes, uint32_t n);
+    // The low 16 bits of n big-endian, then the n bytes, in one step. Blocks over 65535 bytes get
+    // a length field that does not match: callers keep strings under that size. Received frames
+    // are stored this way too, and their handlers skip that field.
+    bool Write(const void* bytes, uint32_t n) {
+        Byte* p = grow(2 + static_cast<size_t>(n));
+        p[0] = static_cast<Byte>(n >> 8);
+        p[1] = static_cast<Byte>(n);
+        if (n) std::memcpy(p + 2, bytes, n);
+        return true;
+    }
     bool Write(const std::string& s) { return Write(s.data(), static_cast<uint32_t>(s.size())); }
-    bool WriteBegin();
-    bool WriteEnd();
+    // Two placeholder bytes (0x01, 0x00) for the frame length; it must be the buffer's first
+    // write, because WriteEnd patches the first two bytes whatever they are.
+    bool WriteBegin() {
+        Byte* p = grow(2);
+        p[0] = static_cast<Byte>(0x01);
+        p[1] = static_cast<Byte>(0x00);
+        return true;
+    }
+    // Overwrites the first two bytes with the total size (low 16 bits, its own two bytes
+    // included). A buffer shorter than the length field is left alone and the call reports false.
+    bool WriteEnd() {
+        if (m_size < 2) return false;
+        m_store[0] = static_cast<Byte>(m_size >> 8);
+        m_store[1] = static_cast<Byte>(m_size);
+        return true;
+    }
 
     // Each width reads into a signed or unsigned variable of that width, by reference or pointer.
     template <class T, IfWidth<T, 1> = 0>
@@ -114,13 +137,28 @@ private:
     // n more bytes at the end: the size grows by exactly n; the storage grows geometrically, so a
     // write is a bounds check and stores.
     Byte* grow(size_t n) {
-        if (m_size + n > m_capacity) growStore(m_size + n);
+        if (m_size + n > m_capacity) {
+            // doubles, starting at a request's usual size
+            size_t cap = m_capacity < 256 ? 256 : m_capacity * 2;
+            setCapacity(cap < m_size + n ? m_size + n : cap);
+        }
         Byte* p = m_store + m_size;
         m_size += n;
         return p;
     }
-    void growStore(size_t needed);
-    void setCapacity(size_t capacity);
+    struct Storage {
+        Byte* store;
+        size_t capacity;
+    };
+    // New storage of capacity bytes (never below size) holding the first size bytes of old, which
+    // is freed. A function of its arguments only, so that the buffer itself does not escape into
+    // it: a buffer nobody else can see keeps its size in a register over a run of writes.
+    static Storage moved(Byte* old, size_t size, size_t capacity);
+    void setCapacity(size_t capacity) {
+        Storage s = moved(m_store, m_size, capacity);
+        m_store = s.store;
+        m_capacity = s.capacity;
+    }
     // Big-endian, one Byte store per byte (the compiler merges them into one swapped store).
     template <class T>
     bool append(T v) {
