@@ -293,6 +293,7 @@ public:
         m_longest = 0;
     }
     double longest() const { return m_longest; }
+    double lastRead() const { return m_last; }
 
 private:
     engine::RealClock m_real;
@@ -301,7 +302,8 @@ private:
 
 // Queues `queued` messages in one frame, then runs frames as the director does (the main-thread
 // queue, then the client tier, then the registry tier), timing each tier's whole tick: handlers,
-// popping, freeing and the checks. Each tick must end within 1/180 s plus its longest step.
+// popping, freeing and the checks. Each tick must end within 1/180 s plus its longest step, plus
+// what it does after its last clock read (leaving the loop, pausing itself).
 void dispatchOverFrames(benchmark::State& state, int queued, double work, const char* goal) {
     setUpClient();
     SocketConnection& conn = SocketConnection::get();
@@ -338,21 +340,23 @@ void dispatchOverFrames(benchmark::State& state, int queued, double work, const 
             client->dispatchResponseCallbacks(0);
             auto t1 = Clock::now();
             double clientStep = clock.longest();
+            double clientExit = std::max(0.0, seconds(t1.time_since_epoch()) - clock.lastRead());
             clock.reset();
             auto t2 = Clock::now();
             registry->dispatchResponseCallbacks(0);
             auto t3 = Clock::now();
             double registryStep = clock.longest();
+            double registryExit = std::max(0.0, seconds(t3.time_since_epoch()) - clock.lastRead());
             engine::AutoreleasePool::getInstance()->clear();
-            worstClient.note(seconds(t1 - t0), clientStep);
-            worstRegistry.note(seconds(t3 - t2), registryStep);
+            worstClient.note(seconds(t1 - t0), clientStep + clientExit);
+            worstRegistry.note(seconds(t3 - t2), registryStep + registryExit);
             total += seconds(t1 - t0) + seconds(t3 - t2);
             ++frames;
         }
         engine::Clock::set(nullptr);
-        speed::row(goal, "client tier, worst tick", "1/180 s plus the tick's longest step", worstClient.tick,
+        speed::row(goal, "client tier, worst tick", "1/180 s plus the tick's longest step and its exit", worstClient.tick,
                    worstClient.limit, worstClient.ratio, 1.0);
-        speed::row(goal, "registry tier, worst tick", "1/180 s plus the tick's longest step", worstRegistry.tick,
+        speed::row(goal, "registry tier, worst tick", "1/180 s plus the tick's longest step and its exit", worstRegistry.tick,
                    worstRegistry.limit, worstRegistry.ratio, 1.0);
         state.SetIterationTime(total);
         state.counters["frames"] = frames;

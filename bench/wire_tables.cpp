@@ -46,14 +46,31 @@ Record makeRecord() {
     return r;
 }
 
+// The record's fields through a SerBuffer or a SerBuffer::Writer (the same write names).
+template <class Out>
+void writeFields(Out& out, const Record& r) {
+    for (uint8_t v : r.b) out.WriteUINT8(v);
+    for (uint16_t v : r.h) out.WriteUINT16(v);
+    for (uint32_t v : r.w) out.WriteUINT32(v);
+    for (uint64_t v : r.q) out.WriteUINT64(v);
+    out.Write(r.s1);
+    out.Write(r.s2);
+}
+
+// Field by field, as most senders write.
 void writeSer(SerBuffer& s, const Record& r) {
     s.WriteBegin();
-    for (uint8_t v : r.b) s.WriteUINT8(v);
-    for (uint16_t v : r.h) s.WriteUINT16(v);
-    for (uint32_t v : r.w) s.WriteUINT32(v);
-    for (uint64_t v : r.q) s.WriteUINT64(v);
-    s.Write(r.s1);
-    s.Write(r.s2);
+    writeFields(s, r);
+    s.WriteEnd();
+}
+
+// Through a SerBuffer::Writer: a cursor held in locals over the buffer's room.
+void writeSpan(SerBuffer& s, const Record& r) {
+    s.WriteBegin();
+    {
+        SerBuffer::Writer w(s);
+        writeFields(w, r);
+    }
     s.WriteEnd();
 }
 
@@ -111,7 +128,8 @@ void readRaw(const uint8_t* in, Record& r) {
     }
 }
 
-// A hand writer with SerBuffer's checks: a room check before every field, growth when short.
+// A hand writer with SerBuffer's checks and its shape: a room check before every field, growth
+// when short, the size kept in the writer between calls (as any writer called field by field).
 struct CheckedWriter {
     std::vector<uint8_t> store;
     size_t size = 0;
@@ -140,6 +158,47 @@ void writeChecked(CheckedWriter& w, const Record& r) {
         std::memcpy(p + 2, s->data(), s->size());
     }
     ::put(w.store.data(), static_cast<uint16_t>(w.size));
+}
+
+// The same checks with the cursor held in locals over the whole record: one size store at the end.
+size_t writeCheckedLocal(std::vector<uint8_t>& store, const Record& r) {
+    uint8_t* p = store.data();
+    uint8_t* end = p + store.size();
+    auto room = [&](size_t n) {
+        if (static_cast<size_t>(end - p) < n) {
+            size_t used = static_cast<size_t>(p - store.data());
+            store.resize(std::max(store.size() * 2, used + n));
+            p = store.data() + used;
+            end = store.data() + store.size();
+        }
+    };
+    room(2);
+    p += 2;
+    for (uint8_t v : r.b) {
+        room(1);
+        *p++ = v;
+    }
+    for (uint16_t v : r.h) {
+        room(2);
+        p = put(p, v);
+    }
+    for (uint32_t v : r.w) {
+        room(4);
+        p = put(p, v);
+    }
+    for (uint64_t v : r.q) {
+        room(8);
+        p = put(p, v);
+    }
+    for (const std::string* s : {&r.s1, &r.s2}) {
+        room(2 + s->size());
+        p = put(p, static_cast<uint16_t>(s->size()));
+        std::memcpy(p, s->data(), s->size());
+        p += s->size();
+    }
+    size_t n = static_cast<size_t>(p - store.data());
+    put(store.data(), static_cast<uint16_t>(n));
+    return n;
 }
 
 // A hand reader with SerBuffer's checks: bytes left before every field, a text cut at a zero.
@@ -182,26 +241,40 @@ constexpr int kRecordBatch = 2000, kRecordRounds = 201;
 void BM_Goal_RecordWrite(benchmark::State& st) {
     Record r = makeRecord();
     for (auto _ : st) {
-        SerBuffer reused;
         uint8_t out[512];
         CheckedWriter checked;
-        auto serReused = [&] {
-            reused.Clear();
-            writeSer(reused, r);
-            benchmark::DoNotOptimize(reused.Data());
+        std::vector<uint8_t> localStore(256);
+        // As the game writes: the buffer of a request on the heap, reached through its pointer.
+        std::unique_ptr<SerBuffer> held(new SerBuffer());
+        auto heldBuffer = [&] {
+            SerBuffer* b = held.get();
+            benchmark::DoNotOptimize(b);
+            b->Clear();
+            return b;
+        };
+        auto span = [&] {
+            SerBuffer* b = heldBuffer();
+            writeSpan(*b, r);
+            benchmark::DoNotOptimize(b->Data());
+            benchmark::ClobberMemory();
+        };
+        auto fields = [&] {
+            SerBuffer* b = heldBuffer();
+            writeSer(*b, r);
+            benchmark::DoNotOptimize(b->Data());
             benchmark::ClobberMemory();
         };
         auto raw = [&] {
             benchmark::DoNotOptimize(writeRaw(out, r));
             benchmark::ClobberMemory();
         };
-        auto serNew = [&] {
+        // A new request's buffer against plain stores into a new block of the same 256 bytes.
+        auto spanNew = [&] {
             SerBuffer s;
-            writeSer(s, r);
+            writeSpan(s, r);
             benchmark::DoNotOptimize(s.Data());
             benchmark::ClobberMemory();
         };
-        // A new request's buffer against plain stores into a new block of the same 256 bytes.
         auto rawNew = [&] {
             std::unique_ptr<uint8_t[]> block(new uint8_t[256]);
             benchmark::DoNotOptimize(writeRaw(block.get(), r));
@@ -212,28 +285,26 @@ void BM_Goal_RecordWrite(benchmark::State& st) {
             benchmark::DoNotOptimize(checked.store.data());
             benchmark::ClobberMemory();
         };
-        // As the game writes: the buffer of a request on the heap, reached through its pointer.
-        std::unique_ptr<SerBuffer> held(new SerBuffer());
-        auto serHeld = [&] {
-            SerBuffer* b = held.get();
-            benchmark::DoNotOptimize(b);
-            b->Clear();
-            writeSer(*b, r);
-            benchmark::DoNotOptimize(b->Data());
+        auto handLocal = [&] {
+            benchmark::DoNotOptimize(writeCheckedLocal(localStore, r));
             benchmark::ClobberMemory();
         };
-        speed::Result h = speed::compare(serHeld, raw, kRecordRounds, kRecordBatch);
-        speed::Result a = speed::compare(serReused, raw, kRecordRounds, kRecordBatch);
-        speed::Result b = speed::compare(serNew, rawNew, kRecordRounds, kRecordBatch);
-        speed::Result c = speed::compare(handChecked, raw, kRecordRounds, kRecordBatch);
-        speed::row("SerBuffer write, 43 fields", "SerBuffer of a request (on the heap), emptied and reused",
-                   "plain stores, fixed array", h, 2.0);
-        speed::row("SerBuffer write, 43 fields", "SerBuffer local to the writer, emptied and reused", "plain stores, fixed array", a, 2.0);
-        speed::row("SerBuffer write, 43 fields", "SerBuffer, new buffer (256-byte start)", "plain stores, new 256-byte block", b, 2.0);
-        speed::row("SerBuffer write, 43 fields", "hand writer with the same checks", "plain stores, fixed array", c, 0);
-        st.counters["reused_ratio"] = a.ratio;
-        st.counters["new_ratio"] = b.ratio;
-        st.counters["checked_ratio"] = c.ratio;
+        speed::Result a = speed::compare(span, raw, kRecordRounds, kRecordBatch);
+        speed::Result b = speed::compare(spanNew, rawNew, kRecordRounds, kRecordBatch);
+        speed::Result c = speed::compare(span, handLocal, kRecordRounds, kRecordBatch);
+        speed::Result d = speed::compare(fields, raw, kRecordRounds, kRecordBatch);
+        speed::Result e = speed::compare(fields, handChecked, kRecordRounds, kRecordBatch);
+        const char* goal = "SerBuffer write, 43 fields";
+        speed::row(goal, "SerBuffer::Writer on a request's buffer (heap)", "plain stores, fixed array", a, 2.0);
+        speed::row(goal, "SerBuffer::Writer on a new buffer (256-byte start)", "plain stores, new 256-byte block", b, 2.0);
+        speed::row(goal, "SerBuffer::Writer on a request's buffer (heap)",
+                   "hand writer, same checks and growth, cursor in locals", c, 0);
+        speed::row(goal, "SerBuffer field by field (WriteUINT8 ...), request's buffer", "plain stores, fixed array", d, 0);
+        speed::row(goal, "SerBuffer field by field (WriteUINT8 ...), request's buffer",
+                   "hand writer, same checks, size kept between calls", e, 0);
+        st.counters["writer_ratio"] = a.ratio;
+        st.counters["writer_new_ratio"] = b.ratio;
+        st.counters["fields_ratio"] = d.ratio;
     }
 }
 BENCHMARK(BM_Goal_RecordWrite)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -58,6 +58,13 @@ SerBuffer::Storage SerBuffer::moved(Byte* old, size_t size, size_t capacity) {
     return Storage{bigger, capacity};
 }
 
+SerBuffer::Writer::Room SerBuffer::Writer::grown(SerBuffer& buffer, Byte* cursor, size_t n) {
+    buffer.m_size = static_cast<size_t>(cursor - buffer.m_store);
+    buffer.grow(n);  // the buffer's own growth; the n bytes are the writer's to fill
+    buffer.m_size -= n;
+    return Room{buffer.m_store + buffer.m_size, buffer.m_store + buffer.m_capacity};
+}
+
 // n raw bytes; false with out and the position untouched when fewer remain.
 bool SerBuffer::Read(void* out, uint32_t n) {
     if (Remaining() < n) {

@@ -16,6 +16,8 @@ class SerBuffer {
     using IfWidth = std::enable_if_t<std::is_integral<T>::value && !std::is_same<T, bool>::value && sizeof(T) == N, int>;
 
 public:
+    class Writer;
+
     SerBuffer() = default;
     SerBuffer(const SerBuffer& other);
     SerBuffer(SerBuffer&& other) noexcept;
@@ -193,3 +195,63 @@ private:
     int32_t m_readPos = 0;
     mutable bool m_shortRead = false;
 };
+
+// Writes a run of fields into a buffer through a cursor held in locals over the buffer's room:
+// the same checks and growth as the buffer's own writes (a room check per field, 256 bytes first,
+// then doubling) and the same bytes, without storing the buffer's size after every field. The size
+// is set when the writer ends (or at done()); meanwhile only the writer writes into the buffer.
+//     SerBuffer::Writer w(*request->getBuffer());
+//     for (uint64_t uid : uids) w.WriteUINT64(uid);
+class SerBuffer::Writer {
+public:
+    explicit Writer(SerBuffer& buffer)
+        : m_buffer(buffer), m_cursor(buffer.m_store + buffer.m_size), m_end(buffer.m_store + buffer.m_capacity) {}
+    ~Writer() { done(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void WriteUINT8(uint8_t v) { put(v); }
+    void WriteUINT16(uint16_t v) { put(v); }
+    void WriteUINT32(uint32_t v) { put(v); }
+    void WriteUINT64(uint64_t v) { put(v); }
+    // As SerBuffer::Write: the low 16 bits of n big-endian, then the n bytes.
+    void Write(const void* bytes, uint32_t n) {
+        Byte* p = room(2 + static_cast<size_t>(n));
+        p[0] = static_cast<Byte>(n >> 8);
+        p[1] = static_cast<Byte>(n);
+        if (n) std::memcpy(p + 2, bytes, n);
+    }
+    void Write(const std::string& s) { Write(s.data(), static_cast<uint32_t>(s.size())); }
+    // The buffer's size becomes what was written so far; the writer may go on.
+    void done() { m_buffer.m_size = static_cast<size_t>(m_cursor - m_buffer.m_store); }
+
+private:
+    using Byte = SerBuffer::Byte;
+    struct Room {
+        Byte* cursor;
+        Byte* end;
+    };
+    Byte* room(size_t n) {
+        if (static_cast<size_t>(m_end - m_cursor) < n) {
+            Room r = grown(m_buffer, m_cursor, n);
+            m_cursor = r.cursor;
+            m_end = r.end;
+        }
+        Byte* p = m_cursor;
+        m_cursor += n;
+        return p;
+    }
+    // Out of line, and given the cursor rather than the writer, so that the writer itself never
+    // escapes and its cursor stays in registers: the buffer's own growth for n more bytes.
+    static Room grown(SerBuffer& buffer, Byte* cursor, size_t n);
+    template <class T>
+    void put(T v) {
+        Byte* p = room(sizeof(T));
+        for (size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<Byte>(v >> (8 * (sizeof(T) - 1 - i)));
+    }
+
+    SerBuffer& m_buffer;
+    Byte* m_cursor;
+    Byte* m_end;
+};
+

@@ -323,6 +323,45 @@ TEST(SerBufferGrowth, ManyWritesPastEveryGrowthKeepAllBytes) {
     EXPECT_EQ(b.Bytes(), (std::vector<uint8_t>{0xBE, 0xEF}));
 }
 
+// A writer gives the bytes the buffer's own writes give, from wherever the buffer ends, through
+// growth from the 256-byte start; the size follows at done() and when the writer ends.
+TEST(SerBufferWriter, SameBytesAsFieldWritesThroughGrowth) {
+    SerBuffer plain, viaWriter;
+    plain.WriteBegin();
+    viaWriter.WriteBegin();
+    {
+        SerBuffer::Writer w(viaWriter);
+        for (uint32_t i = 0; i < 200; ++i) {
+            plain.WriteUINT8(static_cast<uint8_t>(i));
+            plain.WriteUINT16(static_cast<uint16_t>(i * 31));
+            plain.WriteUINT32(i * 2654435761u);
+            plain.WriteUINT64(0x0102030405060708ull * i);
+            plain.Write(std::string(i % 5, 'x'));
+            w.WriteUINT8(static_cast<uint8_t>(i));
+            w.WriteUINT16(static_cast<uint16_t>(i * 31));
+            w.WriteUINT32(i * 2654435761u);
+            w.WriteUINT64(0x0102030405060708ull * i);
+            w.Write(std::string(i % 5, 'x'));
+            if (i == 10) {
+                w.done();
+                EXPECT_EQ(viaWriter.Size(), plain.Size());
+            }
+        }
+    }
+    EXPECT_GT(plain.Size(), 256u);
+    EXPECT_TRUE(viaWriter == plain);
+    plain.WriteEnd();
+    viaWriter.WriteEnd();
+    EXPECT_TRUE(viaWriter == plain);
+    uint32_t v = 0;
+    viaWriter.SetReadPos(2 + 1 + 2);
+    ASSERT_TRUE(viaWriter.ReadUINT32(v));
+    EXPECT_EQ(v, 0u);
+    SerBuffer empty;
+    { SerBuffer::Writer w(empty); }
+    EXPECT_EQ(empty.Size(), 0u);
+}
+
 // Copies are deep and keep the read position and the short-read flag; a moved-from buffer is
 // empty and can be written again.
 TEST(SerBufferValue, CopiesAreDeepAndMovesLeaveAnEmptyBuffer) {

@@ -6,6 +6,7 @@
 
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/SerBuffer.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Game/Campaign/QZ_DataWanted.h"
@@ -402,7 +403,8 @@ void writeUidList(SerBuffer* b, const std::vector<uint64_t>& uids) {
         n = 0xFFFF;
     }
     b->WriteUINT16(static_cast<uint16_t>(n));
-    for (size_t i = 0; i < n; ++i) b->WriteUINT64(uids[i]);
+    SerBuffer::Writer w(*b);  // a long list through one cursor
+    for (size_t i = 0; i < n; ++i) w.WriteUINT64(uids[i]);
 }
 }  // namespace
 
