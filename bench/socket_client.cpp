@@ -283,27 +283,33 @@ class StepClock : public engine::Clock {
 public:
     double now() const override {
         double t = m_real.now();
-        m_longest = std::max(m_longest, t - m_last);
+        if (m_reads++ == 0) m_first = t - m_last;
+        else m_longest = std::max(m_longest, t - m_last);
         m_last = t;
         return t;
     }
     double wallTime() const override { return m_real.wallTime(); }
     void reset() {
         m_last = m_real.now();
-        m_longest = 0;
+        m_longest = m_first = 0;
+        m_reads = 0;
     }
     double longest() const { return m_longest; }
+    // From reset() to the first read: the tick's entry (the registry's flush comes before its stamp).
+    double entry() const { return m_first; }
     double lastRead() const { return m_last; }
 
 private:
     engine::RealClock m_real;
-    mutable double m_last = 0, m_longest = 0;
+    mutable double m_last = 0, m_longest = 0, m_first = 0;
+    mutable long m_reads = 0;
 };
 
 // Queues `queued` messages in one frame, then runs frames as the director does (the main-thread
 // queue, then the client tier, then the registry tier), timing each tier's whole tick: handlers,
 // popping, freeing and the checks. Each tick must end within 1/180 s plus its longest step, plus
-// what it does after its last clock read (leaving the loop, pausing itself).
+// what it does before its first and after its last clock read (the registry's flush; leaving the
+// loop, pausing itself).
 void dispatchOverFrames(benchmark::State& state, int queued, double work, const char* goal) {
     setUpClient();
     SocketConnection& conn = SocketConnection::get();
@@ -339,13 +345,13 @@ void dispatchOverFrames(benchmark::State& state, int queued, double work, const 
             auto t0 = Clock::now();
             client->dispatchResponseCallbacks(0);
             auto t1 = Clock::now();
-            double clientStep = clock.longest();
+            double clientStep = clock.longest() + clock.entry();
             double clientExit = std::max(0.0, seconds(t1.time_since_epoch()) - clock.lastRead());
             clock.reset();
             auto t2 = Clock::now();
             registry->dispatchResponseCallbacks(0);
             auto t3 = Clock::now();
-            double registryStep = clock.longest();
+            double registryStep = clock.longest() + clock.entry();
             double registryExit = std::max(0.0, seconds(t3.time_since_epoch()) - clock.lastRead());
             engine::AutoreleasePool::getInstance()->clear();
             worstClient.note(seconds(t1 - t0), clientStep + clientExit);
@@ -354,9 +360,9 @@ void dispatchOverFrames(benchmark::State& state, int queued, double work, const 
             ++frames;
         }
         engine::Clock::set(nullptr);
-        speed::row(goal, "client tier, worst tick", "1/180 s plus the tick's longest step and its exit", worstClient.tick,
+        speed::row(goal, "client tier, worst tick", "1/180 s plus the tick's longest step, entry and exit", worstClient.tick,
                    worstClient.limit, worstClient.ratio, 1.0);
-        speed::row(goal, "registry tier, worst tick", "1/180 s plus the tick's longest step and its exit", worstRegistry.tick,
+        speed::row(goal, "registry tier, worst tick", "1/180 s plus the tick's longest step, entry and exit", worstRegistry.tick,
                    worstRegistry.limit, worstRegistry.ratio, 1.0);
         state.SetIterationTime(total);
         state.counters["frames"] = frames;
