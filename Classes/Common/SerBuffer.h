@@ -219,7 +219,7 @@ public:
         Byte* p = room(2 + static_cast<size_t>(n));
         p[0] = static_cast<Byte>(n >> 8);
         p[1] = static_cast<Byte>(n);
-        if (n) std::memcpy(p + 2, bytes, n);
+        copy(p + 2, static_cast<const uint8_t*>(bytes), n);
     }
     void Write(const std::string& s) { Write(s.data(), static_cast<uint32_t>(s.size())); }
     // The buffer's size becomes what was written so far; the writer may go on.
@@ -244,6 +244,29 @@ private:
     // Out of line, and given the cursor rather than the writer, so that the writer itself never
     // escapes and its cursor stays in registers: the buffer's own growth for n more bytes.
     static Room grown(SerBuffer& buffer, Byte* cursor, size_t n);
+    // A name or a short text in at most two overlapping moves (a call costs more than the copy).
+    static void copy(Byte* to, const uint8_t* from, size_t n) {
+        if (n > 16) {
+            std::memcpy(to, from, n);
+        } else if (n >= 8) {
+            moveTwo<uint64_t>(to, from, n);
+        } else if (n >= 4) {
+            moveTwo<uint32_t>(to, from, n);
+        } else if (n > 0) {
+            to[0] = static_cast<Byte>(from[0]);
+            to[n / 2] = static_cast<Byte>(from[n / 2]);
+            to[n - 1] = static_cast<Byte>(from[n - 1]);
+        }
+    }
+    // The first and the last sizeof(W) of n bytes (sizeof(W) <= n <= 2 sizeof(W)).
+    template <class W>
+    static void moveTwo(Byte* to, const uint8_t* from, size_t n) {
+        W head, tail;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + n - sizeof tail, sizeof tail);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + n - sizeof tail, &tail, sizeof tail);
+    }
     template <class T>
     void put(T v) {
         Byte* p = room(sizeof(T));

@@ -336,12 +336,14 @@ TEST(SerBufferWriter, SameBytesAsFieldWritesThroughGrowth) {
             plain.WriteUINT16(static_cast<uint16_t>(i * 31));
             plain.WriteUINT32(i * 2654435761u);
             plain.WriteUINT64(0x0102030405060708ull * i);
-            plain.Write(std::string(i % 5, 'x'));
+            std::string text;  // every length from 0 to 40, no two bytes alike
+            for (uint32_t k = 0; k < i % 41; ++k) text += static_cast<char>('A' + (i + k) % 58);
+            plain.Write(text);
             w.WriteUINT8(static_cast<uint8_t>(i));
             w.WriteUINT16(static_cast<uint16_t>(i * 31));
             w.WriteUINT32(i * 2654435761u);
             w.WriteUINT64(0x0102030405060708ull * i);
-            w.Write(std::string(i % 5, 'x'));
+            w.Write(text);
             if (i == 10) {
                 w.done();
                 EXPECT_EQ(viaWriter.Size(), plain.Size());
