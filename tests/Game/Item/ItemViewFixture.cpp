@@ -30,9 +30,9 @@ const char* const kViewItemTable = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Item Id="2002" Type="5" Name="Drum" Star="5" RankMax="10" Cost="300"><Attribute Type="4" Value="10"/></Item>
 <Item Id="2003" Type="6" Name="Seal" Star="4" RankMax="10" Cost="300"><Attribute Type="3" Value="5"/><Attribute Type="13" Value="275"/></Item>
 <Item Id="2004" Type="7" Name="Fan" Star="3" RankMax="10" Cost="300"><Attribute Type="4" Value="7"/></Item>
-<Item Id="2401" Type="24" Name="Box" Star="2"/>
+<Item Id="2401" Type="24" Name="Box" Star="2" Stack="true"/>
 <Item Id="2501" Type="24" Name="OneBox" Star="2" Stack="false"/>
-<Item Id="25070" Type="19" Name="Pill" Desc="Eat it." Star="2"/>
+<Item Id="25070" Type="19" Name="Pill" Desc="Eat it." Star="2" Stack="true"/>
 <Item Id="21141" Type="19" Name="U3" Star="3"/>
 <Item Id="21142" Type="19" Name="U4" Star="4"/>
 <Item Id="21143" Type="19" Name="U5" Star="5"/>
