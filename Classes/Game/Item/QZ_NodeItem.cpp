@@ -173,6 +173,7 @@ void QZ_NodeItem::placeGemMarkers(ItemData* item) {
 }
 
 void QZ_NodeItem::setNum(int n, bool show) {
+    m_num = n;
     if (!m_pItemNum) return;
     m_pItemNum->setString(std::to_string(n));
     if (show) m_pItemNum->setVisible(true);
@@ -197,6 +198,8 @@ void QZ_NodeItem::showNameAndCost(std::string text, bool enough) {
 std::string QZ_NodeItem::getNameAndCost() const {
     return m_pLabelNameAndCost ? m_pLabelNameAndCost->getString() : std::string();
 }
+
+bool QZ_NodeItem::isNumShown() const { return m_pItemNum && m_pItemNum->isVisible(); }
 
 bool QZ_NodeItem::isNotEnoughShown() const { return m_pNodeNotEnough && m_pNodeNotEnough->isVisible(); }
 

@@ -66,6 +66,9 @@ public:
     engine::Node* getPreciousHolder(int i) const;  // 1 to 5
     std::string getNameAndCost() const;
     bool isNotEnoughShown() const;
+    // The number last given to setNum, and whether the count label is shown.
+    int getNum() const { return m_num; }
+    bool isNumShown() const;
 
 private:
     QZ_NodeItem() = default;
@@ -79,6 +82,7 @@ private:
 
     uint64_t m_itemId = 0;
     uint16_t m_itemType = 0;
+    int m_num = 0;
     engine::Sprite* m_pItemIcon = nullptr;
     engine::LabelTTF* m_pItemLevel = nullptr;
     engine::LabelTTF* m_pItemNum = nullptr;
