@@ -1,5 +1,6 @@
 // The item row: the mode table, its content (attributes, stars, holder, gem holder, experience),
 // the markers and every button's dispatch to its enclosing screen.
+#include <functional>
 #include <set>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "Game/Team/QZ_TeamData.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/Menu.h"
 #include "engine/Sprite.h"
 
 namespace itemtest {
@@ -166,6 +168,20 @@ TEST_F(ItemRowTest, ExperienceOfTreasuresAndTheTopRank) {
     EXPECT_EQ(text(row(1, zero)->getExpLabel()), "经验：30/100");
     EXPECT_EQ(text(row(1, give(852, 2003, 1, 1, 10))->getExpLabel()), "经验：--/--");
     EXPECT_EQ(text(row(0, give(853, 1001))->getExpLabel()), "<hidden>");
+}
+
+// The detail button's menu lets a drag through to the table under the row.
+TEST_F(ItemRowTest, TheScrollMenuDoesNotSwallow) {
+    Unit* r = row(0, give(857, 1001));
+    std::function<engine::Menu*(engine::Node*)> find = [&](engine::Node* n) -> engine::Menu* {
+        if (n->getLayoutName() == "scrollmenu") return dynamic_cast<engine::Menu*>(n);
+        for (engine::Ref* c : *n->getChildren())
+            if (engine::Menu* m = find(static_cast<engine::Node*>(c))) return m;
+        return nullptr;
+    };
+    engine::Menu* menu = find(r);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isSwallowsTouches());
 }
 
 TEST_F(ItemRowTest, AGoneItemDrawsEmpty) {
