@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/WireFrame.h"
@@ -18,12 +19,14 @@ void writeResource(const std::string& relative, const std::string& content);
 
 // Rows of "xml/tutorial/tutorial.xml".
 struct TutorialStep {
+    TutorialStep(int id_, int tag_, int prev_ = 0, int show_ = 0, std::string text_ = "", int type_ = 0)
+        : id(id_), tag(tag_), prev(prev_), show(show_), text(std::move(text_)), type(type_) {}
     int id;
     int tag;
-    int prev = 0;
-    int show = 0;
+    int prev;
+    int show;
     std::string text;
-    int type = 0;
+    int type;
 };
 void writeTutorialTable(const std::vector<TutorialStep>& steps);
 // A new tutorial manager over that table with a fresh new-player guide (state 0), whose step id
@@ -40,9 +43,10 @@ struct AchievementRow {
 void writeAchievementTable(const std::vector<AchievementRow>& rows);
 // The records of a 14902 reply (id, progress, flag).
 struct AchievementRecord {
+    AchievementRecord(uint32_t id_, int32_t progress_, uint8_t flag_ = 0) : id(id_), progress(progress_), flag(flag_) {}
     uint32_t id;
     int32_t progress;
-    uint8_t flag = 0;
+    uint8_t flag;
 };
 void giveAchievements(const std::vector<AchievementRecord>& records);
 

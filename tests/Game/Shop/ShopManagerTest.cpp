@@ -184,7 +184,9 @@ TEST_F(ShopManagerTest, EachBuyResultShowsItsVerdict) {
         wire().reply(ShopMsg::kBuyReply).u8(c.result).push();
         step();
         EXPECT_EQ(prompts().rfind("removeALLMessage", 0), 0u) << int(c.result);
-        if (*c.line) EXPECT_TRUE(testsupport::promptedLine(c.line)) << int(c.result) << "\n" << prompts();
+        if (*c.line) {
+            EXPECT_TRUE(testsupport::promptedLine(c.line)) << int(c.result) << "\n" << prompts();
+        }
         EXPECT_EQ(shop()->getShopGoodsItemByID(7)->getRealBuyNum(), 0);
     }
     EXPECT_TRUE(m_log.contains("WarningManager::GoNoticeWarning subtype=11 type=0"));

@@ -152,7 +152,9 @@ TEST_P(TutorialPollTest, PollChecksByTutorialType) {
     open();
     step();
     tutorial->change_tutorial_cannel(GetParam().type, GetParam().status);
-    if (GetParam().curType) ASSERT_TRUE(tutorial->canTriggerByTypeID(GetParam().curType));
+    if (GetParam().curType) {
+        ASSERT_TRUE(tutorial->canTriggerByTypeID(GetParam().curType));
+    }
     tutorial->setIsNeedOpen(true);
     step();
     EXPECT_EQ(overlay(1999) != nullptr, GetParam().opens);
