@@ -67,6 +67,8 @@ QZ_SceneMain* ArenaTest::runMain() {
     return QZ_SceneMain::getRunning();
 }
 
+engine::Node* ArenaTest::runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+
 std::string ArenaTest::opened() const {
     std::string out;
     for (const std::string& s : QZ_PlaceholderWindow::opened()) out += (out.empty() ? "" : " ") + s;

@@ -42,6 +42,7 @@ protected:
     void serverTime(uint32_t seconds);
     // A new scene with a main scene, in place of the running one, after a frame.
     QZ_SceneMain* runMain();
+    static engine::Node* runningScene();
     // The placeholder screens made since the last clear, joined by " ".
     std::string opened() const;
 
@@ -58,6 +59,9 @@ protected:
     // The first node of that class under the node (depth first), or none.
     template <class T>
     static T* find(engine::Node* root);
+    // The first node of that class on the running scene, or none.
+    template <class T>
+    static T* onRunningScene();
     // The first node bound as that member (its layout name) under the node, or none.
     static engine::Node* member(engine::Node* root, const std::string& name);
     // Taps the first menu item or button whose handler is that selector.
@@ -72,6 +76,11 @@ T* ArenaTest::find(engine::Node* root) {
         for (engine::Ref* o : *root->getChildren())
             if (T* t = find<T>(static_cast<engine::Node*>(o))) return t;
     return nullptr;
+}
+
+template <class T>
+T* ArenaTest::onRunningScene() {
+    return find<T>(runningScene());
 }
 
 }  // namespace arenatest

@@ -26,10 +26,6 @@ protected:
         }
         return out;
     }
-    QZ_SceneGame* fightScene() {
-        engine::Scene* s = engine::Director::getInstance()->getRunningScene();
-        return s ? find<QZ_SceneGame>(s) : nullptr;
-    }
     // A type-106 achievement record of that value.
     void bestRankAchievement(uint32_t id, int value) {
         QZ_AchievementManager* a = QZ_AchievementManager::getInstance();
@@ -129,7 +125,7 @@ TEST_F(LadderDataTest, AWonFightTakesTheNewRankAndPushesTheLadderFight) {
     pushLadderFight(true, 15);
     step();
     EXPECT_EQ(ladder()->getRoleRank(), 15);
-    QZ_SceneGame* scene = fightScene();
+    QZ_SceneGame* scene = onRunningScene<QZ_SceneGame>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getFightData()->fightType, 2);
     EXPECT_EQ(scene->getAttackName(), "Cao");
@@ -150,7 +146,7 @@ TEST_F(LadderDataTest, ALostFightKeepsTheRank) {
     pushLadderFight(false, 15);
     step();
     EXPECT_EQ(ladder()->getRoleRank(), 20);
-    QZ_SceneGame* scene = fightScene();
+    QZ_SceneGame* scene = onRunningScene<QZ_SceneGame>();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getRankingResult()->newRank, 0);
     EXPECT_EQ(scene->getRankingResult()->oldRank, 20);
@@ -162,8 +158,8 @@ TEST_F(LadderDataTest, AWonFightWhoseRankWasCutKeepsTheRank) {
     wire().reply(10805).u8(1).u16(1).raw(fightBody(true)).push();
     step(2);
     EXPECT_EQ(ladder()->getRoleRank(), 20);
-    ASSERT_NE(fightScene(), nullptr);
-    EXPECT_EQ(fightScene()->getRankingResult()->newRank, 0);
+    ASSERT_NE(onRunningScene<QZ_SceneGame>(), nullptr);
+    EXPECT_EQ(onRunningScene<QZ_SceneGame>()->getRankingResult()->newRank, 0);
 }
 
 TEST_F(LadderDataTest, NoFightsOpensNothing) {
@@ -171,7 +167,7 @@ TEST_F(LadderDataTest, NoFightsOpensNothing) {
     clearPrompts();
     wire().reply(10805).u8(1).u16(0).push();
     step(2);
-    EXPECT_EQ(fightScene(), nullptr);
+    EXPECT_EQ(onRunningScene<QZ_SceneGame>(), nullptr);
     EXPECT_EQ(prompts(), "removeALLMessage");
     EXPECT_FALSE(m_log.contains("addTime 105"));
 }
