@@ -106,22 +106,22 @@ def layouts():
     out["gui_main_command_3"] = screen([plain("m_pNode", 0, 62, 320, 110)], [("open", 0.2), ("close", 0.2)])
     out["obj_command_list_3"] = command_list()
     out["gui_main_pvprp_1"] = screen([
-        menu([item("OnClickScramble", 60, 425, 100, 34, "Scramble"), item("OnClickReport", 160, 425, 100, 34, "Report"),
-              item("OnClickReportTop8", 260, 425, 100, 34, "ReportTop8")]),
-        label("", 60, 425, "排位", 14), label("", 160, 425, "战报", 14), label("", 260, 425, "前八战报", 14),
-        plain("m_pNodeMailNum", 195, 440, 18, 18, [label("MailNum", 9, 9, "0", 10, custom="LabelFX")], shown=False),
-        label("rest_count", 90, 395, " ", 12, custom="LabelFX"),
-        label("rest_recovery", 230, 395, " ", 12, custom="LabelFX"),
-        plain("m_pContainer", 0, 50, 320, 335),
+        menu([item("OnClickScramble", 60, 378, 100, 34, "Scramble"), item("OnClickReport", 160, 378, 100, 34, "Report"),
+              item("OnClickReportTop8", 260, 378, 100, 34, "ReportTop8")]),
+        label("", 60, 378, "排位", 14), label("", 160, 378, "战报", 14), label("", 260, 378, "前八战报", 14),
+        plain("m_pNodeMailNum", 195, 388, 18, 18, [label("MailNum", 9, 9, "0", 10, custom="LabelFX")], shown=False),
+        label("rest_count", 90, 350, " ", 12, custom="LabelFX"),
+        label("rest_recovery", 230, 350, " ", 12, custom="LabelFX"),
+        plain("m_pContainer", 0, 55, 320, 285),
     ])
-    out["gui_main_pvp_1"] = layout(node("Node", None, [size(320, 335)], [
-        label("description", 160, 325, "挑战排名在你之前的玩家", 10),
-        plain("SubItemPositionSign", 10, 5, 300, 310),
+    out["gui_main_pvp_1"] = layout(node("Node", None, [size(320, 285)], [
+        label("description", 160, 277, "挑战排名在你之前的玩家", 10),
+        plain("SubItemPositionSign", 10, 5, 300, 265),
     ]))
     out["obj_role_unit"] = ladder_row()
     for i in range(1, 5):
         out["obj_role_unit_top%d" % i] = ladder_row()
-    out["gui_main_pvprc_1"] = layout(node("Node", None, [size(320, 335)], [plain("layout", 10, 5, 300, 325)]))
+    out["gui_main_pvprc_1"] = layout(node("Node", None, [size(320, 285)], [plain("layout", 10, 5, 300, 275)]))
     out["obj_battlemail_type_1"] = report_row()
     out["gui_result_pvp1"] = screen([
         sprite("", 160, 240, 320, 480),

@@ -170,8 +170,11 @@ void QZ_LayerPvpCommand::onOpen() {
     QZ_Message::sharedQZ_Message()->removeALLMessage();
 }
 
-// Without a "close" timeline the panel goes at once.
+// Without a "close" timeline the panel goes at once. A closing panel takes no more touches: the
+// blocker may be gone before its timeline ends (a reply removes every prompt), and a touch then
+// meant for the screen it opened must not close it again.
 void QZ_LayerPvpCommand::onClose() {
+    setTouchEnabled(false);
     QZ_Message::sharedQZ_Message()->showMessage(10.0f);
     if (m_pAnimationManager) {
         m_pAnimationManager->setAnimationCompletedCallback(this, callfunc_selector(QZ_LayerPvpCommand::onCloseComplete));
