@@ -302,6 +302,15 @@ TEST_F(CommandPanelTest, LadderLineOpenShowsItsNoticeSpentHidesItsTip) {
     EXPECT_FALSE(line.notice->isVisible());
 }
 
+TEST_F(CommandPanelTest, AClosingPanelTakesNoTouches) {
+    QZ_LayerPvpCommand* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isTouchEnabled());
+    QZ_SceneMain::getRunning()->onCloseCommander();
+    EXPECT_FALSE(panel->isTouchEnabled());
+    EXPECT_TRUE(testsupport::promptedLine("mask(10)"));
+}
+
 TEST_F(CommandPanelTest, ATouchAboveTheListClosesItBelowDoesNot) {
     QZ_LayerPvpCommand* panel = openPanel();
     ASSERT_NE(panel, nullptr);

@@ -125,6 +125,16 @@ TEST_F(LadderScreenTest, ARowShowsItsEntry) {
     EXPECT_FALSE(shown(r, "m_pIsEmper"));
 }
 
+TEST_F(LadderScreenTest, ALongGuildNameIsCutOnACharacterBoundary) {
+    std::string guild;
+    for (int i = 0; i < 40; ++i) guild += "洛";  // 120 bytes
+    pushLadderList(16, {{300, 12, "Cao", 0, guild}});
+    QZ_NodePVPInfo* r = row(ladder()->getEntry(0));
+    std::string shown = static_cast<engine::LabelTTF*>(member(r, "m_pUnion"))->getString();
+    EXPECT_EQ(shown.size(), 1u + 32 * 3) << "a 100-byte buffer holds 99 bytes, and no part of a character";
+    EXPECT_EQ(shown.substr(1), guild.substr(0, 96));
+}
+
 TEST_F(LadderScreenTest, MarksOfFriendEnemyAndEmperor) {
     QZ_FriendManager* friends = QZ_FriendManager::getInstance();
     addFriend(friends->getFriendList(), 300);
