@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
     Road::Options road;
     road.script = options.script;
     road.interactive = options.interactive;
+    road.fast = options.fast;
     road.level = options.verbose ? RoadTrace::kVerbose : options.quiet ? RoadTrace::kQuiet : RoadTrace::kNormal;
     road.serverBase = options.accountServer;
     if (!Road::start(road)) return 2;
