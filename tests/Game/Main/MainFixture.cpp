@@ -8,8 +8,11 @@
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Guild/QZ_LayerGuild.h"
+#include "Game/Guild/QZ_LayerGuildMain.h"
 #include "Game/Login/QZ_LayerSettingMain.h"
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -95,9 +98,12 @@ std::string MainTest::current() const {
     if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
     if (auto* hub = dynamic_cast<QZ_LayerMainCampaign*>(w))
         return "QZ_LayerMainCampaign(" + std::to_string(hub->getCampaignType()) + ", " + (hub->getIsFisrt() ? "1" : "0") + ")";
+    if (auto* pvp = dynamic_cast<QZ_LayerPVP*>(w)) return "QZ_LayerPVP(" + std::to_string(pvp->getLayerPVPType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
+    if (auto* list = dynamic_cast<QZ_LayerGuild*>(w)) return "QZ_LayerGuild(" + std::to_string(list->getPage()) + ")";
+    if (dynamic_cast<QZ_LayerGuildMain*>(w)) return "QZ_LayerGuildMain()";
     return "window";
 }
 
