@@ -75,9 +75,17 @@ bool QZ_EventData::saveRank() {
         xmlNode* lucky = xmlNewChild(report, nullptr, BAD_CAST "lucky", nullptr);
         xmlNewProp(lucky, BAD_CAST "username", BAD_CAST static_cast<engine::String*>(o)->getCString());
     }
-    int bytes = xmlSaveFormatFileEnc(plain.c_str(), doc, "UTF-8", 1);
+    xmlChar* text = nullptr;
+    int bytes = 0;
+    xmlDocDumpFormatMemoryEnc(doc, &text, &bytes, "UTF-8", 1);
     xmlFreeDoc(doc);
-    if (bytes < 0) {
+    bool written = false;
+    if (FILE* out = text ? std::fopen(plain.c_str(), "wb") : nullptr) {
+        written = std::fwrite(text, 1, static_cast<size_t>(bytes), out) == static_cast<size_t>(bytes);
+        written = std::fclose(out) == 0 && written;
+    }
+    xmlFree(text);
+    if (!written) {
         engine::FileUtils::removeFile(plain);
         engine::log("%s cannot be written; the saved report stays as it was", plain.c_str());
         return false;

@@ -41,6 +41,10 @@ public:
     void structDatas(SerBuffer* buffer, sc_fight* fight);
     void structDatasArena(SerBuffer* buffer, sc_fight* fight);
 
+    // The reward's before-fight values from the held ones: on a win the level, experience, energy
+    // and discovery count; on a loss level -1, the experience and zeros; the best score either way.
+    void fillBeforeValues(const sc_fight* fight, p_reward* reward) const;
+
     int32_t getPreLevel() const { return m_preLevel; }
     int64_t getPreExp() const { return m_preExp; }
     bool hasBossMask() const { return m_hasBossMask; }
@@ -53,8 +57,6 @@ public:
 private:
     sc_fight* newFight() const;
     void readFighters(SerBuffer* buffer, sc_fight* fight);
-    // The reward's before-fight values from the held ones, by the fight's result.
-    void fillBeforeValues(const sc_fight* fight, p_reward* reward) const;
     // Parses the fight and the reward of a campaign reply's result 1 and pushes the scene.
     p_reward* playCampaignFight(SerBuffer* buffer, bool keepStars);
 
