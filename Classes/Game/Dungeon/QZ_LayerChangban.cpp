@@ -54,6 +54,7 @@ QZ_LayerChangban::~QZ_LayerChangban() {
 
 bool QZ_LayerChangban::init() {
     if (!QZ_LayerWindow::init()) return false;
+    QZ_TeamData::getInstance();  // the line-up hears 10410 before the screen
     QZ_LayoutFile::readInto(this, kLayout, this, m_pAnimationManager);
     m_reset = events()->getCBReset() ? 1 : 0;
     m_rank = events()->getCBRank();

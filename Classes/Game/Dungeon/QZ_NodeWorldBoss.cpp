@@ -36,7 +36,9 @@ void setText(engine::LabelTTF* label, const std::string& text) {
 }
 }  // namespace
 
+// The manager is made first, so its handlers of the same numbers run before the panel's.
 QZ_NodeWorldBoss::QZ_NodeWorldBoss(const QZ_BossTwin& twin) : m_twin(&twin) {
+    QZ_EventManager::getInstence();
     for (uint16_t offset : kHeard)
         CampaignWire::listen(this, twin.number(offset), callfuncND_selector(QZ_NodeWorldBoss::onServerMsgRecv));
 }

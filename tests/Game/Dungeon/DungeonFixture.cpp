@@ -41,6 +41,8 @@ QZ_EventData* DungeonTest::boss(int index) { return events()->getBoss(index); }
 
 void DungeonTest::serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
 
+void DungeonTest::runFor(float seconds) { frames().runFor(seconds); }
+
 void DungeonTest::deliver(testsupport::WireFrame frame) {
     frame.push();
     step();

@@ -30,6 +30,7 @@ protected:
     QZ_EventManager* events();
     QZ_EventData* boss(int index);
     void serverTime(uint32_t seconds);
+    void runFor(float seconds);
     // Pushes the reply and steps a frame, so every handler has run.
     void deliver(testsupport::WireFrame frame);
     // The running boss round of the record: 11202 (running, max HP, level 7, buff 10 %) and 11203.
