@@ -30,7 +30,9 @@ def screen(children, w=320, h=480):
 
 
 def boss_panel():
-    active = plain("m_pNodeActive", 0, 0, 320, 240, [
+    """Buttons stay between the main scene's command bar (y below 60) and its role header (above
+    400), which the panel shows under."""
+    active = plain("m_pNodeActive", 0, 60, 320, 240, [
         label("m_pNowTotalDamage", 80, 225), label("m_pNowRank", 240, 225),
         plain("m_pNodeAddBuff", 20, 170, 100, 40),
         plain("m_pNodeAddBuffYuanJun", 200, 170, 100, 40, [
@@ -48,15 +50,15 @@ def boss_panel():
     ], shown=False)
     return layout(screen([
         label("m_pChapterTile", 120, 462, " ", 16), label("m_pBossLevel", 230, 462), label("m_pReward", 160, 445),
-        plain("m_pNodeBoss", 100, 300, 120, 120), plain("damagezone", 20, 300, 280, 100),
-        sprite("m_pBloodBar", 160, 285, 200, 10), label("m_pBossBlood", 160, 268),
+        plain("m_pNodeBoss", 100, 300, 100, 50), plain("damagezone", 20, 330, 280, 60),
+        sprite("m_pBloodBar", 160, 322, 200, 8), label("m_pBossBlood", 160, 310),
         plain("m_pNotAcive", 0, 240, 320, 20, [label("m_pTimeStart", 160, 10)]),
         plain("m_pActveAuto", 0, 255, 320, 10, shown=False),
         active,
-        plain("m_pNodeNowReport", 0, 410, 100, 30, [menu([item("onReportClick", 50, 15, 80, 26)])], shown=False),
-        menu([item("downinfoClose", 295, 462, 40, 30), item("onPreReportClick", 160, 425, 80, 26),
-              item("onReportClick2", 255, 425, 70, 26)]),
-        plain("m_pBackScore", 0, 0, 320, 40, [menu([item("onScoreBackClicked", 160, 20, 90, 30)])], shown=False),
+        plain("m_pNodeNowReport", 0, 355, 100, 30, [menu([item("onReportClick", 50, 15, 80, 26)])], shown=False),
+        menu([item("downinfoClose", 290, 385, 40, 26), item("onPreReportClick", 140, 370, 80, 26),
+              item("onReportClick2", 225, 370, 70, 26)]),
+        plain("m_pBackScore", 0, 330, 320, 40, [menu([item("onScoreBackClicked", 160, 20, 90, 30)])], shown=False),
     ]))
 
 
@@ -75,17 +77,17 @@ def buff_node():
 def buff_popup(controls):
     kinds = [("onBufferOneClick", 70), ("onBufferTowClick", 160), ("onBufferThreeClick", 250)]
     if controls:
-        buys = [button(sel, x, 230, "鼓舞") for sel, x in kinds]
+        buys = [button(sel, x, 285, "鼓舞") for sel, x in kinds]
     else:
-        buys = [menu([item(sel, x, 230, 80, 40) for sel, x in kinds])]
-    return layout(node("Node", None, [size(320, 480)], [sprite("", 160, 240, 300, 200)] + buys +
-                       [menu([item("onDetailCloseClick", 290, 320, 40, 30)])]))
+        buys = [menu([item(sel, x, 285, 80, 30) for sel, x in kinds])]
+    return layout(node("Node", None, [size(320, 480)], [sprite("", 160, 290, 300, 80)] + buys +
+                       [menu([item("onDetailCloseClick", 300, 320, 30, 26)])]))
 
 
 def reinforcement_popup():
     return layout(node("Node", None, [size(320, 480)], [
-        sprite("", 160, 240, 300, 200), button("onYuanJunBufferClick", 160, 230, "托管"),
-        menu([item("onYuanJunDetailCloseClick", 290, 320, 40, 30)])]))
+        sprite("", 160, 290, 300, 80), button("onYuanJunBufferClick", 160, 285, "托管"),
+        menu([item("onYuanJunDetailCloseClick", 300, 320, 30, 26)])]))
 
 
 def rank_popup():

@@ -108,6 +108,7 @@ protected:
     void onRankReply();
     void onHarmPush(ReplyReader& r);
     void onRoundOver(ReplyReader& r);
+    void showRoundOverAfterAnswer();
     void onFightReply(ReplyReader& r, SerBuffer* buffer);
     void onRebornReply(ReplyReader& r);
 
@@ -118,7 +119,8 @@ protected:
     // Server time of the start countdown's last ask; 0 before the first.
     uint32_t m_lastStartAsk = 0;
     bool m_askedStart = false;
-    // The round-over push.
+    // The round-over push, told once the state it asked for has come.
+    bool m_roundOverPending = false;
     uint8_t m_killed = 0;
     uint64_t m_amount = 0;
     uint32_t m_first = 0;

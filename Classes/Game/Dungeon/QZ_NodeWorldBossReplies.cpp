@@ -44,11 +44,13 @@ void QZ_NodeWorldBoss::onServerMsgRecv(engine::Node*, void* data) {
             if (m_record->getIsOpen()) break;  // the player's state follows
             removeMessages();
             dirty();
+            showRoundOverAfterAnswer();
             break;
         case Boss::kStatePush:
             CampaignWire::unlisten(this, number);
             removeMessages();
             dirty();
+            showRoundOverAfterAnswer();
             break;
         case Boss::kBuffReply: onBuffReply(r); break;
         case Boss::kLastCurrent:
@@ -152,8 +154,16 @@ void QZ_NodeWorldBoss::onRoundOver(ReplyReader& r) {
         r.u32(m_second);
     }
     stopRevive();
-    scheduleOnce(schedule_selector(QZ_NodeWorldBoss::showRoundOver), 0.0f);
+    m_roundOverPending = true;
     cs_open();
+}
+
+// The answer to the open request of 11225 removes every message, so the round-over message comes
+// on the frame after that answer (shown at once on the next frame, the answer would take it down).
+void QZ_NodeWorldBoss::showRoundOverAfterAnswer() {
+    if (!m_roundOverPending) return;
+    m_roundOverPending = false;
+    scheduleOnce(schedule_selector(QZ_NodeWorldBoss::showRoundOver), 0.0f);
 }
 
 void QZ_NodeWorldBoss::showRoundOver(float) {
