@@ -54,32 +54,11 @@ void DungeonTest::runningRound(int record, uint64_t maxHp, uint64_t curHp, uint3
     deliver(wire().reply(block + 3).u64(curHp).u64(0).u32(1).u32(rebornTime));
 }
 
-void DungeonTest::gerTemplete(uint16_t id, const std::string& name, uint8_t star) {
-    m_generalRows += "<general gertypeid=\"" + std::to_string(id) + "\" gername=\"" + name +
-            "\" gerface=\"\" gercard=\"\" gerdescription=\"\" gestar=\"" + std::to_string(star) + "\"/>";
-    writeTable("xml/general.xml", "<root>" + m_generalRows + "</root>");
-    QZ_GerManager::destroyInstance();
-}
+void DungeonTest::gerTemplete(uint16_t id, const std::string& name, uint8_t star) { generalRow(id, name, star); }
 
-void DungeonTest::itemTemplete(uint16_t id, const std::string& name, uint8_t star) {
-    ItemTemplete* t = new ItemTemplete();
-    t->setItemID(id);
-    t->name = name;
-    t->setItemType(1);
-    t->setItemStar(star);
-    ItemManager::getInstance()->addItemTemplete(t);
-    t->release();
-}
+void DungeonTest::itemTemplete(uint16_t id, const std::string& name, uint8_t star) { itemRow(id, name, star); }
 
-GerData* DungeonTest::lineUp(int index, uint64_t id, uint16_t type) {
-    GerData* ger = GerData::create();
-    ger->setGerID(id);
-    ger->setGerTypeID(type);
-    ger->setGerLevel(1);
-    QZ_TeamData::getInstance()->getTeamPos(index)->setGer(ger);
-    QZ_GerManager::getInstance()->getGerDataArray()->addObject(ger);
-    return ger;
-}
+GerData* DungeonTest::lineUp(int index, uint64_t id, uint16_t type) { return lineUpGeneral(index, id, type, 1, 0); }
 
 void DungeonTest::changbanTable(const std::vector<std::pair<uint16_t, int>>& rows) {
     std::ostringstream out;
@@ -95,33 +74,15 @@ void DungeonTest::changbanTable(const std::vector<std::pair<uint16_t, int>>& row
     QZ_EventManager::destroyInstance();
 }
 
-engine::Node* DungeonTest::member(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getLayoutName() == name) return root;
-    if (root->getChildren())
-        for (engine::Ref* o : *root->getChildren())
-            if (engine::Node* n = member(static_cast<engine::Node*>(o), name)) return n;
-    return nullptr;
-}
+engine::Node* DungeonTest::member(engine::Node* root, const std::string& name) { return testsupport::findMember(root, name); }
 
 std::string DungeonTest::textOf(engine::Node* label) {
     auto* l = dynamic_cast<engine::LabelTTF*>(label);
     return l ? l->getString() : "(no label)";
 }
 
-namespace {
-engine::Node* bySelector(engine::Node* root, const std::string& selector) {
-    if (!root) return nullptr;
-    if (root->getLayoutSelector() == selector) return root;
-    if (root->getChildren())
-        for (engine::Ref* o : *root->getChildren())
-            if (engine::Node* n = bySelector(static_cast<engine::Node*>(o), selector)) return n;
-    return nullptr;
-}
-}  // namespace
-
 bool DungeonTest::press(engine::Node* root, const std::string& selector) {
-    engine::Node* button = bySelector(root, selector);
+    engine::Node* button = testsupport::findSelector(root, selector);
     if (!button) return false;
     tap(button);
     return true;

@@ -9,6 +9,7 @@
 
 #include "engine/Node.h"
 #include "support/GameScreenFixture.h"
+#include "support/NodeLookup.h"
 
 class GerData;
 class QZ_EventData;
@@ -46,24 +47,14 @@ protected:
 
     // The first node of that class under the node (depth first), or none.
     template <class T>
-    static T* find(engine::Node* root);
+    static T* find(engine::Node* root) {
+        return testsupport::findNode<T>(root);
+    }
     static engine::Node* member(engine::Node* root, const std::string& name);
     static std::string textOf(engine::Node* label);
     // Taps the first menu item or button whose handler is that selector; false when none.
     bool press(engine::Node* root, const std::string& selector);
-
-private:
-    std::string m_generalRows;
 };
 
-template <class T>
-T* DungeonTest::find(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* t = dynamic_cast<T*>(root)) return t;
-    if (root->getChildren())
-        for (engine::Ref* o : *root->getChildren())
-            if (T* t = find<T>(static_cast<engine::Node*>(o))) return t;
-    return nullptr;
-}
 
 }  // namespace dungeontest

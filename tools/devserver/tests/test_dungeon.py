@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from qzdev import handlers, log  # noqa: E402
 from qzdev.http import Request  # noqa: E402
+import test_campaign  # noqa: E402
 from harness import ServerCase  # noqa: E402
 
 log.quiet = True
@@ -42,12 +43,7 @@ class DungeonTest(ServerCase):
             time.sleep(0.01)
 
     def skip_fight_body(self, r):
-        r._take(r.u16() * 32)
-        for _ in range(r.u16()):
-            r.u8(), r.u8()
-            r._take(r.u16())
-            r._take(1 + 8 + 1 + 1)
-        r.u8(), r.u32(), r.u32()
+        test_campaign.CampaignTest.skip_fight_body(self, r)
 
     def test_a_boss_round_from_start_to_its_end(self):
         self.wait_session()
