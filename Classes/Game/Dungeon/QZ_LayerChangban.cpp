@@ -87,7 +87,8 @@ bool QZ_LayerChangban::buildCard(int position, const char* blank) {
                                           static_cast<short>(ger->getGerQuallity()));
     if (card && m_pNodeGer[position]) {
         m_pNodeGer[position]->addChild(card);
-        // A card without a size of its own is as large as its holder.
+        // A card without a size of its own is as large as its holder. TODO: QZ_NodeGer::getSize
+        // (the frame sprite's size) once the generals' icon node is built.
         m_cardSize = card->getContentSize().width > 0 ? card->getContentSize() : m_pNodeGer[position]->getContentSize();
     }
     if (m_pGerName[position]) {
