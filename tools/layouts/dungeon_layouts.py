@@ -12,10 +12,10 @@ bosses' layouts have the same shape (the second boss's buff popup uses control b
 first's menu items, so both bindings are pressed).
 """
 import os
-import plistlib
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from layoutkit import write_all  # noqa: E402
 from campaign_layouts import button, hidden, item, label, menu, node, plain, pos, prop, size, sprite  # noqa: E402
 
 
@@ -178,13 +178,7 @@ def layouts():
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(here, "..", "..", "resources", "ccbfiles"))
-    os.makedirs(folder, exist_ok=True)
-    for name, doc in sorted(layouts().items()):
-        path = os.path.join(folder, name + ".ccbi")
-        with open(path + ".tmp", "wb") as f:
-            plistlib.dump(doc, f, sort_keys=False)
-        os.replace(path + ".tmp", path)
-        print(path)
+    write_all(layouts(), folder)
 
 
 if __name__ == "__main__":
