@@ -1,7 +1,7 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 
 #include "Common/SendRequest.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "engine/Log.h"
 
 // TODO: read 11361, 11251, 12451, 13404.
@@ -20,8 +20,9 @@ void QZ_EventManager::onReply(uint16_t number, SerBuffer* b) {
         QZ_ManagerSingleton::onReply(number, b);
         return;
     }
+    ReplyReader r(b);
     uint8_t kind = 0, state = 0;
-    if (!b->ReadUINT8(kind) || !b->ReadUINT8(state)) return;
+    if (!r.read(kind) || !r.read(state)) return;
     if (kind == 1) m_hulaoOnLine = state == 1;
     else if (kind == 2) m_nanMOnLine = state == 1;
 }
