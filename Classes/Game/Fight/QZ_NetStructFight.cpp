@@ -92,9 +92,8 @@ sc_fight* QZ_NetStructFight::sc_arena_fight(ReplyReader& r) {
 void QZ_NetStructFight::readFighters(ReplyReader& r, sc_fight* fight) {
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, kFighterBytes);
     p_fighter** tail = &fight->fighterList;
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kFighterBytes); each.next();) {
         p_fighter* f = new p_fighter();
         r.read(f->gerID);
         r.read(f->gerTypeID);
@@ -122,9 +121,8 @@ void QZ_NetStructFight::structDatas(ReplyReader& r, sc_fight* fight) {
     readFighters(r, fight);
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, kActionBytes);
     p_action* last = nullptr;
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kActionBytes); each.next();) {
         p_action* a = new p_action();
         r.read(a->gerPos);
         r.read(a->actionID);
@@ -156,9 +154,8 @@ void QZ_NetStructFight::structDatasArena(ReplyReader& r, sc_fight* fight) {
     readFighters(r, fight);
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, kArenaActionBytes);
     p_action* last = nullptr;
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kArenaActionBytes); each.next();) {
         p_action* a = new p_action();
         r.read(a->curTurn);
         r.read(a->actType);
@@ -201,9 +198,8 @@ p_reward* QZ_NetStructFight::sc_fight_reward(ReplyReader& r) {
     r.read(reward->roleExp);
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, kGerExpBytes);
     p_ger_add_exp** expTail = &reward->gerExpList;
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kGerExpBytes); each.next();) {
         p_ger_add_exp* e = new p_ger_add_exp();
         r.read(e->gerPos);
         r.read(e->addExp);
@@ -215,8 +211,7 @@ p_reward* QZ_NetStructFight::sc_fight_reward(ReplyReader& r) {
     p_reward_unit** tail = &reward->rewardList;
     count = 0;
     r.read(count);
-    n = r.bounded(count, kRewardItemBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kRewardItemBytes); each.next();) {
         p_reward_unit* u = new p_reward_unit();
         uint8_t level = 0, rank = 0;
         r.read(u->typeID);
@@ -230,8 +225,7 @@ p_reward* QZ_NetStructFight::sc_fight_reward(ReplyReader& r) {
     }
     count = 0;
     r.read(count);
-    n = r.bounded(count, kRewardGerBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kRewardGerBytes); each.next();) {
         p_reward_unit* u = new p_reward_unit();
         r.read(u->rank);
         r.read(u->level);

@@ -228,8 +228,7 @@ void QZ_CallGeneralData::dealEmptyCards() {
 void QZ_CallGeneralData::fillFreeCards(ReplyReader& r) {
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, 5);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 5); each.next();) {
         uint8_t code = 0;
         uint32_t value = 0;
         if (!r.read(code) || !r.read(value)) break;
@@ -246,8 +245,7 @@ void QZ_CallGeneralData::sc_card_get_list(SerBuffer* b) {
     dealEmptyCards();
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, 6);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 6); each.next();) {
         uint8_t pos = 0, code = 0;
         uint32_t value = 0;
         if (!r.read(pos) || !r.read(code) || !r.read(value)) break;

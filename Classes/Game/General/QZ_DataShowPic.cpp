@@ -100,8 +100,7 @@ void QZ_DataShowPic::readIds(ReplyReader& r, bool replace) {
     if (replace) list->removeAllObjects();
     uint16_t count = 0;
     if (!r.read(count)) return;
-    uint32_t n = r.bounded(count, 2);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 2); each.next();) {
         uint16_t id = 0;
         if (!r.read(id)) break;
         QZ_PicShow* pic = new QZ_PicShow();

@@ -103,14 +103,13 @@ void QZ_GerManager::sc_ger_info2(SerBuffer* b) {
     if (page > total) return;
     if (page == 1) m_gers->removeAllObjects();
     r.read(count);
-    uint32_t n = r.bounded(count, kGerRecordBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kGerRecordBytes); each.next();) {
         GerData* ger = readGerRecord(r);
         if (!ger) break;
         m_gers->addObject(ger);
         ger->release();
     }
-    if (n < count) engine::log("parse sc_ger_info error.");  // the records past the bytes are cut
+    if (r.failed()) engine::log("parse sc_ger_info error.");  // the page ended before its records
     sortGerDataArray();
 }
 
@@ -176,8 +175,7 @@ void QZ_GerManager::sc_ger_del(SerBuffer* b) {
     ReplyReader r(b);
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, 8);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 8); each.next();) {
         uint64_t uid = 0;
         if (!r.read(uid)) break;
         removeGerByUID(uid);
@@ -286,14 +284,13 @@ void QZ_GerManager::sc_ger_other_info(SerBuffer* b) {
     std::map<uint16_t, p_ger_other_view> gers;
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, 4);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 4); each.next();) {
         p_ger_other_view view;
         uint16_t statusCount = 0;
         if (!r.read(view.gerType) || !r.read(statusCount)) break;
-        uint32_t m = r.bounded(statusCount, 2);
-        view.statuses.reserve(m);
-        for (uint32_t k = 0; k < m; ++k) {
+        ReplyReader::Entries statuses = r.entries(statusCount, 2);
+        view.statuses.reserve(statuses.size());
+        while (statuses.next()) {
             uint16_t status = 0;
             r.read(status);
             engine::log("add status gerType=%d, status=%d", view.gerType, status);

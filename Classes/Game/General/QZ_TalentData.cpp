@@ -253,8 +253,7 @@ void QZ_TalentData::onServerMsgRecv(engine::Node*, void* data) {
 void QZ_TalentData::readRewardViews(ReplyReader& r, engine::Array* into) {
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, 5);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 5); each.next();) {
         RewardTempleteValue* view = ItemManager::read_p_reward_view(r);
         if (!view) break;
         into->addObject(view);
@@ -278,13 +277,11 @@ void QZ_TalentData::sc_genius_info(SerBuffer* b) {
     }
     uint16_t trees = 0;
     r.read(trees);
-    uint32_t n = r.bounded(trees, 6);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(trees, 6); each.next();) {
         stTalentTreeState tree;
         uint16_t talents = 0;
         if (!r.read(tree.treeID) || !r.read(talents)) break;
-        uint32_t m = r.bounded(talents, 8);
-        for (uint32_t k = 0; k < m; ++k) {
+        for (auto levels = r.entries(talents, 8); levels.next();) {
             uint32_t id = 0, level = 0;
             if (!r.read(id) || !r.read(level)) break;
             tree.levels.emplace(id, level);

@@ -408,9 +408,8 @@ size_t ItemManager::read_p_reward_view_list(SerBuffer* b, uint32_t count, std::v
 }
 
 size_t ItemManager::read_p_reward_view_list(ReplyReader& r, uint32_t count, std::vector<RewardTempleteValue*>& out) {
-    count = r.bounded(count, 5);
     size_t n = 0;
-    for (; n < count && r.ok(); ++n) {
+    for (auto each = r.entries(count, 5); each.next() && r.ok(); ++n) {
         RewardTempleteValue* v = read_p_reward_view(r);
         if (!v) break;
         out.push_back(v);

@@ -46,8 +46,7 @@ void showReinforceFailure(uint8_t result) {
 void ItemManager::appendItems(ReplyReader& r, bool equipForm) {
     uint16_t n = 0;
     r.read(n);
-    uint32_t count = r.bounded(n, equipForm ? ItemWire::kEquipRecordBytes : ItemWire::kBagRecordBytes);
-        for (uint32_t i = 0; i < count; ++i) {
+        for (auto each = r.entries(n, equipForm ? ItemWire::kEquipRecordBytes : ItemWire::kBagRecordBytes); each.next();) {
         auto* item = new ItemData();
         ItemWire::readItemRecord(r, item, equipForm);
         itemDataArray->adopt(item);
@@ -97,8 +96,7 @@ void ItemManager::sc_item_update(SerBuffer* b) {
     ReplyReader r(b);
     uint16_t n = 0;
     r.read(n);
-    uint32_t count = r.bounded(n, 10);
-    for (uint32_t i = 0; i < count; ++i) {
+    for (auto each = r.entries(n, 10); each.next();) {
         uint64_t uid = 0;
         uint16_t number = 0;
         r.read(uid);

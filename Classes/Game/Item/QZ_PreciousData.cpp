@@ -336,8 +336,7 @@ TemporaryEquipInfo* QZ_PreciousData::readEquipEntry(ReplyReader& r, bool logHole
     r.read(equipUid);
     r.read(k);
     equip->setEquipUID(equipUid);
-    uint32_t holes = r.bounded(k, kHoleEntryBytes);
-    for (uint32_t i = 0; i < holes; ++i) {
+    for (auto each = r.entries(k, kHoleEntryBytes); each.next();) {
         uint8_t position = 0;
         uint16_t type = 0;
         uint64_t gem = 0;
@@ -368,8 +367,7 @@ void QZ_PreciousData::sc_gemstone_info(SerBuffer* b) {
     cleanEquipHoleInfo();
     uint16_t n = 0;
     r.read(n);
-    uint32_t inlaid = r.bounded(n, kInlaidEntryBytes);
-    for (uint32_t i = 0; i < inlaid; ++i) {
+    for (auto each = r.entries(n, kInlaidEntryBytes); each.next();) {
         uint64_t gem = 0, equip = 0;
         uint8_t position = 0;
         r.read(gem);
@@ -383,8 +381,7 @@ void QZ_PreciousData::sc_gemstone_info(SerBuffer* b) {
     }
     uint16_t m = 0;
     r.read(m);
-    uint32_t equips = r.bounded(m, kEquipEntryBytes);
-    for (uint32_t i = 0; i < equips; ++i) temporaryEquipInfoArray.push_back(readEquipEntry(r, false));
+    for (auto each = r.entries(m, kEquipEntryBytes); each.next();) temporaryEquipInfoArray.push_back(readEquipEntry(r, false));
     uint8_t limit = 0;
     if (r.read(limit)) m_ComposeMaxLv = limit;
     copyHoleInfo();

@@ -350,8 +350,7 @@ void QZ_RuneData::sc_rune_info(SerBuffer* b) {
     ReplyReader r(b);
     uint16_t n = 0;
     r.read(n);
-    uint32_t count = r.bounded(n, kPosAttrBytes);
-    for (uint32_t i = 0; i < count; ++i) {
+    for (auto each = r.entries(n, kPosAttrBytes); each.next();) {
         uint8_t pos = 0;
         p_add_attr attr;
         if (!r.read(pos) || !attr.read(r)) break;
@@ -366,8 +365,7 @@ void QZ_RuneData::sc_rune_config(SerBuffer* b) {
     m_attrLimit.clear();
     uint16_t n = 0;
     r.read(n);
-    uint32_t count = r.bounded(n, kLimitBytes);
-    for (uint32_t i = 0; i < count; ++i) {
+    for (auto each = r.entries(n, kLimitBytes); each.next();) {
         RuneAttrLimit limit;
         r.read(limit.runeType);
         r.read(limit.maxValue);

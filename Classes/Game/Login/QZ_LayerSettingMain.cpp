@@ -46,12 +46,11 @@ void addReward(engine::Array* list, uint8_t type, uint16_t id, uint32_t number) 
     list->addObject(value);
 }
 
-// A count the block compares as signed: a negative one counts none, and no count goes past the
-// entries the bytes left can hold.
+// A count the block compares as signed: a negative one counts none.
 uint32_t signedCount(ReplyReader& r) {
     int16_t count = 0;
     r.read(count);
-    return count > 0 ? r.bounded(static_cast<uint32_t>(count), kEntryBytes) : 0;
+    return count > 0 ? static_cast<uint32_t>(count) : 0;
 }
 }  // namespace
 
@@ -212,13 +211,13 @@ engine::Array* QZ_LayerSettingMain::readGiftRewards(ReplyReader& r) {
         r.read(amount);
         if (amount) addReward(list, kItemReward, item, amount);
     }
-    for (uint32_t i = 0, n = signedCount(r); i < n; ++i) {
+    for (auto each = r.entries(signedCount(r), kEntryBytes); each.next();) {
         uint16_t id = 0, number = 0;
         uint8_t unused = 0;
         if (!r.read(id) || !r.read(unused) || !r.read(unused) || !r.read(number)) break;
         addReward(list, kItemReward, id, number);
     }
-    for (uint32_t i = 0, n = signedCount(r); i < n; ++i) {
+    for (auto each = r.entries(signedCount(r), kEntryBytes); each.next();) {
         uint16_t unused = 0, id = 0;
         if (!r.read(unused) || !r.read(unused) || !r.read(id)) break;
         addReward(list, kGerReward, id, 1);

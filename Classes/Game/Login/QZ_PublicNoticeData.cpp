@@ -63,8 +63,7 @@ void QZ_PublicNoticeData::sc_message_notice(SerBuffer* b) {
     if (idCount >= 2) r.read(m_contentId);
     uint16_t count = 0;
     r.read(count);
-    uint32_t notices = r.bounded(count, kMinNoticeBytes);
-    for (uint32_t i = 0; i < notices; ++i) {
+    for (auto each = r.entries(count, kMinNoticeBytes); each.next();) {
         uint32_t id = 0;
         std::string unused;
         std::string text;

@@ -339,8 +339,7 @@ void QZ_MajestyData::sc_talent_info(SerBuffer* b) {
     }
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, 4);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 4); each.next();) {
         uint32_t code = 0;
         if (r.read(code)) applyLevel(code);
     }

@@ -72,8 +72,7 @@ void QZ_TeamCompareDetail::read(SerBuffer* b) {
 
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, kGerEntryBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (uint32_t i : r.entries(count, kGerEntryBytes)) {
         uint64_t id = 0, hp = 0, power = 0, exp = 0;
         uint16_t type = 0, quality = 0, level = 0;
         uint32_t attack = 0;
@@ -100,8 +99,7 @@ void QZ_TeamCompareDetail::read(SerBuffer* b) {
 
     count = 0;
     r.read(count);
-    n = r.bounded(count, kItemEntryBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kItemEntryBytes); each.next();) {
         uint64_t uid = 0, owner = 0;
         uint16_t itemID = 0, exp = 0;
         uint8_t level = 0, rank = 0, pos = 0;
@@ -131,8 +129,7 @@ void QZ_TeamCompareDetail::read(SerBuffer* b) {
 
     count = 0;
     r.read(count);
-    n = r.bounded(count, kPlacementBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kPlacementBytes); each.next();) {
         uint64_t gerID = 0;
         uint8_t pos = 0;
         r.read(gerID);
@@ -146,8 +143,7 @@ void QZ_TeamCompareDetail::read(SerBuffer* b) {
     r.read(valueB);
     count = 0;
     r.read(count);
-    n = r.bounded(count, 2);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 2); each.next();) {
         uint16_t type = 0;
         if (!r.read(type)) break;
         Lieu_ViewData* lieu = Lieu_ViewData::create();

@@ -45,8 +45,7 @@ QZ_DataTeamCompare* QZ_TeamData::readViewOther(SerBuffer* b) {
     if (r.read(power)) team->setRoleFightPower(power);
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, 6);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 6); each.next();) {
         uint16_t quality = 0, gerLevel = 0, type = 0;
         r.read(quality);
         r.read(gerLevel);

@@ -205,8 +205,7 @@ void QZ_TeamData::sc_ger_lieu_untie(SerBuffer* b) {
     if (result == 1) {
         uint16_t count = 0;
         r.read(count);
-        uint32_t n = r.bounded(count, kAttributeEntryBytes);
-        for (uint32_t i = 0; i < n; ++i) {
+        for (auto each = r.entries(count, kAttributeEntryBytes); each.next();) {
             uint8_t slot = 0;
             if (!readAttributeEntry(r, false, &slot)) break;
             if (slot < 1 || slot > kLieutenantSlots) continue;
@@ -226,14 +225,12 @@ void QZ_TeamData::sc_ger_lieu_info_list(SerBuffer* b) {
     ReplyReader r(b);
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, kAttributeEntryBytes);
-    for (uint32_t i = 0; i < n; ++i)
+    for (auto each = r.entries(count, kAttributeEntryBytes); each.next();)
         if (!readAttributeEntry(r, false)) return;
     uint16_t pending = 0;
     if (!r.read(pending)) return;
     clearBatRefresh();
-    uint32_t m = r.bounded(pending, kAttributeEntryBytes);
-    for (uint32_t i = 0; i < m; ++i)
+    for (auto each = r.entries(pending, kAttributeEntryBytes); each.next();)
         if (!readAttributeEntry(r, true)) return;
 }
 
@@ -288,8 +285,7 @@ void QZ_TeamData::sc_ger_lieu_refresh_clo(SerBuffer* b) {
         uint16_t count = 0;
         r.read(count);
         if (kind == 2) clearBatRefresh();
-        uint32_t n = r.bounded(count, kAttributeEntryBytes);
-        for (uint32_t i = 0; i < n; ++i) {
+        for (auto each = r.entries(count, kAttributeEntryBytes); each.next();) {
             QZ_TaskManager::getInstance()->addTime(kTaskLieuRefresh, 1);
             if (kind == 1 || kind == 2) {
                 if (!readAttributeEntry(r, kind == 2)) break;
@@ -309,8 +305,7 @@ void QZ_TeamData::sc_ger_lieu_tie_info(SerBuffer* b) {
     ReplyReader r(b);
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, 1);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 1); each.next();) {
         uint8_t slot = 0;
         if (r.read(slot) && slot >= 1 && slot <= kLieutenantSlots) getLieutenantData(slot - 1)->setIsUlock(1);
     }

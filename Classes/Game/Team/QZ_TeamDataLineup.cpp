@@ -100,8 +100,7 @@ void QZ_TeamData::sc_ger_refresh_power(SerBuffer* b) {
     uint16_t count = 0;
     r.read(count);
     engine::log("------------sc_ger_refresh_power len=%d----------", count);
-    uint32_t n = r.bounded(count, 9);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 9); each.next();) {
         uint8_t pos = 0;
         uint64_t power = 0;
         r.read(pos);
@@ -137,8 +136,7 @@ void QZ_TeamData::sc_spare_view(SerBuffer* b) {
     for (bool lieutenants : {false, true}) {
         uint16_t count = 0;
         r.read(count);
-        uint32_t n = r.bounded(count, 9);
-        for (uint32_t i = 0; i < n; ++i) {
+        for (auto each = r.entries(count, 9); each.next();) {
             uint64_t gerID = 0;
             uint8_t pos = 0;
             r.read(gerID);

@@ -70,21 +70,18 @@ template <class Place, class Equip>
 bool readPlacementList(ReplyReader& r, Place place, Equip equip) {
     uint16_t count = 0;
     if (!r.read(count)) return false;
-    uint32_t n = r.bounded(count, 11);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 11); each.next();) {
         uint64_t gerID = 0;
         uint8_t slot = 0;
         uint16_t items = 0;
         if (!r.read(gerID) || !r.read(slot) || !r.read(items)) return false;
         place(slot, gerID);
-        uint32_t m = r.bounded(items, 8);
-        for (uint32_t k = 0; k < m; ++k) {
+        for (auto uids = r.entries(items, 8); uids.next();) {
             uint64_t uid = 0;
             if (r.read(uid)) equip(slot, uid);
         }
-        if (m < items) return false;
     }
-    return n == count;
+    return r.ok();
 }
 
 }  // namespace teamwire

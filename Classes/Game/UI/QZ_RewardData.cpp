@@ -8,14 +8,15 @@
 
 namespace {
 
-// A u16 count, bounded by the whole 6-byte entries left, then that many entries.
+// A u16 count, bounded by the whole 6-byte entries left, then that many entries; a count the
+// bytes cannot hold ends the block there.
 template <class Entry, class ReadOne>
 void readList(ReplyReader& r, std::vector<Entry>& list, ReadOne readOne) {
     uint16_t count = 0;
     r.read(count);
-    uint32_t n = r.bounded(count, QZ_RewardData::kEntryBytes);
-    list.reserve(list.size() + n);
-    for (uint32_t i = 0; i < n; ++i) {
+    ReplyReader::Entries entries = r.entries(count, QZ_RewardData::kEntryBytes);
+    list.reserve(list.size() + entries.size());
+    while (entries.next()) {
         Entry e;
         readOne(e);
         list.push_back(e);
