@@ -602,7 +602,8 @@ void QZ_SceneMain::onServerMsgRecv(engine::Node*, void* data) {
     }
 }
 
-// 11821: u8 result (1 the code was taken); on success str inviter name.
+// 11821: u8 result (1 the code was taken); on success str inviter name (a cut name keeps the
+// inviter text there was).
 void QZ_SceneMain::sc_invite_code(SerBuffer* b) {
     ReplyReader r(b);
     message()->removeALLMessage();
@@ -612,8 +613,7 @@ void QZ_SceneMain::sc_invite_code(SerBuffer* b) {
         message()->showMessage(text("30000444"));
         role()->setisInputInviteCode(true);
         std::string inviter;
-        r.str(inviter);
-        role()->setInviterText(inviter.c_str());
+        if (r.str(inviter)) role()->setInviterText(inviter.c_str());
         raisePrompt(QZ_Message::kTagToast);
     } else {
         message()->showMessage(text("30000445"), text("30000446"), text("30000425"));
