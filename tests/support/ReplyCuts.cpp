@@ -14,6 +14,12 @@ std::vector<uint8_t> fieldBytes(const CutField& f) {
 
 }  // namespace
 
+SerBuffer bufferOf(const std::vector<uint8_t>& bytes) {
+    SerBuffer b;
+    for (uint8_t v : bytes) b.WriteUINT8(v);
+    return b;
+}
+
 std::string checkReplyCuts(const ReplyCutCase& c) {
     std::vector<uint8_t> body;
     std::vector<size_t> ends;  // where each field ends in the body

@@ -57,4 +57,26 @@ void put(WireFrame& f, T v) {
     else f.u64(static_cast<uint64_t>(v));
 }
 
+// A number field of the object object() finds (looked up at each use), written and read through
+// its accessors.
+template <class Wire, class Object, class Value, class Arg, class Find>
+CutField accessor(std::string name, Wire now, Wire old, Find object, Value (Object::*get)() const,
+                  void (Object::*set)(Arg)) {
+    return CutField{std::move(name),
+                    [now](WireFrame& f) { put(f, now); },
+                    [object, old, set] { (object()->*set)(static_cast<Arg>(old)); },
+                    [object, get] { return show((object()->*get)()); },
+                    show(static_cast<Value>(old)),
+                    show(static_cast<Value>(now))};
+}
+
+// A field the reply carries that lands nowhere the test looks (a key, an unused value, the count
+// of an empty list).
+inline CutField passive(std::string name, std::function<void(WireFrame&)> write) {
+    return CutField{std::move(name), std::move(write), nullptr, [] { return std::string(); }, "", ""};
+}
+
+// A buffer holding the bytes, read from the start.
+SerBuffer bufferOf(const std::vector<uint8_t>& bytes);
+
 }  // namespace testsupport

@@ -14,20 +14,13 @@ namespace {
 using testsupport::CutField;
 using testsupport::show;
 
-SerBuffer bufferOf(const std::vector<uint8_t>& body) {
-    SerBuffer b;
-    for (uint8_t v : body) b.WriteUINT8(v);
-    return b;
-}
-
 template <class T>
 CutField fresh(const char* name, std::function<void(testsupport::WireFrame&)> write, std::function<T()> get, T now) {
     return CutField{name, std::move(write), nullptr, [get] { return show(get()); }, show(T{}), show(now)};
 }
 
-CutField counted(const char* name) {
-    return CutField{name, [](testsupport::WireFrame& f) { f.u16(0); }, nullptr, [] { return std::string(); }, "", ""};
-}
+// The count of an empty list.
+CutField counted(const char* name) { return testsupport::passive(name, [](testsupport::WireFrame& f) { f.u16(0); }); }
 
 class FightReplyCutsTest : public fighttest::FightFixture {};
 
@@ -42,7 +35,7 @@ TEST_F(FightReplyCutsTest, RecordTrailerKeepsZerosForWhatItDidNotCarry) {
          fresh<uint32_t>("enemy peri", [](testsupport::WireFrame& f) { f.u32(0x05060708u); },
                          [&last] { return last->enemyPeriID; }, 0x05060708u)},
         [&last](const std::vector<uint8_t>& body) {
-            SerBuffer b = bufferOf(body);
+            SerBuffer b = testsupport::bufferOf(body);
             QZ_NetStructFight parser(3, 40, nullptr, 0, 0, 0, 0);
             last.reset(parser.sc_fight_request(&b));
         }};

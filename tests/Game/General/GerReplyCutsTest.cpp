@@ -23,17 +23,8 @@ protected:
 // A field of owned general 7.
 template <class Wire, class Value, class Arg>
 CutField ofGer(const char* name, Wire now, Wire old, Value (GerData::*get)() const, void (GerData::*set)(Arg)) {
-    auto ger = [] { return QZ_GerManager::getInstance()->getGerDataByUID(7); };
-    return CutField{name,
-                    [now](testsupport::WireFrame& f) { put(f, now); },
-                    [ger, old, set] { (ger()->*set)(static_cast<Arg>(old)); },
-                    [ger, get] { return show((ger()->*get)()); },
-                    show(static_cast<Value>(old)),
-                    show(static_cast<Value>(now))};
-}
-
-CutField key(const char* name, std::function<void(testsupport::WireFrame&)> write) {
-    return CutField{name, std::move(write), nullptr, [] { return std::string(); }, "", ""};
+    return testsupport::accessor(name, now, old, [] { return QZ_GerManager::getInstance()->getGerDataByUID(7); }, get,
+                                 set);
 }
 
 TEST_F(GerReplyCutsTest, UpdateOfAnOwnedGeneralKeepsWhatItDidNotCarry) {
@@ -42,7 +33,7 @@ TEST_F(GerReplyCutsTest, UpdateOfAnOwnedGeneralKeepsWhatItDidNotCarry) {
     g->setGerHpMax(5);  // above 0: nothing is derived from the template
     testsupport::ReplyCutCase c{
         "10405",
-        {key("uid", [](testsupport::WireFrame& f) { f.u64(7); }),
+        {testsupport::passive("uid", [](testsupport::WireFrame& f) { f.u64(7); }),
          ofGer<uint16_t>("rank", 3, 1, &GerData::getGerQuallity, &GerData::setGerQuallity),
          ofGer<uint16_t>("level", 40, 2, &GerData::getGerLevel, &GerData::setGerLevel),
          ofGer<uint32_t>("attack", 0x01020304u, 9, &GerData::getGerAttack, &GerData::setGerAttack),

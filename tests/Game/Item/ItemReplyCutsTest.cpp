@@ -24,29 +24,19 @@ protected:
 // A field of owned item 70.
 template <class Wire, class Value>
 CutField ofItem(const char* name, Wire now, Wire old, Value (ItemData::*get)() const, void (ItemData::*set)(Value)) {
-    auto item = [] { return ItemManager::getInstance()->findItemData(70); };
-    return CutField{name,
-                    [now](testsupport::WireFrame& f) { put(f, now); },
-                    [item, old, set] { (item()->*set)(static_cast<Value>(old)); },
-                    [item, get] { return show((item()->*get)()); },
-                    show(static_cast<Value>(old)),
-                    show(static_cast<Value>(now))};
-}
-
-CutField key(const char* name, std::function<void(testsupport::WireFrame&)> write) {
-    return CutField{name, std::move(write), nullptr, [] { return std::string(); }, "", ""};
+    return testsupport::accessor(name, now, old, [] { return ItemManager::getInstance()->findItemData(70); }, get, set);
 }
 
 TEST_F(ItemReplyCutsTest, OwnedItemKeepsWhatEachReplyDidNotCarry) {
     giveItem(70, 1001, 1, 5, 2, 9);
     std::vector<testsupport::ReplyCutCase> cases = {
         {"10624",
-         {key("uid", [](testsupport::WireFrame& f) { f.u64(70); }),
+         {testsupport::passive("uid", [](testsupport::WireFrame& f) { f.u64(70); }),
           ofItem<uint8_t>("rank", 12, 2, &ItemData::getItemRank, &ItemData::setItemRank),
           ofItem<uint32_t>("rank end", 0x01020304u, 7, &ItemData::getItemRankOverTim, &ItemData::setItemRankOverTim)},
          as(10624)},
         {"10634",
-         {key("uid", [](testsupport::WireFrame& f) { f.u64(70); }),
+         {testsupport::passive("uid", [](testsupport::WireFrame& f) { f.u64(70); }),
           ofItem<uint8_t>("rank", 13, 2, &ItemData::getItemRank, &ItemData::setItemRank),
           ofItem<uint16_t>("exp", 0x0102, 9, &ItemData::getExp, &ItemData::setExp)},
          as(10634, {0x01})},  // result 1
@@ -60,9 +50,8 @@ TEST_F(ItemReplyCutsTest, GemStateKeepsTheComposeLimitItDidNotCarry) {
     gems();
     testsupport::ReplyCutCase c{
         "16202",
-        {CutField{"inlaid", [](testsupport::WireFrame& f) { f.u16(0); }, nullptr, [] { return std::string(); }, "", ""},
-         CutField{"equipment", [](testsupport::WireFrame& f) { f.u16(0); }, nullptr, [] { return std::string(); }, "",
-                  ""},
+        {testsupport::passive("inlaid", [](testsupport::WireFrame& f) { f.u16(0); }),
+         testsupport::passive("equipment", [](testsupport::WireFrame& f) { f.u16(0); }),
          CutField{"limit", [](testsupport::WireFrame& f) { f.u8(6); }, [gems] { gems()->setComposeMaxLv(3); },
                   [gems] { return show(gems()->getComposeMaxLv()); }, "3", "6"}},
         as(16202)};

@@ -75,8 +75,7 @@ TEST_F(NoticeTest, CutIds_KeepTheIdsTheyDidNotCarry) {
                                [] { return std::string(); }, "", ""},
          idField("title", 0x01020304u, &QZ_PublicNoticeData::getTitleNoticeId, 5),
          idField("content", 0x05060708u, &QZ_PublicNoticeData::getContentNoticeId, 6),
-         testsupport::CutField{"notices", [](testsupport::WireFrame& f) { f.u16(0); }, nullptr,
-                               [] { return std::string(); }, "", ""}},
+         testsupport::passive("notices", [](testsupport::WireFrame& f) { f.u16(0); })},
         [this](const std::vector<uint8_t>& body) { read(testsupport::WireFrame(10303).raw(body)); }};
     EXPECT_EQ(testsupport::checkReplyCuts(c), "");
 }

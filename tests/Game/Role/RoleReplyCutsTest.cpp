@@ -17,12 +17,7 @@ QZ_RoleData* theRole() { return QZ_RoleData::getInstance(); }
 // A number field read into the role through its accessors.
 template <class Wire, class Value, class Arg>
 CutField num(const char* name, Wire now, Wire old, Value (QZ_RoleData::*get)() const, void (QZ_RoleData::*set)(Arg)) {
-    return CutField{name,
-                    [now](testsupport::WireFrame& f) { put(f, now); },
-                    [old, set] { (theRole()->*set)(static_cast<Arg>(old)); },
-                    [get] { return show((theRole()->*get)()); },
-                    show(static_cast<Value>(old)),
-                    show(static_cast<Value>(now))};
+    return testsupport::accessor(name, now, old, theRole, get, set);
 }
 
 // A text field of the role.
@@ -39,8 +34,7 @@ CutField text(const char* name, const std::string& now, const std::string& old, 
 // A field the role reads and drops.
 template <class Wire>
 CutField unused(const char* name, Wire now) {
-    return CutField{name, [now](testsupport::WireFrame& f) { put(f, now); }, nullptr, [] { return std::string(); }, "",
-                    ""};
+    return testsupport::passive(name, [now](testsupport::WireFrame& f) { put(f, now); });
 }
 
 using R = QZ_RoleData;

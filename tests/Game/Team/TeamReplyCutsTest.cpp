@@ -30,20 +30,15 @@ protected:
 template <class Wire, class Value>
 CutField assis(const char* name, Wire now, Wire old, Value (GerAssisPosData::*get)() const,
                void (GerAssisPosData::*set)(Value)) {
-    auto record = [] { return QZ_TeamData::getInstance()->getAssisPosData(0); };
-    return CutField{name,
-                    [now](testsupport::WireFrame& f) { put(f, now); },
-                    [record, old, set] { (record()->*set)(static_cast<Value>(old)); },
-                    [record, get] { return show((record()->*get)()); },
-                    show(static_cast<Value>(old)),
-                    show(static_cast<Value>(now))};
+    return testsupport::accessor(name, now, old, [] { return QZ_TeamData::getInstance()->getAssisPosData(0); }, get,
+                                 set);
 }
 
 TEST_F(TeamReplyCutsTest, AssistantPositionsStoreEachFieldThatCame) {
     using A = GerAssisPosData;
     testsupport::ReplyCutCase c{
         "15302",
-        {CutField{"position", [](testsupport::WireFrame& f) { f.u8(7); }, nullptr, [] { return std::string(); }, "", ""},
+        {testsupport::passive("position", [](testsupport::WireFrame& f) { f.u8(7); }),
          assis<uint8_t>("lock", 1, 2, &A::getLock, &A::setLock),
          assis<uint32_t>("skill", 0x00010203u, 9, &A::getSkillID, &A::setSkillID),
          assis<uint8_t>("skill lock", 1, 0, &A::getSkillLock, &A::setSkillLock),
@@ -103,8 +98,7 @@ TEST_F(TeamReplyCutsTest, SummaryKeepsZerosForWhatItDidNotCarry) {
                [](QZ_DataTeamCompare* t) { return show(t->getPeriLv()); }, "3", "0")},
         [&last](const std::vector<uint8_t>& body) {
             if (last) last->release();
-            SerBuffer b;
-            for (uint8_t v : body) b.WriteUINT8(v);
+            SerBuffer b = testsupport::bufferOf(body);
             last = QZ_TeamData::readViewOther(&b);
         }};
     EXPECT_EQ(testsupport::checkReplyCuts(c), "");

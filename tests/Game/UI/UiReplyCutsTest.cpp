@@ -16,12 +16,6 @@ namespace {
 using testsupport::CutField;
 using testsupport::show;
 
-SerBuffer bufferOf(const std::vector<uint8_t>& body) {
-    SerBuffer b;
-    for (uint8_t v : body) b.WriteUINT8(v);
-    return b;
-}
-
 class UiReplyCutsTest : public testsupport::EngineFixture {};
 
 TEST_F(UiReplyCutsTest, RewardBlockKeepsZerosForWhatItDidNotCarry) {
@@ -44,7 +38,7 @@ TEST_F(UiReplyCutsTest, RewardBlockKeepsZerosForWhatItDidNotCarry) {
          field("generals", [](testsupport::WireFrame& f) { f.u16(1).u16(3).u16(40).u16(5001); },
                [](const QZ_RewardData& r) { return show(r.getRewardGersCount()); }, "1", "0")},
         [&last](const std::vector<uint8_t>& body) {
-            SerBuffer b = bufferOf(body);
+            SerBuffer b = testsupport::bufferOf(body);
             last = QZ_RewardData::create(&b);
         }};
     EXPECT_EQ(testsupport::checkReplyCuts(c), "");
@@ -61,7 +55,7 @@ TEST_F(UiReplyCutsTest, BannerPushKeepsZerosForWhatItDidNotCarry) {
     };
     testsupport::ReplyCutCase c{
         "30004",
-        {field("unused", [](testsupport::WireFrame& f) { f.u8(1); }, [] { return std::string(); }, "", ""),
+        {testsupport::passive("unused", [](testsupport::WireFrame& f) { f.u8(1); }),
          field("name", [](testsupport::WireFrame& f) { f.str("Cao"); }, [&last] { return show(last->playerName); },
                show("Cao"), show("")),
          field("item", [](testsupport::WireFrame& f) { f.u16(0x0102); }, [item] { return show(item()->getRewardValue()); },
@@ -71,7 +65,7 @@ TEST_F(UiReplyCutsTest, BannerPushKeepsZerosForWhatItDidNotCarry) {
          field("rank", [](testsupport::WireFrame& f) { f.u8(7); }, [item] { return show(item()->getRewardRank()); }, "7",
                "0")},
         [&last](const std::vector<uint8_t>& body) {
-            SerBuffer b = bufferOf(body);
+            SerBuffer b = testsupport::bufferOf(body);
             last = QZ_HeadMessageReader::read(30004, b);
         }};
     EXPECT_EQ(testsupport::checkReplyCuts(c), "");
