@@ -91,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(Replies, UpdateCheckReplyTest,
                                            CheckReply{200, R"({"type":"1","version":"1.0.5"})", ""},  // not newer
                                            CheckReply{200, R"({"type":1,"version":"9.9"})", ""},      // a number
                                            CheckReply{200, R"({"type":"3","version":"9.9"})", ""},
-                                           CheckReply{200, "<html/>", ""}));
+                                           CheckReply{200, "<html/>", ""},
+                                           // a forced update, but not one JSON object
+                                           CheckReply{200, R"({"type":"1","version":"9.9"} <html/>)", ""},
+                                           CheckReply{200, R"({/* c */"type":"1","version":"9.9"})", ""},
+                                           CheckReply{200, R"({"type":"1","version":"9.9"}{"type":"1"})", ""},
+                                           CheckReply{200, R"({"type":"3","type":"1","version":"9.9"})", ""}));
 
 TEST_F(UpdateCheckTest, TheCheckRunsOncePerRun) {
     m_http.script("/check/update_info", HttpAnswer::json(R"({"type":"0"})"));
