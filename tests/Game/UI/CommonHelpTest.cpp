@@ -49,7 +49,7 @@ TEST_F(CommonHelpTest, BracesBecomeTagsAndTheBoxFillsTheDetailNode) {
     EXPECT_FLOAT_EQ(box->getRbContent().lockHeight, 100);
     EXPECT_TRUE(box->getRbContent().isLockHeight);
     ASSERT_EQ(box->getParser().getRowElement().size(), 1u);
-    EXPECT_EQ(box->getParser().getRowElement()[0].texts[0].color, 0xffff0000u);
+    EXPECT_EQ(box->getParser().getRowElement()[0].texts.back().color, 0xffff0000u);
     EXPECT_EQ(help->onResolveCCBCCMenuItemSelector(help, "onCloseClick"), menu_selector(QZ_LayerCommonHelp::onCloseClick));
     EXPECT_EQ(help->onResolveCCBCCMenuItemSelector(help, "other"), nullptr);
 }
