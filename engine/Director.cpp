@@ -206,8 +206,11 @@ void Director::updateStats() {
     }
 }
 
+// The frame opens before the queue runs, so a timer that a queued call schedules is first
+// considered by the next frame's pass, like one scheduled by the pass itself.
 void Director::mainLoop() {
     if (m_animating) calculateDeltaTime();
+    m_scheduler->beginFrame();
     MainThreadQueue::getInstance()->drain();
     if (m_endPending) {
         m_endPending = false;

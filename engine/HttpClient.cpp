@@ -123,8 +123,10 @@ bool HttpClient::waitForTransfers(double timeoutSeconds) {
                            [this] { return m_queue.empty() && m_running == 0; });
 }
 
-// Each worker takes the oldest request, runs it and posts the answer. The request's reference
-// is handed to the answer so that everything is released on the main thread.
+// Each worker takes the oldest request, runs it and posts the answer. The worker's references
+// go to the main thread: the request's to the response (while the worker still holds that), the
+// response's to the queue. Once posted the worker touches neither, so the last release of the
+// response, the request and the request's target (often a screen) happens on the main thread.
 void HttpClient::workerLoop() {
     for (;;) {
         HttpRequest* request = nullptr;
@@ -138,12 +140,11 @@ void HttpClient::workerLoop() {
         }
         auto* response = new HttpResponse(request);  // retains the request
         perform(request, response);
+        request->release();  // the response, which only this worker holds yet, keeps it
         WeakRef<HttpClient> client = m_self;
-        MainThreadQueue::getInstance()->postFor(response, [client, response] {
+        MainThreadQueue::getInstance()->postAdopt(response, [client, response] {
             if (HttpClient* c = client.get()) c->deliver(response);
         });
-        response->release();  // the queue holds it now
-        request->release();   // the response holds it now
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_running;

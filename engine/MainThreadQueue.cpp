@@ -30,6 +30,11 @@ void MainThreadQueue::postFor(Ref* target, std::function<void()> call) {
     m_queue.push_back(Entry{target, std::move(call)});
 }
 
+void MainThreadQueue::postAdopt(Ref* target, std::function<void()> call) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.push_back(Entry{target, std::move(call)});
+}
+
 int MainThreadQueue::drain() {
     if (m_draining) {
         log("MainThreadQueue: nested drain refused; post the call instead");

@@ -20,6 +20,10 @@ public:
     // Keeps a counted reference to target until the call has run (or the queue is cleared),
     // so the target is alive when the call runs even if everything else let it go.
     void postFor(Ref* target, std::function<void()> call);
+    // The same, but the queue takes over one reference the caller holds instead of adding one: a
+    // worker that made or holds an object hands it to the main thread, which releases it after the
+    // call (or when the queue is cleared), so the last release never happens on the worker.
+    void postAdopt(Ref* target, std::function<void()> call);
 
     // Main thread only: runs the calls queued so far. Returns how many ran; -1 when nested.
     int drain();

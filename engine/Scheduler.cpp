@@ -16,6 +16,7 @@ Scheduler::~Scheduler() {
     for (auto& kv : m_targets) entries.push_back(kv.second);
     entries.insert(entries.end(), m_timerOrder.begin(), m_timerOrder.end());
     entries.insert(entries.end(), m_toCheck.begin(), m_toCheck.end());
+    entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
     std::sort(entries.begin(), entries.end());
     entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     for (TargetEntry* e : entries) {
@@ -80,6 +81,13 @@ void Scheduler::addTimer(Ref* target, SEL_SCHEDULE selector, Callback callback, 
     t->repeat = repeat;
     t->delay = delay < 0.0f ? 0.0f : delay;
     t->stamp = m_pass;
+    if (e->inTimerOrder && std::all_of(e->timers.begin(), e->timers.end(), [](const Timer* x) { return x->dead; })) {
+        // Its timers were all unscheduled during this pass: it loses its place as it would have
+        // between passes. The slot is left empty so that the pass walking the order is not moved.
+        std::replace(m_timerOrder.begin(), m_timerOrder.end(), e, static_cast<TargetEntry*>(nullptr));
+        e->inTimerOrder = false;
+        m_dirty = true;
+    }
     e->timers.push_back(t);
     if (!e->inTimerOrder) {
         e->inTimerOrder = true;
@@ -245,13 +253,20 @@ bool Scheduler::checkAlive(TargetEntry* e) {
     return false;
 }
 
+void Scheduler::beginFrame() {
+    if (m_updating) return;
+    ++m_pass;
+    m_frameOpen = true;
+}
+
 void Scheduler::update(float dt) {
     if (m_updating) {
         log("Scheduler: nested update refused");
         return;
     }
     m_updating = true;
-    ++m_pass;
+    if (!m_frameOpen) ++m_pass;
+    m_frameOpen = false;
     if (m_timeScale != 1.0f) dt *= m_timeScale;
 
     // Per-frame updates; m_updates does not change during the pass (new ones wait in m_updatesToAdd).
@@ -267,6 +282,7 @@ void Scheduler::update(float dt) {
     // Interval timers. Timers are heap cells, so a callback that schedules more cannot move the one running.
     for (size_t i = 0; i < m_timerOrder.size(); ++i) {
         TargetEntry* e = m_timerOrder[i];
+        if (!e) continue;
         for (size_t j = 0; j < e->timers.size(); ++j) {
             Timer* t = e->timers[j];
             if (e->paused) break;
@@ -304,6 +320,7 @@ void Scheduler::compact() {
     m_dirty = false;
     size_t w = 0;
     for (TargetEntry* e : m_timerOrder) {
+        if (!e) continue;
         auto& timers = e->timers;
         auto keep = std::remove_if(timers.begin(), timers.end(), [](Timer* t) {
             if (!t->dead) return false;

@@ -16,10 +16,12 @@ namespace engine {
 constexpr unsigned kRepeatForever = UINT_MAX;
 
 // Runs, every frame: per-frame updates by priority (the action manager first), then interval timers
-// in the order their targets first got a timer. Entries made during a pass wait for the next pass;
-// callbacks may unschedule anything, themselves included. The target is not retained: a node
-// unschedules itself when destroyed, and a plain object destroyed while scheduled is dropped with a
-// log line.
+// in the order their targets got their first timer. A target whose timers were all unscheduled
+// loses its place: its next timer puts it last, whether it comes inside a pass or between passes.
+// Entries made during a frame (by the main-thread queue, which runs before the pass, or by the
+// pass itself) wait for the next pass; callbacks may unschedule anything, themselves included.
+// The target is not retained: a node unschedules itself when destroyed, and a plain object
+// destroyed while scheduled is dropped with a log line.
 class Scheduler : public Ref {
 public:
     static constexpr int kPrioritySystem = INT_MIN;
@@ -59,6 +61,9 @@ public:
     void setTimeScale(float scale) { m_timeScale = scale; }
     float getTimeScale() const { return m_timeScale; }
 
+    // Opens the frame: the director calls it before the main-thread queue runs, so that what the
+    // queue schedules counts as made in this frame. A pass without it opens its own frame.
+    void beginFrame();
     // One pass: the director calls it once a frame with the frame's dt.
     void update(float dt);
     unsigned getPassCount() const { return m_pass; }
@@ -74,7 +79,7 @@ private:
         float delay = 0.0f;
         unsigned repeat = kRepeatForever;
         unsigned timesExecuted = 0;
-        unsigned stamp = 0;  // pass during or after which it was made
+        unsigned stamp = 0;  // frame in which it was made
         bool dead = false;
     };
     struct UpdateEntry {
@@ -109,11 +114,12 @@ private:
     void compact();
 
     std::unordered_map<Ref*, TargetEntry*> m_targets;
-    std::vector<TargetEntry*> m_timerOrder;
+    std::vector<TargetEntry*> m_timerOrder;    // null where a target lost its place during a pass
     std::vector<UpdateEntry*> m_updates;       // sorted by priority, stable
     std::vector<UpdateEntry*> m_updatesToAdd;  // made during a pass
     std::vector<TargetEntry*> m_toCheck;       // entries that lost something since the last compaction
-    unsigned m_pass = 0;
+    unsigned m_pass = 0;        // the current frame, opened by beginFrame or update
+    bool m_frameOpen = false;   // beginFrame ran and its pass has not yet
     bool m_updating = false;
     bool m_dirty = false;
     float m_timeScale = 1.0f;

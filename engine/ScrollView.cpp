@@ -134,6 +134,10 @@ void ScrollView::relocateContainer(bool animated) {
     setContentOffset(target, animated);
 }
 
+Point ScrollView::getScrollDistance() const {
+    return m_dragging || isDecelerating() ? m_scrollDistance : Point::ZERO;
+}
+
 bool ScrollView::isDecelerating() const {
     return isScheduled(schedule_selector(ScrollView::deceleratingScrollView));
 }
@@ -160,14 +164,18 @@ void ScrollView::deceleratingScrollView(float dt) {
     Point next = m_bounceable ? wanted : clampedOffset(wanted);
     m_container->setPosition(next);
     m_scrollDistance = m_scrollDistance * kDecelerationRate;
-    notifyDidScroll();
     bool slow = std::fabs(m_scrollDistance.x) < kStopSpeed && std::fabs(m_scrollDistance.y) < kStopSpeed;
     bool outside = m_bounceable && clampedOffset(next) != next;
     bool held = !m_bounceable && next != wanted;
-    if (slow || outside || held) {
+    bool over = slow || outside || held;
+    RetainScope keep(this);  // the delegate may let the view go while it hears of the scroll
+    if (over) {
+        // Ended before the delegate hears of this frame, so it sees the view at rest.
+        m_scrollDistance = Point::ZERO;
         unschedule(schedule_selector(ScrollView::deceleratingScrollView));
-        relocateContainer(true);
     }
+    notifyDidScroll();
+    if (over) relocateContainer(true);
 }
 
 // --- zoom
@@ -246,8 +254,9 @@ void ScrollView::ccTouchMoved(Touch* touch, Event* event) {
     (void)event;
     if (!touch || touch->getID() != m_touchId || !m_container) return;
     if (!m_touchMoved) {
-        if (touch->getLocation().getDistance(touch->getStartLocation()) <= kMoveThreshold) return;
-        m_touchMoved = true;
+        // The move that crosses the threshold only marks the touch as moved.
+        if (touch->getLocation().getDistance(touch->getStartLocation()) > kMoveThreshold) m_touchMoved = true;
+        return;
     }
     Point delta = touch->getLocation() - touch->getPreviousLocation();
     if (!isAxisScrolled(true)) delta.x = 0.0f;
@@ -273,6 +282,7 @@ void ScrollView::ccTouchCancelled(Touch* touch, Event* event) {
     bool moved = m_touchMoved;
     m_dragging = false;
     m_touchMoved = false;
+    m_scrollDistance = Point::ZERO;
     if (moved) relocateContainer(true);
 }
 

@@ -19,19 +19,22 @@ enum class ScrollViewDirection { None = -1, Horizontal = 0, Vertical = 1, Both =
 // view's own touches off, for a layer that forwards them): a touch begins on the view when it and
 // its ancestors are visible, no other touch is on it and the touch lies in the view rectangle; it
 // stops a glide or an animated offset. The view is dragging from then until the touch ends.
-// The touch counts as moved once it is more than kMoveThreshold from where it began; from the
-// move that crosses it, every move scrolls by its own delta along the direction (the last scroll
-// step). An end after a move starts the glide: every frame the offset moves by the step, the step
-// is multiplied by kDecelerationRate, and the glide stops when the step is under kStopSpeed on
-// both axes, when a bounceable view has gone out of bounds or when a view that is not bounceable
-// is held at a bound; it then bounces back inside the bounds over kBounceDuration. An end without
-// a move changes nothing; a cancel bounces back.
+// Moves that stay within kMoveThreshold of where the touch began do not scroll. The first move
+// beyond it makes the touch count as moved and is not applied either; every later move scrolls by
+// its own delta along the direction (the last scroll step), so a drag scrolls by the distance
+// the finger went after it crossed the threshold. An end after a move starts the glide: every
+// frame the offset moves by the scroll distance, which starts as the last scroll step and is
+// multiplied by kDecelerationRate; the glide stops when the distance is under kStopSpeed on both
+// axes, when a bounceable view has gone out of bounds or when a view that is not bounceable is
+// held at a bound; it then bounces back inside the bounds over kBounceDuration. An end without a
+// move changes nothing; a cancel bounces back.
 //
 // Did-scroll goes to the delegate on every offset change: at once for an offset set without
 // animation, on every step of an animated offset (its last step at the target), on every glide and
 // bounce frame. The glide is a per-frame timer of the view and an animated offset an action of the
 // container (kScrollActionTag), so unscheduling the view or stopping the container's actions stops
-// them.
+// them. The did-scroll of a glide's last frame already sees the glide over (a scroll distance of
+// 0 and isDecelerating() false), so a delegate can snap to a page when the glide ends.
 //
 // Clipping (on by default): the visit pushes the view rectangle on the scissor state.
 // Children added to the view go into the container; setContentSize and getContentSize through a
@@ -65,6 +68,9 @@ public:
     void relocateContainer(bool animated);
     // The delta of the last move that scrolled.
     const Point& getLastScrollStep() const { return m_lastScrollStep; }
+    // What the glide still moves per frame: the last scroll step while dragging, decaying by
+    // kDecelerationRate every glide frame; (0, 0) at rest (no touch and no glide).
+    Point getScrollDistance() const;
     bool isDecelerating() const;
     bool isAnimatingOffset() const;
 
@@ -122,7 +128,7 @@ protected:
     Node* m_container = nullptr;  // retained, and the view's child
     ScrollViewDelegate* m_delegate = nullptr;
     ScrollViewDirection m_direction = ScrollViewDirection::Both;
-    Point m_scrollDistance;  // the glide's step
+    Point m_scrollDistance;  // the glide's step per frame
     Point m_lastScrollStep;
     int m_touchId = -1;
     bool m_bounceable = true;

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Utf8.h"
 
 std::string PlatformHelper::m_strVersion;
 std::string PlatformHelper::m_strProjectID;
@@ -93,46 +94,15 @@ bool allowedUnit(unsigned u) {
            (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
 }
 
-// Decodes one UTF-8 character at text[pos]; false for a malformed, over-long or surrogate one.
-bool nextCodePoint(const std::string& text, size_t& pos, unsigned& cp) {
-    unsigned char c = static_cast<unsigned char>(text[pos]);
-    int extra;
-    unsigned min;
-    if (c < 0x80) {
-        cp = c;
-        ++pos;
-        return true;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-        extra = 1, cp = c & 0x1F, min = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        extra = 2, cp = c & 0x0F, min = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        extra = 3, cp = c & 0x07, min = 0x10000;
-    } else {
-        return false;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        if (pos + k >= text.size()) return false;
-        unsigned char cc = static_cast<unsigned char>(text[pos + k]);
-        if ((cc & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    pos += extra + 1;
-    return true;
-}
-
 }  // namespace
 
 // A character beyond U+FFFF becomes a surrogate pair in UTF-16, and surrogates lie outside
 // every allowed range, so such a character is unsafe; text that is not UTF-8 is unsafe too.
 bool PlatformHelper::safeContentChect(const std::string& text) {
-    size_t pos = 0;
-    while (pos < text.size()) {
-        unsigned cp = 0;
-        if (!nextCodePoint(text, pos, cp)) return false;
-        if (cp > 0xFFFF || !allowedUnit(cp)) return false;
-    }
+    std::u16string units;
+    if (!engine::Utf8::toUtf16(text, units)) return false;
+    for (char16_t u : units)
+        if (!allowedUnit(u)) return false;
     return true;
 }
 

@@ -223,6 +223,7 @@ bool TableView::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (cell) {
         cell->retain();
         m_touchedCell = cell;
+        m_touchedIdx = idx;
         if (m_tableDelegate) m_tableDelegate->tableCellHighlight(this, cell);
     }
     return true;
@@ -240,8 +241,8 @@ void TableView::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (m_touchedCell && touch && touch->getID() == m_touchId) {
         TableViewCell* cell = m_touchedCell;
         m_touchedCell = nullptr;  // the reference moves to this call
-        bool inside = !isTouchMoved() && cell->getParent() == m_container &&
-                      cell->boundingBox().containsPoint(m_container->convertTouchToNodeSpace(touch));
+        unsigned endIdx = indexFromOffset(m_container->convertTouchToNodeSpace(touch));
+        bool inside = !isTouchMoved() && endIdx == m_touchedIdx && cellAtIndex(endIdx) == cell;
         if (m_tableDelegate) {
             m_tableDelegate->tableCellUnhighlight(this, cell);
             if (inside) m_tableDelegate->tableCellTouched(this, cell);

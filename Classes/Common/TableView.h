@@ -11,8 +11,10 @@ class TableViewCell;
 class TableViewDataSource;
 class TableViewDelegate;
 
-// Cells have the data source's one size (w, h) and anchor (0, 0). Content: vertical (view width,
-// count x h), horizontal (count x w, view height). Cell i sits at
+// Cells have the data source's one size (w, h) and anchor (0, 0): placement, what is in view and
+// touches go by that size and the cell's index, never by the cell node's own content size (a plain
+// TableViewCell::create() is 0 x 0). Content: vertical (view width, count x h), horizontal
+// (count x w, view height). Cell i sits at
 //   vertical, top-down:  y = content height - (i + 1) x h
 //   vertical, bottom-up: y = i x h
 //   horizontal:          x = i x w
@@ -27,9 +29,10 @@ class TableViewDelegate;
 // the cells that left the view and asks for the ones that came into it, in ascending order.
 //
 // Touches: a touch that begins on a cell highlights it; when the view counts the touch as moved
-// the cell is unhighlighted. At the end, while the touch has not moved and ends inside the cell it
-// began on, the delegate hears unhighlight then tableCellTouched, before ScrollViewEX clears its
-// dragged flag (so a handler can still read it).
+// (it turned into a scroll) the cell is unhighlighted. At the end, when the touch has not moved and
+// ends on the index it began on, with the same cell still shown there, the delegate hears
+// unhighlight then tableCellTouched, before ScrollViewEX clears its dragged flag (so a handler can
+// still read it).
 class TableView : public ScrollViewEX {
 public:
     enum class VerticalFillOrder { TopDown, BottomUp };
@@ -91,5 +94,6 @@ protected:
     std::map<unsigned, TableViewCell*> m_cellsUsed;  // retained, by index
     std::vector<TableViewCell*> m_cellsFreed;        // retained, oldest first
     TableViewCell* m_touchedCell = nullptr;          // retained while a touch is on it
+    unsigned m_touchedIdx = 0;                       // the index it was shown at when touched
     bool m_filling = false;
 };

@@ -76,6 +76,7 @@ TEST_F(PlatformHelperTest, SafeContentAllowsOnlyItsRanges) {
         {"e\xCC\x81", true},  {"\xCD\xAE", true},         {"\xCD\xAF", false},        {"Привет", false},
         {"かな", false},      {"한국", false},            {"\xF0\x9F\x98\x80", false}, {"\xFF\xFE", false},
         {"\xC3", false},      {"\xE2\x80\x94", true},     {"\xEF\xBF\xAF", true},     {"\xEF\xBF\xB0", false},
+        {"\xC0\xAF", false},  {"\xED\xA0\x80", false},    {"\xEF\xBF\xBD", false},
     };
     for (const Case& c : cases) EXPECT_EQ(PlatformHelper::safeContentChect(c.text), c.safe) << c.text;
 }

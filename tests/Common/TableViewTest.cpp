@@ -35,7 +35,7 @@ public:
             ++reused;
         } else {
             cell = TableViewCell::create();
-            cell->setContentSize(cellSize);
+            if (sizedCells) cell->setContentSize(cellSize);
         }
         return cell;
     }
@@ -52,6 +52,7 @@ public:
     testsupport::Transcript t;
     Size cellSize = Size(100, 100);
     unsigned count = 10;
+    bool sizedCells = true;  // false: plain 0 x 0 cells, as most screens make them
     int reused = 0;
 };
 
@@ -221,9 +222,10 @@ TEST_F(TableViewTest, AMovedTouchOrAnEndInAnotherCellTouchesNothing) {
     m_list.t.take();
     touches()->injectTouchBegan(1, Point(50, 250));
     touches()->injectTouchMoved(1, Point(50, 262));
-    touches()->injectTouchEnded(1, Point(50, 262));
-    // The crossing move scrolls 12 points (cell 3 comes in), then the highlight goes.
-    EXPECT_EQ(m_list.t.take(), "hl(0) cell(3) scroll unhl(0)");
+    touches()->injectTouchMoved(1, Point(50, 274));
+    touches()->injectTouchEnded(1, Point(50, 274));
+    // The crossing move takes the highlight away; the next one scrolls 12 points (cell 3 comes in).
+    EXPECT_EQ(m_list.t.take(), "hl(0) unhl(0) cell(3) scroll");
     step(120);
     m_list.t.take();
     t->reloadData();
@@ -233,6 +235,41 @@ TEST_F(TableViewTest, AMovedTouchOrAnEndInAnotherCellTouchesNothing) {
     touches()->injectTouchEnded(1, Point(50, 197));
     EXPECT_EQ(m_list.t.take(), "hl(0) unhl(0)");
 }
+
+// Touches go by index: 0 x 0 cells of data-source height 40 in a 200-point view, filled from the
+// top; row 3 spans y 40 to 80 of the view and row 4 y 0 to 40.
+struct CellTouchCase {
+    const char* name;
+    std::vector<Point> path;  // began, moves, ended
+    const char* heard;
+};
+
+class CellTouchTest : public TableViewTest, public ::testing::WithParamInterface<CellTouchCase> {};
+
+TEST_P(CellTouchTest, TheCellIsReportedWhenTheTouchStaysOnItsIndexAndDoesNotScroll) {
+    const CellTouchCase& c = GetParam();
+    m_list.count = 40;
+    m_list.cellSize = Size(100, 40);
+    m_list.sizedCells = false;
+    TableView* t = table(Size(100, 200), engine::ScrollViewDirection::Vertical, TableView::VerticalFillOrder::TopDown);
+    t->reloadData();
+    ASSERT_EQ(t->cellAtIndex(3)->getContentSize(), Size(0, 0));
+    m_list.t.take();
+    touches()->injectTouchBegan(1, c.path.front());
+    for (size_t i = 1; i + 1 < c.path.size(); ++i) touches()->injectTouchMoved(1, c.path[i]);
+    touches()->injectTouchEnded(1, c.path.back());
+    EXPECT_EQ(m_list.t.take(), c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CellTouchTest,
+    ::testing::Values(CellTouchCase{"TapOnRowThree", {Point(50, 60), Point(50, 60)}, "hl(3) unhl(3) touched(3)"},
+                      CellTouchCase{"SmallMoveWithinTheRow", {Point(50, 60), Point(53, 64), Point(53, 64)},
+                                    "hl(3) unhl(3) touched(3)"},
+                      CellTouchCase{"DragThatScrolls", {Point(50, 60), Point(50, 70), Point(50, 90), Point(50, 90)},
+                                    "hl(3) unhl(3) cell(5) scroll"},
+                      CellTouchCase{"EndsOnRowFour", {Point(50, 42), Point(50, 36), Point(50, 36)}, "hl(3) unhl(3)"}),
+    [](const ::testing::TestParamInfo<CellTouchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TableViewTest, CellTouchedSeesTheDraggedFlagBeforeItIsCleared) {
     TableView* t = topDown();

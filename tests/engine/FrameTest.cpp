@@ -76,6 +76,85 @@ TEST_F(FrameTest, CallActionStartedInsideATimerRunsAtTheNextFrame) {
     starter->release();
 }
 
+// Plain objects that note the frame of every call of their timers and update.
+struct FrameNoter : Ref {
+    Transcript* t = nullptr;
+    const int* frame = nullptr;
+    const char* name = "";
+    void tick(float) { t->add(formatString("%s.timer@%d", name, *frame)); }
+    void other(float) { t->add(formatString("%s.other@%d", name, *frame)); }
+    void update(float) { t->add(formatString("%s.update@%d", name, *frame)); }
+};
+
+// The queue runs before the frame's pass, yet what it schedules counts as made in that frame.
+TEST_F(FrameTest, TimersAndUpdatesScheduledByAQueuedCallFirstRunInTheNextFrame) {
+    int frame = 0;
+    FrameNoter* n = new FrameNoter();
+    n->t = &t;
+    n->frame = &frame;
+    n->name = "n";
+    Scheduler* s = Director::getInstance()->getScheduler();
+    frames().setDt(1.0 / 60.0);
+    for (frame = 1; frame <= 4; ++frame) step();
+    MainThreadQueue::getInstance()->post([&] {
+        s->scheduleSelector(schedule_selector(FrameNoter::tick), n, 0.0f, false);
+        s->scheduleSelector(schedule_selector(FrameNoter::other), n, 1.0f / 60.0f, false);
+        s->scheduleUpdateForTarget(n, schedule_selector(FrameNoter::update), 0, false);
+    });
+    for (; frame <= 6; ++frame) step();
+    EXPECT_EQ(t.take(), "n.update@6 n.timer@6 n.other@6");
+    s->unscheduleAllForTarget(n);
+    n->release();
+}
+
+// A timer that a queued call schedules in frame 5 and that is unscheduled later in frame 5 never
+// runs, whoever unschedules it.
+struct QueuedUnscheduleCase {
+    const char* name;
+    const char* by;  // "queue", "update", "timer"
+};
+
+class QueuedUnscheduleTest : public FrameTest, public ::testing::WithParamInterface<QueuedUnscheduleCase> {};
+
+TEST_P(QueuedUnscheduleTest, ATimerScheduledAndUnscheduledInOneFrameNeverRuns) {
+    const std::string by = GetParam().by;
+    int frame = 0;
+    Scheduler* s = Director::getInstance()->getScheduler();
+    FrameNoter* a = new FrameNoter();
+    FrameNoter* b = new FrameNoter();
+    a->t = b->t = &t;
+    a->frame = b->frame = &frame;
+    a->name = "a";
+    b->name = "b";
+    // a comes before b in the timer order, so b's timer runs after a's new one in each pass.
+    s->scheduleSelector(schedule_selector(FrameNoter::other), a, 100.0f, false);
+    s->scheduleSelector(schedule_selector(FrameNoter::other), b, 100.0f, false);
+    for (frame = 1; frame <= 4; ++frame) step();
+    MainThreadQueue::getInstance()->post([&] { s->scheduleSelector(schedule_selector(FrameNoter::tick), a, 0.0f, false); });
+    auto unschedule = [s, a](float) { s->unscheduleSelector(schedule_selector(FrameNoter::tick), a); };
+    if (by == "queue")
+        MainThreadQueue::getInstance()->post([&] { unschedule(0.0f); });
+    else if (by == "update")
+        s->scheduleUpdate(unschedule, b, 0, false);
+    else
+        s->schedule(unschedule, b, "unschedule", 0.0f, 0, 0.0f, false);
+    for (; frame <= 7; ++frame) step();
+    EXPECT_EQ(t.take(), "");
+    EXPECT_FALSE(s->isScheduled(schedule_selector(FrameNoter::tick), a));
+    s->unscheduleAllForTarget(a);
+    s->unscheduleAllForTarget(b);
+    a->release();
+    b->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QueuedUnscheduleTest,
+                         ::testing::Values(QueuedUnscheduleCase{"ByALaterQueuedCall", "queue"},
+                                           QueuedUnscheduleCase{"ByAnUpdateOfTheFrame", "update"},
+                                           QueuedUnscheduleCase{"ByALaterTimerOfTheFrame", "timer"}),
+                         [](const ::testing::TestParamInfo<QueuedUnscheduleCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(FrameTest, AutoreleasedObjectsAreFreedAtFrameEndRetainedOnesKept) {
     auto* a = new Noisy();
     a->t = &t;

@@ -256,6 +256,79 @@ TEST_F(LayoutReaderTest, NestingStopsAtTheFileAndNodeCaps) {
     EXPECT_EQ(depth, LayoutReader::kMaxNodeDepth);
 }
 
+// A root of its own class that binds one member; what it leaves goes to the owner.
+class BindingRoot : public Layer, public MemberAssigner {
+public:
+    ENGINE_CREATE_FUNC(BindingRoot)
+    bool onAssignCCBMemberVariable(Ref* target, const std::string& name, Node*) override {
+        if (target != this || name != "m_pMine") return false;
+        bound += name + " ";
+        return true;
+    }
+    std::string bound;
+};
+
+class BindingRootLoader : public NodeLoader {
+public:
+    ENGINE_CREATE_FUNC(BindingRootLoader)
+    ENGINE_LOADER_NODE(BindingRoot)
+};
+
+// Notes every member it is offered with the target the reader names.
+class OfferedOwner : public Ref, public MemberAssigner {
+public:
+    bool onAssignCCBMemberVariable(Ref* target, const std::string& name, Node*) override {
+        offered += name + (target == this ? "@owner " : dynamic_cast<BindingRoot*>(target) ? "@root " : "@other ");
+        return true;
+    }
+    std::string offered;
+};
+
+TEST_F(LayoutReaderTest, AMemberAimedAtTheRootIsOfferedToTheOwnerWhenTheRootDoesNotBindIt) {
+    NodeLoaderLibrary::getInstance()->registerNodeLoader("BindingRoot", BindingRootLoader::create());
+    LayoutBuilder layout(LayoutNodeBuilder("Layer").customClass("BindingRoot")
+                             .child(LayoutNodeBuilder("Sprite").member("m_pMine", LayoutTarget::DocumentRoot))
+                             .child(LayoutNodeBuilder("Sprite").member("m_pTheirs", LayoutTarget::DocumentRoot))
+                             .child(LayoutNodeBuilder("Sprite").member("m_pOwned", LayoutTarget::Owner)));
+    OfferedOwner* owner = autoreleased(new OfferedOwner());
+    Node* root = LayoutReader::create()->readNodeGraphFromDocument(layout.build(), owner);
+    ASSERT_NE(dynamic_cast<BindingRoot*>(root), nullptr);
+    EXPECT_EQ(static_cast<BindingRoot*>(root)->bound, "m_pMine ");
+    // The owner hears the one the root left, with the root as its target, and its own member.
+    EXPECT_EQ(owner->offered, "m_pTheirs@root m_pOwned@owner ");
+    // Without an owner the root's leftovers stay unbound.
+    Node* alone = LayoutReader::create()->readNodeGraphFromDocument(layout.build());
+    EXPECT_EQ(static_cast<BindingRoot*>(alone)->bound, "m_pMine ");
+}
+
+// The owner's node-loaded hook runs once per file read: for the file's root and for the root of
+// every sub-layout read on the way, each time the file is read.
+TEST_F(LayoutReaderTest, TheOwnerHearsNodeLoadedOncePerFileRead) {
+    writeSubLayout();
+    writeLayout("ccbfiles/twice.ccbi",
+                LayoutBuilder(LayoutNodeBuilder("Node").tag(1)
+                                  .child(LayoutNodeBuilder("CCBFile").tag(3).subLayout("sub"))
+                                  .child(LayoutNodeBuilder("Node").tag(4).child(
+                                      LayoutNodeBuilder("CCBFile").tag(5).subLayout("sub")))));
+    OwnerProbe* owner = OwnerProbe::create(&m_t, "owner");
+    LayoutReader* reader = LayoutReader::create();
+    ASSERT_NE(reader->readNodeGraphFromFile("twice", owner), nullptr);
+    auto loadedOnly = [&] {
+        std::string all = m_t.take(), out;
+        size_t at = 0;
+        while ((at = all.find("owner.loaded(", at)) != std::string::npos) {
+            size_t end = all.find(')', at);
+            out += all.substr(at, end - at + 1) + " ";
+            at = end;
+        }
+        return out;
+    };
+    // A sub-layout root takes its holder's tag after its own read, so both heard it as 20.
+    EXPECT_EQ(loadedOnly(), "owner.loaded(20) owner.loaded(20) owner.loaded(1) ");
+    ASSERT_NE(reader->readNodeGraphFromFile("twice", owner), nullptr);
+    EXPECT_EQ(loadedOnly(), "owner.loaded(20) owner.loaded(20) owner.loaded(1) ") << "and again on the next read";
+}
+
 TEST_F(LayoutReaderTest, ARewrittenFileIsReadAgain) {
     writeLayout("ccbfiles/cell.ccbi", LayoutBuilder(LayoutNodeBuilder("Node").tag(1)));
     EXPECT_EQ(LayoutReader::create()->readNodeGraphFromFile("cell")->getTag(), 1);

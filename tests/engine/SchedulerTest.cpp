@@ -149,6 +149,41 @@ TEST_F(SchedulerTest, TimerScheduledDuringAPassFirstRunsNextFrame) {
     b->release();
 }
 
+// A target whose timers were all unscheduled loses its place in the timer order and goes last when
+// it is scheduled again, between passes or inside one; a target that keeps a timer keeps its place.
+TEST_F(SchedulerTest, ATargetThatLostAllItsTimersGoesLastWhenScheduledAgain) {
+    Transcript t;
+    Ticker* a = new Ticker(&t, "a");
+    Ticker* b = new Ticker(&t, "b");
+    Ticker* c = new Ticker(&t, "c");
+    frames().setDt(0.5);
+    for (Ticker* x : {a, b, c}) sched()->scheduleSelector(schedule_selector(Ticker::tick), x, 0.0f, false);
+    sched()->unscheduleSelector(schedule_selector(Ticker::tick), a);
+    sched()->scheduleSelector(schedule_selector(Ticker::tick), a, 0.0f, false);
+    step(1);
+    EXPECT_EQ(t.take(), "b(0.5) c(0.5) a(0.5)") << "between passes";
+    b->m_onTick = [&](Ticker* self) {
+        sched()->unscheduleSelector(schedule_selector(Ticker::tick), self);
+        sched()->scheduleSelector(schedule_selector(Ticker::other), self, 0.0f, false);
+    };
+    step(1);
+    EXPECT_EQ(t.take(), "b(0.5) c(0.5) a(0.5)") << "b's new timer waits for the next pass";
+    step(1);
+    EXPECT_EQ(t.take(), "c(0.5) a(0.5) b.other(0.5)") << "inside a pass";
+    sched()->scheduleSelector(schedule_selector(Ticker::tick), c, 0.0f, false);
+    c->m_onTick = [&](Ticker* self) {
+        sched()->scheduleSelector(schedule_selector(Ticker::other), self, 0.0f, false);
+        sched()->unscheduleSelector(schedule_selector(Ticker::tick), self);
+    };
+    step(2);
+    EXPECT_EQ(t.take(), "c(0.5) a(0.5) b.other(0.5) c.other(0.5) a(0.5) b.other(0.5)")
+        << "a target that still had a timer when it got the new one keeps its place";
+    for (Ticker* x : {a, b, c}) {
+        sched()->unscheduleAllForTarget(x);
+        x->release();
+    }
+}
+
 TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimersInTargetOrder) {
     Transcript t;
     Ticker* a = new Ticker(&t, "a");

@@ -2,7 +2,9 @@
 // drag, the glide after a flick and the bounce back, clipping and zoom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/ScissorState.h"
@@ -120,14 +122,42 @@ TEST_F(ScrollViewTest, TouchMovedNeedsMoreThanTheThresholdWhileDraggingStartsAtB
     EXPECT_EQ(m_probe.scrolls, 0);
     touches()->injectTouchMoved(1, Point(150, 160));
     EXPECT_TRUE(v->isTouchMoved());
-    EXPECT_EQ(v->getContentOffset(), Point(0, 3)) << "the crossing move scrolls by its own delta";
+    EXPECT_EQ(v->getContentOffset(), Point(0, 0)) << "the crossing move is not applied";
+    EXPECT_EQ(m_probe.scrolls, 0);
     touches()->injectTouchMoved(1, Point(160, 170));
-    EXPECT_EQ(v->getContentOffset(), Point(0, 13)) << "a vertical view moves only in y";
+    EXPECT_EQ(v->getContentOffset(), Point(0, 10)) << "a vertical view moves only in y";
     EXPECT_EQ(v->getLastScrollStep(), Point(0, 10));
     touches()->injectTouchEnded(1, Point(160, 170));
     EXPECT_FALSE(v->isDragging());
     EXPECT_FALSE(v->isTouchMoved());
 }
+
+struct DragCase {
+    const char* name;
+    int moves;
+    float pointsPerMove;
+    float scrolled;
+};
+
+class DragThresholdTest : public ScrollViewTest, public ::testing::WithParamInterface<DragCase> {};
+
+// Moves up to the threshold do not scroll; the first one beyond it marks the touch as moved and is
+// not applied; only the later ones move the content.
+TEST_P(DragThresholdTest, OnlyMovesAfterTheOneBeyondTheThresholdScroll) {
+    const DragCase& c = GetParam();
+    ScrollView* v = view(Size(100, 400));
+    drag(c.moves, 0, c.pointsPerMove, false);
+    EXPECT_EQ(v->getContentOffset(), Point(0, c.scrolled));
+    EXPECT_EQ(v->isTouchMoved(), c.moves * c.pointsPerMove > ScrollView::kMoveThreshold);
+    touches()->injectTouchEnded(1, Point(150, 150 + c.moves * c.pointsPerMove));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DragThresholdTest,
+                         ::testing::Values(DragCase{"SevenOnePointMoves", 7, 1, 0}, DragCase{"EightOnePointMoves", 8, 1, 0},
+                                           DragCase{"TwentyOnePointMoves", 20, 1, 12},
+                                           DragCase{"OneTwentyPointMove", 1, 20, 0},
+                                           DragCase{"ThreeTwentyPointMoves", 3, 20, 40}),
+                         [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollViewTest, TouchOutsideTheViewOrUnderAHiddenParentIsNotTaken) {
     Node* holder = Node::create();
@@ -155,6 +185,8 @@ TEST_F(ScrollViewTest, PublicHandlersWorkWithTheViewsOwnTouchesOff) {
     Touch* t = autoreleased(new Touch(5, Point(150, 150)));
     ASSERT_TRUE(v->ccTouchBegan(t, nullptr));
     t->moveTo(Point(150, 170));
+    v->ccTouchMoved(t, nullptr);  // beyond the threshold: marks the touch as moved
+    t->moveTo(Point(150, 190));
     v->ccTouchMoved(t, nullptr);
     EXPECT_EQ(v->getContentOffset(), Point(0, 20));
     v->ccTouchEnded(t, nullptr);
@@ -165,24 +197,24 @@ TEST_F(ScrollViewTest, FlickGlidesSlowingDownThenStops) {
     ScrollView* v = view(Size(100, 2000));
     v->setContentOffset(Point(0, -1900));
     m_probe.scrolls = 0;
-    drag(3, 0, 20);  // crosses the threshold on the first move: three scrolls of 20
-    EXPECT_EQ(m_probe.scrolls, 3);
-    EXPECT_EQ(v->getContentOffset(), Point(0, -1840));
+    drag(3, 0, 20);  // the first move crosses the threshold: two scrolls of 20
+    EXPECT_EQ(m_probe.scrolls, 2);
+    EXPECT_EQ(v->getContentOffset(), Point(0, -1860));
     EXPECT_TRUE(v->isDecelerating());
     step(200);
     EXPECT_FALSE(v->isDecelerating());
     // 20 x 0.95^n falls under 1 after 59 frames: the glide covers 20 (1 - 0.95^59) / 0.05.
-    EXPECT_EQ(m_probe.scrolls, 3 + 59);
-    EXPECT_NEAR(v->getContentOffset().y, -1840 + 20 * (1 - std::pow(0.95, 59)) / 0.05, 0.05);
+    EXPECT_EQ(m_probe.scrolls, 2 + 59);
+    EXPECT_NEAR(v->getContentOffset().y, -1860 + 20 * (1 - std::pow(0.95, 59)) / 0.05, 0.05);
 }
 
 TEST_F(ScrollViewTest, GlidePastTheEdgeBouncesBackInsideTheBounds) {
     ScrollView* v = view(Size(100, 400));
     v->setContentOffset(Point(0, -290));
     m_probe.scrolls = 0;
-    drag(2, 0, 30);  // -290 -> -230 (the first move crosses the threshold)
-    step(1);         // glide frame: -200
-    step(1);         // -171.5: still inside
+    drag(2, 0, 30);  // -290 -> -260 (the first move only crosses the threshold)
+    step(1);         // glide frame: -230
+    step(1);         // -201.5: still inside
     step(40);
     EXPECT_FALSE(v->isDecelerating());
     EXPECT_FALSE(v->isAnimatingOffset());
@@ -191,9 +223,9 @@ TEST_F(ScrollViewTest, GlidePastTheEdgeBouncesBackInsideTheBounds) {
     ScrollView* w = view(Size(100, 400));
     w->setDelegate(nullptr);
     w->setContentOffset(Point(0, -20));
-    drag(2, 0, 30);  // the second view is on top: -20 -> 40, out of bounds
-    EXPECT_EQ(w->getContentOffset(), Point(0, 40));
-    step(1);  // one glide frame out of bounds stops the glide and starts the bounce
+    drag(2, 0, 30);  // the second view is on top: -20 -> 10, out of bounds
+    EXPECT_EQ(w->getContentOffset(), Point(0, 10));
+    step(1);  // one glide frame out of bounds (40) stops the glide and starts the bounce
     EXPECT_FALSE(w->isDecelerating());
     EXPECT_TRUE(w->isAnimatingOffset());
     step(12);
@@ -206,8 +238,8 @@ TEST_F(ScrollViewTest, GlideAndBounceReportEveryFrameAndUnschedulingStopsTheGlid
     m_probe.scrolls = 0;
     drag(2, 0, 30);
     step(20);
-    // two drag scrolls, one glide frame (out of bounds), ten bounce steps
-    EXPECT_EQ(m_probe.scrolls, 2 + 1 + 10);
+    // one drag scroll, one glide frame (out of bounds), ten bounce steps
+    EXPECT_EQ(m_probe.scrolls, 1 + 1 + 10);
     v->setContentOffset(Point(0, -300));
     drag(2, 0, 30);
     step(2);
@@ -219,11 +251,81 @@ TEST_F(ScrollViewTest, GlideAndBounceReportEveryFrameAndUnschedulingStopsTheGlid
     EXPECT_EQ(m_probe.scrolls, seen);
 }
 
+// The scroll distance: the last step while dragging, decaying by the rate each glide frame, and 0
+// from the did-scroll of the glide's last frame on; the last scroll step keeps the finger's move.
+TEST_F(ScrollViewTest, TheGlidesDistanceDecaysAndReadsZeroAtRest) {
+    ScrollView* v = view(Size(100, 2000));
+    v->setContentOffset(Point(0, -1900));
+    std::vector<float> seen;
+    m_probe.onScroll = [&](ScrollView* sv) { seen.push_back(sv->getScrollDistance().y); };
+    drag(3, 0, 10, false);
+    EXPECT_EQ(v->getScrollDistance(), Point(0, 10)) << "while dragging: the last step";
+    touches()->injectTouchEnded(1, Point(150, 180));
+    seen.clear();
+    step(100);
+    EXPECT_FALSE(v->isDecelerating());
+    // 10 x 0.95^k falls under 1 at k = 45: 45 glide frames, the last one already at rest.
+    ASSERT_EQ(seen.size(), 45u);
+    for (size_t k = 0; k + 1 < seen.size(); ++k)
+        EXPECT_NEAR(seen[k], 10 * std::pow(0.95, k + 1), 1e-3) << "frame " << k;
+    EXPECT_EQ(seen.back(), 0.0f);
+    EXPECT_EQ(v->getScrollDistance(), Point(0, 0));
+    step(10);
+    EXPECT_EQ(v->getScrollDistance(), Point(0, 0)) << "stays 0 at rest";
+    EXPECT_EQ(v->getLastScrollStep(), Point(0, 10)) << "the last finger move";
+    // A glide stopped from outside (a screen unscheduling the view) also reads 0.
+    drag(3, 0, 10);
+    step(2);
+    v->unscheduleAllSelectors();
+    EXPECT_EQ(v->getScrollDistance(), Point(0, 0));
+}
+
+// A delegate that snaps a 3-page view to the nearest page once the glide is over.
+TEST_F(ScrollViewTest, APageSnapWhenTheGlideEndsLandsOnTheNearestPage) {
+    ScrollView* v = view(Size(300, 100), ScrollViewDirection::Horizontal);
+    const float page = 100.0f;
+    int landed = -1;
+    m_probe.onScroll = [&](ScrollView* sv) {
+        if (sv->isDragging() || sv->isAnimatingOffset() || sv->getScrollDistance() != Point::ZERO) return;
+        int target = static_cast<int>(std::lround(-sv->getContentOffset().x / page));
+        target = std::max(0, std::min(2, target));
+        if (sv->getContentOffset().x == -target * page) return;
+        landed = target;
+        sv->setContentOffset(Point(-target * page, 0), true);
+    };
+    drag(4, -8, 0);  // -24, then a glide of 8 (1 - 0.95^41) / 0.05 = 140.5 to x = -164.5
+    step(40);
+    EXPECT_EQ(landed, -1) << "still gliding";
+    step(30);
+    EXPECT_EQ(landed, 2);
+    EXPECT_EQ(v->getContentOffset(), Point(-200, 0));
+    EXPECT_FALSE(v->isDecelerating());
+    EXPECT_FALSE(v->isAnimatingOffset());
+}
+
+// A screen that closes the list when the glide ends: the view outlives its own glide frame.
+TEST_F(ScrollViewTest, AViewRemovedByItsDelegateAtTheEndOfTheGlideIsNotUsedAfterwards) {
+    ScrollView* v = view(Size(100, 400));
+    v->setContentOffset(Point(0, -20));
+    step();  // the frame's pool lets go of the new view: only the scene holds it
+    bool removed = false;
+    m_probe.onScroll = [&](ScrollView* sv) {
+        if (removed || sv->isDragging() || sv->getScrollDistance() != Point::ZERO) return;
+        removed = true;
+        sv->setDelegate(nullptr);
+        sv->removeFromParentAndCleanup(true);  // the scene held the only reference
+    };
+    drag(2, 0, 30);  // -20 -> 10: the first glide frame goes out of bounds and ends the glide
+    step(3);
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(m_scene->getChildrenCount(), 0u);
+}
+
 TEST_F(ScrollViewTest, NotBounceableGlideStopsAtTheBound) {
     ScrollView* v = view(Size(100, 400));
     v->setBounceable(false);
     v->setContentOffset(Point(0, -50));
-    drag(2, 0, 20);  // -50 -> -10
+    drag(3, 0, 20);  // -50 -> -10
     step(1);         // held at 0
     EXPECT_EQ(v->getContentOffset(), Point(0, 0));
     EXPECT_FALSE(v->isDecelerating());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -255,6 +256,45 @@ TEST_F(HttpClientTest, ManyRequestsAreEachAnsweredOnceToSelectorAndFunction) {
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(viaFunction.count("file" + std::to_string(i) + "=body of /file" + std::to_string(i)), 1u);
     EXPECT_EQ(HttpClient::getInstance()->pendingCount(), 0);
+}
+
+// A screen waiting for an answer that nothing else holds: it must die on the main thread, after
+// its answer, whatever the workers do meanwhile.
+struct Waiter : engine::Ref {
+    std::atomic<int>* onMain;
+    std::atomic<int>* offMain;
+    int answers = 0;
+    Waiter(std::atomic<int>* main, std::atomic<int>* other) : onMain(main), offMain(other) {}
+    ~Waiter() override { ++*(MainThreadQueue::isMainThread() ? onMain : offMain); }
+    void onAnswer(engine::Ref*, engine::Ref*) { ++answers; }
+};
+
+TEST_F(HttpClientTest, EveryAnswerTargetIsReleasedOnTheMainThreadWhileItDrainsContinuously) {
+    m_server.setHandler([](const testsupport::HttpRecordedRequest&, HttpAnswer& a) {
+        a = HttpAnswer::ok("x");
+        return true;
+    });
+    constexpr int kRequests = 400;
+    std::atomic<int> onMain{0}, offMain{0};
+    int answered = 0;
+    for (int i = 0; i < kRequests; ++i) {
+        auto* waiter = new Waiter(&onMain, &offMain);
+        HttpRequest* r = request("w" + std::to_string(i));
+        r->setResponseCallback(waiter, httpresponse_selector(Waiter::onAnswer));
+        r->setResponseCallback([&answered](HttpClient*, HttpResponse*) { ++answered; });
+        send(r);
+        waiter->release();  // only the request holds it now
+        MainThreadQueue::getInstance()->drain();
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (HttpClient::getInstance()->pendingCount() > 0 && std::chrono::steady_clock::now() < deadline)
+        MainThreadQueue::getInstance()->drain();
+    // The last answers' references may still be on their way out of the workers.
+    ASSERT_TRUE(HttpClient::getInstance()->waitForTransfers(10.0));
+    MainThreadQueue::getInstance()->drain();
+    EXPECT_EQ(answered, kRequests);
+    EXPECT_EQ(onMain.load(), kRequests);
+    EXPECT_EQ(offMain.load(), 0);
 }
 
 TEST_F(HttpClientTest, ShutdownBreaksTransfersOffAndDropsTheirAnswers) {
