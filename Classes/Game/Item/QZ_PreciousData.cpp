@@ -259,7 +259,8 @@ void QZ_PreciousData::cs_gemstone_down(uint64_t gemUid) {
     ItemWire::send(r);
 }
 
-// uint16 5, 5 x uint64 gem uid.
+// uint16 5, 5 x uint64 gem uid. The message always carries five: with fewer gems nothing is sent
+// (and no wait mask shown), since the count cannot be written without reading past the list.
 void QZ_PreciousData::cs_gemstone_compose(const std::vector<uint64_t>& gemUids) {
     constexpr size_t kGroup = 5;
     if (gemUids.size() < kGroup) {

@@ -150,7 +150,8 @@ uint16_t QZ_RuneData::getExpByRank(uint8_t rank, uint8_t star) const {
 }
 
 // The rank i with list[i] <= exp < list[i + 1]; at or beyond the last threshold the top rank 9.
-// Below the first threshold (or without thresholds) a rune has rank 0.
+// Below the first threshold a rune has rank 0, and so without thresholds (an empty or missing
+// table): no rank was reached, so no rune reads as fully ranked.
 uint8_t QZ_RuneData::getRankByExp(uint16_t exp, uint8_t star) const {
     const std::vector<uint16_t>& list = expList(star);
     if (list.empty() || exp < list.front()) return 0;
