@@ -363,4 +363,35 @@ TEST_F(FightActionTest, ActionTableReadsTemplatesAndSkipsIdsOutsideTheKey) {
     EXPECT_EQ(a->specialEffect->sound, "sp.mp3");
 }
 
+// The table names its attributes: a row that lists them in another order reads the same, and a
+// missing one keeps its default.
+TEST_F(FightActionTest, ActionTableReadsAttributesByNameInAnyOrder) {
+    QZ_ActionData* data = QZ_ActionData::getInstance();
+    data->initActionsFromMemory(R"(<actions>
+<action moveTime="0.25" actionID="9" actionType="3" actionTime="0.5" actionName="a">
+<effect flipType="1" sound="s1" effectType="4" effectStartTime="0.1" effectTime="0.2" effectName="e1"/>
+<speffect sound="sp.mp3" ccbirate="30" effectTime="0.6" effectName="sp"/>
+</action>
+</actions>)");
+    const QZ_Action* a = data->getActionByID(9);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->actionName, "a");
+    EXPECT_EQ(a->actionFlipName, "");
+    EXPECT_FLOAT_EQ(a->actionTime, 0.5f);
+    EXPECT_EQ(a->actionType, 3);
+    EXPECT_FLOAT_EQ(a->moveTime, 0.25f);
+    ASSERT_NE(a->effects, nullptr);
+    EXPECT_EQ(a->effects->effectName, "e1");
+    EXPECT_FLOAT_EQ(a->effects->effectTime, 0.2f);
+    EXPECT_FLOAT_EQ(a->effects->effectStartTime, 0.1f);
+    EXPECT_EQ(a->effects->effectType, 4);
+    EXPECT_EQ(a->effects->sound, "s1");
+    EXPECT_EQ(a->effects->flipType, 1);
+    ASSERT_NE(a->specialEffect, nullptr);
+    EXPECT_EQ(a->specialEffect->effectName, "sp");
+    EXPECT_FLOAT_EQ(a->specialEffect->effectTime, 0.6f);
+    EXPECT_EQ(a->specialEffect->ccbirate, 30);
+    EXPECT_EQ(a->specialEffect->sound, "sp.mp3");
+}
+
 }  // namespace
