@@ -1,7 +1,10 @@
 // The line-up's replies cut at every byte of their first record: what was read is stored, what was
 // not keeps its value (a fresh summary keeps its zeros), and no field takes a cut field's bytes.
+#include <memory>
+
 #include "Common/SerBuffer.h"
 #include "Game/Team/QZ_DataTeamCompare.h"
+#include "Game/Team/QZ_TeamCompareDetail.h"
 #include "TeamFixture.h"
 #include "support/ReplyCuts.h"
 
@@ -103,6 +106,36 @@ TEST_F(TeamReplyCutsTest, SummaryKeepsZerosForWhatItDidNotCarry) {
         }};
     EXPECT_EQ(testsupport::checkReplyCuts(c), "");
     if (last) last->release();
+}
+
+// The detail 10443 is read into a fresh record too: the values after a cut stay 0 or empty.
+TEST_F(TeamReplyCutsTest, DetailKeepsZerosForWhatItDidNotCarry) {
+    std::unique_ptr<QZ_TeamCompareDetail> last;
+    auto field = [&last](const char* name, std::function<void(testsupport::WireFrame&)> write,
+                         std::function<std::string(const QZ_TeamCompareDetail&)> get, std::string now, std::string zero) {
+        return CutField{name, std::move(write), nullptr, [&last, get] { return get(*last); }, std::move(zero), std::move(now)};
+    };
+    auto empty = [](const char* name) { return testsupport::passive(name, [](testsupport::WireFrame& f) { f.u16(0); }); };
+    testsupport::ReplyCutCase c{
+        "10443",
+        {field("role id", [](testsupport::WireFrame& f) { f.u32(0x80000005u); },
+               [](const QZ_TeamCompareDetail& d) { return show(d.roleID); }, show(0x80000005u), "0"),
+         field("name", [](testsupport::WireFrame& f) { f.str("Cao"); },
+               [](const QZ_TeamCompareDetail& d) { return show(d.name); }, show("Cao"), show("")),
+         testsupport::passive("unused 16", [](testsupport::WireFrame& f) { f.u16(1); }),
+         testsupport::passive("unused 64", [](testsupport::WireFrame& f) { f.u64(2); }),
+         empty("generals"), empty("items"), empty("placements"),
+         field("value A", [](testsupport::WireFrame& f) { f.u16(0x0102); },
+               [](const QZ_TeamCompareDetail& d) { return show(d.valueA); }, show(0x0102), "0"),
+         field("value B", [](testsupport::WireFrame& f) { f.u16(0x0304); },
+               [](const QZ_TeamCompareDetail& d) { return show(d.valueB); }, show(0x0304), "0"),
+         empty("lieutenants")},
+        [&last](const std::vector<uint8_t>& body) {
+            SerBuffer b = testsupport::bufferOf(body);
+            last = std::make_unique<QZ_TeamCompareDetail>();
+            last->read(&b);
+        }};
+    EXPECT_EQ(testsupport::checkReplyCuts(c), "");
 }
 
 }  // namespace
