@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Common/ReplyReader.h"
+#include "Game/Fight/FightRewardReader.h"
 #include "Game/Fight/QZ_ActionData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "engine/Log.h"
@@ -13,9 +14,6 @@ namespace {
 constexpr uint32_t kFighterBytes = 8 + 2 + 1 + 8 + 8 + 4 + 1;
 constexpr uint32_t kActionBytes = 1 + 1 + 2 + 1 + 8 + 1 + 1;
 constexpr uint32_t kArenaActionBytes = 1 + 1 + 1 + 1 + 2 + 1 + 8 + 1 + 2;
-constexpr uint32_t kGerExpBytes = 1 + 4 + 1;
-constexpr uint32_t kRewardItemBytes = 2 + 1 + 1 + 2;
-constexpr uint32_t kRewardGerBytes = 2 + 2 + 2;
 // Longest boss mask kept.
 constexpr size_t kMaxBossMask = 7;
 
@@ -194,46 +192,7 @@ p_reward* QZ_NetStructFight::sc_fight_reward(ReplyReader& r) {
     p_reward* reward = new p_reward();
     uint16_t blocks = 0;
     if (!r.read(blocks) || blocks == 0) return reward;
-    r.read(reward->coin);
-    r.read(reward->roleExp);
-    uint16_t count = 0;
-    r.read(count);
-    p_ger_add_exp** expTail = &reward->gerExpList;
-    for (auto each = r.entries(count, kGerExpBytes); each.next();) {
-        p_ger_add_exp* e = new p_ger_add_exp();
-        r.read(e->gerPos);
-        r.read(e->addExp);
-        r.read(e->levelUp);
-        *expTail = e;
-        expTail = &e->next;
-    }
-    r.read(reward->thirdAmount);
-    p_reward_unit** tail = &reward->rewardList;
-    count = 0;
-    r.read(count);
-    for (auto each = r.entries(count, kRewardItemBytes); each.next();) {
-        p_reward_unit* u = new p_reward_unit();
-        uint8_t level = 0, rank = 0;
-        r.read(u->typeID);
-        r.read(level);
-        r.read(rank);
-        r.read(u->num);
-        u->level = level;
-        u->rank = rank;
-        *tail = u;
-        tail = &u->next;
-    }
-    count = 0;
-    r.read(count);
-    for (auto each = r.entries(count, kRewardGerBytes); each.next();) {
-        p_reward_unit* u = new p_reward_unit();
-        r.read(u->rank);
-        r.read(u->level);
-        r.read(u->typeID);
-        u->num = -1;
-        *tail = u;
-        tail = &u->next;
-    }
+    FightRewardReader::read(r, reward);
     return reward;
 }
 

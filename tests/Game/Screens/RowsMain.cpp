@@ -61,7 +61,7 @@ QZ_SCREEN_ROWS(main) = {
         "onGer6Click: +QZ_LayerGerCommand, -QZ_LayerMain\n"
         "onBattleClicked: +QZ_LayerMainCampaign, -QZ_LayerMain\n"
         "onContactClicked: +QZ_LayerMainCampaign, -QZ_LayerMain\n"
-        "onHuLaoClicked: +QZ_LayerMainCampaign, -QZ_LayerMain\n"
+        "onHuLaoClicked: +QZ_LayerMainCampaign, -QZ_LayerMain, send 11201\n"
         "onPVPRankClicked: +QZ_LayerPVP, -QZ_LayerMain\n"
         "onPVPTreasureClicked: +QZ_LayerPVP, -QZ_LayerMain\n"
         "onPVPKingClicked: +QZ_LayerPVP, -QZ_LayerMain\n"
