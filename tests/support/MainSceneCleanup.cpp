@@ -23,6 +23,7 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/Dungeon/QZ_TerraceData.h"
+#include "Game/General/EvolutionManager.h"
 #include "Game/General/QZ_DestinyManager.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_StarGerManager.h"
@@ -62,6 +63,7 @@ void destroyMainSceneSingletons() {
     QZ_StarGerManager::destroyInstance();
     QZ_GerManager::destroyInstance();
     QZ_DestinyManager::purgeData();
+    EvolutionManager::destoryInstance();
     QZ_DescriptionCommonTable::destroyInstance();
     QZ_SDKFactory::destroyInstance();
     QZ_MajestyData::destroyInstance();
