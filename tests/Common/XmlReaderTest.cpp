@@ -65,6 +65,14 @@ TEST_F(XmlReaderTest, AnotherKeySettingMakesEveryTwinFailLoudlyOnce) {
     engine::SettingsStore::destroyInstance(false);
 }
 
+// The test of a twin's start reads past white space longer than one read.
+TEST_F(XmlReaderTest, TwinStartingWithLongWhiteSpaceStillReads) {
+    testsupport::writeTwinOnly(res, "xml/s.xml", std::string(1500, ' ') + "\n<r from=\"spaced\"/>");
+    EXPECT_EQ(rootName(QZ_XmlReader::load("xml/s.xml")), "spaced");
+    testsupport::writeTwinOnly(res, "xml/w.xml", std::string(1500, '\n'));
+    EXPECT_EQ(QZ_XmlReader::readXml("xml/w.xml"), nullptr);
+}
+
 TEST_F(XmlReaderTest, NameWithoutDotIsReadAsItsPlainFile) {
     res.write("xml/table", "<r from=\"nodot\"/>");
     EXPECT_EQ(rootName(QZ_XmlReader::load("xml/table")), "nodot");
@@ -92,6 +100,54 @@ TEST_F(XmlReaderTest, BrokenTableIsRecoveredAsFarAsItGoes) {
     int rows = 0;
     for (xmlNode* row : QZ_XmlElements(QZ_XmlReader::root(doc), "Item")) rows += QZ_XmlAttrCursor::hasAttributes(row);
     EXPECT_GE(rows, 2);
+}
+
+// A table far larger than any one read of the parser (and than a file read's first chunk), plain
+// and as a twin: every row arrives, in order, the last one whole.
+TEST_F(XmlReaderTest, TableLargerThanTheFirstBufferIsReadWhole) {
+    std::string xml = "<r>";
+    const int kRows = 40000;
+    for (int i = 0; i < kRows; ++i) xml += "<Item Id=\"" + std::to_string(i) + "\" Name=\"\xE8\xB5\xB5\xE4\xBA\x91 row\"/>";
+    xml += "</r>";
+    ASSERT_GT(xml.size(), 1000000u);
+    res.write("xml/big.xml", xml);
+    testsupport::writeTwinOnly(res, "xml/bigtwin.xml", xml);
+    std::string bytes;
+    ASSERT_TRUE(engine::FileUtils::getInstance()->getContents("xml/big.xml", bytes));
+    EXPECT_EQ(bytes, xml);
+    for (const char* name : {"xml/big.xml", "xml/bigtwin.xml"}) {
+        QZ_XmlDoc doc = QZ_XmlReader::load(name);
+        ASSERT_TRUE(doc) << name;
+        int rows = 0, last = -1;
+        bool ordered = true;
+        for (xmlNode* row : QZ_XmlElements(QZ_XmlReader::root(doc), "Item")) {
+            int id = -1;
+            std::string text;
+            QZ_XmlAttrCursor c(row);
+            c.take("Id", id);
+            c.take("Name", text);
+            ordered = ordered && id == last + 1 && text == "\xE8\xB5\xB5\xE4\xBA\x91 row";
+            last = id;
+            ++rows;
+        }
+        EXPECT_EQ(rows, kRows) << name;
+        EXPECT_TRUE(ordered) << name;
+    }
+}
+
+TEST_F(XmlReaderTest, FileReadsGiveTheExactBytesOrFalse) {
+    std::string bytes = "stale";
+    EXPECT_FALSE(engine::FileUtils::getInstance()->getContents("xml/none.xml", bytes));
+    EXPECT_EQ(bytes, "");
+    res.write("xml/empty.xml", "");
+    EXPECT_TRUE(engine::FileUtils::getInstance()->getContents("xml/empty.xml", bytes));
+    EXPECT_EQ(bytes, "");
+    std::string binary;
+    for (int i = 0; i < 70000; ++i) binary += static_cast<char>(i * 7);
+    res.write("bin/data", binary);
+    EXPECT_TRUE(engine::FileUtils::getInstance()->getContents("bin/data", bytes));
+    EXPECT_EQ(bytes, binary);
+    EXPECT_FALSE(engine::FileUtils::getInstance()->getContents(res.path() + "bin", bytes));  // a folder
 }
 
 TEST(XmlElementsTest, WalksChildElementsOfOneNameInDocumentOrder) {
