@@ -33,14 +33,14 @@ public:
     void onServerMsgRecv(engine::Node* node, void* response);
 
     void onCloseClick(engine::Ref* sender);
-    void onQunAttackClick(engine::Ref* sender) { onShowScienceUp(1001); }
-    void onShuAttackClick(engine::Ref* sender) { onShowScienceUp(1003); }
-    void onWeiAttackClick(engine::Ref* sender) { onShowScienceUp(1005); }
-    void onWuAttackClick(engine::Ref* sender) { onShowScienceUp(1007); }
-    void onQunHpClick(engine::Ref* sender) { onShowScienceUp(1002); }
-    void onShuHpClick(engine::Ref* sender) { onShowScienceUp(1004); }
-    void onWeiHpClick(engine::Ref* sender) { onShowScienceUp(1006); }
-    void onWuHpClick(engine::Ref* sender) { onShowScienceUp(1008); }
+    void onQunAttackClick(engine::Ref*) { onShowScienceUp(1001); }
+    void onShuAttackClick(engine::Ref*) { onShowScienceUp(1003); }
+    void onWeiAttackClick(engine::Ref*) { onShowScienceUp(1005); }
+    void onWuAttackClick(engine::Ref*) { onShowScienceUp(1007); }
+    void onQunHpClick(engine::Ref*) { onShowScienceUp(1002); }
+    void onShuHpClick(engine::Ref*) { onShowScienceUp(1004); }
+    void onWeiHpClick(engine::Ref*) { onShowScienceUp(1006); }
+    void onWuHpClick(engine::Ref*) { onShowScienceUp(1008); }
 
 private:
     // By science id - 1001: level and percent labels.
