@@ -117,14 +117,14 @@ def shipyard():
 
 
 def ship_panels():
-    children = [group("cellSize", 0, 0, 600, 210)]
+    children = [group("cellSize", 0, 0, 300, 210)]
     for n in range(1, 7):
-        x = 50 + 100 * (n - 1)
+        x = 25 + 50 * (n - 1)
         children += [text("m_pShipBuild%d" % n, x, 180, "", 10), text("m_pShipExp%d" % n, x, 160, "", 10),
                      text("m_pShipSpeed%d" % n, x, 140, "", 10), text("m_pShipHealth%d" % n, x, 120, "", 10),
                      text("m_pShipAttack%d" % n, x, 100, "", 10),
-                     control("onBuildClick%d" % n, x, 40, "建造", member="m_pButton%d" % n, w=70, h=28)]
-    return {"nodeGraph": node("Node", "", [sized(600, 210)], children), "sequences": []}
+                     control("onBuildClick%d" % n, x, 40, "建造", member="m_pButton%d" % n, w=44, h=28)]
+    return {"nodeGraph": node("Node", "", [sized(300, 210)], children), "sequences": []}
 
 
 def daily():
