@@ -55,7 +55,7 @@ bool QZ_LayerUnionWar::init() {
     QZ_LayoutFile::readInto(this, kLayout, this);
     if (GuildScreenKit::now() < war()->getRandomEndTime())
         schedule(schedule_selector(QZ_LayerUnionWar::tickToResult), kTickSeconds);
-    onResetWnd();
+    dirty();  // the first redraw, once on the scene, may already leave for another phase
     return true;
 }
 

@@ -80,7 +80,7 @@ bool QZ_LayerUnionWarMain::init() {
         setText(names[k], sides[k]->getUnionName());
         setText(stars[k], QZ_Format::fill("%d", sides[k]->getStar()));
     }
-    onResetWnd();
+    dirty();  // the first redraw, once on the scene, may already leave for another phase
     return true;
 }
 
