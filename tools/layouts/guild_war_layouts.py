@@ -100,7 +100,8 @@ def fighter_detail():
         text("m_pRoleName", 160, 440, "", 14),
         group("m_pScroller", 10, 110, 300, 300),
         group("m_pNode", 0, 0, children=[menu([item("onBattleClick", 160, 70, 100, 36)])]),
-        menu([item("onCloseClick", 290, 455, 50, 30)]),
+        # Below the role header: back from a fight the header's buttons take touches first.
+        menu([item("onCloseClick", 275, 70, 50, 30)]),
     ])
 
 

@@ -184,6 +184,18 @@ class GuildServicesTest(FeatureCase):
         number, r = self.client.recv()
         self.assertEqual((number, r.u16(), r.string()), (16409, 3, "张飞"))
 
+    def test_the_reset_puts_the_features_back_for_a_kept_player(self):
+        self.assertEqual(self.ask(14204, struct.pack(">H", 1001))[1].u8(), 1)
+        self.assertEqual(self.ask(13259, struct.pack(">Q", 900001))[1].u8(), 1)
+        self.client.recv()
+        self.assertEqual(self.post(guild_services.reset_features)[0], 200)
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u32()), (10111, 1000))
+        self.assertEqual(self.ask(13266)[1].u64(), 50000)
+        number, r = self.ask(14204, struct.pack(">H", 1001))
+        self.assertEqual((r.u8(), r.u16(), r.u16()), (1, 1001, 2), "the science from its sample level again")
+        self.assertEqual(self.ask(13259, struct.pack(">Q", 900001))[1].u8(), 1, "nobody applied any more")
+
 
 if __name__ == "__main__":
     unittest.main()

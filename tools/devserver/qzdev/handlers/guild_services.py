@@ -18,7 +18,13 @@ sciences, the wallet, the shop's offer and bought counts, the storage and the sh
 
 Control routes (every connected client):
   POST /dev/guild/shiplog?name=N&ship=S        pushes 16409: u16 n log lines (str, u16 ship, u16).
+  POST /dev/guild/features/reset               the war, the bosses, the sciences, the shop, the
+                                               storage (one entry nobody applied for) and the ships
+                                               back to the sample's, the wallet to 50000 and the
+                                               role's gold to 1000 (pushed as 10111), so a kept
+                                               player plays the features again.
 """
+import copy
 import os
 import time
 import xml.etree.ElementTree as ET
@@ -26,7 +32,7 @@ import xml.etree.ElementTree as ET
 from ..log import log
 from ..registry import on, route
 from ..wire import Writer
-from .guild import GUILD_SHOP, _number, _sessions, _text, guild_state
+from .guild import GUILD_SHOP, SAMPLE, _number, _sessions, _text, guild_state
 from .role import role_state
 
 RESOURCES = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "..", "resources"))
@@ -198,3 +204,19 @@ def push_ship_log(request):
         s.save_player()
         s.push(16409, _ship_log(store))
     return _text(200, "pushed 16409")
+
+
+@route("POST", "/dev/guild/features/reset")
+def reset_features(request):
+    for s in _sessions(request):
+        store = guild_state(s)
+        for key in ("war", "bosses", "boss_damage", "shop"):
+            store.pop(key, None)
+        for key in ("sciences", "ships", "ship_log", "shop_bought"):
+            store[key] = copy.deepcopy(SAMPLE[key])
+        store["storage"] = {"level": 1, "max": 20, "entries": [[900001, 30002, 1, 1, []]]}
+        store["guild"]["wallet"] = 50000
+        role_state(s)["gold"] = 1000
+        s.save_player()
+        s.push(10111, Writer().u32(1000))
+    return _text(200, "guild features reset")
