@@ -18,6 +18,8 @@
 #include "Game/Guild/QZ_UnionBossData.h"
 #include "Game/Guild/UnionBossKit.h"
 #include "Game/UI/QZ_LayoutFile.h"
+#include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_MessageBox2.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
@@ -32,6 +34,9 @@ constexpr uint16_t kRegistered[] = {UnionBossMsg::kBaseInfoReply, UnionBossMsg::
                                     UnionBossMsg::kMemberAttack, UnionBossMsg::kBossDead};
 constexpr uint8_t kOut = 3;
 constexpr float kWait = 15;
+// The screen's own kill box takes the message service's box tag and z-order.
+constexpr int kKillBoxTag = QZ_Message::kTagBox;
+constexpr int kKillBoxZOrder = QZ_Message::kZOrder;
 QZ_UnionBossData* bosses() { return QZ_UnionBossData::getInstance(); }
 const QZ_UnionBossInfoUnit* current() { return bosses()->GetUnionBossInfo(bosses()->getCurBossPos()); }
 // A random point along a side, 0 for a side under one point.
@@ -240,10 +245,17 @@ void QZ_LayerUnionBossBattle::readMemberAttack(SerBuffer* buffer) {
     playBeAttack();
 }
 
-// 14318: u8 position, u8 kind: the kill box for that position's boss.
+// 14318: u8 position, u8 kind: the kill box for that position's boss, the screen's own (it
+// replaces the one shown before).
 void QZ_LayerUnionBossBattle::readKill(SerBuffer* buffer) {
     ReplyReader r(buffer);
     uint8_t pos = 0, kind = 0;
     r.u8(pos);
-    if (r.u8(kind)) UnionBossKit::showKillBox(pos, kind);
+    if (!r.u8(kind) || (kind != 1 && kind != 2)) return;
+    if (engine::Node* old = getChildByTag(kKillBoxTag)) old->removeFromParentAndCleanup(true);
+    QZ_MessageBox2* box = QZ_MessageBox2::create();
+    if (!box) return;
+    addChild(box, kKillBoxZOrder, kKillBoxTag);
+    box->set("", UnionBossKit::killText(pos, kind).c_str(), GuildPrompts::text("10000014").c_str(), nullptr, nullptr,
+             nullptr, nullptr);
 }

@@ -15,10 +15,14 @@ std::string bossName(int pos, const char* fallback) {
     return t ? t->getGerName() : fallback;
 }
 
+std::string killText(int pos, uint8_t kind) {
+    if (kind != 1 && kind != 2) return "";
+    return QZ_Format::fillKey(kind == 1 ? "80000062" : "80000063", bossName(pos, "").c_str());
+}
+
 void showKillBox(int pos, uint8_t kind) {
     if (kind != 1 && kind != 2) return;
-    std::string text = QZ_Format::fillKey(kind == 1 ? "80000062" : "80000063", bossName(pos, "").c_str());
-    QZ_Message::sharedQZ_Message()->showMessage("", text.c_str(), GuildPrompts::text("10000014").c_str());
+    QZ_Message::sharedQZ_Message()->showMessage("", killText(pos, kind).c_str(), GuildPrompts::text("10000014").c_str());
 }
 
 }  // namespace UnionBossKit

@@ -11,10 +11,12 @@
 #include "Game/Guild/QZ_LayerDailyGuildItem.h"
 #include "Game/Guild/QZ_LayerGuildDailyReward.h"
 #include "Game/Guild/QZ_LayerShipyard.h"
+#include "Game/Guild/QZ_LayerUnionBoss.h"
 #include "Game/Guild/QZ_LayerUnionSecretShop.h"
 #include "Game/Guild/QZ_LayerUnionStorage.h"
 #include "Game/Guild/QZ_LayerUnionStorageReqestList.h"
 #include "Game/Guild/QZ_NodeUnionStorage.h"
+#include "Game/Guild/QZ_NodeUnionStorageRequest.h"
 #include "Game/Guild/QZ_UnionScienceData.h"
 #include "Game/Guild/QZ_UnionStorageData.h"
 #include "Game/Item/RewardTemplete.h"
@@ -24,6 +26,7 @@
 #include "GuildScreenFixture.h"
 #include "engine/Array.h"
 #include "support/Prompts.h"
+#include "support/WireHarness.h"
 
 namespace guildtest {
 namespace {
@@ -269,6 +272,45 @@ TEST_F(StorageTest, RedrawsKeepOneIconAndAGoneEntryClosesTheList) {
     deliver();
     step();
     EXPECT_EQ(find<QZ_LayerUnionStorageReqestList>(), nullptr);
+}
+
+TEST_F(StorageTest, GivingAsksFirstThenSendsTheEntryAndTheRole) {
+    testsupport::seedStorage({{5000, 30001, 1, 1, {20002}}});
+    QZ_NodeUnionStorageRequest* row =
+        QZ_NodeUnionStorageRequest::create(QZ_UnionStorageData::getInstance()->getUnionStorageTemplete(0), 20002);
+    ASSERT_NE(row, nullptr);
+    host()->addChild(row);
+    wire().clearSent();
+    row->onGiveClicked(nullptr);
+    step();
+    QZ_MessageBox2* box = testsupport::confirmBoxOn(scene());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(sentNumbers().empty()) << "nothing before the confirmation";
+    testsupport::pressBoxFirst(box);
+    ASSERT_EQ(sentNumbers(), std::vector<uint16_t>{UnionStorageMsg::kAssign});
+    testsupport::WireFields f = wire().sent()[0].fields();
+    EXPECT_EQ(f.u64(), 5000u);
+    EXPECT_EQ(f.u32(), 20002u);
+}
+
+TEST_F(StorageTest, TheBossEntryTakesTheStoragesPlaceOnlyWhenTheBossesCame) {
+    for (uint8_t result : {1, 2}) {
+        testsupport::seedStorage(entries(1));
+        QZ_LayerUnionStorage* s = open(QZ_LayerUnionStorage::create());
+        clearPrompts();
+        wire().clearSent();
+        s->onUnionFightClicked(nullptr, 0);
+        EXPECT_EQ(sentNumbers(), std::vector<uint16_t>{UnionBossMsg::kBaseInfo});
+        wire().reply(UnionBossMsg::kBaseInfoReply).u8(result).u16(0).push();
+        deliver();
+        step();
+        EXPECT_EQ(find<QZ_LayerUnionBoss>() != nullptr, result == 1) << int(result);
+        EXPECT_EQ(find<QZ_LayerUnionStorage>() == nullptr, result == 1) << int(result);
+        EXPECT_EQ(testsupport::promptedLine("toast(30000323)"), result != 1) << int(result);
+        if (auto* boss = find<QZ_LayerUnionBoss>()) boss->popLayer(false);
+        if (auto* left = find<QZ_LayerUnionStorage>()) left->popLayer(false);
+        step();
+    }
 }
 
 TEST(StorageTextTest, ADescriptionShowsWhatFollowsItsLastReturn) {

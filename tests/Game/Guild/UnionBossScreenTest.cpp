@@ -14,6 +14,7 @@
 #include "Game/Guild/QZ_NodeUnionBossDrop.h"
 #include "Game/Guild/QZ_UnionBossData.h"
 #include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_MessageBox2.h"
 #include "engine/MenuItem.h"
 #include "GuildFeatureHelpers.h"
 #include "GuildScreenFixture.h"
@@ -166,6 +167,30 @@ TEST_F(UnionBossBattleTest, AnAttackReplyWithoutAFightStillAsksAgain) {
         EXPECT_EQ(sentNumbers(), std::vector<uint16_t>{14301}) << n;
         EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), before) << n;
     }
+}
+
+TEST_F(UnionBossBattleTest, AKillShowsTheScreensOwnBoxReplacingTheOneBefore) {
+    QZ_LayerUnionBossBattle* b = battle();
+    auto boxes = [b] {
+        std::vector<QZ_MessageBox2*> out;
+        for (engine::Ref* c : *b->getChildren())
+            if (auto* box = dynamic_cast<QZ_MessageBox2*>(c)) out.push_back(box);
+        return out;
+    };
+    wire().push(UnionBossMsg::kBossDead).u8(1).u8(1).push();
+    deliver();
+    wire().push(UnionBossMsg::kBossDead).u8(1).u8(2).push();
+    deliver();
+    wire().push(UnionBossMsg::kBossDead).u8(1).u8(3).push();
+    deliver();
+    step();
+    std::vector<QZ_MessageBox2*> shownBoxes = boxes();
+    ASSERT_EQ(shownBoxes.size(), 1u) << "the second kill replaced the first, kind 3 shows nothing";
+    EXPECT_EQ(shownBoxes[0]->getTag(), QZ_Message::kTagBox);
+    EXPECT_EQ(shownBoxes[0]->getZOrder(), QZ_Message::kZOrder);
+    EXPECT_EQ(shownBoxes[0]->getText(), "80000063");
+    EXPECT_EQ(shownBoxes[0]->getButton1(), "10000014");
+    EXPECT_FALSE(shownBoxes[0]->hasTwoButtons());
 }
 
 TEST_F(UnionBossBattleTest, LookOnlyHidesTheAttack) {
