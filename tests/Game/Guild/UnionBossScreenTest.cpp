@@ -209,7 +209,7 @@ TEST_F(UnionBossBattleTest, ADamageNumberInAZoneOfNoSizeSitsAtItsOrigin) {
     auto* number = dynamic_cast<QZ_NodeHulaoDamage*>(b->getDamageZone()->getChildren()->objectAtIndex(0));
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->getPosition(), engine::Point(0, 0));
-    EXPECT_EQ(number->getDamage(), 1234u);
+    EXPECT_EQ(textOf(number, "m_pAttackName"), "GuanYu");
     wire().push(UnionBossMsg::kMemberAttack).str("GuanYu").u64(1).u8(2).push();
     deliver();
     EXPECT_EQ(b->getDamageZone()->getChildrenCount(), 1u) << "another boss's attack adds nothing";

@@ -118,7 +118,9 @@ TEST_F(UnionWarTest, SignUpRepliesShowTheirComputedTexts) {
         wire().reply(UnionWarMsg::kSignReply).u8(result).push();
         deliver();
         EXPECT_TRUE(testsupport::promptedLine(line)) << int(result) << "\n" << prompts();
-        if (result == 4) EXPECT_TRUE(war()->getIsSign());
+        if (result == 4) {
+            EXPECT_TRUE(war()->getIsSign());
+        }
         if (auto* w = find<QZ_LayerUnionWar>()) w->popLayer(false);
         step();
     }
