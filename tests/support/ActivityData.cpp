@@ -7,6 +7,8 @@
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Shop/QZ_ShopManager.h"
+#include "Game/Shop/ShopIds.h"
 #include "engine/FileUtils.h"
 
 namespace testsupport {
@@ -66,6 +68,21 @@ void giveTasks(const std::vector<std::pair<uint16_t, int16_t>>& records) {
     f.u16(static_cast<uint16_t>(records.size()));
     for (const auto& r : records) f.u16(r.first).u16(static_cast<uint16_t>(r.second));
     deliver(QZ_TaskManager::getInstance(), f);
+}
+
+void giveShopGoods(const std::vector<GoodsRow>& rows) {
+    std::string xml = "<root>";
+    for (const GoodsRow& r : rows) {
+        xml += "<GoodsItem GoodsID=\"" + std::to_string(r.id) + "\" BuyNum=\"" + std::to_string(r.limit) +
+               "\" MoneyType=\"" + std::to_string(r.coinType) + "\" Price=\"" + std::to_string(r.price) + "\">";
+        if (r.rewardValue)
+            xml += "<reward RewardType=\"" + std::to_string(r.rewardType) + "\" RewardValue=\"" +
+                   std::to_string(r.rewardValue) + "\"/>";
+        xml += "</GoodsItem>";
+    }
+    writeResource(ShopIds::kGoodsTable, xml + "</root>");
+    QZ_ShopManager::destroyInstance();
+    QZ_ShopManager::getInstance();
 }
 
 void deliver(QZ_ReplyManager* manager, const WireFrame& frame) {

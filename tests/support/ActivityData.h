@@ -59,6 +59,18 @@ struct TaskRow {
 void writeMissionTable(const std::vector<TaskRow>& rows);
 void giveTasks(const std::vector<std::pair<uint16_t, int16_t>>& records);
 
+// Rows of "xml/shop/goods.xml" (id, buy limit (-1 unlimited), price, money type, and one reward of
+// that type and value, none for value 0), read by a fresh shop manager.
+struct GoodsRow {
+    uint16_t id;
+    int32_t limit;
+    int32_t price = 0;
+    int coinType = 0;
+    int rewardType = 0;
+    uint32_t rewardValue = 0;
+};
+void giveShopGoods(const std::vector<GoodsRow>& rows);
+
 // Hands a reply frame to the manager's handler at once, as the registry would.
 void deliver(QZ_ReplyManager* manager, const WireFrame& frame);
 
