@@ -31,8 +31,9 @@ from ..registry import on
 from ..wire import Writer
 
 RESOURCES = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "..", "resources"))
-# The guild shop (9001) and another shop bought from before.
-SAMPLE_BOUGHT = [[9001, 5, 2], [9001, 6, 1], [1001, 5, 7]]
+GUILD_SHOP = 9001
+# The guild shop and another shop bought from before.
+SAMPLE_BOUGHT = [[GUILD_SHOP, 5, 2], [GUILD_SHOP, 6, 1], [1001, 5, 7]]
 BOXES = [(24001, 28, 250, 0, 30), (24002, 90, 800, 0, 100), (24003, 180, 1600, 0, 200), (24004, 300, 2700, 0, 320)]
 CARD_SECONDS = 600
 _catalogue = None
