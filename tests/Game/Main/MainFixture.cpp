@@ -10,6 +10,9 @@
 #include "Common/SocketHeartBit.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Item/QZ_LayerListEquip.h"
+#include "Game/Item/QZ_LayerListOther.h"
+#include "Game/Item/QZ_LayerListTreasure.h"
 #include "Game/Login/QZ_LayerSettingMain.h"
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -96,6 +99,10 @@ std::string MainTest::current() const {
     if (auto* hub = dynamic_cast<QZ_LayerMainCampaign*>(w))
         return "QZ_LayerMainCampaign(" + std::to_string(hub->getCampaignType()) + ", " + (hub->getIsFisrt() ? "1" : "0") + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
+    if (auto* bag = dynamic_cast<QZ_LayerListEquip*>(w)) return "QZ_LayerListEquip(" + std::to_string(bag->getSubType()) + ")";
+    if (auto* bag = dynamic_cast<QZ_LayerListTreasure*>(w))
+        return "QZ_LayerListTreasure(" + std::to_string(bag->getSubType()) + ")";
+    if (dynamic_cast<QZ_LayerListOther*>(w)) return "QZ_LayerListOther";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
     return "window";
