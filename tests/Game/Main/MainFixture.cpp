@@ -10,6 +10,8 @@
 #include "Common/SocketHeartBit.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Guild/QZ_LayerGuild.h"
+#include "Game/Guild/QZ_LayerGuildMain.h"
 #include "Game/Item/QZ_LayerListEquip.h"
 #include "Game/Item/QZ_LayerListOther.h"
 #include "Game/Item/QZ_LayerListTreasure.h"
@@ -105,6 +107,8 @@ std::string MainTest::current() const {
     if (dynamic_cast<QZ_LayerListOther*>(w)) return "QZ_LayerListOther";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
+    if (auto* list = dynamic_cast<QZ_LayerGuild*>(w)) return "QZ_LayerGuild(" + std::to_string(list->getPage()) + ")";
+    if (dynamic_cast<QZ_LayerGuildMain*>(w)) return "QZ_LayerGuildMain()";
     return "window";
 }
 
