@@ -164,6 +164,7 @@ void QZ_LayerItemUpdate::playEnhancePreAnim() {
         return;
     }
     m_isPlaying = true;
+    dirty();  // the buttons go off while the steps play
     for (engine::ParticleSystem* burst : m_pPreAnim)
         if (burst) burst->resetSystem();
     schedule(schedule_selector(QZ_LayerItemUpdate::watchPreAnim));

@@ -112,7 +112,9 @@ bool QZ_LayerListEquip::init(int32_t tab) {
     if (m_pScrollSize) PlatformHelper::convertScollerViewSuitable(m_pScrollSize);
     if (m_pArea) PlatformHelper::convertScollerViewSuitable(m_pArea);
     m_autoSelectAll = !engine::SettingsStore::getInstance()->getBoolForKey(LoginKeys::kAutoMergeEquipFragment);
+    m_restoring = true;  // the table's first scroll report is no place the player chose
     createTable(false);
+    m_restoring = false;
     onResetWnd();
     onSelectAllClick(nullptr);
     return true;
@@ -286,14 +288,13 @@ TableViewCell* QZ_LayerListEquip::tableCellAtIndex(TableView* table, unsigned id
 
 QZ_NodeItemUnit* QZ_LayerListEquip::makeRow(ItemData* item, unsigned) {
     QZ_NodeItemUnit* row = QZ_NodeItemUnit::create(m_subType, item->getItemUID(), ItemView::kNodeItemPlain);
-    if (row) row->setNodeNotice(noticeKindOf(item));
+    if (row) row->setNodeNotice(noticeKind(m_notices, item));
     return row;
 }
 
-// Only worn pieces carry a marker, and only the upgrade kinds 1 to 3.
-int QZ_LayerListEquip::noticeKindOf(const ItemData* item) const {
+int QZ_LayerListEquip::noticeKind(const std::vector<NoticeVecType>& notices, const ItemData* item) {
     if (item->getItemGerID() == 0) return 0;
-    for (const NoticeVecType& notice : m_notices)
+    for (const NoticeVecType& notice : notices)
         if (notice.uid == item->getItemUID()) return notice.code >= 1 && notice.code <= 3 ? notice.code : 0;
     return 0;
 }

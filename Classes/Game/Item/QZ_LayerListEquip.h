@@ -65,6 +65,10 @@ public:
     // place takes the best of the rest, an equal one keeps the earlier, and is swapped there.
     static void sortFragments(ItemArray* pieces);
 
+    // The row marker of a piece: the notice kind of its record, only for a worn piece and only the
+    // upgrade kinds 1 to 3; else 0.
+    static int noticeKind(const std::vector<NoticeVecType>& notices, const ItemData* item);
+
     int getCellCount() const { return m_cellCount; }
     static int getPreviousCellCount() { return s_previousCellCount; }
     const engine::Point& getSavedOffset() const { return m_savedOffset; }
@@ -78,7 +82,6 @@ public:
 private:
     QZ_LayerListEquip();
     QZ_NodeItemUnit* makeRow(ItemData* item, unsigned idx) override;
-    int noticeKindOf(const ItemData* item) const;
     void switchTab(int32_t tab);
     void restoreOffset(int shown, int before);
     void showCounts();

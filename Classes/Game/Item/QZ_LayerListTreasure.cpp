@@ -102,19 +102,17 @@ TableViewCell* QZ_LayerListTreasure::tableCellAtIndex(TableView*, unsigned idx) 
     return cell;
 }
 
-// The forge marker only on a worn treasure whose notice says it can be forged.
 QZ_NodeItemUnit* QZ_LayerListTreasure::makeRow(ItemData* item, unsigned) {
     QZ_NodeItemUnit* row = QZ_NodeItemUnit::create(m_subType, item);
-    if (!row) return nullptr;
-    int marker = 0;
-    if (item->getItemGerID() != 0)
-        for (const NoticeVecType& notice : m_notices)
-            if (notice.uid == item->getItemUID()) {
-                if (notice.code == kForgeKind) marker = kForgeMarker;
-                break;
-            }
-    row->setNodeNotice(marker);
+    if (row) row->setNodeNotice(forgeMarker(m_notices, item));
     return row;
+}
+
+int QZ_LayerListTreasure::forgeMarker(const std::vector<NoticeVecType>& notices, const ItemData* item) {
+    if (item->getItemGerID() == 0) return 0;
+    for (const NoticeVecType& notice : notices)
+        if (notice.uid == item->getItemUID()) return notice.code == kForgeKind ? kForgeMarker : 0;
+    return 0;
 }
 
 bool QZ_LayerListTreasure::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,

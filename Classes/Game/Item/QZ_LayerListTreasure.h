@@ -42,6 +42,10 @@ public:
     unsigned numberOfCellsInTableView(TableView* table) override;
     TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override;
 
+    // The treasure-forge marker (4) of a worn treasure whose notice record says it can be forged
+    // (kind 6); else 0.
+    static int forgeMarker(const std::vector<NoticeVecType>& notices, const ItemData* item);
+
     engine::LabelTTF* getCountLabel() const { return m_pItemCount; }
     engine::Node* getPiecePanel() const { return m_pNodePiece; }
 
