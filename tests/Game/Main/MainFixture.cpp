@@ -8,6 +8,7 @@
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Guild/QZ_LayerGuild.h"
@@ -100,6 +101,7 @@ std::string MainTest::current() const {
     if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
     if (auto* hub = dynamic_cast<QZ_LayerMainCampaign*>(w))
         return "QZ_LayerMainCampaign(" + std::to_string(hub->getCampaignType()) + ", " + (hub->getIsFisrt() ? "1" : "0") + ")";
+    if (auto* pvp = dynamic_cast<QZ_LayerPVP*>(w)) return "QZ_LayerPVP(" + std::to_string(pvp->getLayerPVPType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
     if (auto* bag = dynamic_cast<QZ_LayerListEquip*>(w)) return "QZ_LayerListEquip(" + std::to_string(bag->getSubType()) + ")";
     if (auto* bag = dynamic_cast<QZ_LayerListTreasure*>(w))
