@@ -123,8 +123,9 @@ void QZ_LayerListOther::showBoxReward() {
 
 // 12012: u8 result (1 success, 2 "10000677", another "10000678"; a failure reads nothing more);
 // u16 n; n rewards (u8 kind, u32 data, as 12002's); u16 the box template id; u16 how many boxes
-// were opened. The boxes leave the bag, all of them, only when both trailing fields were read. An
-// unknown kind ends the reading: its length is unknown, so what follows cannot be read; the
+// were opened. The boxes leave the bag, all of them, only when every reward the count names and
+// both trailing fields were read (in a list cut short the trailing fields would be reward bytes).
+// An unknown kind ends the reading: its length is unknown, so what follows cannot be read; the
 // rewards before it are shown and no box is removed.
 void QZ_LayerListOther::readBoxesOpened(SerBuffer* b) {
     QZ_Message* message = QZ_Message::sharedQZ_Message();
@@ -145,7 +146,7 @@ void QZ_LayerListOther::readBoxesOpened(SerBuffer* b) {
     engine::Array* rewards = engine::Array::create();
     for (RewardTempleteValue* v : read) rewards->addObject(v);
     uint16_t boxTypeID = 0, opened = 0;
-    if (got == fits && r.u16(boxTypeID) && r.u16(opened))
+    if (fits == n && got == fits && r.u16(boxTypeID) && r.u16(opened))
         ItemManager::getInstance()->removeItemByTypeID(boxTypeID, opened);
     dirty();
     if (QZ_LayerMultiBoxShow* popup = QZ_LayerMultiBoxShow::create(rewards, false)) pushLayer(popup, true);

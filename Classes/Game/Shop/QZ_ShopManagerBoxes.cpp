@@ -37,7 +37,8 @@ void QZ_ShopManager::onReply(uint16_t number, SerBuffer* buffer) {
 // the amount, 6 an item and 7 a general with the id in the high and the number in the low 16
 // bits), then u16 the opened box's template id. The rewards join the queue and one box of that id
 // leaves the bag; an unknown kind ends the reading (its length is unknown): what came before it
-// stays queued and no box is removed. Missing fields read as 0; a reply without its result byte
+// stays queued and no box is removed, nor is one when the list holds fewer rewards than its count
+// (the id would be reward bytes). Missing fields read as 0; a reply without its result byte
 // is ignored. 2: "30000406"; another result: "30000407".
 void QZ_ShopManager::sc_box_item(SerBuffer* b) {
     ReplyReader r(b);
@@ -57,7 +58,7 @@ void QZ_ShopManager::sc_box_item(SerBuffer* b) {
         v->retain();
         m_pendingRewards.push_back(v);
     }
-    if (read < fits) return;
+    if (fits < count || read < fits) return;
     uint16_t boxTypeID = 0;
     if (r.u16(boxTypeID)) ItemManager::getInstance()->removeItemByTypeID(boxTypeID, 1);
 }

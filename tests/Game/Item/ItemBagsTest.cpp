@@ -323,6 +323,18 @@ TEST_F(OtherBagTest, ACountLargerThanTheReplyReadsWhatIsThere) {
     EXPECT_EQ(items()->findItemData(30)->getItemNumber(), 10);
 }
 
+// Three rewards named, two and a piece of the third sent: the piece is no box id and count.
+TEST_F(OtherBagTest, ARewardListCutShortRemovesNoBox) {
+    give(30, 2401, 10);
+    bag();
+    wire().reply(12012).u8(1).u16(3).u8(1).u32(500).u8(1).u32(600).u8(9).u8(0x61).u16(5).push();  // 0x0961 = 2401
+    deliver();
+    QZ_LayerMultiBoxShow* popup = shownOnScene<QZ_LayerMultiBoxShow>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMergedRewards()->count(), 1u);  // the two coin rewards merged
+    EXPECT_EQ(items()->findItemData(30)->getItemNumber(), 10);
+}
+
 // 12002: the shop manager queues the rewards and takes one box; the bag shows the oldest queued.
 TEST_F(OtherBagTest, OneBoxShowsTheOldestQueuedReward) {
     give(30, 2401, 4);
@@ -357,6 +369,15 @@ TEST_F(OtherBagTest, ABoxReplyWithAnUnknownKindQueuesWhatCameFirstAndKeepsTheBox
     EXPECT_NE(messages().find("toast(box refused)"), std::string::npos);
     EXPECT_NE(messages().find("toast(box failed)"), std::string::npos);
     EXPECT_EQ(shop->showRewardFromArray()->getValueID(), 21101);
+}
+
+TEST_F(OtherBagTest, ABoxReplyCutInItsListKeepsTheBox) {
+    give(30, 2401, 4);
+    QZ_ShopManager* shop = QZ_ShopManager::getInstance();
+    wire().reply(12002).u8(1).u16(2).u8(2).u32(50).u8(9).u8(0x61).push();  // 0x0961 = 2401
+    deliver();
+    EXPECT_EQ(shop->getPendingRewardCount(), 1u);
+    EXPECT_EQ(items()->findItemData(30)->getItemNumber(), 4);
 }
 
 TEST_F(OtherBagTest, PillRepliesShowTheirTexts) {
