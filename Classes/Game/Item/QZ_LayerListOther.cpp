@@ -144,6 +144,7 @@ void QZ_LayerListOther::readBoxesOpened(SerBuffer* b) {
     size_t got = ItemManager::read_p_reward_view_list(&r.buffer(), fits, read);
     engine::log("reveive the data length is %d", static_cast<int>(got));
     engine::Array* rewards = engine::Array::create();
+    rewards->retain();  // the popup takes this reference over
     for (RewardTempleteValue* v : read) rewards->addObject(v);
     uint16_t boxTypeID = 0, opened = 0;
     if (fits == n && got == fits && r.u16(boxTypeID) && r.u16(opened))
