@@ -5,6 +5,8 @@
 #include <deque>
 
 #include "Common/QZ_ReplyManager.h"
+#include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "engine/Array.h"
 
 class RewardTempleteValue;
 
@@ -12,13 +14,19 @@ class RewardTempleteValue;
 // the rest. Here: the registrations of its first replies, the first requests the loading sends and
 // the box and pill part the other-items bag uses: the requests 12001, 12011 and 17001, the replies
 // 12002 (the rewards queued) and 17002 (its texts), and the pending reward queue. 12012 is read by
-// the bag itself.
+// the bag itself. The catalogue's goods are added by callers until the shops read it.
 class QZ_ShopManager : public QZ_ManagerSingleton<QZ_ShopManager> {
 public:
     static constexpr float kBoxWaitSeconds = 30.0f;
 
     static QZ_ShopManager* getInstance() { return instance(); }
     static void destroyInstance() { drop(); }
+
+    // The first catalogue goods with that id, or null (logged "can't find goods id: %u").
+    QZ_ShopGoodsItem* getShopGoodsItemByID(uint16_t goodsID) const;
+    // TODO: the catalogue comes from "xml/shop/goods.xml" with the shops' own reading; until then
+    // callers add goods (retained, in order).
+    void addShopGoodsItem(QZ_ShopGoodsItem* goods) { m_goods->addObject(goods); }
 
     // Request 10701, no fields (reply 10702).
     void cs_shop_buy_num();
@@ -49,4 +57,5 @@ private:
     ~QZ_ShopManager() override;
 
     std::deque<RewardTempleteValue*> m_pendingRewards;  // retained, oldest first
+    engine::Array* m_goods;                             // QZ_ShopGoodsItem, retained
 };
