@@ -9,6 +9,7 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/General/QZ_NodeGerList.h"
 #include "Game/Login/QZ_LayerSettingMain.h"
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -92,6 +93,9 @@ std::string MainTest::current() const {
     QZ_LayerWindow* w = m ? m->getLayerMain() : nullptr;
     if (!w) return "none";
     if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
+    if (auto* l = dynamic_cast<QZ_NodeGerList*>(w))
+        return "QZ_NodeGerList(" + std::to_string(l->getLayerType()) + ", " + std::to_string(l->getPos()) + ", " +
+               std::to_string(l->getType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
