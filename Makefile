@@ -9,7 +9,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros
 
 CMAKE_COMMON = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps run test test-asan test-tsan fuzz bench build-release clean
+.PHONY: deps run test test-asan test-tsan test-odr fuzz bench build-release clean
 
 deps:
 	@bash tools/scripts/install-deps.sh
@@ -29,6 +29,9 @@ build/asan/build.ninja:
 build/tsan/build.ninja:
 	cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_TSAN=ON
 
+build/odr/build.ninja:
+	cmake -S . -B build/odr $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DQZ_ODR=ON -DQZ_APPS=OFF
+
 build/fuzz/build.ninja:
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_FUZZ=ON
 
@@ -43,11 +46,17 @@ test-tsan: deps build/tsan/build.ninja
 	cmake --build build/tsan -j $(JOBS)
 	cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS)
 
+# One definition per class: the library linked whole with link-time optimisation at -O0, and the
+# main layer's and the role's tests run unoptimised.
+test-odr: deps build/odr/build.ninja
+	cmake --build build/odr -j $(JOBS)
+	cd build/odr && ctest --output-on-failure -j $(JOBS)
+
 fuzz: deps build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
 	@bash tools/scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
-test: test-asan test-tsan fuzz
+test: test-asan test-tsan test-odr fuzz
 
 bench: deps build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)

@@ -1,5 +1,6 @@
 #include "engine/Control.h"
 
+#include "engine/HandlerTrace.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ void Control::sendActionsForControlEvents(unsigned events) {
     for (int i = 0; i < 8; ++i) {
         if (!(events & (1u << i))) continue;
         std::vector<Handler> copy = m_handlers[i];
+        if (!copy.empty()) HandlerTrace::notify(this, 1u << i);
         for (const Handler& h : copy) {
             Ref* target = h.target.get();
             if (target) (target->*h.action)(this, 1u << i);

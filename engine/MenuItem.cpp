@@ -1,5 +1,7 @@
 #include "engine/MenuItem.h"
 
+#include "engine/HandlerTrace.h"
+
 namespace engine {
 
 MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
@@ -26,6 +28,7 @@ void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
 void MenuItem::activate() {
     if (!m_enabled) return;
     retain();
+    HandlerTrace::notify(this, 0);
     Ref* target = m_target.get();
     if (target && m_selector) (target->*m_selector)(this);
     if (m_callback) m_callback(this);

@@ -241,4 +241,15 @@ void fillBuffer(SerBuffer& buffer, const std::vector<uint8_t>& bytes) {
     buffer.SetReadPos(0);
 }
 
+FightRecordBuilder smallFight() {
+    FightRecordBuilder b;
+    b.fighter(1001, 101, 1, 1000, 1000, 50, 12)
+        .fighter(1002, 102, 2, 800, 800, 0, 3)
+        .fighter(2001, 201, -1, 900, 900, 0, 0)
+        .fighter(2002, 202, -2, 700, 700, 0, 0);
+    // Played in reverse of the wire order: a1 attacks b1, then b1 takes the damage.
+    b.action(-1, 20, {}, 10, -300).action(1, 2, {-1}, 25, 0, 0, 1);
+    return b;
+}
+
 }  // namespace testsupport

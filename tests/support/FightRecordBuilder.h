@@ -120,5 +120,7 @@ std::vector<uint8_t> cutBytes(std::vector<uint8_t> bytes, size_t n);
 std::vector<uint8_t> joinBytes(std::vector<uint8_t> a, const std::vector<uint8_t>& b);
 // A buffer holding the bytes, read position 0.
 void fillBuffer(SerBuffer& buffer, const std::vector<uint8_t>& bytes);
+// A small fight: a1 and a2 against b1 and b2; a1 attacks b1, which loses 300 hit points.
+FightRecordBuilder smallFight();
 
 }  // namespace testsupport

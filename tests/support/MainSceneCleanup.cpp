@@ -27,7 +27,7 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_DataSmeltManager.h"
 #include "Game/Item/QZ_FactorySystemData.h"
-#include "Game/Item/QZ_TreasureScrambleManager.h"
+#include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Role/QZ_MajestyData.h"

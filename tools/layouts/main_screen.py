@@ -112,7 +112,7 @@ LAYOUTS["gui_main_map"] = layout(node("Node", "", [size(320, 480)], [sprite("", 
 
 # --- the role info header
 LAYOUTS["gui_role_header"] = layout(node("Node", "", [pos(0, 400), size(320, 80)], [
-    menu("headinfo", [item("", "onCommitClicked", 30, 50, 60, 60), item("", "onBuyEnergeClick", 200, 20, 30, 20),
+    menu("headinfo", [item("", "onCommitClicked", 100, 55, 60, 30), item("", "onBuyEnergeClick", 200, 20, 30, 20),
                       item("", "onChargeClick", 290, 60, 40, 30), item("", "onTalentClick", 70, 20, 30, 30),
                       item("", "onPicClick", 30, 50, 50, 50)]),
     sprite("m_pPicSprite", 30, 50, 50, 50),
@@ -145,8 +145,8 @@ for i, (selector, dot_name, text_name) in enumerate(SCROLL_ENTRIES):
         scroll_dots.append(plain(dot_name, x + 12, 32, 12, 12, shown=False, children=children))
 
 LAYOUTS["gui_main_index"] = layout(node("Node", "", [size(320, 480)], [
-    menu("", [item("", "onGer%dClick" % (i + 1), 30 + 52 * i, 330, 48, 48) for i in range(6)]),
-] + [plain("ger%d" % (i + 1), 30 + 52 * i, 330, 48, 48) for i in range(6)] + [
+    menu("", [item("", "onGer%dClick" % (i + 1), 30 + 52 * i, 375, 48, 48) for i in range(6)]),
+] + [plain("ger%d" % (i + 1), 30 + 52 * i, 375, 48, 48) for i in range(6)] + [
     plain("main1", 0, 240, 320, 70), plain("main2", 0, 170, 320, 70),
     menu("scrollmenu", scroll_items, 0, 70),
 ] + scroll_dots + [
@@ -158,10 +158,10 @@ LAYOUTS["gui_main_index"] = layout(node("Node", "", [size(320, 480)], [
     plain("fisrtChargePos", 50, 290, 40, 40), plain("m_pSevenconsumePosition", 290, 210, 40, 40),
     plain("m_pNodeSpecialAct", 250, 210, 40, 40), plain("m_pwealth", 210, 210, 40, 40),
     plain("m_pNodeAnniversary", 170, 210, 40, 40), plain("m_pRank", 130, 210, 40, 40),
-    menu("", [item("m_pMenuEnhance", "OnClickEnhance", 40, 130, 60, 30),
-              item("m_pMenuWelware", "OnClickWalwere", 280, 130, 60, 30)]),
-    dot("m_pNodeEnhanceNum", 62, 140), label("m_pLabelEnhanceNum", " ", 62, 140, 8),
-    dot("m_pNodeWelwareNum", 302, 140), label("m_pLabelWelwareNum", " ", 302, 140, 8),
+    menu("", [item("m_pMenuEnhance", "OnClickEnhance", 40, 160, 60, 26),
+              item("m_pMenuWelware", "OnClickWalwere", 280, 160, 60, 26)]),
+    dot("m_pNodeEnhanceNum", 62, 168), label("m_pLabelEnhanceNum", " ", 62, 168, 8),
+    dot("m_pNodeWelwareNum", 302, 168), label("m_pLabelWelwareNum", " ", 302, 168, 8),
     plain("m_pNodeEnhance", 35, 0, 250, 130), plain("m_pNodeWelware", 35, 0, 250, 130),
 ]))
 

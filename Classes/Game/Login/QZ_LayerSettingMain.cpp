@@ -68,7 +68,7 @@ QZ_LayerSettingMain::~QZ_LayerSettingMain() {
 // The unit layout is read only for its "size" member; its root is not shown.
 bool QZ_LayerSettingMain::init() {
     if (!QZ_LayerWindow::init()) return false;
-    QZ_LayoutFile::readInto(nullptr, kUnitSizeLayout, this);
+    QZ_LayoutFile::readMembersOnly(kUnitSizeLayout, this);
     if (m_pSize) m_unitHeight = m_pSize->getContentSize().height;
     QZ_LayoutFile::readInto(this, kLayout, this);
     if (m_pPanel) {

@@ -24,7 +24,7 @@ QZ_SceneServerList::~QZ_SceneServerList() {
 bool QZ_SceneServerList::init() {
     if (!QZ_LayerWindow::init()) return false;
     // The row layout is read for its entry size only; its root is not shown.
-    QZ_LayoutFile::readInto(nullptr, LoginIds::kServerRowLayout, this, m_pAnimationManager);
+    QZ_LayoutFile::readMembersOnly(LoginIds::kServerRowLayout, this);
     if (m_pCellSize) m_entrySize = m_pCellSize->getContentSize();
     engine::safeRelease(m_pCellSize);
     m_entryWidth = m_entrySize.width;

@@ -10,7 +10,7 @@
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Item/ItemManager.h"
-#include "Game/Item/QZ_TreasureScrambleManager.h"
+#include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/Main/MainIds.h"
 #include "Game/Main/MainRules.h"
 #include "Game/Main/QZ_LayerMain.h"
@@ -140,8 +140,8 @@ void QZ_LayerMain::checkGuild() {
     if (level() < r->getRoleGuildLimit()) return;
     QZ_GuildDataManager* guild = QZ_GuildDataManager::getInstance();
     int count = guild->getGuildCanContribution() ? 1 : 0;
-    unsigned requests = guild->getJoinRequestArray()->count();
-    unsigned energy = guild->getEnergyArray()->count();
+    unsigned requests = guild->getGuildRequestArray()->count();
+    unsigned energy = guild->getGuildGetEnergyArray()->count();
     if (requests != 0 || energy != 0) {
         if (guild->getGuildOfficalPosition() != 0) count += static_cast<int>(requests);
         count += static_cast<int>(energy);

@@ -5,6 +5,7 @@
 
 namespace engine {
 class LayoutAnimationManager;
+class MemberAssigner;
 class Node;
 class Ref;
 }
@@ -19,5 +20,9 @@ engine::Node* readInto(engine::Node* parent, const std::string& file, engine::Re
                        engine::LayoutAnimationManager*& manager);
 // The same for a window that plays no timeline of the file (its manager is not kept).
 engine::Node* readInto(engine::Node* parent, const std::string& file, engine::Ref* owner);
+// Reads a layout only to bind the owner's members (a size taken from a row's layout): its root is
+// dropped and its selectors, which belong to the class that shows the layout, are not asked of the
+// owner (so none is reported as unresolved).
+void readMembersOnly(const std::string& file, engine::MemberAssigner* owner);
 
 }  // namespace QZ_LayoutFile

@@ -169,15 +169,6 @@ bool FightFixture::playToEnd(QZ_SceneGame* layer, int maxFrames) {
     return frames().runUntil([layer] { return !layer->getOpenedResult().empty(); }, maxFrames);
 }
 
-testsupport::FightRecordBuilder smallFight() {
-    testsupport::FightRecordBuilder b;
-    b.fighter(1001, 101, 1, 1000, 1000, 50, 12)
-        .fighter(1002, 102, 2, 800, 800, 0, 3)
-        .fighter(2001, 201, -1, 900, 900, 0, 0)
-        .fighter(2002, 202, -2, 700, 700, 0, 0);
-    // Played in reverse of the wire order: a1 attacks b1, then b1 takes the damage.
-    b.action(-1, 20, {}, 10, -300).action(1, 2, {-1}, 25, 0, 0, 1);
-    return b;
-}
+testsupport::FightRecordBuilder smallFight() { return testsupport::smallFight(); }
 
 }  // namespace fighttest

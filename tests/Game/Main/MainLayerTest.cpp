@@ -6,9 +6,11 @@
 #include "Game/Activity/ExploreManager.h"
 #include "Game/Activity/QZ_DataAnniversary.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_NodeGer.h"
+#include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Main/QZ_LayerAutoMatic.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -196,6 +198,22 @@ TEST_F(MainLayerTest, FullTreasureBag_LeadsToTheTreasureList) {
     EXPECT_TRUE(m_log.contains("QZ_SceneMain::enterLayer 1 4 0"));
 }
 
+// The treasure dot reads the one scramble manager the loading makes: a treasure whose two
+// materials the bag holds lights it; short of one piece it stays dark.
+TEST_F(MainLayerTest, TreasureDot_ReadsTheScrambleManagerOfTheLoading) {
+    ItemManager* items = ItemManager::getInstance();
+    ItemData* piece = item(1, 4001);
+    piece->setItemNumber(2);
+    items->itemDataArray->addObject(piece);
+    items->itemDataArray->addObject(item(2, 4002));
+    QZ_TreasureScrambleManager::getInstance()->getComposeMap()[7] = {{2, 4001}, {2, 4002}};
+    QZ_LayerMain* l = run();
+    EXPECT_FALSE(l->getNodeMember(QZ_LayerMain::kTreDot)->isVisible());
+    items->itemDataArray->addObject(item(3, 4002));
+    l->onResetWnd();
+    EXPECT_TRUE(l->getNodeMember(QZ_LayerMain::kTreDot)->isVisible());
+}
+
 TEST_F(MainLayerTest, FactoryReply_UnregistersAndOpensTheFactoryNextStep) {
     QZ_LayerMain* l = run();
     l->onFactorySystemClicked(nullptr);
@@ -253,6 +271,36 @@ TEST_F(MainLayerTest, FriendsAndGuild_AskFirstAndOpenFromTheReply) {
     QZ_RoleData::getInstance()->setClan(3);
     run()->enterSubLayer(8);
     EXPECT_EQ(current(), "QZ_LayerGuildMain()");
+}
+
+// The guild dot counts an open contribution, the gifts to collect and, for an officer, the join
+// requests, as the guild manager holds them.
+TEST_F(MainLayerTest, GuildDot_CountsGiftsAndAnOfficersRequests) {
+    QZ_RoleData* r = QZ_RoleData::getInstance();
+    r->setRoleGuildLimit(10);
+    r->setLevel(20);
+    r->setClan(1);
+    QZ_LayerMain* l = run();
+    engine::Node* dot = l->getNodeMember(QZ_LayerMain::kWarningGuild);
+    ASSERT_NE(dot, nullptr);
+    QZ_GuildDataManager* guild = QZ_GuildDataManager::getInstance();
+    wire().reply(13228).u8(0).u16(1).u32(7).str("x").u16(1).u64(1).u32(1).u32(1).push();
+    step(2);
+    l->checkGuild();
+    EXPECT_FALSE(dot->isVisible()) << "a member without office does not see requests";
+    guild->setGuildOfficalPosition(2);
+    l->checkGuild();
+    EXPECT_TRUE(dot->isVisible());
+    guild->getGuildRequestArray()->removeAllObjects();
+    l->checkGuild();
+    EXPECT_FALSE(dot->isVisible());
+    wire().reply(13253).u16(1).str("g").push();
+    step(2);
+    l->checkGuild();
+    EXPECT_TRUE(dot->isVisible());
+    r->setClan(0);
+    l->checkGuild();
+    EXPECT_FALSE(dot->isVisible());
 }
 
 TEST_F(MainLayerTest, MineInviteReply_OpensTheListNextStep) {

@@ -1,0 +1,98 @@
+// Random bodies for every reply and push handler of the guild managers (the guild and its
+// shipyard, the guild war, boss, science, shop and storage): the first byte of each message
+// picks the number, the rest is its body, handed over as the registry would. Several messages an
+// input, so what one leaves (members, fighters, entries) reaches the next; each input starts with
+// new managers over a running scene, and everything they made goes with the teardown.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Common/SocketManager.h"
+#include "Common/SocketResponse.h"
+#include "FuzzSupport.h"
+#include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Guild/QZ_GuildDataManager.h"
+#include "Game/Guild/QZ_UnionBossData.h"
+#include "Game/Guild/QZ_UnionScienceData.h"
+#include "Game/Guild/QZ_UnionShopData.h"
+#include "Game/Guild/QZ_UnionStorageData.h"
+#include "Game/Guild/QZ_UnionWarDataManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Social/QZ_ChatDataManager.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+struct Target {
+    uint16_t number;
+    QZ_ReplyManager* (*manager)();
+};
+
+template <class M>
+QZ_ReplyManager* managerOf() {
+    return M::getInstance();
+}
+
+template <class M>
+void add(std::vector<Target>& out) {
+    for (uint16_t n : M::getInstance()->getReplyNumbers()) out.push_back({n, &managerOf<M>});
+}
+
+std::vector<Target> targets() {
+    std::vector<Target> out;
+    add<QZ_GuildDataManager>(out);
+    add<QZ_UnionWarDataManager>(out);
+    add<QZ_UnionBossData>(out);
+    add<QZ_UnionScienceData>(out);
+    add<QZ_UnionShopData>(out);
+    add<QZ_UnionStorageData>(out);
+    return out;
+}
+
+void teardown() {
+    engine::Director::getInstance()->reset();
+    QZ_UnionStorageData::destoryInstance();
+    QZ_UnionShopData::destoryInstance();
+    QZ_UnionScienceData::destoryInstance();
+    QZ_UnionBossData::destoryInstance();
+    QZ_UnionWarDataManager::destroyInstance();
+    QZ_GuildDataManager::destroyInstance();
+    QZ_ChatDataManager::destroyInstance();
+    ItemManager::destroyInstance();
+    QZ_TaskManager::destroyInstance();
+    QZ_AchievementManager::destroyInstance();
+    QZ_RoleData::destroyInstance();
+    QZ_Message::sharedQZ_Message()->clearCalls();
+    SocketManager::getInstance()->flush();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::vector<Target> kTargets = [] {
+        fuzzsupport::tableRoot("qz_fuzz_guild_replies_", "xml");
+        std::vector<Target> t = targets();
+        teardown();
+        return t;
+    }();
+    if (size < 1 || size > 60000) return 0;
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    QZ_RoleData::getInstance()->setUID(1);
+    fuzzsupport::forEachMessage(data, size, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
+        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
+        kTargets[index].manager()->onServerMsgRecv(nullptr, r);
+        r->release();
+    });
+    QZ_GuildDataManager* guild = QZ_GuildDataManager::getInstance();
+    guild->reorderGuildMember();
+    guild->checkArray();
+    QZ_UnionStorageData::getInstance()->sortItemList();
+    teardown();
+    return 0;
+}

@@ -1,0 +1,64 @@
+// The fixture of the screen table: the shipped resources, a small consistent data set in the
+// managers, a frame size, and the runner that opens a row's screen and presses its selectors.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ScreenTable.h"
+#include "support/GameScreenFixture.h"
+
+namespace screentest {
+
+// A frame size of the start-up rule and the design size it takes.
+struct FrameSize {
+    const char* name;
+    float width, height;
+};
+
+class ScreenFixture : public testsupport::GameScreenFixture, public Ctx {
+public:
+    static const std::vector<FrameSize>& frameSizes();
+
+    struct Outcome {
+        std::string transcript;           // one line per selector
+        std::vector<std::string> faults;  // each names the screen and, for a press, the selector
+    };
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The frame of the start-up rule: design size, content scale.
+    void useFrame(const FrameSize& frame);
+    // Opens the row, checks what it bound, then for each selector opens it anew and presses it.
+    Outcome play(const ScreenRow& row);
+
+    // Ctx
+    engine::Scene* scene() override;
+    engine::Node* push(QZ_LayerWindow* window) override;
+    engine::Node* add(engine::Node* node) override;
+    engine::Node* run(engine::Scene* scene) override;
+    void note(const std::string& text) override { m_notes.push_back(text); }
+    CallbackProbe* probe() override { return m_probe; }
+    bool stepUntil(const std::function<bool()>& condition, double seconds) override;
+
+private:
+    struct Button {
+        engine::Node* node;
+        std::string label;  // the selector, "#n" added from its second use on
+    };
+    void loadData();
+    // A fresh running scene with every record cleared.
+    void reset();
+    // What a press is seen by: the message service's calls, placeholders, requests, shell calls, notes.
+    void clearRecords();
+    engine::Node* open(const ScreenRow& row, Outcome& out, bool checkRead);
+    std::vector<Button> buttons(engine::Node* root);
+    std::string press(const ScreenRow& row, const Button& button, Outcome& out);
+
+    CallbackProbe* m_probe = nullptr;
+    std::vector<std::string> m_notes;
+};
+
+}  // namespace screentest
