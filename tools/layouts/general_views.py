@@ -37,7 +37,10 @@ def framed(member, x, y, w, h, frame, shown=True):
 
 
 def tab(member, selector, x, y):
+    """A tab button with its three frames; no selector when it is only shown."""
     n = item(member, selector, x, y, 70, 28)
+    if not selector:
+        n["properties"] = [p for p in n["properties"] if p["name"] != "block"]
     n["properties"] += [prop("normalSpriteFrame", "SpriteFrame", [SHEET, "btn_tab_normal.png"]),
                         prop("selectedSpriteFrame", "SpriteFrame", [SHEET, "btn_tab_select.png"]),
                         prop("disabledSpriteFrame", "SpriteFrame", [SHEET, "btn_tab_disabled.png"])]
@@ -129,36 +132,55 @@ LAYOUTS["obj_skill_unit"] = layout(node("Node", "", [], [
 ]))
 
 
+def at(x, y, kind):
+    """A position of a kind: 1 from the parent's upper left, 4 percent of its size."""
+    return prop("position", "Position", [float(x), float(y), kind])
+
+
+def centred_area(member, w, h):
+    """A scroll area 80 points above the bottom of a 320 x 480 frame centred in the screen: the
+    screen-height fit grows it by what the taller screen adds above and below that frame."""
+    return node("Node", "", [at(50, 50, 4), prop("anchorPoint", "Point", [0.5, 0.5]), size(320, 480)],
+                [plain(member, 10, 80, w, h)])
+
+
+def full_screen(children):
+    return node("Node", "", [prop("contentSize", "Size", [100.0, 100.0, 1])], children)
+
+
 def general_list(full):
-    """The list from its lower left corner (320 x 480): the table area, sort buttons, bars."""
+    """The list over the whole screen: bars at the top and the bottom edges, the table between."""
     children = [
-        plain("scrollsize", 10, 50, 300, 350),
-        plain("m_pSelectNode", 0, 0, children=[menu("", [
-            item("m_pGerStarMenuItem", "onGerStarClick", 60, 415, 70, 26),
-            item("m_pGerRankMenuItem", "onGerRankClick", 140, 415, 70, 26),
-            item("m_pGerLevelMenuItem", "onGerLevelClick", 220, 415, 70, 26)])]),
-        label("chapterText", "", 160, 430, 10, shown=False),
+        centred_area("scrollsize", 300, 320),
+        node("Node", "m_pSelectNode", [at(0, 65, 1)], [menu("", [
+            item("m_pGerStarMenuItem", "onGerStarClick", 60, 0, 70, 26),
+            item("m_pGerRankMenuItem", "onGerRankClick", 140, 0, 70, 26),
+            item("m_pGerLevelMenuItem", "onGerLevelClick", 220, 0, 70, 26)])]),
+        node("LabelTTF", "chapterText", [at(160, 50, 1), prop("string", "Text", ""), prop("fontSize", "FloatScale", 10.0),
+                                         prop("visible", "Check", False)]),
         plain("m_pSelectAllNode", 250, 30, 60, 30, shown=False),
         label("m_pGerLevelLabel", "", 150, 30, 10),
-        button("onListCloseClick", 290, 455, "X", 40, 30),
+        node("Node", "", [at(0, 25, 1)], [button("onListCloseClick", 290, 0, "X", 40, 30)]),
     ]
     if full:
         children += [
             label("now_show_node", "0", 60, 30, 12),
-            menu("", [tab("Preson", "onLevelUpClicked", 40, 455), item("", "OnClickUnion", 110, 455, 60, 30),
-                      item("", "onQualityUpClicked", 175, 455, 60, 30), item("", "onSoldClick", 270, 30, 60, 30)]),
-            plain("nodePiece", 80, 440, 60, 30),
-            plain("m_pNodeGer", 135, 465, 12, 12, children=[label("m_pGerNumber", "", 6, 6, 8)]),
+            node("Node", "", [at(0, 25, 1)], [
+                menu("", [tab("Preson", "", 40, 0), item("", "OnClickUnion", 110, 0, 60, 30),
+                          item("", "onLevelUpClicked", 175, 0, 50, 30), item("", "onQualityUpClicked", 230, 0, 50, 30)]),
+                plain("nodePiece", 80, -15, 60, 30),
+                plain("m_pNodeGer", 135, 10, 12, 12, children=[label("m_pGerNumber", "", 6, 6, 8)])]),
+            menu("", [item("", "onSoldClick", 270, 30, 60, 30)]),
         ]
-    return layout(node("Node", "", [size(320, 480)], children))
+    return layout(full_screen(children))
 
 
 LAYOUTS["gui_main_generallist"] = general_list(False)
 LAYOUTS["gui_main_generallist1"] = general_list(True)
 
 # --- the feeding choice list
-LAYOUTS["gui_enhance_gerlist"] = layout(node("Node", "", [size(320, 480)], [
-    plain("m_pListSize", 10, 60, 300, 360),
+LAYOUTS["gui_enhance_gerlist"] = layout(full_screen([
+    centred_area("m_pListSize", 300, 320),
     button("onSoldClick", 100, 30, "确定"), button("onListCloseClick", 220, 30, "关闭"),
 ]))
 
