@@ -17,10 +17,13 @@ from main_screen import OWNER, ROOT, item, label, layout, menu, node, plain, pos
 
 SHEET = "pic_1.plist"
 RESOURCES = os.path.normpath(os.path.join(ROOT, ".."))
-FRAMES = (["ico_camp_%d.png" % i for i in range(4)] +
-          ["pic_bkg_item_quality_1.png", "pic_bkg_item_quality_2.png"] +
-          ["pic_icon_elite_%d.png" % i for i in (1, 2, 3)] + ["pic_card_elite_%d.png" % i for i in (1, 2, 3)] +
-          ["btn_tab_normal.png", "btn_tab_select.png", "btn_tab_disabled.png"])
+# Frame names and sizes (points): camp icons, the icon's quality and elite frames, the card's
+# quality and elite frames, the detail popup's tab frames.
+FRAMES = ([("ico_camp_%d.png" % i, 24, 24) for i in range(4)] +
+          [("pic_bkg_item_quality_%d.png" % i, 60, 60) for i in (1, 2)] +
+          [("pic_icon_elite_%d.png" % i, 60, 60) for i in (1, 2, 3)] +
+          [("pic_card_elite_%d.png" % i, 120, 170) for i in (1, 2, 3)] + [("pic_card_quality.png", 120, 170)] +
+          [("btn_tab_%s.png" % k, 70, 28) for k in ("normal", "select", "disabled")])
 
 
 def fx(member, text, x, y, font_size=10, shown=True):
@@ -82,7 +85,7 @@ LAYOUTS["obj_general_icon2"] = layout(node("Node", "", [], [
 def card(first):
     """The card from its lower left corner: the picture first, the quality frame is the card."""
     children = [sprite("m_pCardFace", 60, 85, 112, 162),
-                framed("m_pQuallity", 60, 85, 120, 170, "pic_bkg_item_quality_1.png"),
+                framed("m_pQuallity", 60, 85, 120, 170, "pic_card_quality.png"),
                 framed("m_pCountry", 16, 154, 24, 24, "ico_camp_0.png"),
                 framed("m_pElite", 60, 85, 120, 170, "pic_card_elite_1.png", shown=False),
                 plain("nodesize", 0, 0, 120, 170)]
@@ -243,9 +246,11 @@ LAYOUTS["obj_sale_unit"] = layout(node("Node", "", [], [
 
 
 def sheet():
-    frames = {}
-    for i, name in enumerate(FRAMES):
-        frames[name] = {"frame": "{{%d,0},{8,8}}" % (8 * i), "offset": "{0,0}", "rotated": False, "sourceSize": "{8,8}"}
+    frames, x = {}, 0
+    for name, w, h in FRAMES:
+        frames[name] = {"frame": "{{%d,0},{%d,%d}}" % (x, w, h), "offset": "{0,0}", "rotated": False,
+                        "sourceSize": "{%d,%d}" % (w, h)}
+        x += w
     return {"frames": frames, "metadata": {"format": 2, "textureFileName": "pic_1.png"}}
 
 

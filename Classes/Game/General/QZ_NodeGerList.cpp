@@ -274,9 +274,10 @@ void QZ_NodeGerList::onResetWnd() {
     if (m_pSelectAllNode) m_pSelectAllNode->setVisible(false);
 }
 
-// Without a saved offset the table only reloads (to its top). With one, the offset comes back,
-// moved down by the rows lost since the last refresh, kept between the top the reload went to and
-// the view's last offset (0): the table does not show rows past its end.
+// Without a saved offset the table only reloads (to its top). With one, the reload (to the top) is
+// not saved, then the offset comes back, moved down by the rows lost since the last refresh, kept
+// between the top the reload went to and the view's last offset (0): the table does not show rows
+// past its end. The offset set is saved as the place.
 void QZ_NodeGerList::restoreOffset(unsigned previousCount) {
     if (m_savedOffset.x == kNoOffset) {
         m_table->reloadData();
@@ -284,6 +285,7 @@ void QZ_NodeGerList::restoreOffset(unsigned previousCount) {
     }
     m_reloading = true;
     m_table->reloadData();
+    m_reloading = false;
     engine::Point offset = m_savedOffset;
     if (m_rowCount < previousCount) offset.y += static_cast<float>(previousCount - m_rowCount) * m_rowSize.height;
     float top = m_table->getContentOffset().y;
@@ -292,8 +294,7 @@ void QZ_NodeGerList::restoreOffset(unsigned previousCount) {
         offset.y = top;
     else if (offset.y > bottom)
         offset.y = bottom;
-    m_table->setContentOffset(offset, false);
-    m_reloading = false;
+    m_table->setContentOffset(offset, false);  // saved again by the did-scroll
 }
 
 void QZ_NodeGerList::scrollViewDidScroll(engine::ScrollView*) {
