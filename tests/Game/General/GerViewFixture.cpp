@@ -66,7 +66,7 @@ void GerViewTest::SetUp() {
                          "<skill10 skillID=\"110\"/></skills>";
     std::string destinies = "<destinys><destiny destinyID=\"1\"/><destiny destinyID=\"2\"/><destiny destinyID=\"77\"/></destinys>";
     std::string talents = "<Atrributes><Attribute Type=\"1\" Value=\"120\"/><Attribute Type=\"3\" Value=\"5\"/>"
-                          "<Attribute Type=\"13\" Value=\"250\"/></Atrributes>";
+                          "<Attribute Type=\"13\" Value=\"300\"/></Atrributes>";
     std::string letters = "evolution1=\"0\" evolution2=\"0\" gerletter1=\"1\" gerletter2=\"1\"";
     std::string none = "evolution1=\"0\" evolution2=\"0\" gerletter1=\"0\" gerletter2=\"0\"";
     writeTable("xml/general.xml",

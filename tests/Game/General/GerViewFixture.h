@@ -26,7 +26,7 @@ bool shown(engine::Node* node);
 
 // General types of the tests (xml/general.xml): type, star, kingdom, letters.
 //   1001 star 5, kingdom 2, letters; skills in slots 0, 2, 6, 9; destinies 1, 2, 77 (missing);
-//        talents type 1 (120), 3 (5), 13 (250); evolves into 1101
+//        talents type 1 (120), 3 (5), 13 (300); evolves into 1101
 //   1002 star 3, kingdom 3     1003 star 8     1004 star 7     1005 star 3, no letters
 //   1101 star 5 (1001's evolution)                  12 star 4
 // Destinies: 1 generals 1002, 1003, 9999 (no template), 1004 with attributes type 1 (15) and
