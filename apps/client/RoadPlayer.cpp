@@ -11,6 +11,7 @@
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
+#include "engine/LabelProtocol.h"
 #include "engine/Scene.h"
 #include "engine/TextInput.h"
 #include "engine/TouchDispatcher.h"
@@ -43,6 +44,10 @@ engine::Node* RoadPlayer::target(const Step& step) {
         case RoadScript::kTouch: return q.shownOfClass(step.name);
         case RoadScript::kTap: return q.shownWithLayoutName(step.name, step.text);
         case RoadScript::kPress: return q.shownWithSelector(step.name, step.text);
+        case RoadScript::kPrint: {
+            engine::Node* label = q.shownWithLayoutName(step.name, step.text);
+            return dynamic_cast<engine::LabelProtocol*>(label) ? label : nullptr;
+        }
         case RoadScript::kType:
             return q.findShown([&](engine::Node* n) {
                 return n->getLayoutName() == step.name && dynamic_cast<engine::EditBox*>(n) != nullptr;
@@ -117,6 +122,9 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
             keyboard->pressReturn();
             return true;
         }
+        case RoadScript::kPrint:
+            std::printf("road: %s \"%s\"\n", step.name.c_str(), dynamic_cast<engine::LabelProtocol*>(node)->getString().c_str());
+            return true;
         default: return true;
     }
 }
@@ -156,6 +164,7 @@ void RoadPlayer::frame() {
         bool acting = step.kind == RoadScript::kTap || step.kind == RoadScript::kPress || step.kind == RoadScript::kTouch ||
                       step.kind == RoadScript::kType || step.kind == RoadScript::kBox;
         std::string why;
+        if (step.kind == RoadScript::kPrint) act(step, node, why);
         if (acting && !act(step, node, why)) {
             fail(step, why);
             return;

@@ -75,6 +75,10 @@ bool RoadScript::parse(const std::string& text, std::string& error) {
         } else if ((k == "tap" || k == "press" || k == "touch") && w.size() == 2) {
             step.kind = k == "tap" ? kTap : k == "press" ? kPress : kTouch;
             step.name = w[1];
+        } else if (k == "print" && (w.size() == 2 || (w.size() == 4 && w[2] == "in"))) {
+            step.kind = kPrint;
+            step.name = w[1];
+            if (w.size() == 4) step.text = w[3];
         } else if ((k == "tap" || k == "press") && w.size() == 4 && w[2] == "in") {
             step.kind = k == "tap" ? kTap : kPress;
             step.name = w[1];

@@ -20,6 +20,7 @@
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
 //                        TEXT (the rest of the line) through the keyboard and press return
 //   box 1|2              wait for the confirm box, then press its first or second button
+//   print MEMBER [in CLASS]  wait for a shown label of that layout member name, then print its text
 //   frames N             step N frames
 //   when CLASS else OTHER  wait until a node of CLASS or of OTHER is shown; with CLASS the steps up
 //   ...                  to the matching "end" are played, with OTHER they are passed over (a road
@@ -32,13 +33,13 @@
 // in wall time at 1/60 s a frame, so a run on the manual clock waits as long for the network.
 class RoadScript {
 public:
-    enum Kind { kScreen, kGone, kTop, kTap, kPress, kTouch, kType, kBox, kBoxShown, kToast, kSent, kReceived, kAnswered, kFrames, kWhen };
+    enum Kind { kScreen, kGone, kTop, kTap, kPress, kTouch, kType, kBox, kBoxShown, kToast, kSent, kReceived, kAnswered, kFrames, kWhen, kPrint };
     struct Step {
         Kind kind = kFrames;
         int line = 0;
         std::string source;  // the line as written
         std::string name;    // class, member or selector
-        std::string text;    // what to type; for "when", the other class; for "tap"/"press" with "in", the class
+        std::string text;    // what to type; for "when", the other class; for "tap"/"press"/"print" with "in", the class
         long number = 0;     // frames, button or message number; for "when", the step after its end
         long limit = 0;      // frames
     };
