@@ -1,26 +1,20 @@
 // Random bodies for the replies the general views read themselves: the list's stand-up replies
 // (10408, 10453, 15709), the slot nodes' open-slot replies (10457, 15305) and the detail popup's
 // attributes (10417), in random sequences on views made anew for each input on the shipped layouts.
+// The managers the views read live across inputs (their tables are read once).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/SocketManager.h"
 #include "FuzzSupport.h"
-#include "Game/Activity/QZ_TutorialManager.h"
-#include "Game/Campaign/QZ_DataWanted.h"
-#include "Game/General/EvolutionManager.h"
 #include "Game/General/GerData.h"
-#include "Game/General/QZ_DestinyManager.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerList.h"
-#include "Game/General/QZ_SkillManager.h"
-#include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_GameLoaders.h"
@@ -70,6 +64,7 @@ struct Views {
 
 Views makeViews() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
     for (uint64_t uid = 1; uid <= 3; ++uid) {
         GerData* g = GerData::create();
         g->setGerID(uid);
@@ -108,6 +103,9 @@ void drop(Views& v) {
 
 }  // namespace
 
+// The managers live across inputs on purpose; the per-input leak scan would take most of the time.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (setUp(), true);
     (void)ready;
@@ -135,17 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Director::getInstance()->getRunningScene()->removeAllChildren();
     drop(v);
     engine::Director::getInstance()->mainLoop();
-    QZ_TeamData::destroyInstance();
-    QZ_GerManager::destroyInstance();
-    QZ_RoleData::destroyInstance();
-    ItemManager::destroyInstance();
-    QZ_DataWanted::destroyInstance();
-    QZ_TutorialManager::destroyInstance();
-    EvolutionManager::destoryInstance();
-    QZ_SkillManager::purgeData();
-    QZ_DestinyManager::purgeData();
-    QZ_DescriptionCommonTable::destroyInstance();
-    QZ_Message::purge();
+    // The managers and their tables stay for the next input; what the views left is cleared.
+    for (int i = 0; i < QZ_TeamData::kPositions; ++i) QZ_TeamData::getInstance()->getTeamPos(i)->setGer(nullptr);
+    QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
+    QZ_Message::sharedQZ_Message()->removeALLMessage();
+    QZ_Message::sharedQZ_Message()->clearCalls();
     SocketManager::getInstance()->flush();
     engine::AutoreleasePool::getInstance()->clear();
     return 0;

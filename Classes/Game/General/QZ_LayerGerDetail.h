@@ -40,6 +40,7 @@ public:
     ~QZ_LayerGerDetail() override;
 
     QZ_DECLARE_LAYOUT_BINDING();
+    using QZ_LayerWindow::init;  // the window base's, beside this one
     virtual bool init(long long uid, int mode);
     virtual bool init(short typeID, int mode);
 

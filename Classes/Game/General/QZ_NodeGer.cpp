@@ -42,7 +42,7 @@ void QZ_NodeGer::readLayout() {
 bool QZ_NodeGer::init(unsigned short typeID, short level, short rank) {
     if (!engine::Node::init()) return false;
     readLayout();
-    if (!draw(typeID, level, rank, true)) {
+    if (!drawData(typeID, level, rank, true)) {
         engine::log("QZ_NodeGer::init failed for gerTypeID=%d ", typeID);
         return false;
     }
@@ -61,7 +61,7 @@ bool QZ_NodeGer::init() {
     }
     readLayout();
     uint16_t type = ger->getGerTypeID();
-    if (!draw(type, static_cast<short>(ger->getGerLevel()), static_cast<short>(ger->getGerQuallity()), false)) {
+    if (!drawData(type, static_cast<short>(ger->getGerLevel()), static_cast<short>(ger->getGerQuallity()), false)) {
         engine::log("QZ_NodeGer::init failed for gerTypeID=%d ", type);
         return false;
     }
@@ -69,7 +69,7 @@ bool QZ_NodeGer::init() {
     return true;
 }
 
-bool QZ_NodeGer::draw(unsigned short typeID, short level, short rank, bool blankLevel) {
+bool QZ_NodeGer::drawData(unsigned short typeID, short level, short rank, bool blankLevel) {
     GerTemplete* t = QZ_GerManager::getInstance()->getGerTempleteByID(typeID);
     if (!t) return false;
     m_type = typeID;
@@ -92,7 +92,7 @@ void QZ_NodeGer::hideUniqueSkill() {
 }
 
 void QZ_NodeGer::onRestData(unsigned short typeID, short level, short rank) {
-    if (!draw(typeID, level, rank, true)) {
+    if (!drawData(typeID, level, rank, true)) {
         engine::log("QZ_NodeGer::onRestData failed for gerTypeID=%d ", typeID);
         return;
     }

@@ -60,7 +60,7 @@ private:
     QZ_NodeGer() = default;
     void readLayout();
     // Steps 2 to 7 of the type form; false when the template is missing.
-    bool draw(unsigned short typeID, short level, short rank, bool blankLevel);
+    bool drawData(unsigned short typeID, short level, short rank, bool blankLevel);
     void hideUniqueSkill();
 
     uint64_t m_uid = 0;

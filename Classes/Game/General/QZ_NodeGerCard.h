@@ -29,6 +29,7 @@ public:
     QZ_DECLARE_LAYOUT_BINDING();
     // --- the card's own operations, in their slot order
     virtual bool initWithFirstType(unsigned short typeID, int rank);
+    using QZ_LayerWindow::init;  // the window base's, beside this one
     virtual bool init(long long uid);
     virtual bool initWithType(unsigned short typeID);
     virtual bool initWithType(unsigned short typeID, int rank);

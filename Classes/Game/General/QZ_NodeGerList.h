@@ -59,6 +59,7 @@ public:
     virtual void setPos(int pos) { m_pos = pos; }
     virtual bool getCanTouch() const { return m_canTouch; }
     virtual void setCanTouch(bool on) { m_canTouch = on; }
+    using QZ_LayerWindow::init;  // the window base's, beside this one
     virtual bool init(int layerType, int pos, int type, uint16_t filterTypeID, uint64_t filterUid);
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
     engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const std::string& selectorName) override;

@@ -30,6 +30,7 @@ public:
 
     // --- the row's own operations, in their slot order
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    using QZ_LayerWindow::init;  // the window base's, beside this one
     virtual bool init(unsigned long long uid, bool inTeam);
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
     engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const std::string& selectorName) override;

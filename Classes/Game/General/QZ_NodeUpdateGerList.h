@@ -27,6 +27,7 @@ public:
 
     // --- the list's own operations, in their slot order
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    using QZ_LayerWindow::init;  // the window base's, beside this one
     virtual bool init(engine::Array* chosen, unsigned long long targetUid);
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
     engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const std::string& selectorName) override;
