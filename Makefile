@@ -20,20 +20,23 @@ build/release/build.ninja:
 build-release: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
+# The road's pictures (one PNG a screen and an index.html) go under the runner's own writable folder.
+QZ_PICTURES ?= $(HOME)/.qzgame/pictures
+
 run: build-release
-	@bash tools/scripts/run-main.sh build/release
+	@QZ_PICTURES="$(QZ_PICTURES)" bash tools/scripts/run-main.sh build/release
 
 build/asan/build.ninja:
-	cmake -S . -B build/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_SANITIZE=ON -DQZ_APPS=ON
+	cmake -S . -B build/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_SANITIZE=ON -DQZ_APPS=ON
 
 build/tsan/build.ninja:
-	cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_TSAN=ON
+	cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_TSAN=ON
 
 build/odr/build.ninja:
 	cmake -S . -B build/odr $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DQZ_ODR=ON -DQZ_APPS=OFF
 
 build/fuzz/build.ninja:
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQZ_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_FUZZ=ON
 
 build/bench/build.ninja:
 	cmake -S . -B build/bench $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQZ_TESTS=OFF -DQZ_APPS=OFF -DQZ_BENCH=ON

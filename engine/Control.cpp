@@ -20,6 +20,8 @@ bool Control::init() {
     setAnchorPoint(Point(0.5f, 0.5f));
     setTouchMode(TouchMode::OneByOne);
     setTouchEnabled(true);
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
     m_state = ControlState::Normal;
     m_enabled = true;
     m_selected = false;

@@ -3,6 +3,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/actions/ScaleTo.h"
 
@@ -340,6 +341,12 @@ void ControlButton::ccTouchCancelled(Touch* touch, Event* event) {
     m_pushed = false;
     setHighlighted(false);
     sendActionsForControlEvents(ControlEvent::TouchCancel);
+}
+
+void ControlButton::draw() {
+    Renderer* pass = Renderer::current();
+    if (!pass || (m_backgroundSprite && m_backgroundSprite->getSpriteFrame())) return;
+    pass->drawMissingArtOf(*this, m_currentTitle.empty());
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class SpriteFrame;
 // off); the button takes the size of the union of both boxes. setPreferredSize(0 x 0) turns adjust
 // on; any other size turns it off and is given to every background.
 //
+// Without a background picture a drawing pass shows the button's content as missing art (labelled
+// with its handler's name when it has no title); the title draws over it.
 // Touches: began (refused by the control rules) -> state Highlighted, pushed, touch down. Moved:
 // drag enter / inside / exit / outside by whether the touch is inside; a disabled, selected or
 // not pushed button only drops its highlight. Ended: state Normal, then inside: the click sound,
@@ -83,6 +85,7 @@ public:
     const std::string& getCurrentTitle() const { return m_currentTitle; }
     const Color3B& getCurrentTitleColor() const { return m_currentTitleColor; }
     Node* getTitleLabel() const { return m_titleLabel; }
+    void draw() override;
     Scale9Sprite* getBackgroundSprite() const { return m_backgroundSprite; }
     bool isPushed() const { return m_pushed; }
 

@@ -4,11 +4,13 @@
 
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/ScreenPicture.h"
 #include "engine/TouchDispatcher.h"
 
 namespace engine {
@@ -219,14 +221,30 @@ void Director::mainLoop() {
     } else if (m_animating) {
         if (!m_paused) m_scheduler->update(m_deltaTime);
         if (m_nextScene) setNextScene();
-        if (m_runningScene) m_runningScene->visit();
+        if (m_runningScene) visitRunningScene();
         ++m_totalFrames;
         updateStats();
     }
     AutoreleasePool::getInstance()->clear();
 }
 
+void Director::requestPicture(std::function<void(const Canvas*)> done) { m_pictureRequest = std::move(done); }
+
+// A requested picture is taken by this frame's own visit, so the screen's once-a-frame work (a
+// window's deferred redraw) runs once as in any frame.
+void Director::visitRunningScene() {
+    if (!m_pictureRequest) {
+        m_runningScene->visit();
+        return;
+    }
+    std::function<void(const Canvas*)> done = std::move(m_pictureRequest);
+    m_pictureRequest = nullptr;
+    std::unique_ptr<Canvas> picture = ScreenPicture::draw(*m_runningScene, m_view);
+    done(picture.get());
+}
+
 void Director::reset() {
+    m_pictureRequest = nullptr;
     purgeScenes();
     m_touchDispatcher->reset();
     m_scheduler->unscheduleAll();

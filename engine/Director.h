@@ -2,6 +2,7 @@
 // scene stack and runs one frame per mainLoop().
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/GLView.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class ActionManager;
+class Canvas;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
@@ -74,6 +76,11 @@ public:
     void resume();
     bool isPaused() const { return m_paused; }
     void mainLoop();
+    // The next frame's visit of the running scene also draws it into a picture of the frame size
+    // (engine/ScreenPicture.h); done gets the picture right after that visit (none when the frame
+    // size is empty). A request replaces one not yet served. Frames without one draw nothing.
+    void requestPicture(std::function<void(const Canvas*)> done);
+    bool isPictureRequested() const { return static_cast<bool>(m_pictureRequest); }
     // The next frame removes every scene (exit and cleanup) and the director counts as ended.
     void end() { m_endPending = true; }
     bool isEnded() const { return m_ended; }
@@ -92,6 +99,7 @@ private:
     void updateStats();
     bool isInStack(const Scene* scene) const;
     void queueCleanup(Scene* scene);
+    void visitRunningScene();
 
     GLView m_view;
     Scheduler* m_scheduler;
@@ -103,6 +111,7 @@ private:
     Scene* m_runningScene = nullptr;      // retained
     Scene* m_nextScene = nullptr;
     SceneTransition m_lastTransition;
+    std::function<void(const Canvas*)> m_pictureRequest;
 
     float m_contentScaleFactor = 1.0f;
     double m_animationInterval = 1.0 / 60.0;

@@ -1,8 +1,10 @@
 #include "engine/DrawPrimitives.h"
 
+#include <cmath>
 #include <deque>
 
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "platform/GLState.h"
 
 namespace engine {
@@ -39,6 +41,42 @@ std::vector<Point> listOf(const Point* points, unsigned count) {
     return points ? std::vector<Point>(points, points + count) : std::vector<Point>();
 }
 
+// Draws a recorded call into the drawing pass in force, in the drawing node's space.
+void paint(const DrawCommand& c) {
+    Renderer* pass = Renderer::current();
+    if (!pass || c.points.empty()) return;
+    const std::vector<Point>& p = c.points;
+    unsigned n = static_cast<unsigned>(p.size());
+    switch (c.kind) {
+        case DrawCommand::Kind::Point:
+        case DrawCommand::Kind::Points: pass->drawPoints(p.data(), n, c.color, c.pointSize); break;
+        case DrawCommand::Kind::Line: pass->strokePolyline(p.data(), n, false, c.color, c.lineWidth); break;
+        case DrawCommand::Kind::Rect:
+        case DrawCommand::Kind::SolidRect: {
+            const Point corners[4] = {p[0], Point(p[1].x, p[0].y), p[1], Point(p[0].x, p[1].y)};
+            if (c.kind == DrawCommand::Kind::Rect)
+                pass->strokePolyline(corners, 4, true, c.color, c.lineWidth);
+            else
+                pass->fillPolygon(corners, 4, c.color);
+            break;
+        }
+        case DrawCommand::Kind::Poly: pass->strokePolyline(p.data(), n, c.closed, c.color, c.lineWidth); break;
+        case DrawCommand::Kind::SolidPoly: pass->fillPolygon(p.data(), n, c.color); break;
+        case DrawCommand::Kind::Circle: {
+            if (c.segments == 0) break;
+            std::vector<Point> ring;
+            ring.reserve(c.segments + 2);
+            for (unsigned i = 0; i <= c.segments; ++i) {
+                float a = c.angle + 2.0f * 3.14159265358979f * static_cast<float>(i) / static_cast<float>(c.segments);
+                ring.push_back(Point(p[0].x + c.radius * std::cos(a), p[0].y + c.radius * std::sin(a)));
+            }
+            if (c.lineToCenter) ring.push_back(p[0]);
+            pass->strokePolyline(ring.data(), static_cast<unsigned>(ring.size()), false, c.color, c.lineWidth);
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 const char* DrawCommand::kindName(Kind kind) {
@@ -71,30 +109,42 @@ void DrawPrimitives::setPointSize(float size) { state().pointSize = size; }
 
 float DrawPrimitives::getPointSize() { return state().pointSize; }
 
-void DrawPrimitives::drawPoint(const Point& p) { record(DrawCommand::Kind::Point).points.push_back(p); }
+void DrawPrimitives::drawPoint(const Point& p) {
+    DrawCommand& c = record(DrawCommand::Kind::Point);
+    c.points.push_back(p);
+    paint(c);
+}
 
 void DrawPrimitives::drawPoints(const Point* points, unsigned count) {
-    record(DrawCommand::Kind::Points).points = listOf(points, count);
+    DrawCommand& c = record(DrawCommand::Kind::Points);
+    c.points = listOf(points, count);
+    paint(c);
 }
 
 void DrawPrimitives::drawLine(const Point& from, const Point& to) {
-    record(DrawCommand::Kind::Line).points = {from, to};
+    DrawCommand& c = record(DrawCommand::Kind::Line);
+    c.points = {from, to};
+    paint(c);
 }
 
 void DrawPrimitives::drawRect(const Point& origin, const Point& destination) {
-    record(DrawCommand::Kind::Rect).points = {origin, destination};
+    DrawCommand& c = record(DrawCommand::Kind::Rect);
+    c.points = {origin, destination};
+    paint(c);
 }
 
 void DrawPrimitives::drawSolidRect(const Point& origin, const Point& destination, const Color4F& fill) {
     DrawCommand& c = record(DrawCommand::Kind::SolidRect);
     c.points = {origin, destination};
     c.color = fill;
+    paint(c);
 }
 
 void DrawPrimitives::drawPoly(const Point* points, unsigned count, bool closePolygon) {
     DrawCommand& c = record(DrawCommand::Kind::Poly);
     c.points = listOf(points, count);
     c.closed = closePolygon;
+    paint(c);
 }
 
 void DrawPrimitives::drawSolidPoly(const Point* points, unsigned count, const Color4F& fill) {
@@ -102,6 +152,7 @@ void DrawPrimitives::drawSolidPoly(const Point* points, unsigned count, const Co
     c.points = listOf(points, count);
     c.color = fill;
     c.closed = true;
+    paint(c);
 }
 
 void DrawPrimitives::drawCircle(const Point& center, float radius, float angle, unsigned segments,
@@ -112,6 +163,7 @@ void DrawPrimitives::drawCircle(const Point& center, float radius, float angle, 
     c.angle = angle;
     c.segments = segments;
     c.lineToCenter = drawLineToCenter;
+    paint(c);
 }
 
 // One counter for surface restores: GLState counts the call and comes back to restoreDefaults().

@@ -1,4 +1,5 @@
-// Immediate drawing of lines, polygons, circles and points: recorded with their colour and widths.
+// Immediate drawing of lines, polygons, circles and points: recorded with their colour and widths,
+// and drawn into the drawing pass in force (engine/Renderer.h) in the drawing node's space.
 #pragma once
 
 #include <string>

@@ -1,8 +1,11 @@
 #include "engine/EditBox.h"
 
+#include "engine/Director.h"
 #include "engine/EditBoxDelegate.h"
+#include "engine/Renderer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/TextInput.h"
+#include "engine/Texture2D.h"
 #include "engine/Touch.h"
 #include "engine/Utf8.h"
 
@@ -55,6 +58,28 @@ void EditBox::placeBackground() {
 std::string EditBox::getDisplayedText() const {
     if (!isPassword()) return m_text;
     return std::string(Utf8::charCount(m_text), '*');
+}
+
+namespace {
+constexpr float kTextInset = 4.0f;        // points between the box's left edge and its text
+constexpr float kDefaultFontSize = 20.0f;  // a box given no font size
+}  // namespace
+
+void EditBox::draw() {
+    Renderer* pass = Renderer::current();
+    if (!pass) return;
+    if (!m_background || !m_background->getSpriteFrame()) pass->drawMissingArtOf(*this, false);
+    bool placeholder = m_text.empty();
+    std::string shown = placeholder ? m_placeholder : getDisplayedText();
+    if (shown.empty()) return;
+    int size = placeholder && m_placeholderFontSize > 0 ? m_placeholderFontSize : m_fontSize;
+    float points = size > 0 ? static_cast<float>(size) : kDefaultFontSize;
+    const std::string& font = placeholder && !m_placeholderFontName.empty() ? m_placeholderFontName : m_fontName;
+    float scale = Director::getInstance()->getContentScaleFactor();
+    Texture2D* text = m_shownText.get(shown, font, points * scale, 0.0f, TextAlignment::Left);
+    const Size& t = text->getContentSize();
+    Rect dst(kTextInset, (m_contentSize.height - t.height) * 0.5f, t.width, t.height);
+    pass->drawText(text, dst, placeholder ? m_placeholderFontColor : m_fontColor, Rect(Point::ZERO, m_contentSize));
 }
 
 void EditBox::setFont(const char* fontName, int fontSize) {

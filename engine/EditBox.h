@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/CachedText.h"
 #include "engine/Control.h"
 #include "engine/DelegateHandle.h"
 #include "engine/EditBoxDelegate.h"
@@ -104,6 +105,10 @@ public:
     void setContentSize(const Size& size) override;
     void setPreferredSize(const Size& size) { setContentSize(size); }
     void ccTouchEnded(Touch* touch, Event* event) override;
+    // In a drawing pass: the shown text (or the placeholder while empty) in its font, size and colour,
+    // from the left edge, centred in the height and cut to the box; the background draws beneath
+    // (without one, the box's outline as missing art).
+    void draw() override;
 
     // --- keyboard side
     void didAttachWithIME() override;
@@ -117,6 +122,7 @@ private:
     void changed();
 
     Scale9Sprite* m_background = nullptr;  // a child
+    CachedText m_shownText;
     std::string m_text;
     std::string m_placeholder;
     std::string m_fontName;

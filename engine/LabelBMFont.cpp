@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/Director.h"
 #include "engine/DrawRecorder.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -99,10 +102,18 @@ void LabelBMFont::updateSize() {
     setContentSize(Size(longest, TextMetrics::lineHeight(m_fontSize) * static_cast<float>(lines.size())));
 }
 
+// The lines sit at the top of the content, aligned inside the wrap width when there is one.
 void LabelBMFont::draw() {
-    if (!DrawRecorder::isEnabled()) return;
-    DrawRecorder::record(formatString("BMFont \"%s\" %s %gx%g", m_string.c_str(), m_fntFile.c_str(),
-                                      m_contentSize.width, m_contentSize.height));
+    if (DrawRecorder::isEnabled())
+        DrawRecorder::record(formatString("BMFont \"%s\" %s %gx%g", m_string.c_str(), m_fntFile.c_str(),
+                                          m_contentSize.width, m_contentSize.height));
+    Renderer* pass = Renderer::current();
+    if (!pass || m_string.empty()) return;
+    float scale = Director::getInstance()->getContentScaleFactor();
+    Texture2D* text = m_text.get(m_string, m_fntFile, m_fontSize * scale, m_width * scale, m_alignment);
+    const Size& size = text->getContentSize();
+    pass->drawTexture(text, Rect(Point::ZERO, size), Rect(0.0f, m_contentSize.height - size.height, size.width, size.height),
+                      false, false, false, m_blendFunc);
 }
 
 std::string LabelBMFont::getDescription() const { return Node::getDescription() + " text=\"" + m_string + "\""; }

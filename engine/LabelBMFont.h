@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/BlendProtocol.h"
+#include "engine/CachedText.h"
 #include "engine/LabelProtocol.h"
 #include "engine/Node.h"
 #include "engine/TextMetrics.h"
@@ -13,7 +14,8 @@ namespace engine {
 // The font size is the "size=" of the font file's "info" line (its absolute value); a file that is
 // missing or has none gives 20 and a log line. Lines wrap at the width when it is above 0; the
 // content size is the longest line by the line count x the line height (TextMetrics rules).
-// Anchor (0.5, 0.5).
+// Anchor (0.5, 0.5). Without the font's glyph pictures, a drawing pass shows the text in the
+// installed font (engine/FontTable.h) at the font size, its lines where the metric places them.
 class LabelBMFont : public Node, public LabelProtocol, public BlendProtocol {
 public:
     static constexpr float kDefaultFontSize = 20.0f;
@@ -46,6 +48,7 @@ public:
 
 private:
     void updateSize();
+    CachedText m_text;
     std::string m_string;
     std::string m_fntFile;
     float m_fontSize = kDefaultFontSize;

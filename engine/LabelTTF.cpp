@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
@@ -84,34 +85,14 @@ void LabelTTF::updateTexture() {
 }
 
 std::vector<LabelTTF::PlacedLine> LabelTTF::placedLines() const {
-    std::vector<PlacedLine> out;
-    std::vector<TextLine> lines = TextMetrics::layoutLines(m_string, m_fontSize, m_dimensions.width);
-    float lh = TextMetrics::lineHeight(m_fontSize);
-    float textHeight = lh * static_cast<float>(lines.size());
-    float top = m_contentSize.height;
-    if (m_vAlignment == VerticalTextAlignment::Center)
-        top = (m_contentSize.height + textHeight) * 0.5f;
-    else if (m_vAlignment == VerticalTextAlignment::Bottom)
-        top = textHeight;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        PlacedLine p;
-        p.text = lines[i].text;
-        p.width = lines[i].width;
-        float x = 0.0f;
-        if (m_hAlignment == TextAlignment::Center)
-            x = (m_contentSize.width - p.width) * 0.5f;
-        else if (m_hAlignment == TextAlignment::Right)
-            x = m_contentSize.width - p.width;
-        p.origin = Point(x, top - lh * static_cast<float>(i + 1));
-        out.push_back(std::move(p));
-    }
-    return out;
+    return TextMetrics::placeLines(m_string, m_fontSize, m_dimensions.width, m_contentSize, m_hAlignment, m_vAlignment);
 }
 
 void LabelTTF::draw() {
-    if (!DrawRecorder::isEnabled()) return;
-    DrawRecorder::record(formatString("Label \"%s\" %s %g %gx%g", m_string.c_str(), m_fontName.c_str(), m_fontSize,
-                                      m_contentSize.width, m_contentSize.height));
+    if (DrawRecorder::isEnabled())
+        DrawRecorder::record(formatString("Label \"%s\" %s %g %gx%g", m_string.c_str(), m_fontName.c_str(),
+                                          m_fontSize, m_contentSize.width, m_contentSize.height));
+    if (Renderer* pass = Renderer::current()) paint(*pass);
 }
 
 std::string LabelTTF::getDescription() const {

@@ -45,13 +45,9 @@ public:
     virtual void setVerticalAlignment(VerticalTextAlignment alignment);
     VerticalTextAlignment getVerticalAlignment() const { return m_vAlignment; }
 
-    // Where each line would be drawn: its text, width and lower-left corner in node space, placed
-    // by the alignments inside the content size.
-    struct PlacedLine {
-        std::string text;
-        float width = 0.0f;
-        Point origin;
-    };
+    // Where each line is drawn: its text, width and lower-left corner in node space, placed by the
+    // alignments inside the content size (the text texture holds the same lines in pixels).
+    using PlacedLine = engine::PlacedLine;
     std::vector<PlacedLine> placedLines() const;
 
     void draw() override;

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -33,9 +34,12 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw() {
-    if (!DrawRecorder::isEnabled()) return;
-    DrawRecorder::record(formatString("LayerColor %d,%d,%d,%d %gx%g", m_color.r, m_color.g, m_color.b, m_opacity,
-                                      m_contentSize.width, m_contentSize.height));
+    if (DrawRecorder::isEnabled())
+        DrawRecorder::record(formatString("LayerColor %d,%d,%d,%d %gx%g", m_color.r, m_color.g, m_color.b, m_opacity,
+                                          m_contentSize.width, m_contentSize.height));
+    if (Renderer* pass = Renderer::current())
+        pass->fillRect(Rect(Point::ZERO, m_contentSize), Color4B(pass->displayedColor(), pass->displayedOpacity()),
+                       m_blendFunc);
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ public:
     void setBlendFunc(const BlendFunc& blend) override { m_blendFunc = blend; }
     const BlendFunc& getBlendFunc() const override { return m_blendFunc; }
 
-    // With the draw recorder on, records "LayerColor r,g,b,a wxh".
+    // Fills its content in its displayed colour and opacity; with the draw recorder on, also
+    // records "LayerColor r,g,b,a wxh".
     void draw() override;
 
 private:

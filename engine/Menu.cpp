@@ -30,6 +30,8 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     if (!Layer::init()) return false;
     setTouchMode(TouchMode::OneByOne);
     setTouchEnabled(true);
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
     Size win = Director::getInstance()->getWinSize();
     setAnchorPoint(Point(0.5f, 0.5f));
     setContentSize(win);

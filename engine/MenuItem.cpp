@@ -13,6 +13,8 @@ bool MenuItem::init() { return initWithTarget(nullptr, nullptr); }
 
 bool MenuItem::initWithTarget(Ref* target, SEL_MenuHandler selector) {
     setAnchorPoint(Point(0.5f, 0.5f));
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
     setTarget(target, selector);
     m_enabled = true;
     m_selected = false;

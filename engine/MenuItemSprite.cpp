@@ -1,5 +1,7 @@
 #include "engine/MenuItemSprite.h"
 
+#include "engine/Renderer.h"
+
 #include "engine/actions/ScaleTo.h"
 
 namespace engine {
@@ -103,6 +105,11 @@ void MenuItemSprite::unselected() {
 void MenuItemSprite::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
     updateImagesVisibility();
+}
+
+void MenuItemSprite::draw() {
+    Renderer* pass = Renderer::current();
+    if (pass && (!m_normal || m_normal->getContentSize() == Size::ZERO)) pass->drawMissingArtOf(*this);
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 // The images are children at (0, 0); the item takes the normal image's content size. Shown: the
 // disabled image while disabled (when there is one), else the selected image while selected (when
 // there is one), else the normal image.
-// Press zoom (on by default, switchable): selecting runs a 0.05 s scale to 0.9 x the item's resting
+// Without a normal image a drawing pass shows the item's content as missing art, labelled with its
+// handler's name. Press zoom (on by default, switchable): selecting runs a 0.05 s scale to 0.9 x the item's resting
 // scale, unselecting one back to the resting scale; both tagged kZoomActionTag.
 class MenuItemSprite : public MenuItem {
 public:
@@ -40,6 +41,8 @@ public:
 
     void setZoomOnTouchDown(bool zoom) { m_zoomOnTouchDown = zoom; }
     bool getZoomOnTouchDown() const { return m_zoomOnTouchDown; }
+
+    void draw() override;
 
 protected:
     void replaceImage(Node*& slot, Node* image);

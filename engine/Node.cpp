@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <typeinfo>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
 
@@ -223,6 +225,16 @@ void Node::setRotation(float degrees) {
     markTransformDirty();
 }
 
+void Node::setSkewX(float degrees) {
+    m_skewX = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewY(float degrees) {
+    m_skewY = degrees;
+    markTransformDirty();
+}
+
 void Node::setUserObject(Ref* object) {
     if (object == m_userObject) return;
     safeRetain(object);
@@ -276,6 +288,8 @@ void Node::cleanup() {
 void Node::visit() {
     if (!m_visible) return;
     sortAllChildren();
+    Renderer* pass = Renderer::current();
+    if (pass) pass->pushNode(this);
     const std::vector<Ref*>& kids = m_children->data();
     size_t i = 0;
     for (; i < kids.size(); ++i) {
@@ -285,17 +299,22 @@ void Node::visit() {
     }
     draw();
     for (; i < kids.size(); ++i) static_cast<Node*>(kids[i])->visit();
+    if (pass) pass->popNode();
 }
 
 // --- space conversion
 
-// Position, then (for ignored anchors) the anchor offset, rotation and scale about the anchor.
+// Position, then (for ignored anchors) the anchor offset, rotation, scale and skew about the anchor.
 AffineTransform Node::nodeToParentTransform() const {
     if (m_transformDirty) {
         AffineTransform t = AffineTransform::IDENTITY.translate(m_position.x, m_position.y);
         if (m_ignoreAnchorPointForPosition) t = t.translate(m_anchorPointInPoints.x, m_anchorPointInPoints.y);
         if (m_rotation != 0.0f) t = t.rotate(m_rotation);
         if (m_scaleX != 1.0f || m_scaleY != 1.0f) t = t.scale(m_scaleX, m_scaleY);
+        if (m_skewX != 0.0f || m_skewY != 0.0f) {
+            constexpr float kRadians = 3.14159265358979f / 180.0f;
+            t = t.concat(AffineTransform(1.0f, std::tan(m_skewY * kRadians), std::tan(m_skewX * kRadians), 1.0f, 0, 0));
+        }
         t = t.translate(-m_anchorPointInPoints.x, -m_anchorPointInPoints.y);
         m_transform = t;
         m_transformDirty = false;

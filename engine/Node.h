@@ -92,10 +92,22 @@ public:
     // Degrees, clockwise.
     virtual void setRotation(float degrees);
     float getRotation() const { return m_rotation; }
+    // Degrees: skew x slants vertical edges (x moves by y x tan), skew y slants horizontal ones.
+    virtual void setSkewX(float degrees);
+    virtual void setSkewY(float degrees);
+    float getSkewX() const { return m_skewX; }
+    float getSkewY() const { return m_skewY; }
     virtual void setOpacity(uint8_t opacity) { m_opacity = opacity; }
     virtual uint8_t getOpacity() const { return m_opacity; }
     virtual void setColor(const Color3B& color) { m_color = color; }
     virtual const Color3B& getColor() const { return m_color; }
+    // Whether the node's displayed colour and opacity (its own times its parent's when the parent
+    // cascades) pass on to its children when drawn. Off for plain nodes; menus, menu items and
+    // controls cascade both, so their pictures fade and tint with them.
+    void setCascadeColorEnabled(bool enabled) { m_cascadeColor = enabled; }
+    bool isCascadeColorEnabled() const { return m_cascadeColor; }
+    void setCascadeOpacityEnabled(bool enabled) { m_cascadeOpacity = enabled; }
+    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
     void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
     void setUserData(void* data) { m_userData = data; }
@@ -121,7 +133,8 @@ public:
 
     // --- traversal (run every frame on the running scene)
     // Returns at once when invisible; else sorts when needed, visits children with z < 0, draws,
-    // then visits the rest.
+    // then visits the rest. While a drawing pass is in force (engine/Renderer.h) the node tells it
+    // where it is, and draw() paints into it; otherwise nothing is drawn.
     virtual void visit();
     virtual void draw() {}
 
@@ -195,6 +208,8 @@ protected:
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     float m_rotation = 0.0f;
+    float m_skewX = 0.0f;
+    float m_skewY = 0.0f;
     uint8_t m_opacity = 255;
     Color3B m_color = Color3B::WHITE;
     int m_zOrder = 0;
@@ -210,6 +225,8 @@ protected:
     bool m_running = false;
     bool m_ignoreAnchorPointForPosition = false;
     bool m_reorderChildDirty = false;
+    bool m_cascadeColor = false;
+    bool m_cascadeOpacity = false;
     mutable bool m_transformDirty = true;
     mutable AffineTransform m_transform;
 };

@@ -22,12 +22,18 @@ enum ParticlePositionType {
     kParticlePositionTypeGrouped = 2,
 };
 
-// Nothing is drawn headless; the system keeps time instead. Once running it counts its elapsed time
+// The system keeps time rather than simulating each particle. Once running it counts its elapsed time
 // every frame: when a finite duration has passed it stops by itself (inactive), and stopSystem()
 // makes it inactive at once. Particles already out live on for their life; getParticleCount() is
 // the number alive by that model (emission rate = total / life). A system set to auto-remove removes
 // itself from its parent, with cleanup, in the frame its last particle dies.
 // Off the scene the clock waits (its update is scheduled while it runs).
+// A drawing pass shows the particles alive by that model as discs at their current points: each was
+// born at its share of the emission, moves by the file's gravity-mode speed, angle and gravity (or
+// circles at its radius in radius mode), within its position variance, and changes colour and
+// size from start to finish over its life; the variances are drawn from the particle's number,
+// so a particle keeps its path from one picture to the next. The blend function applies
+// (additive for most effects).
 class ParticleSystem : public Node, public BlendProtocol {
 public:
     // From a particle property-list file (read through the file utilities); none when it cannot be
@@ -68,6 +74,21 @@ public:
     // Inactive at once; the particles out fade over their life.
     void stopSystem();
     bool isActive() const { return m_active; }
+    // The look of the particles as drawn (the file's keys; defaults white, 4 points, still).
+    struct Look {
+        Color4F startColor{1, 1, 1, 1};
+        Color4F finishColor{1, 1, 1, 0};
+        float startSize = 4.0f;
+        float finishSize = 4.0f;
+        float speed = 0.0f, speedVar = 0.0f;
+        float angle = 90.0f, angleVar = 0.0f;
+        Point gravity;
+        Point positionVar;
+        int emitterMode = 0;  // 0 gravity, 1 radius
+        float maxRadius = 0.0f, minRadius = 0.0f, rotatePerSecond = 0.0f;
+    };
+    const Look& getLook() const { return m_look; }
+    void setLook(const Look& look) { m_look = look; }
     // Forces the flag (tests and the runner): true makes it active with its duration counted from
     // now, false is stopSystem().
     void setActive(bool active);
@@ -80,6 +101,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    void draw() override;
 
 private:
     std::string m_fileName;
@@ -96,6 +118,7 @@ private:
     float m_sinceStop = 0.0f;  // time since emission ended
     bool m_active = true;
     bool m_autoRemoveOnFinish = false;
+    Look m_look;
 };
 
 // The quad-drawing emitter of the engine is the same node here.

@@ -1,9 +1,13 @@
 #include "engine/ProgressTimer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -94,6 +98,64 @@ Rect ProgressTimer::getVisibleRect() const {
 float ProgressTimer::getSweepAngle() const {
     float angle = 360.0f * m_percentage / 100.0f;
     return m_reverseDirection ? -angle : angle;
+}
+
+namespace {
+
+constexpr float kPieStepDegrees = 6.0f;
+
+// The pie of a sweep about centre (clockwise from twelve o'clock for a positive angle), with a
+// radius that reaches every corner of the content.
+std::vector<Point> piePolygon(const Point& centre, const Size& size, float sweepDegrees) {
+    float radius = 2.0f * std::sqrt(size.width * size.width + size.height * size.height);
+    std::vector<Point> pie{centre};
+    int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweepDegrees) / kPieStepDegrees)));
+    for (int i = 0; i <= steps; ++i) {
+        float deg = sweepDegrees * static_cast<float>(i) / static_cast<float>(steps);
+        float rad = deg * 3.14159265358979f / 180.0f;
+        pie.push_back(Point(centre.x + radius * std::sin(rad), centre.y + radius * std::cos(rad)));
+    }
+    return pie;
+}
+
+}  // namespace
+
+void ProgressTimer::draw() {
+    Renderer* pass = Renderer::current();
+    const Size& size = m_contentSize;
+    if (!pass || !m_sprite || size.width <= 0.0f || size.height <= 0.0f) return;
+    Texture2D* texture = m_sprite->getTexture();
+    bool hasPixels = texture && texture->surface();
+    if (!hasPixels) pass->drawMissing(Rect(Point::ZERO, size), m_sprite->artName());
+    if (m_percentage <= 0.0f) return;
+    const Rect& frame = m_sprite->getTextureRect();
+    bool rotated = m_sprite->isTextureRectRotated();
+    const BlendFunc& blend = m_sprite->getBlendFunc();
+    Color4F faint(Color4B(pass->displayedColor(), static_cast<uint8_t>(pass->displayedOpacity() * 0.4f)));
+    if (m_type == kProgressTimerTypeBar) {
+        Rect shown = getVisibleRect();
+        if (shown.size.width <= 0.0f || shown.size.height <= 0.0f) return;
+        if (!hasPixels) {
+            const Point corners[4] = {shown.origin, Point(shown.getMaxX(), shown.getMinY()),
+                                      Point(shown.getMaxX(), shown.getMaxY()), Point(shown.getMinX(), shown.getMaxY())};
+            pass->fillPolygon(corners, 4, faint);
+            return;
+        }
+        float fx = frame.size.width / size.width, fy = frame.size.height / size.height;
+        Rect part(shown.origin.x * fx, (size.height - shown.getMaxY()) * fy, shown.size.width * fx,
+                  shown.size.height * fy);
+        pass->drawTexture(texture, Renderer::framePart(frame, rotated, part), shown, rotated, false, false, blend);
+        return;
+    }
+    std::vector<Point> pie =
+        piePolygon(Point(m_midpoint.x * size.width, m_midpoint.y * size.height), size, getSweepAngle());
+    if (!hasPixels) {
+        const Point box[4] = {Point::ZERO, Point(size.width, 0.0f), Point(size.width, size.height),
+                              Point(0.0f, size.height)};
+        pass->fillPolygon(box, 4, faint, &pie);
+        return;
+    }
+    pass->drawTexture(texture, frame, Rect(Point::ZERO, size), rotated, false, false, blend, &pie);
 }
 
 }  // namespace engine

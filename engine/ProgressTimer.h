@@ -53,6 +53,11 @@ public:
     Rect getVisibleRect() const;
     float getSweepAngle() const;
 
+    // In a drawing pass: the visible part of the sprite's picture (the bar's rectangle, or the pie
+    // of the sweep from twelve o'clock about the midpoint). Without the picture's pixels, its
+    // labelled outline with the visible part filled faintly.
+    void draw() override;
+
 private:
     Sprite* m_sprite = nullptr;
     ProgressTimerType m_type = kProgressTimerTypeRadial;

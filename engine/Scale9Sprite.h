@@ -8,11 +8,15 @@
 
 namespace engine {
 
+class Renderer;
 class SpriteFrame;
 
 // Anchor (0.5, 0.5). The content size is the preferred size once one is set (not 0 x 0), else the
-// frame's original size; changing the frame keeps a preferred size. Cap insets are stored (nothing
-// is drawn); with the draw recorder on, draw() records "Scale9 <texture> wxh".
+// frame's original size; changing the frame keeps a preferred size. Drawn in nine parts: the corners
+// as they are, the edges and the centre stretched. The caps are the inset values when any is set,
+// else the cap-insets rectangle (the centre part, in the frame's points, y down), else a third of
+// the frame each way; caps wider than the content shrink to share it. A frame without pixels draws
+// a labelled outline. With the draw recorder on, draw() also records "Scale9 <texture> wxh".
 class Scale9Sprite : public Node, public BlendProtocol {
 public:
     ENGINE_CREATE_FUNC(Scale9Sprite)
@@ -55,6 +59,8 @@ public:
     void draw() override;
 
 private:
+    void paint(Renderer& pass);
+
     SpriteFrame* m_frame = nullptr;  // retained
     Size m_preferredSize;
     Size m_originalSize;

@@ -5,6 +5,7 @@
 #include "engine/AnimationFrame.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -133,9 +134,31 @@ std::string Sprite::textureLabel() const {
 }
 
 void Sprite::draw() {
-    if (!DrawRecorder::isEnabled()) return;
-    DrawRecorder::record(formatString("Sprite %s %g,%g %gx%g", textureLabel().c_str(), m_rect.origin.x, m_rect.origin.y,
-                                      m_rect.size.width, m_rect.size.height));
+    if (DrawRecorder::isEnabled())
+        DrawRecorder::record(formatString("Sprite %s %g,%g %gx%g", textureLabel().c_str(), m_rect.origin.x,
+                                          m_rect.origin.y, m_rect.size.width, m_rect.size.height));
+    if (Renderer* pass = Renderer::current()) paint(*pass);
+}
+
+// A trimmed frame's rectangle sits in the untrimmed content at the frame's offset from the centre.
+void Sprite::paint(Renderer& pass) {
+    if (m_contentSize.width <= 0.0f || m_contentSize.height <= 0.0f) return;
+    Point offset = m_frame ? m_frame->getOffset() : Point::ZERO;
+    Rect dst((m_contentSize.width - m_rect.size.width) * 0.5f + offset.x,
+             (m_contentSize.height - m_rect.size.height) * 0.5f + offset.y, m_rect.size.width, m_rect.size.height);
+    if (m_texture && pass.drawTexture(m_texture, m_rect, dst, m_rectRotated, m_flipX, m_flipY, m_blendFunc)) return;
+    if (m_texture && m_texture->isTextTexture()) return;  // empty text
+    if (!m_texture && !m_frame) {
+        pass.drawMissingArtOf(*this);  // a layout's sprite given a size but no picture
+        return;
+    }
+    pass.drawMissing(Rect(Point::ZERO, m_contentSize), artName());
+}
+
+std::string Sprite::artName() const {
+    if (m_frame && !m_frame->getName().empty()) return m_frame->getName();
+    if (m_frame && !m_frame->getTextureName().empty()) return m_frame->getTextureName();
+    return textureLabel();
 }
 
 std::string Sprite::getDescription() const {

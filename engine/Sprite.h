@@ -8,11 +8,14 @@
 
 namespace engine {
 
+class Renderer;
 class SpriteFrame;
 class Texture2D;
 
 // Anchor (0.5, 0.5); the content size is the shown frame's original size (or the texture rectangle
-// set). Nothing is drawn: with the draw recorder on, draw() records "Sprite <texture> x,y wxh".
+// set). In a drawing pass it draws its rectangle of the texture (a trimmed frame at its offset),
+// tinted by its displayed colour; a frame or file whose pixels are missing draws a labelled outline
+// of the size instead, as does a sprite given a size but no picture. With the draw recorder on, draw() also records "Sprite <texture> x,y wxh".
 class Sprite : public Node, public BlendProtocol {
 public:
     ENGINE_CREATE_FUNC(Sprite)
@@ -58,10 +61,15 @@ public:
 
     void draw() override;
     std::string getDescription() const override;
+    // The name of the art shown (the frame's, else its texture file's), which labels the outline
+    // drawn when its pixels are missing.
+    std::string artName() const;
 
 protected:
     // The texture's name for descriptions and the draw record ("" for text textures).
     std::string textureLabel() const;
+    // Draws the shown rectangle into the pass (or the outline of missing art).
+    void paint(Renderer& pass);
 
     Texture2D* m_texture = nullptr;  // retained
     mutable SpriteFrame* m_frame = nullptr;  // retained; made on demand for texture sprites

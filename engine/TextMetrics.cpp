@@ -162,4 +162,32 @@ Size TextMetrics::measure(const std::string& text, float fontSize, const Size& d
     return Size(width, height);
 }
 
+std::vector<PlacedLine> TextMetrics::placeLines(const std::string& text, float fontSize, float wrapWidth,
+                                                const Size& boxSize, TextAlignment hAlignment,
+                                                VerticalTextAlignment vAlignment) {
+    std::vector<TextLine> lines = layoutLines(text, fontSize, wrapWidth);
+    float lh = lineHeight(fontSize);
+    float textHeight = lh * static_cast<float>(lines.size());
+    float top = boxSize.height;
+    if (vAlignment == VerticalTextAlignment::Center)
+        top = (boxSize.height + textHeight) * 0.5f;
+    else if (vAlignment == VerticalTextAlignment::Bottom)
+        top = textHeight;
+    std::vector<PlacedLine> out;
+    out.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        PlacedLine p;
+        p.text = std::move(lines[i].text);
+        p.width = lines[i].width;
+        float x = 0.0f;
+        if (hAlignment == TextAlignment::Center)
+            x = (boxSize.width - p.width) * 0.5f;
+        else if (hAlignment == TextAlignment::Right)
+            x = boxSize.width - p.width;
+        p.origin = Point(x, top - lh * static_cast<float>(i + 1));
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -36,6 +36,13 @@ struct TextLine {
     float width = 0.0f;
 };
 
+// A line placed in a box: its text, its width by the metric and its lower-left corner (y up).
+struct PlacedLine {
+    std::string text;
+    float width = 0.0f;
+    Point origin;
+};
+
 class TextMetrics {
 public:
     static constexpr float kLineHeightFactor = 1.25f;
@@ -50,6 +57,12 @@ public:
     // Each dimension above 0 replaces the measured one: width = dimensions.width or the longest
     // line, height = dimensions.height or lines x line height. A dimensions width above 0 wraps.
     static Size measure(const std::string& text, float fontSize, const Size& dimensions = Size::ZERO);
+    // The lines wrapped at wrapWidth and placed inside a box of boxSize by the alignments: each line
+    // is one line height tall, the block of lines sits at the top, middle or bottom of the box and
+    // each line at its left, centre or right.
+    static std::vector<PlacedLine> placeLines(const std::string& text, float fontSize, float wrapWidth,
+                                              const Size& boxSize, TextAlignment hAlignment,
+                                              VerticalTextAlignment vAlignment);
 
     // Decodes the character at pos and moves pos past it. An invalid byte gives valid = false and
     // moves one byte.

@@ -49,6 +49,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     int w = 0, h = 0;
     if (!readSize(full, w, h)) log("TextureCache: cannot read the size of \"%s\"; it loads as 0 x 0", name.c_str());
     Texture2D* texture = Texture2D::createWithImageSize(name, w, h);
+    texture->setFilePath(full);
     texture->retain();
     m_textures[full] = texture;
     return texture;

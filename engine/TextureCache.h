@@ -11,7 +11,7 @@ namespace engine {
 class Texture2D;
 
 // Textures are keyed by the file's full path, so two names of one file share a texture. Sizes come
-// from the file's header (PNG, JPEG, ".pvr.ccz"); nothing is decoded.
+// from the file's header (PNG, JPEG, ".pvr.ccz"); pixels are decoded only when something draws the texture.
 class TextureCache {
 public:
     static TextureCache* getInstance();

@@ -98,6 +98,8 @@ bool Road::setUp(int& argc, char** argv) {
 
 bool Road::finished() { return !g_road || !g_road->player || g_road->player->finished(); }
 
+RoadTrace* Road::trace() { return g_road ? g_road->trace.get() : nullptr; }
+
 bool Road::failed() { return g_road && g_road->player && g_road->player->failed(); }
 
 int Road::result() {

@@ -7,6 +7,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
+#include "RoadPictures.h"
 #include "RoadTrace.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
@@ -72,6 +73,7 @@ bool RoadPlayer::holds(const Step& step, engine::Node*& node) {
         case RoadScript::kReceived:
             return m_trace.receivedCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
         case RoadScript::kFrames: return m_stepFrames >= step.number;
+        case RoadScript::kPicture: return true;
         case RoadScript::kWhen: {
             NodeQuery& q = m_trace.query();
             if (q.shownOfClass(step.name)) return true;
@@ -96,6 +98,7 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
         case RoadScript::kTap:
         case RoadScript::kPress:
         case RoadScript::kTouch: tapCentre(node); return true;
+        case RoadScript::kPicture: RoadPictures::saveCurrent(step.name); return true;
         case RoadScript::kBox: {
             auto* box = static_cast<QZ_MessageBox2*>(node);
             engine::ControlButton* button = nullptr;
@@ -162,7 +165,8 @@ void RoadPlayer::frame() {
             return;
         }
         bool acting = step.kind == RoadScript::kTap || step.kind == RoadScript::kPress || step.kind == RoadScript::kTouch ||
-                      step.kind == RoadScript::kType || step.kind == RoadScript::kBox;
+                      step.kind == RoadScript::kType || step.kind == RoadScript::kBox || step.kind == RoadScript::kPicture;
+        if (acting && RoadPictures::holdsTheRoad()) return;  // the frames held do not count
         std::string why;
         if (step.kind == RoadScript::kPrint) act(step, node, why);
         if (acting && !act(step, node, why)) {

@@ -14,7 +14,7 @@ class Node;
 }
 
 // Each frame the current step tests its condition; a waiting step that holds ends (and the next
-// starts in the same frame), an acting step (tap, press, type, box) acts once its node is shown and
+// starts in the same frame), an acting step (tap, press, type, box, picture) acts once its node is shown and
 // the next step starts in the next frame, so the game sees the touch first. A step that does not
 // end within its frame limit (and as many 1/60 s of wall time) fails the run: it prints the step,
 // the screen on top and the last requests and replies.

@@ -96,6 +96,9 @@ bool RoadScript::parse(const std::string& text, std::string& error) {
             step.number = w[1] == "1" ? 1 : 2;
         } else if (k == "frames" && w.size() == 2 && toNumber(w[1], step.number)) {
             step.kind = kFrames;
+        } else if (k == "picture" && w.size() <= 2) {
+            step.kind = kPicture;
+            if (w.size() == 2) step.name = w[1];
         } else if (k == "when" && w.size() == 4 && w[2] == "else") {
             step.kind = kWhen;
             step.name = w[1];

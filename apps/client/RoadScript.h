@@ -22,6 +22,8 @@
 //   box 1|2              wait for the confirm box, then press its first or second button
 //   print MEMBER [in CLASS]  wait for a shown label of that layout member name, then print its text
 //   frames N             step N frames
+//   picture [NAME]       save the screen as this frame draws it, named NAME (else the class on
+//                        top), into the pictures folder (apps/client/RoadPictures.h)
 //   when CLASS else OTHER  wait until a node of CLASS or of OTHER is shown; with CLASS the steps up
 //   ...                  to the matching "end" are played, with OTHER they are passed over (a road
 //   end                  that differs between runs: role creation only for a new account)
@@ -33,7 +35,7 @@
 // in wall time at 1/60 s a frame, so a run on the manual clock waits as long for the network.
 class RoadScript {
 public:
-    enum Kind { kScreen, kGone, kTop, kTap, kPress, kTouch, kType, kBox, kBoxShown, kToast, kSent, kReceived, kAnswered, kFrames, kWhen, kPrint };
+    enum Kind { kScreen, kGone, kTop, kTap, kPress, kTouch, kType, kBox, kBoxShown, kToast, kSent, kReceived, kAnswered, kFrames, kWhen, kPicture, kPrint };
     struct Step {
         Kind kind = kFrames;
         int line = 0;

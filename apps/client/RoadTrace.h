@@ -49,6 +49,7 @@ public:
     // The scenes and windows (prompts left out) in the order they came: "QZ_SceneStart >
     // QZ_SceneLoginBackground > QZ_LayerFirstLogin".
     std::string screenOrder() const;
+    const std::vector<std::string>& screens() const { return m_order; }
     // The class on top: the last window shown in visit order but toasts, or the scene's name.
     std::string topClass();
     // What is on top, then the scene and every window shown.

@@ -14,6 +14,7 @@
 #include "MessageDemo.h"
 #include "ShareDemo.h"
 #include "Road.h"
+#include "RoadPictures.h"
 #include "Common/SettingKeys.h"
 #include "Common/VersionManager.h"
 #include "engine/Clock.h"
@@ -46,7 +47,8 @@ void usage() {
         "usage: qzclient [--width W] [--height H] [--frames N] [--fast] [--resources DIR] [--writable DIR]\n"
         "                [--update-url URL] [--max-seconds S] [--expect NAME] [--quiet] [--game HOST:PORT]\n"
         "                [--demo-message] [--demo-share] [--account-server URL [--login-walk | --own-accounts]]\n"
-        "                [--script FILE] [--verbose] [--enter-game RUN [--drop-in-game]] [--main-scene] [--walk SCRIPT]\n"
+        "                [--script FILE] [--verbose] [--pictures DIR] [--enter-game RUN [--drop-in-game]] [--main-scene]\n"
+        "                [--walk SCRIPT]\n"
         "       qzclient --fight FILE [--fight-type N] [--arena] [--boss-mask M] [--skip-at S] [--level N] [--vip N]\n"
         "                [--speed-up] [--seed N] [--resources DIR] [--verbose]   (see apps/client/FightReplay.h)\n"
         "  --width, --height  surface size in pixels (640 x 960)\n"
@@ -67,6 +69,8 @@ void usage() {
         "  --script FILE      play the steps of FILE (tools/scripts/road.script; format in apps/client/RoadScript.h);\n"
         "                     a step that times out fails the run (exit 5)\n"
         "  --verbose          trace heartbeats, message sizes, window tags and every step; --quiet: scenes only\n"
+        "  --pictures DIR     a PNG of every screen on the road once it rests (at the frame size) and\n"
+        "                     DIR/index.html showing them with the output of each step\n"
         "  --enter-game RUN   from the first-login screen, log the platform account in and play on\n"
         "                     through role creation, the first general, loading and the notice\n"
         "  --drop-in-game     with --enter-game: in the main scene ask the dev server to drop the link\n"
@@ -189,7 +193,7 @@ int main(int argc, char** argv) {
     if (!GameLink::setUp(argc, argv) || !LoginWalk::setUp(argc, argv)) return 2;
     MessageDemo::setUp(argc, argv);
     ShareDemo::setUp(argc, argv);
-    if (!Road::setUp(argc, argv)) return 2;
+    if (!Road::setUp(argc, argv) || !RoadPictures::setUp(argc, argv)) return 2;
     EnterGame::setUp(argc, argv);
     if (!parse(argc, argv, options)) return 2;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -217,6 +221,7 @@ int main(int argc, char** argv) {
     if (options.fast && LoginWalk::enabled()) std::printf("qzclient: --fast is ignored by the login walk\n");
     else if (options.fast) app->setFixedStep(1.0 / 60.0);
     app->runLoop();
+    RoadPictures::finish();
 
     const engine::Size& design = director->getWinSize();
     std::printf("qzclient: %ld frames at %dx%d (design %.0fx%.0f)%s\n", runner->frames(), options.width,

@@ -8,11 +8,14 @@
 #include "Common/TableViewCell.h"
 #include "Common/TableViewDataSource.h"
 #include "Common/TableViewDelegate.h"
+#include "engine/Canvas.h"
 #include "engine/Director.h"
+#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "support/EngineFixture.h"
+#include "support/PictureCheck.h"
 #include "support/Transcript.h"
 
 using engine::Point;
@@ -289,6 +292,50 @@ TEST_F(TableViewTest, ZeroCellSizeShowsNothing) {
     t->reloadData();
     EXPECT_EQ(m_list.t.take(), "count count scroll");
     EXPECT_EQ(t->usedCellCount(), 0u);
+}
+
+// Pictures of a list: cells draw only inside the view, wherever the scroll has put them.
+class ColouredRows : public TableViewDataSource {
+public:
+    Size cellSizeForTable(TableView*) override { return Size(100, 100); }
+    unsigned numberOfCellsInTableView(TableView*) override { return 10; }
+    TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override {
+        TableViewCell* cell = table->dequeueCell();
+        if (!cell) {
+            cell = TableViewCell::create();
+            cell->setContentSize(Size(100, 100));
+            cell->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 100, 100), 0, 1);
+        }
+        static_cast<engine::LayerColor*>(cell->getChildByTag(1))->setColor(shade(idx));
+        return cell;
+    }
+    static engine::Color3B shade(unsigned idx) { return engine::Color3B(static_cast<uint8_t>(20 + 20 * idx), 0, 255); }
+};
+
+TEST_F(TableViewTest, CellsOutsideTheViewAreNotDrawnAndTheOffsetMovesThem) {
+    ColouredRows rows;
+    TableView* t = TableView::create(&rows, Size(100, 250));
+    t->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    t->setPosition(Point(100, 100));
+    m_scene->addChild(t);
+    t->reloadData();
+    const float H = kFrameHeight;
+    auto pixel = [&](const engine::Canvas& c, float x, float y) {
+        return c.pixelAt(static_cast<int>(x), static_cast<int>(H - 1 - y));
+    };
+    auto first = testsupport::pictureOf(*m_scene);
+    // The view is the world rectangle 100..200 x 100..350; the cells run on beyond it.
+    EXPECT_EQ(testsupport::inkBounds(*first, engine::Rect(0, 0, kFrameWidth, kFrameHeight), engine::Color4B(0, 0, 0, 255)),
+              engine::Rect(100, H - 350, 100, 250));
+    EXPECT_EQ(pixel(*first, 150, 345).r, ColouredRows::shade(0).r);  // the top row first
+    EXPECT_EQ(pixel(*first, 150, 245).r, ColouredRows::shade(1).r);
+    EXPECT_EQ(pixel(*first, 150, 105).r, ColouredRows::shade(2).r);  // cut at the view's bottom
+    t->setContentOffset(t->getContentOffset() + Point(0, 130));  // the rows move up by 130
+    auto moved = testsupport::pictureOf(*m_scene);
+    EXPECT_EQ(testsupport::inkBounds(*moved, engine::Rect(0, 0, kFrameWidth, kFrameHeight), engine::Color4B(0, 0, 0, 255)),
+              engine::Rect(100, H - 350, 100, 250));
+    EXPECT_EQ(pixel(*moved, 150, 345).r, ColouredRows::shade(1).r);
+    EXPECT_EQ(pixel(*moved, 150, 105).r, ColouredRows::shade(3).r);
 }
 
 }  // namespace

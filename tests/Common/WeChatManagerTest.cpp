@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <set>
+#include <vector>
 
 #include "Common/QZ_WeChatManager.h"
 #include "Common/ShellCallHelper.h"
@@ -12,6 +13,8 @@
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "SinaWeibo/QZ_LayerWeiboShare.h"
+#include "engine/Director.h"
+#include "engine/ImageUtils.h"
 #include "engine/SettingsStore.h"
 #include "platform/NativeEntries.h"
 #include "support/GameScreenFixture.h"
@@ -134,14 +137,24 @@ TEST_F(WeChatTest, AFailureOutsideASharePopup_ShowsNothing) {
 }
 
 TEST_F(WeChatTest, APictureInvitation_RendersTheCardAndSendsItsPath) {
+    engine::Director* director = engine::Director::getInstance();
+    director->getOpenGLView()->setFrameSize(640, 960);
+    director->getOpenGLView()->setDesignResolutionSize(320, 480, engine::ResolutionPolicy::ShowAll);
+    director->setContentScaleFactor(2.0f);
     QZ_ServerList::getInstance()->initList("12", "1,east,12,h,1", "");
     QZ_ServerList::setNowServerID(12);
     ready()->sendTextAndImage("come", "ABC123", QZ_WeChatManager::kSceneTimeline);
     std::string picture = m_h.writable("webchat.png");
-    std::ifstream in(picture, std::ios::binary);
-    char signature[8] = {};
-    in.read(signature, 8);
-    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    // The card drawn at the window's size in pixels: its layout's pictures, labels and panels.
+    std::vector<unsigned char> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::ImageUtils::readPNGFile(picture, rgba, w, h));
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 960);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < rgba.size() && colours.size() < 8; i += 4 * 97)
+        colours.insert(uint32_t(rgba[i]) << 24 | uint32_t(rgba[i + 1]) << 16 | uint32_t(rgba[i + 2]) << 8 | rgba[i + 3]);
+    EXPECT_GE(colours.size(), 3u);
     // The card shows the application's version.
     EXPECT_EQ(shellCalls(), "JavaToCppHelper.getVersion()\nWeChatSDkManager.sendImage(1, \"" + picture + "\")\n");
     EXPECT_EQ(chat()->getScene(), 1);

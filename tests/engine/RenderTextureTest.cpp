@@ -55,10 +55,10 @@ protected:
     testsupport::TempDir m_dir;
 };
 
-// The share card's path: render a node off screen, save it under the writable folder.
-TEST_F(RenderTextureTest, SavedPngReadsBackWithTheAskedSize) {
+// The share card's path: render a node off screen over the clear, save it under the writable folder.
+TEST_F(RenderTextureTest, SavedPngHoldsTheNodesDrawnOverTheClear) {
     Scene* scene = runNewScene();
-    LayerColor* card = LayerColor::create(Color4B(200, 30, 30, 255), 300, 180);
+    LayerColor* card = LayerColor::create(Color4B(200, 30, 30, 255), 100, 180);
     scene->addChild(card);
     RenderTexture* rt = RenderTexture::create(300, 180);
     ASSERT_NE(rt, nullptr);
@@ -72,9 +72,39 @@ TEST_F(RenderTextureTest, SavedPngReadsBackWithTheAskedSize) {
 
     std::vector<unsigned char> px = readSaved("webchat.png", 300, 180);
     ASSERT_FALSE(px.empty());
-    EXPECT_EQ(px[0], 0);
-    EXPECT_EQ(px[2], 255);
-    EXPECT_EQ(px[3], 255);
+    const unsigned char card0[4] = {200, 30, 30, 255}, clear[4] = {0, 0, 255, 255};
+    EXPECT_EQ(std::memcmp(&px[0], card0, 4), 0);                      // top left: the card
+    EXPECT_EQ(std::memcmp(&px[(179 * 300 + 99) * 4], card0, 4), 0);  // its bottom-right pixel
+    EXPECT_EQ(std::memcmp(&px[(179 * 300 + 100) * 4], clear, 4), 0);  // the clear beside it
+    EXPECT_EQ(rt->getPixels(), px);
+}
+
+// The image's pixels are points times the content scale; the nodes' world points map onto them
+// and a pass nested in another one draws only into its own image.
+TEST_F(RenderTextureTest, NodesDrawAtTheContentScaleAndPassesNest) {
+    Director::getInstance()->setContentScaleFactor(2.0f);
+    RenderTexture* outer = RenderTexture::create(10, 10);
+    RenderTexture* inner = RenderTexture::create(10, 10);
+    LayerColor* dot = LayerColor::create(Color4B(0, 255, 0, 255), 2, 3);
+    dot->setPosition(Point(1, 1));
+    LayerColor* other = LayerColor::create(Color4B(255, 0, 0, 255), 10, 10);
+    outer->begin();
+    inner->begin();
+    dot->visit();
+    inner->end();
+    other->visit();
+    outer->end();
+    std::vector<unsigned char> in = inner->getPixels();
+    ASSERT_EQ(in.size(), 20u * 20u * 4u);
+    auto at = [&](const std::vector<unsigned char>& p, int x, int y) { return p[(y * 20 + x) * 4 + 1]; };
+    EXPECT_EQ(at(in, 2, 17), 255);  // world (1, 1) is pixel (2, 18) and up
+    EXPECT_EQ(at(in, 5, 12), 255);
+    EXPECT_EQ(at(in, 6, 12), 0);
+    EXPECT_EQ(at(in, 5, 11), 0);
+    EXPECT_EQ(in[(0 * 20 + 0) * 4 + 0], 0);  // nothing of the outer pass
+    std::vector<unsigned char> out = outer->getPixels();
+    EXPECT_EQ(out[0], 255);
+    EXPECT_EQ(at(out, 2, 17), 0);
 }
 
 TEST_F(RenderTextureTest, PixelSizeFollowsTheContentScaleFactor) {

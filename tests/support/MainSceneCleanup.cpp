@@ -17,7 +17,10 @@
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Arena/QZ_ArenaManager.h"
 #include "Game/Arena/QZ_UnrivaledManager.h"
+#include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
 #include "Game/Campaign/QZ_ChapterManager.h"
+#include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Dungeon/QZ_DiviningData.h"
 #include "Game/Campaign/QZ_DataWanted.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
@@ -84,6 +87,9 @@ void destroyMainSceneSingletons() {
     QZ_FriendManager::destroyInstance();
     QZ_MiningDataManager::destroyInstance();
     QZ_ChapterManager::destroyInstance();
+    QZ_ExplorerManager::destroyInstance();
+    QZ_ManagerPalaceTreasure::destroyInstance();
+    QZ_DiviningData::destroyInstance();
     QZ_DataWanted::destroyInstance();
     QZ_TerraceData::destroyInstance();
     QZ_GiftMoneyManager::destroyInstance();

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ make pkg-config zlib1g-dev libxml2-dev libjsoncpp-dev
           libcurl4-openssl-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev ccache python3 tzdata)
+          clang libclang-rt-14-dev ccache python3 tzdata
+          libcairo2-dev libpango1.0-dev fonts-wqy-microhei)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,8 @@
 # through the shell's entry points, the resource update check against the dev server, then the steps
 # of tools/scripts/road.script (another with --script FILE; none with one of the walks or demos, which
 # play their own steps). Stops the server at the end.
-#   run-main.sh [BUILD] [runner options]   QZ_DATA=DIR keeps the players' state in DIR
+#   run-main.sh [BUILD] [runner options]   QZ_DATA=DIR keeps the players' state in DIR,
+#   QZ_PICTURES=DIR saves a picture of every screen and DIR/index.html (the runner's --pictures)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-build/release}
@@ -41,5 +42,7 @@ for a in "$@"; do
     --script|--demo-message|--demo-share|--enter-game|--main-scene|--walk) script=() ;;
   esac
 done
+pictures=()
+[ -n "${QZ_PICTURES:-}" ] && pictures=(--pictures "$QZ_PICTURES")
 "$build/apps/client/qzclient" --resources "$root/resources" --writable "$work/writable" \
-  --update-url "http://127.0.0.1:$http_port/update/" "${links[@]}" "${script[@]}" "$@"
+  --update-url "http://127.0.0.1:$http_port/update/" "${links[@]}" "${script[@]}" "${pictures[@]}" "$@"

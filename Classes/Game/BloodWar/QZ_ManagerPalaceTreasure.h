@@ -11,7 +11,12 @@ public:
     static QZ_ManagerPalaceTreasure* getInstance() { return instance(); }
     static void destroyInstance() { drop(); }
 
+    // TODO: the mode's base information says whether the player is inside; until then set by callers.
+    bool getEntered() const { return m_entered; }
+    void setEntered(bool entered) { m_entered = entered; }
+
 private:
     friend class QZ_ManagerSingleton<QZ_ManagerPalaceTreasure>;
     QZ_ManagerPalaceTreasure();
+    bool m_entered = false;
 };

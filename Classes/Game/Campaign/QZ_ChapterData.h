@@ -1,23 +1,47 @@
-// One chapter of the campaign.
+// One chapter of the campaign: its table row and the player's progress in it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in with the id and the name the banner reads; the campaign's record has every column
-// of the chapter table.
+// Made by the chapter manager from a chapter list (or by the explorer manager for encounter
+// chapters) and owned by the array it is put in. Accessor pairs in the order of the table's record.
 class QZ_ChapterData : public engine::Ref {
 public:
     ENGINE_CREATE_FUNC(QZ_ChapterData)
     bool init() { return true; }
 
-    uint16_t getID() const { return m_id; }
-    void setID(uint16_t id) { m_id = id; }
+    QZ_PROPERTY(uint16_t, ID)
+    QZ_PROPERTY(int16_t, Number)
+    QZ_PROPERTY(int16_t, Dialog)
+    // 12 for every elite chapter, 13 for every hard one; the normal set keeps its table's value.
+    QZ_PROPERTY(uint8_t, Type)
+    QZ_PROPERTY(int16_t, NeedLevel)
+    // The chapter that must be passed before this one opens.
+    QZ_PROPERTY(int16_t, NeedPass)
+    QZ_PROPERTY(int16_t, LevelLength)
+    // The perfect-pass reward.
+    QZ_PROPERTY(int32_t, Coin)
+    QZ_PROPERTY(int32_t, GoldBonus)
+    QZ_PROPERTY(int16_t, Reputation)
+    QZ_PROPERTY(bool, PerfectRewarded)
+    // Every dungeon holds 3 stars.
+    QZ_PROPERTY(bool, IsPerfectPass)
+    // Counts as fully starred (the server's list, a taken reward or a perfect pass).
+    QZ_PROPERTY(bool, IsNicePass)
+    // 0 not reached, 1 passed, 2 in progress.
+    QZ_PROPERTY(uint8_t, IsPassed)
+    // The anchor of the chapter on its map.
+    QZ_PROPERTY(int32_t, Pos)
+
+public:
+    // TODO: the card picture of encounter chapters; the chapter tables carry none, so 0.
+    virtual int32_t getDrawID() const { return 0; }
 
     std::string name;
-
-private:
-    uint16_t m_id = 0;
+    std::string description;
+    std::string icon;
 };

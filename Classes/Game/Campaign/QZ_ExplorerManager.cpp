@@ -1,10 +1,77 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 
 #include "Common/SendRequest.h"
+#include "Game/Campaign/CampaignIds.h"
+#include "Game/Campaign/CampaignWire.h"
+#include "Game/Campaign/QZ_ChapterTables.h"
+#include "Game/Campaign/QZ_ExpDungeonData.h"
+
+namespace {
+QZ_DungeonData* makeEncounterDungeon() {
+    QZ_ExpDungeonData* d = QZ_ExpDungeonData::create();
+    d->setIsCanTouch(false);
+    return d;
+}
+
+QZ_ExplorerData* findIn(const engine::Array* list, uint16_t id) {
+    for (engine::Ref* o : *list) {
+        auto* record = static_cast<QZ_ExplorerData*>(o);
+        if (record->getID() == id) return record;
+    }
+    return nullptr;
+}
+}  // namespace
 
 // TODO: read 10513, 10711, 10519.
-QZ_ExplorerManager::QZ_ExplorerManager() : QZ_ManagerSingleton("QZ_ExplorerManager", {10513, 10711, 10519}) {}
+QZ_ExplorerManager::QZ_ExplorerManager()
+    : QZ_ManagerSingleton("QZ_ExplorerManager", {10513, 10711, 10519}),
+      m_all(engine::Array::create()),
+      m_current(engine::Array::create()) {
+    m_all->retain();
+    m_current->retain();
+}
+
+QZ_ExplorerManager::~QZ_ExplorerManager() {
+    for (auto& entry : m_dungeons) entry.second->release();
+    m_current->release();
+    m_all->release();
+}
 
 void QZ_ExplorerManager::cs_explore_list() { sendEmptyRequest(10512); }
 void QZ_ExplorerManager::cs_shop_encounter() { sendEmptyRequest(10710); }
 void QZ_ExplorerManager::cs_explore_auto_explore_check() { sendEmptyRequest(10518); }
+void QZ_ExplorerManager::cs_explore_encounter_pass_reward(uint16_t chapterID) {
+    CampaignWire::sendU16(CampaignIds::kEncounterRewardRequest, chapterID);
+}
+
+QZ_ExplorerData* QZ_ExplorerManager::getExplorerInAllDataByID(uint16_t id) const { return findIn(m_all, id); }
+QZ_ExplorerData* QZ_ExplorerManager::getExplorerDataByID(uint16_t id) const { return findIn(m_current, id); }
+
+bool QZ_ExplorerManager::initDungeonsByChapterID(uint16_t chapterID) {
+    if (m_dungeons.count(chapterID)) return true;
+    engine::Array* list = engine::Array::create();
+    if (!QZ_ChapterTables::readDungeonTable(QZ_ChapterTables::dungeonTableName(chapterID), list, makeEncounterDungeon))
+        return false;
+    list->retain();
+    m_dungeons[chapterID] = list;
+    return true;
+}
+
+engine::Array* QZ_ExplorerManager::getDungeonArrayByChapterID(uint16_t chapterID) const {
+    auto it = m_dungeons.find(chapterID);
+    return it == m_dungeons.end() ? nullptr : it->second;
+}
+
+void QZ_ExplorerManager::removeExplorerByChapterId(uint16_t chapterID) {
+    if (QZ_ExplorerData* record = findIn(m_current, chapterID)) m_current->removeObject(record);
+    auto it = m_dungeons.find(chapterID);
+    if (it == m_dungeons.end()) return;
+    it->second->release();
+    m_dungeons.erase(it);
+}
+
+void QZ_ExplorerManager::addExplorer(QZ_ExplorerData* record, bool current) {
+    if (!record) return;
+    if (!m_all->containsObject(record)) m_all->addObject(record);
+    if (current && !m_current->containsObject(record)) m_current->addObject(record);
+}

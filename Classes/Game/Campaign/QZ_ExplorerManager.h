@@ -1,10 +1,16 @@
-// The adventure map and its encounter shop.
+// The adventure map: the encounter kinds, the current encounters and their dungeons.
 #pragma once
 
-#include "Common/QZ_ReplyManager.h"
+#include <cstdint>
+#include <map>
 
-// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
-// its first replies and the first requests the loading sends.
+#include "Common/QZ_ReplyManager.h"
+#include "Game/Campaign/QZ_ExplorerData.h"
+#include "engine/Array.h"
+
+// TODO: stand-in; its own subsystem reads the adventure table and the explore replies and adds the
+// rest. Here: the registrations of its first replies, the first requests the loading sends, and
+// the records the campaign's place nodes and dungeon popups read, which callers fill (addExplorer).
 class QZ_ExplorerManager : public QZ_ManagerSingleton<QZ_ExplorerManager> {
 public:
     static QZ_ExplorerManager* getInstance() { return instance(); }
@@ -12,14 +18,36 @@ public:
 
     // Request 10512, no fields (reply 10513).
     void cs_explore_list();
-
     // Request 10710, no fields (reply 10711).
     void cs_shop_encounter();
-
     // Request 10518, no fields (reply 10519).
     void cs_explore_auto_explore_check();
+    // Request 10520: u16 chapter id (reply 10521).
+    void cs_explore_encounter_pass_reward(uint16_t chapterID);
+
+    // The record of that id among all kinds, or null.
+    QZ_ExplorerData* getExplorerInAllDataByID(uint16_t id) const;
+    // The record of that id among the current encounters, or null.
+    QZ_ExplorerData* getExplorerDataByID(uint16_t id) const;
+    engine::Array* getExplorerArray() const { return m_current; }
+    // Loads the encounter chapter's dungeons once (QZ_ExpDungeonData, not touchable); true when
+    // they are there.
+    bool initDungeonsByChapterID(uint16_t chapterID);
+    // The loaded dungeons of the chapter, or null.
+    engine::Array* getDungeonArrayByChapterID(uint16_t chapterID) const;
+    // Takes the encounter off the current list, then drops its dungeons.
+    void removeExplorerByChapterId(uint16_t chapterID);
+
+    // TODO: the table and the explore list fill these; until then callers add kinds (and make
+    // them current).
+    void addExplorer(QZ_ExplorerData* record, bool current);
 
 private:
     friend class QZ_ManagerSingleton<QZ_ExplorerManager>;
     QZ_ExplorerManager();
+    ~QZ_ExplorerManager() override;
+
+    engine::Array* m_all;      // retained
+    engine::Array* m_current;  // retained
+    std::map<uint16_t, engine::Array*> m_dungeons;  // retained
 };

@@ -2,11 +2,18 @@
 
 #include "Common/SendRequest.h"
 #include "Common/SerBuffer.h"
+#include "Game/Dungeon/QZ_EventData.h"
+#include "Game/Dungeon/QZ_EventData2.h"
 #include "engine/Log.h"
 
 // TODO: read 11361, 11251, 12451, 13404.
 QZ_EventManager::QZ_EventManager()
-    : QZ_ManagerSingleton("QZ_EventManager", {11361, 11251, 12451, 13404, kBossStatePush}) {}
+    : QZ_ManagerSingleton("QZ_EventManager", {11361, 11251, 12451, 13404, kBossStatePush}),
+      m_events(engine::Array::createWithObjects(QZ_EventData::create(), QZ_EventData2::create(), QZ_EventData::create())) {
+    m_events->retain();
+}
+
+QZ_EventManager::~QZ_EventManager() { m_events->release(); }
 
 void QZ_EventManager::saveEvent() { engine::log("QZ_EventManager::saveEvent"); }
 

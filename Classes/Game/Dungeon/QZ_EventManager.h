@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Common/QZ_ReplyManager.h"
+#include "engine/Array.h"
 
 // TODO: stand-in of the event dungeons' manager; its own subsystem reads the replies. Here: the
 // save on entering the background, the Changban dungeon's info request, the registrations and
@@ -27,6 +28,11 @@ public:
     // Request 12450, no fields (reply 12451).
     void cs_nanm_open_time();
 
+    // The three event records: 0 the first world boss (QZ_EventData), 1 the floor-climbing
+    // dungeon (QZ_EventData2), 2 the second world boss (QZ_EventData). TODO: filled by the events'
+    // messages; until then their fields are set by callers.
+    engine::Array* getEvenlist() const { return m_events; }
+
     bool getIsHulaoOnLine() const { return m_hulaoOnLine; }
     void setIsHulaoOnLine(bool on) { m_hulaoOnLine = on; }
     bool getIsNanMOnLine() const { return m_nanMOnLine; }
@@ -40,6 +46,8 @@ protected:
 private:
     friend class QZ_ManagerSingleton<QZ_EventManager>;
     QZ_EventManager();
+    ~QZ_EventManager() override;
+    engine::Array* m_events;  // retained
     bool m_hulaoOnLine = false;
     bool m_nanMOnLine = false;
 };

@@ -32,5 +32,14 @@ void deleteFightReward(p_reward* reward) {
     delete reward;
 }
 
+void deleteFightRewards(p_reward* rewards, unsigned count) {
+    if (!rewards) return;
+    for (unsigned i = 0; i < count; ++i) {
+        deleteList(rewards[i].gerExpList);
+        deleteList(rewards[i].rewardList);
+    }
+    delete[] rewards;
+}
+
 int countFighters(const p_fighter* list) { return countList(list); }
 int countActions(const p_action* list) { return countList(list); }

@@ -59,12 +59,12 @@ struct p_ger_add_exp {
     p_ger_add_exp* next = nullptr;
 };
 
-// An item (num = its count) or a general (num = -1) won.
+// An item (num = its count, the wire's whole u16) or a general (num = -1) won.
 struct p_reward_unit {
     uint16_t typeID = 0;
     uint16_t level = 0;
     uint16_t rank = 0;
-    int16_t num = 0;
+    int32_t num = 0;
     p_reward_unit* next = nullptr;
 };
 
@@ -98,6 +98,8 @@ struct sc_fight {
 void deleteFightRecord(sc_fight* fight);
 // Frees a reward with its two lists (null is fine).
 void deleteFightReward(p_reward* reward);
+// Frees an array of count rewards made with new[], with their lists (null is fine).
+void deleteFightRewards(p_reward* rewards, unsigned count);
 // Number of entries of a list.
 int countFighters(const p_fighter* list);
 int countActions(const p_action* list);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Common/ReplyReader.h"
 #include "Common/SerBuffer.h"
 #include "Common/WireCount.h"
+#include "Game/Fight/FightRewardReader.h"
 #include "Game/Fight/QZ_ActionData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "engine/Log.h"
@@ -14,9 +16,6 @@ namespace {
 constexpr uint32_t kFighterBytes = 8 + 2 + 1 + 8 + 8 + 4 + 1;
 constexpr uint32_t kActionBytes = 1 + 1 + 2 + 1 + 8 + 1 + 1;
 constexpr uint32_t kArenaActionBytes = 1 + 1 + 1 + 1 + 2 + 1 + 8 + 1 + 2;
-constexpr uint32_t kGerExpBytes = 1 + 4 + 1;
-constexpr uint32_t kRewardItemBytes = 2 + 1 + 1 + 2;
-constexpr uint32_t kRewardGerBytes = 2 + 2 + 2;
 // Longest boss mask kept.
 constexpr size_t kMaxBossMask = 7;
 
@@ -170,49 +169,8 @@ p_reward* QZ_NetStructFight::sc_fight_reward(SerBuffer* b) {
     p_reward* reward = new p_reward();
     uint16_t blocks = 0;
     if (!b || !b->ReadUINT16(blocks) || blocks == 0) return reward;
-    b->ReadUINT32(reward->coin);
-    b->ReadUINT32(reward->roleExp);
-    uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, kGerExpBytes);
-    p_ger_add_exp** expTail = &reward->gerExpList;
-    for (uint32_t i = 0; i < n; ++i) {
-        p_ger_add_exp* e = new p_ger_add_exp();
-        b->ReadUINT8(e->gerPos);
-        b->ReadUINT32(e->addExp);
-        b->ReadUINT8(e->levelUp);
-        *expTail = e;
-        expTail = &e->next;
-    }
-    b->ReadUINT32(reward->thirdAmount);
-    p_reward_unit** tail = &reward->rewardList;
-    count = 0;
-    b->ReadUINT16(count);
-    n = boundedCount(count, *b, kRewardItemBytes);
-    for (uint32_t i = 0; i < n; ++i) {
-        p_reward_unit* u = new p_reward_unit();
-        uint8_t level = 0, rank = 0;
-        b->ReadUINT16(u->typeID);
-        b->ReadUINT8(level);
-        b->ReadUINT8(rank);
-        b->ReadUINT16(u->num);
-        u->level = level;
-        u->rank = rank;
-        *tail = u;
-        tail = &u->next;
-    }
-    count = 0;
-    b->ReadUINT16(count);
-    n = boundedCount(count, *b, kRewardGerBytes);
-    for (uint32_t i = 0; i < n; ++i) {
-        p_reward_unit* u = new p_reward_unit();
-        b->ReadUINT16(u->rank);
-        b->ReadUINT16(u->level);
-        b->ReadUINT16(u->typeID);
-        u->num = -1;
-        *tail = u;
-        tail = &u->next;
-    }
+    ReplyReader r(b);
+    FightRewardReader::read(r, reward);
     return reward;
 }
 

@@ -19,9 +19,18 @@ public:
     void showNameAndCost(std::string text, bool enough);
     const std::string& getNameAndCost() const { return m_nameAndCost; }
     bool isNotEnoughShown() const { return m_notEnoughShown; }
+    // TODO: writes the number on the icon's count label, shown only when show is true; kept here.
+    void setNum(int number, bool show) {
+        m_num = number;
+        m_numShown = show;
+    }
+    int getNum() const { return m_num; }
+    bool isNumShown() const { return m_numShown; }
 
 private:
     uint16_t m_itemID = 0;
     std::string m_nameAndCost;
     bool m_notEnoughShown = false;
+    int m_num = 0;
+    bool m_numShown = false;
 };

@@ -68,8 +68,10 @@ bool QZ_LayerWindow::canResetWnd() { return true; }
 
 void QZ_LayerWindow::tickDirty(float) { serveDirty(); }
 
+// A mark made while a scene change is pending waits for a frame in which the window's scene runs,
+// so a window marked by a reply that also pushed a scene redraws once that scene has popped.
 void QZ_LayerWindow::serveDirty() {
-    if (!m_dirty) return;
+    if (!m_dirty || engine::Director::getInstance()->getNextScene()) return;
     onResetWnd();
     m_dirty = false;
 }

@@ -19,7 +19,8 @@
 // end of the frame, so a window may close itself from inside a handler (a touch, a message, a
 // timer) and still finish that handler.
 //
-// dirty() asks for one onResetWnd() on the next frame tick, however often it is called. On entering
+// dirty() asks for one onResetWnd() on the next frame tick, however often it is called; a mark made
+// while a scene change is pending waits until the window's scene runs again. On entering
 // the scene the window checks the tutorial (role level 10 or below) and schedules its per-frame dirty
 // tick. Layout nodes named "tutorial" are collected by the member hook while the role's level is 10
 // or below. Its touch-began answer claims every touch (the base changes neither touch mode nor

@@ -2,6 +2,7 @@
 
 #include "Common/QZ_Audio.h"
 #include "Common/QZ_DescriptionCommonTable.h"
+#include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_TextMgr.h"
 #include "Common/SerBuffer.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -22,6 +23,10 @@
 #include "Game/Fight/QZ_NodeShow.h"
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Login/QZ_ServerList.h"
+#include "Game/Role/QZ_TitleManager.h"
+#include "Game/Team/QZ_TeamData.h"
 #include "Game/Guild/QZ_UnionWarDataManager.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
@@ -106,6 +111,11 @@ void FightFixture::TearDown() {
     QZ_ActionManager::puargeCache();
     QZ_ActionData::destroyInstance();
     QZ_GerManager::destroyInstance();
+    QZ_TeamData::destroyInstance();
+    ItemManager::destroyInstance();
+    QZ_TitleManager::purgeData();
+    QZ_SDKFactory::destroyInstance();
+    QZ_ServerList::destroyInstance();
     QZ_DescriptionCommonTable::destroyInstance();
     QZ_Message::purge();
     QZ_Audio::destroy();

@@ -9,6 +9,7 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Login/QZ_LayerSettingMain.h"
 #include "Game/Main/QZ_LayerHome.h"
@@ -93,6 +94,8 @@ std::string MainTest::current() const {
     QZ_LayerWindow* w = m ? m->getLayerMain() : nullptr;
     if (!w) return "none";
     if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
+    if (auto* hub = dynamic_cast<QZ_LayerMainCampaign*>(w))
+        return "QZ_LayerMainCampaign(" + std::to_string(hub->getCampaignType()) + ", " + (hub->getIsFisrt() ? "1" : "0") + ")";
     if (auto* l = dynamic_cast<QZ_NodeGerList*>(w))
         return "QZ_NodeGerList(" + std::to_string(l->getLayerType()) + ", " + std::to_string(l->getPos()) + ", " +
                std::to_string(l->getType()) + ")";

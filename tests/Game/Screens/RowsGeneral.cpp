@@ -102,7 +102,8 @@ QZ_SCREEN_ROWS(general) = {
         "onSoldClick: hidden\n"
         "onChangeClick: hidden\n"
         "onChooseClick: hidden\n"
-        "onChooseNoneClick: hidden\n"},
+        "onChooseNoneClick: hidden\n"
+        "onIconClick: disabled\n"},
     {"QZ_NodeGerUnit", "lineup", [](Ctx& c) { return listRow(c, QZ_LayerGerTeam::create(1), 1, 1, 0); },
         "onGerClick: +QZ_LayerGerDetail\n"
         "onEnhanceClick: hidden\n"
@@ -110,7 +111,8 @@ QZ_SCREEN_ROWS(general) = {
         "onSoldClick: hidden\n"
         "onChangeClick: send 10407, removeALLMessage, wait(15)\n"
         "onChooseClick: hidden\n"
-        "onChooseNoneClick: hidden\n"},
+        "onChooseNoneClick: hidden\n"
+        "onIconClick: disabled\n"},
     {"QZ_NodeGerUnit", "rankup", [](Ctx& c) { return listRow(c, QZ_LayerGerEnhance::create(1, 9001), 3, 0, 0); },
         "onGerClick: ran\n"
         "onEnhanceClick: hidden\n"
@@ -118,7 +120,8 @@ QZ_SCREEN_ROWS(general) = {
         "onSoldClick: hidden\n"
         "onChangeClick: hidden\n"
         "onChooseClick: hidden\n"
-        "onChooseNoneClick: +QZ_LayerGerEnhance, -QZ_NodeGerList\n"},
+        "onChooseNoneClick: +QZ_LayerGerEnhance, -QZ_NodeGerList\n"
+        "onIconClick: disabled\n"},
     {"QZ_NodeGerUnit", "sale", [](Ctx& c) {
          secondGeneral();
          QZ_LayerGerSell* sell = QZ_LayerGerSell::create();
@@ -136,7 +139,8 @@ QZ_SCREEN_ROWS(general) = {
         "onSoldClick: ran\n"
         "onChangeClick: hidden\n"
         "onChooseClick: hidden\n"
-        "onChooseNoneClick: hidden\n"},
+        "onChooseNoneClick: hidden\n"
+        "onIconClick: disabled\n"},
     {"QZ_NodeUpdateGerList", "", [](Ctx& c) {
          secondGeneral();
          QZ_LayerGerUpdate* screen = QZ_LayerGerUpdate::create(9001);

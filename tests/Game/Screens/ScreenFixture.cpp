@@ -27,7 +27,6 @@
 #include "engine/FileUtils.h"
 #include "engine/HandlerTrace.h"
 #include "engine/LayoutReader.h"
-#include "engine/MemberAssigner.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
@@ -63,12 +62,6 @@ bool startsWith(const std::string& s, const char* prefix) { return s.compare(0, 
 // A window or another of the game's layers.
 bool isScreen(engine::Node* node, const std::string& name) {
     return dynamic_cast<QZ_LayerWindow*>(node) || (dynamic_cast<engine::Layer*>(node) && startsWith(name, "QZ_"));
-}
-
-// One of the game's nodes that binds a layout of its own (an icon, a skill row): it has its own
-// row, like a window inside a screen.
-bool ownsLayout(engine::Node* node) {
-    return dynamic_cast<engine::MemberAssigner*>(node) && startsWith(node->getClassName(), "QZ_");
 }
 
 // A screen on the scene: the node (retained while a press is looked at, so no other takes its
@@ -305,15 +298,14 @@ engine::Node* ScreenFixture::open(const ScreenRow& row, Outcome& out, bool check
 }
 
 // The menu items and controls below the root that the layout gave a selector, in visit order.
-// Windows and other nodes with a layout of their own inside the screen have rows of their own and
-// are not entered; the layers of a plain
+// Windows inside the screen have rows of their own and are not entered; the layers of a plain
 // scene are the scene's.
 std::vector<ScreenFixture::Button> ScreenFixture::buttons(engine::Node* root) {
     std::vector<Button> out;
     std::map<std::string, int> seen;
     bool plainScene = root->getClassName() == "Scene";
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
-        if (n != root && (isScreen(n, n->getClassName()) || ownsLayout(n)) && !(plainScene && n->getParent() == root)) return;
+        if (n != root && isScreen(n, n->getClassName()) && !(plainScene && n->getParent() == root)) return;
         const std::string& sel = n->getLayoutSelector();
         if (!sel.empty() && (dynamic_cast<engine::MenuItem*>(n) || dynamic_cast<engine::Control*>(n))) {
             int k = ++seen[sel];

@@ -2,6 +2,7 @@
 // layout loader's properties.
 #include "Game/UI/LabelFX.h"
 #include "UIFixture.h"
+#include "engine/Director.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/LayoutReader.h"
 #include "engine/Texture2D.h"
@@ -98,6 +99,26 @@ TEST_F(LabelFXTest, LayoutColour_TintsOnlyAndFillColourIsTheLoadersOwn) {
     EXPECT_EQ(l->getColor(), Color3B::WHITE);
     l->setString("x");
     EXPECT_EQ(l->getColor(), Color3B(0, 99, 0));
+}
+
+// The texture holds the text's pixels (white: the fill colour tints it), the size the metric gives
+// in pixels; the shadow settings redraw but add nothing to them.
+TEST_F(LabelFXTest, SetString_RendersTheTextAndNoShadow) {
+    engine::Director::getInstance()->setContentScaleFactor(2.0f);
+    LabelFX* plain = LabelFX::create("赵云 Lv.30", "Helvetica", 14);
+    LabelFX* shadowed = LabelFX::createWithString("", "Helvetica", 14, engine::Size(2, -2), 3.0f, Color3B::BLACK,
+                                                  Color3B(255, 220, 0));
+    shadowed->setString("赵云 Lv.30");
+    std::vector<unsigned char> a, b;
+    ASSERT_TRUE(plain->getTexture()->readRGBA(a));
+    ASSERT_TRUE(shadowed->getTexture()->readRGBA(b));
+    EXPECT_EQ(plain->getTexture()->getPixelsWide(), 2 * 28 + 6 * 14);  // two full-width, six half-width
+    EXPECT_EQ(plain->getContentSize(), engine::Size(70, 17.5f));
+    size_t covered = 0;
+    for (size_t i = 3; i < a.size(); i += 4) covered += a[i] > 0;
+    EXPECT_GT(covered, a.size() / 4 / 10);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(shadowed->getColor(), Color3B(255, 220, 0));
 }
 
 }  // namespace

@@ -210,13 +210,9 @@ TEST_F(WarningHeaderTest, NoticeParametersOfEveryKind) {
 
 TEST_F(WarningHeaderTest, DungeonDropNamesThePlaceInGreenAndTheItemInItsColour) {
     itemTemplete(3001, "Sword", 1, 5);
-    QZ_ChapterData* chapter = QZ_ChapterData::create();
-    chapter->setID(2);
-    chapter->name = "Ch";
-    QZ_DungeonData* dungeon = QZ_DungeonData::create();
-    dungeon->setID(7);
-    dungeon->name = "Dg";
-    QZ_ChapterManager::getInstance()->addChapter(chapter, engine::Array::createWithObjects(dungeon));
+    writeResource("xml/chapter/chapterlist.xml", "<root><chapter id=\"2\" number=\"2\" name=\"Ch\"/></root>");
+    writeResource("xml/chapter/chapter_2.xml", "<root><Dungeon ID=\"7\" Number=\"1\" Name=\"Dg\"/></root>");
+    QZ_ChapterManager::getInstance();
     wire->push(10212).str("p").u32(0x10000 + 3001).u8(3).u16(7).u16(2).push();
     step();
     EXPECT_EQ(shown(), "0123456789(200,200,200) p(255,99,0) D(200,200,200) Ch-Dg(0,255,0) W(200,200,200) "

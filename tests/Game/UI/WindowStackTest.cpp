@@ -115,6 +115,22 @@ TEST_F(WindowStackTest, HiddenWindow_RefreshWaitsUntilItIsBack) {
     EXPECT_EQ(a->resets, 1);
 }
 
+// A mark made while a scene change is pending (a reply that pushed the fight scene) waits until the
+// window's scene runs again; then the refresh comes once.
+TEST_F(WindowStackTest, DirtyMarkWaitsWhileASceneChangeIsPending) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* own = director->getRunningScene();
+    director->pushScene(engine::Scene::create());
+    a->dirty();
+    step(3);
+    EXPECT_EQ(a->resets, 0);
+    EXPECT_NE(director->getRunningScene(), own);
+    director->popScene();
+    step(2);
+    EXPECT_EQ(director->getRunningScene(), own);
+    EXPECT_EQ(a->resets, 1);
+}
+
 TEST_F(WindowStackTest, ReplaceWithFlagFalse_InheritsLogicParent) {
     ProbeWindow* b = window("B");
     ProbeWindow* c = window("C");

@@ -1,0 +1,243 @@
+// Rows of the campaign (Classes/Game/Campaign): the hub, the chapter maps, place nodes, dungeon
+// rows, the dungeon popups, sweeps and the PvE result, on the shipped chapter tables.
+#include <functional>
+
+#include "Game/Campaign/QZ_ChapterManager.h"
+#include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_LayerNodeDownInfoAdvance.h"
+#include "Game/Campaign/QZ_LayerNodeDownInfoHard.h"
+#include "Game/Campaign/QZ_LayerResultPve.h"
+#include "Game/Campaign/QZ_LayerSweep.h"
+#include "Game/Campaign/QZ_NodeDowninfo.h"
+#include "Game/Campaign/QZ_NodeDungeonCooinate.h"
+#include "Game/Campaign/QZ_NodeDungeonUnit.h"
+#include "Game/Campaign/QZ_NodeNewSweep.h"
+#include "Game/Campaign/QZ_NodeSweepUnit.h"
+#include "Game/Fight/FightRecord.h"
+#include "ScreenTable.h"
+#include "engine/Node.h"
+
+namespace screentest {
+namespace {
+
+// The normal, elite and hard frontiers at each set's first chapter and dungeon.
+QZ_ChapterManager* campaign() {
+    QZ_ChapterManager* m = QZ_ChapterManager::getInstance();
+    m->setNowChaper(1);
+    m->setNowDungeon(101);
+    m->setNowChaper2(11);
+    m->setNowDungeon2(1101);
+    m->setNowChapterUltra(21);
+    m->setNowDungeonUltra(2101);
+    return m;
+}
+
+// The hub in a main scene's place (a node tagged 101 holding it under tag 102), its first screen
+// open.
+QZ_LayerMainCampaign* hub(Ctx& c, int type) {
+    campaign();
+    engine::Node* main = engine::Node::create();
+    main->setTag(101);
+    c.add(main);
+    QZ_LayerMainCampaign* h = QZ_LayerMainCampaign::create(type, false);
+    h->setTag(102);
+    main->addChild(h);
+    c.stepUntil([h] { return h->getSubLayer() != nullptr; }, 1.0);
+    return h;
+}
+
+// A popup made once the hub stands, in the place of its sub-screen (as the place nodes put it).
+engine::Node* inHub(Ctx& c, const std::function<QZ_LayerWindow*()>& make) {
+    QZ_LayerMainCampaign* h = hub(c, 25);
+    h->showSubLayer(make());
+    return h->getSubLayer();
+}
+
+QZ_DungeonData* firstDungeon(engine::Array* dungeons) {
+    return dungeons && dungeons->count() ? static_cast<QZ_DungeonData*>(dungeons->objectAtIndex(0)) : nullptr;
+}
+
+// Fights of a sweep (made with new[], as the reply makes them): count fights with one drop each.
+p_reward* sweepFights(int count, int drops) {
+    auto* fights = new p_reward[count];
+    for (int i = 0; i < count; ++i) {
+        fights[i].coin = 10;
+        fights[i].roleExp = 20;
+        p_reward_unit** tail = &fights[i].rewardList;
+        for (int k = 0; k < drops; ++k) {
+            auto* u = new p_reward_unit();
+            u->typeID = 30001;
+            u->num = 1 + k;
+            *tail = u;
+            tail = &u->next;
+        }
+    }
+    return fights;
+}
+
+// The result screen owns neither record: they live for the run, as the fight scene keeps them.
+sc_fight* resultFight(bool won) {
+    static sc_fight fights[2];
+    fights[won ? 1 : 0].fightResult = won ? 1 : 0;
+    fights[won ? 1 : 0].fightType = 1;
+    return &fights[won ? 1 : 0];
+}
+
+p_reward* resultReward(int preLevel, uint8_t stars) {
+    static p_reward rewards[3];
+    p_reward* r = &rewards[stars % 3];
+    r->preLevel = static_cast<int16_t>(preLevel);
+    r->preExp = 0;
+    r->starScore = stars;
+    r->roleExp = 30;
+    r->coin = 12;
+    return r;
+}
+
+}  // namespace
+
+QZ_SCREEN_ROWS(campaign) = {
+    {"QZ_LayerMainCampaign", "", [](Ctx& c) -> engine::Node* { return hub(c, 18); }, "(no selectors)\n"},
+    {"QZ_LayerChapterMap", "normal", [](Ctx& c) -> engine::Node* { return hub(c, 17)->getSubLayer(); },
+        "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#2: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#3: send 10203, removeALLMessage, wait(600)\n"
+        "onNormalClick: QZ_LayerHard's\n"
+        "onAdvanceClick: +QZ_LayerAdvance, -QZ_LayerNormal\n"
+        "onHardClick: +QZ_LayerHard, -QZ_LayerNormal\n", 1.5f, "QZ_LayerHard: onNormalClick"},
+    {"QZ_LayerChapterMap", "hard", [](Ctx& c) -> engine::Node* { return hub(c, 24)->getSubLayer(); },
+        "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#2: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#3: send 10203, removeALLMessage, wait(600)\n"
+        "onNormalClick: +QZ_LayerNormal, -QZ_LayerHard\n"
+        "onAdvanceClick: +QZ_LayerAdvance, -QZ_LayerHard\n"
+        "onHardClick: QZ_LayerNormal's\n", 1.5f, "QZ_LayerNormal: onHardClick"},
+    {"QZ_NodeDungeonCooinate", "normal", [](Ctx& c) -> engine::Node* {
+         campaign();
+         QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(0);
+         n->setNodeId(1);
+         return c.add(n); }, "clickGo: send 10203, removeALLMessage, wait(600)\n"},
+    {"QZ_NodeDungeonCooinate", "elite", [](Ctx& c) -> engine::Node* {
+         campaign();
+         QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(12);
+         n->setNodeId(11);
+         return c.add(n); }, "clickGo: send 10203, removeALLMessage, wait(600)\n"},
+    {"QZ_NodeDungeonCooinate", "hard", [](Ctx& c) -> engine::Node* {
+         campaign();
+         QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(13);
+         n->setNodeId(22);
+         return c.add(n); },
+        "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"},
+    {"QZ_NodeDungeonCooinate", "encounter", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerData* e = QZ_ExplorerData::create();
+         e->setID(1);
+         e->setType(1);
+         QZ_ExplorerManager::getInstance()->addExplorer(e, true);
+         QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(1);
+         n->setNodeId(1);
+         return c.add(n); }, "clickGo: send 10504, removeALLMessage, wait(600)\n"},
+    {"QZ_NodeDungeonCooinate", "locked", [](Ctx& c) -> engine::Node* { return c.add(QZ_NodeDungeonCooinate::create(8)); },
+        "clickActive: removeALLMessage, confirm( |10000596|10000155|30000013)\n"},
+    {"QZ_NodeDungeonCooinate", "empty", [](Ctx& c) -> engine::Node* { return c.add(QZ_NodeDungeonCooinate::create()); }, "clickActive: ran\n"},
+    {"QZ_NodeDungeonUnit", "normal", [](Ctx& c) {
+         return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterID(1)), 0)); },
+        "onIconClick: disabled\n"
+        "onBattleClick: ran\n"
+        "onSweepClick: hidden\n"},
+    {"QZ_NodeDungeonUnit", "elite", [](Ctx& c) {
+         return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterID2(11)), 12)); },
+        "onIconClick: disabled\n"
+        "onBattleClick: ran\n"
+        "onSweepClick: hidden\n"},
+    {"QZ_NodeDungeonUnit", "hard", [](Ctx& c) {
+         return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterIDUltra(21)), 13)); },
+        "onIconClick: disabled\n"
+        "onBattleClick: ran\n"
+        "onSweepClick: hidden\n"},
+    {"QZ_DungeonPopup", "normal", [](Ctx& c) {
+         return inHub(c, [] { return QZ_NodeDowninfo::create(campaign()->getChapterDataByID(1), 0); }); },
+        "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
+        "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"
+        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"},
+    {"QZ_DungeonPopup", "elite", [](Ctx& c) {
+         return inHub(c, [] { return QZ_LayerNodeDownInfoAdvance::create(campaign()->getChapterDataByID2(11), 12); }); },
+        "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
+        "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance\n"
+        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance\n"},
+    {"QZ_DungeonPopup", "hard", [](Ctx& c) {
+         return inHub(c, [] { return QZ_LayerNodeDownInfoHard::create(campaign()->getChapterDataByIDUltra(21), 13); }); },
+        "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
+        "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard\n"
+        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard\n"},
+    {"QZ_NodeDowninfo", "encounter", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerData* e = QZ_ExplorerData::create();
+         e->setID(2);
+         e->setType(1);
+         e->setChapterisgiveup(1);
+         QZ_ExplorerManager* explorer = QZ_ExplorerManager::getInstance();
+         explorer->addExplorer(e, true);
+         explorer->initDungeonsByChapterID(2);
+         return inHub(c, [e] { return QZ_NodeDowninfo::create(e, 1); }); },
+        "downinfoNext: removeALLMessage, removeALLMessage, confirm(30000188|30000189|30000190)\n"
+        "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"
+        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"},
+    {"QZ_NodeNewSweep", "small", [](Ctx& c) { return c.add(QZ_NodeNewSweep::create(sweepFights(2, 1), 2, 5)); }, "onCommitClicked: -QZ_NodeNewSweep\n"},
+    {"QZ_NodeNewSweep", "large", [](Ctx& c) {
+         p_reward* fights = sweepFights(1, 0);
+         for (uint16_t id : {30001, 30002, 30003, 30011, 30021}) {
+             auto* u = new p_reward_unit();
+             u->typeID = id;
+             u->num = 1;
+             u->next = fights[0].rewardList;
+             fights[0].rewardList = u;
+         }
+         return c.add(QZ_NodeNewSweep::create(fights, 1, 5)); }, "onCommitClicked: -QZ_NodeNewSweep\n"},
+    {"QZ_NodeSweepUnit", "", [](Ctx& c) {
+         static p_reward* fight = sweepFights(1, 2);
+         return c.add(QZ_NodeSweepUnit::create(fight, 0)); }, "(no selectors)\n"},
+    {"QZ_LayerSweep", "", [](Ctx& c) {
+         QZ_LayerSweep* list = QZ_LayerSweep::create(sweepFights(2, 1), 2);
+         list->setCallBack(c.probe(), callfunc_selector(CallbackProbe::called));
+         return c.push(list); },
+        "onCloseClick: -QZ_LayerSweep, callback\n"
+        "onOverClick: -QZ_LayerSweep, callback\n", 5.0f},
+    {"QZ_LayerResultPve", "won", [](Ctx& c) {
+         return c.push(QZ_LayerResultPve::create(resultFight(true), resultReward(30, 0))); },
+        "onCallGerClick: -QZ_LayerResultPve, scene none\n"
+        "onCallItemClick: -QZ_LayerResultPve, scene none\n"
+        "onGerEntranceClick: -QZ_LayerResultPve, scene none\n"
+        "onGerLevelUpClick: -QZ_LayerResultPve, scene none\n"
+        "onAdventureClick: -QZ_LayerResultPve, scene none\n"
+        "onEquiEntranceClick: -QZ_LayerResultPve, scene none\n"
+        "onBackClick: -QZ_LayerResultPve, scene none\n"
+        "onAdventureClick#2: hidden\n"},
+    {"QZ_LayerResultPve", "lost", [](Ctx& c) {
+         return c.push(QZ_LayerResultPve::create(resultFight(false), resultReward(-1, 1))); },
+        "onCallGerClick: -QZ_LayerResultPve, scene none\n"
+        "onCallItemClick: -QZ_LayerResultPve, scene none\n"
+        "onGerEntranceClick: -QZ_LayerResultPve, scene none\n"
+        "onGerLevelUpClick: -QZ_LayerResultPve, scene none\n"
+        "onAdventureClick: -QZ_LayerResultPve, scene none\n"
+        "onEquiEntranceClick: -QZ_LayerResultPve, scene none\n"
+        "onBackClick: -QZ_LayerResultPve, scene none\n"
+        "onAdventureClick#2: -QZ_LayerResultPve, scene none\n"},
+    {"QZ_LayerResultPve", "levelup", [](Ctx& c) {
+         return c.push(QZ_LayerResultPve::create(resultFight(true), resultReward(29, 2))); },
+        "onCallGerClick: hidden\n"
+        "onCallItemClick: hidden\n"
+        "onGerEntranceClick: hidden\n"
+        "onGerLevelUpClick: hidden\n"
+        "onAdventureClick: hidden\n"
+        "onEquiEntranceClick: hidden\n"
+        "onBackClick: hidden\n"
+        "onAdventureClick#2: hidden\n"
+        "onConfirmClicked: ran\n"
+        "onShareClick: +QZ_LayerWeiboShare\n"},
+};
+
+QZ_SCREEN_OMISSIONS(campaign) = {
+    {"CampaignIds", "constants of the campaign's layout names; not a class"},
+};
+
+}  // namespace screentest
