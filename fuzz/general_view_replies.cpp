@@ -17,7 +17,6 @@
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -25,17 +24,8 @@
 
 namespace {
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 void setUp() {
-    engine::setConsoleLogging(false);
-    engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_gerview_"));
-    engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
-    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
-    QZ_GameLoaders::registerAll();
+    fuzzsupport::shippedScreens("qz_fuzz_gerview_");
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     engine::Director::getInstance()->mainLoop();
 }
