@@ -9,7 +9,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros
 
 CMAKE_COMMON = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps run test test-asan test-tsan test-odr fuzz bench build-release clean
+.PHONY: deps run play test test-asan test-tsan test-odr fuzz bench build-release clean
 
 deps:
 	@bash tools/scripts/install-deps.sh
@@ -20,11 +20,18 @@ build/release/build.ninja:
 build-release: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
-# The road's pictures (one PNG a screen and an index.html) go under the runner's own writable folder.
-QZ_PICTURES ?= $(HOME)/.qzgame/pictures
+# `make run` keeps the runner's folder and the dev server's players in QZ_HOME between runs
+# (FRESH=1 starts from nothing) and the road's pictures (one PNG a screen and an index.html) in
+# QZ_PICTURES; `make play` is the same with steps typed on standard input.
+QZ_HOME ?= $(HOME)/.qzgame
+QZ_PICTURES ?= $(QZ_HOME)/pictures
+RUN_HOME = --home $(QZ_HOME) $(if $(FRESH),--fresh)
 
 run: build-release
-	@QZ_PICTURES="$(QZ_PICTURES)" bash tools/scripts/run-main.sh build/release
+	@QZ_PICTURES="$(QZ_PICTURES)" bash tools/scripts/run-main.sh build/release $(RUN_HOME)
+
+play: build-release
+	@bash tools/scripts/run-main.sh build/release $(RUN_HOME) --interactive
 
 build/asan/build.ninja:
 	cmake -S . -B build/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_SANITIZE=ON -DQZ_APPS=ON

@@ -166,6 +166,7 @@ void setUpClient() {
     SocketSettings s;
     s.connectPauseMs = 0;
     SocketConnection::get().setSettings(s);
+    SocketClient::getInstance();  // a new client starts without a server
     SocketClient::setServerIP("127.0.0.1");
     SocketClient::setServerPort(server().port());
 }

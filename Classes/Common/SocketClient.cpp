@@ -42,9 +42,12 @@ void SocketClient::destroyInstance() {
 }
 
 // The dispatch is scheduled every frame and paused at once; the receive thread's notice resumes it.
+// A new client has no server until the login screens name one: the last client's is forgotten.
 SocketClient::SocketClient() {
     scheduler()->scheduleSelector(schedule_selector(SocketClient::dispatchResponseCallbacks), this, 0.0f, true);
     m_heartBit = new SocketHeartBit();
+    SocketConnection::get().setServerIP("");
+    SocketConnection::get().setServerPort(0);
 }
 
 SocketClient::~SocketClient() {
@@ -76,8 +79,35 @@ int SocketClient::getServerPort6() { return SocketConnection::get().getServerPor
 std::string SocketClient::getMacAddress() { return ShellCallHelper::getInstance()->getMacAddress(); }
 
 void SocketClient::Send(SocketRequest* request) {
-    if (m_destroyed) return;
-    SocketConnection::get().send(request);
+    if (m_destroyed || !request) return;
+    SocketConnection& conn = SocketConnection::get();
+    const SerBuffer* b = request->getBuffer();
+    uint16_t number = b->Size() >= 5 ? static_cast<uint16_t>(b->Data()[3] << 8 | b->Data()[4]) : 0;
+    if (m_autoConnect <= 0 || isLoginRequest(number)) {
+        conn.send(request);
+        return;
+    }
+    if (!conn.sendOnLink(request, m_loggedInLink))
+        engine::log("SocketClient drops request %d: the connection the game logged in on is gone", number);
+}
+
+bool SocketClient::isLoginRequest(uint16_t number) { return number == 12301 || number == 10001; }
+
+void SocketClient::canAutoConnect(int state) {
+    if (m_autoConnect <= 0 && state > 0) onLoggedIn();
+    m_autoConnect = state;
+}
+
+void SocketClient::onLoggedIn() {
+    SocketConnection& conn = SocketConnection::get();
+    m_loggedInLink = conn.isSendThreadAlive() ? conn.sendGeneration() : 0;
+}
+
+bool SocketClient::isLoggedInLinkUp() const {
+    SocketConnection& conn = SocketConnection::get();
+    if (!conn.isConnected()) return false;
+    if (m_autoConnect <= 0 || conn.hasSendHook()) return true;
+    return m_loggedInLink != 0 && conn.sendGeneration() == m_loggedInLink;
 }
 
 SocketRequest* SocketClient::newRequest(uint16_t number) {

@@ -37,8 +37,18 @@ public:
     static std::string getMacAddress();
 
     // Queues the request for the send thread (which connects first when needed); retained
-    // until written. The caller releases its own reference.
+    // until written. The caller releases its own reference. Once an account has logged in
+    // (auto-connect above 0), a game request goes out only on the connection the game logged in
+    // on: it never opens a connection of its own (the heartbeat's reconnection does, and the
+    // login requests log in on it), and is dropped with a log line while that connection is
+    // gone, so the heartbeat offers the reconnection.
     void Send(SocketRequest* request);
+    // The requests that log in on a new connection: the version check and the account login.
+    static bool isLoginRequest(uint16_t number);
+    // The account has logged in on the current connection (its account login was accepted).
+    void onLoggedIn();
+    // The connection is up and, once an account has logged in, is the one it logged in on.
+    bool isLoggedInLinkUp() const;
     // A request with its head written (frame start, flag 0, number, next check value), expecting
     // number + 1 as reply; the caller writes the fields and hands it to sendRequest.
     SocketRequest* newRequest(uint16_t number);
@@ -48,7 +58,8 @@ public:
     void seedProtoCheckValue(uint16_t x, uint16_t a, uint16_t b, uint16_t m);
     uint16_t clacProtoCheckValue();
 
-    void canAutoConnect(int state) { m_autoConnect = state; }
+    // Raising the state from 0 counts as the account login on the current connection.
+    void canAutoConnect(int state);
     int getCanAutoConnect() const { return m_autoConnect; }
     uint32_t getServerTime() const;
     SocketHeartBit* getHeartBit() const { return m_heartBit; }
@@ -81,6 +92,7 @@ private:
 
     SocketHeartBit* m_heartBit = nullptr;
     int m_autoConnect = 0;
+    unsigned m_loggedInLink = 0;  // the send thread number of the connection logged in on
     uint16_t m_x = 0, m_a = 0, m_b = 0, m_m = 1;
     bool m_dispatchPaused = true;
     bool m_destroyed = false;

@@ -143,14 +143,36 @@ bool SocketConnection::pauseUnlessQuit(int ms) {
 
 // ---------------------------------------------------------------- threads
 
-void SocketConnection::send(SocketRequest* request, bool dropFirst) {
-    if (!request) return;
+// A request frame: length, flag, number, check value, then the fields.
+void SocketConnection::notifySent(const SocketRequest* request) {
     if (MessageObserver observer = m_observer.load()) {
-        // A request frame: length, flag, number, check value, then the fields.
         const SerBuffer* b = request->getBuffer();
         if (b->Size() >= 7) observer(true, static_cast<uint16_t>(b->Data()[3] << 8 | b->Data()[4]), b->Size() - 7);
     }
+}
+
+bool SocketConnection::sendOnLink(SocketRequest* request, unsigned generation) {
+    if (!request) return false;
     if (m_sendHook) {
+        send(request);
+        return true;
+    }
+    std::shared_ptr<SocketSemaphore> sem;
+    {
+        std::lock_guard<std::mutex> lock(m_sendQueueMutex);
+        if (!m_sem || generation == 0 || generation != m_generation) return false;
+        request->retain();
+        m_sendQueue.push_back(request);
+        sem = m_sem;
+    }
+    sem->post();
+    return true;
+}
+
+void SocketConnection::send(SocketRequest* request, bool dropFirst) {
+    if (!request) return;
+    if (m_sendHook) {
+        notifySent(request);
         if (dropFirst) setConnected(false);
         m_sendHook(request);
         return;
@@ -180,6 +202,11 @@ void SocketConnection::send(SocketRequest* request, bool dropFirst) {
                 m_quit = false;
             }
             unsigned generation = ++m_generation;
+            // Only this connection's messages are queued from now on.
+            {
+                std::lock_guard<std::mutex> responseLock(m_responseMutex);
+                m_acceptGeneration = generation;
+            }
             std::lock_guard<std::mutex> threadLock(m_threadMutex);
             m_sendAlive = true;
             m_sendThread = std::thread(&SocketConnection::sendThreadMain, this, fresh, generation);
@@ -303,7 +330,7 @@ void SocketConnection::sendThreadMain(std::shared_ptr<SocketSemaphore> sem, unsi
             std::lock_guard<std::mutex> lock(m_threadMutex);
             m_recvAlive = true;
             ++m_recvStarted;
-            m_recvThread = std::thread(&SocketConnection::recvThreadMain, this, socket, sem);
+            m_recvThread = std::thread(&SocketConnection::recvThreadMain, this, socket, sem, generation);
         }
         pauseUnlessQuit(settings.connectPauseMs);
         for (;;) {
@@ -327,6 +354,7 @@ void SocketConnection::sendThreadMain(std::shared_ptr<SocketSemaphore> sem, unsi
                 const SerBuffer* b = request->getBuffer();
                 written = writeAll(socket->fd, b->Data(), b->Size());
             }
+            if (written) notifySent(request);
             request->release();
             if (!written) {
                 // The rest of the frame is lost, so the stream would be misaligned: close it.
@@ -353,9 +381,10 @@ bool SocketConnection::writeAll(int fd, const uint8_t* data, uint32_t size) {
     return true;
 }
 
-// Empties the send queue and lets the semaphore go (so the next send starts a new thread); the
-// heartbeat's reconnecting flag is cleared on the main thread, unless a newer send thread has
-// started by then.
+// Empties the send queue and the response queue (what the connection read but the main thread
+// has not dispatched yet goes with it, so no answer of a dead link is taken for one of the next)
+// and lets the semaphore go (so the next send starts a new thread); the heartbeat's reconnecting
+// flag is cleared on the main thread, unless a newer send thread has started by then.
 void SocketConnection::endSendThread(unsigned generation) {
     if (m_quit) engine::log("thread send is start quit.");
     {
@@ -364,6 +393,15 @@ void SocketConnection::endSendThread(unsigned generation) {
         m_sendQueue.clear();
         m_sem.reset();
     }
+    std::deque<SocketResponse*> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_responseMutex);
+        if (m_acceptGeneration == generation) m_acceptGeneration = 0;
+        dropped.swap(m_responses);
+        m_queuedBytes = 0;
+    }
+    if (!dropped.empty()) engine::log("SocketClient drops %zu undispatched messages of the closed connection", dropped.size());
+    for (SocketResponse* r : dropped) r->release();
     engine::MainThreadQueue::getInstance()->post([generation] {
         if (SocketConnection::get().sendGeneration() == generation) SocketClient::onSendThreadEnded();
     });
@@ -374,7 +412,8 @@ void SocketConnection::endSendThread(unsigned generation) {
     m_threadsEnded.notify_all();
 }
 
-void SocketConnection::recvThreadMain(std::shared_ptr<SocketHandle> socket, std::shared_ptr<SocketSemaphore> sem) {
+void SocketConnection::recvThreadMain(std::shared_ptr<SocketHandle> socket, std::shared_ptr<SocketSemaphore> sem,
+                                      unsigned generation) {
     engine::log("socket recv thread start!");
     StreamSource source(socket->fd, *this);
     SocketFrameReader reader;
@@ -383,7 +422,10 @@ void SocketConnection::recvThreadMain(std::shared_ptr<SocketHandle> socket, std:
         int r = reader.read(source);
         if (r == SocketFrameReader::kTimeout) continue;
         if (r <= 0) break;  // closed by the server, a failed receive, or a stop mid-frame
-        onFrame(reader.frame(), reader.frameSize(), scratch);
+        const uint8_t* message = nullptr;
+        uint32_t size = 0;
+        if (SocketFrame::decode(reader.frame(), reader.frameSize(), scratch, message, size))
+            deliver(message, size, generation);
     }
     {
         std::lock_guard<std::mutex> lock(m_socketMutex);
@@ -472,7 +514,7 @@ void SocketConnection::onFrame(const uint8_t* frame, uint32_t length, std::vecto
     if (SocketFrame::decode(frame, length, scratch, message, size)) deliver(message, size);
 }
 
-void SocketConnection::deliver(const uint8_t* message, uint32_t size) {
+void SocketConnection::deliver(const uint8_t* message, uint32_t size, unsigned generation) {
     uint16_t number = SocketFrame::messageNumber(message, size);
     engine::log("recv proto %d", number);
     if (number == 0) return;
@@ -480,6 +522,10 @@ void SocketConnection::deliver(const uint8_t* message, uint32_t size) {
     bool queued = false;
     {
         std::lock_guard<std::mutex> lock(m_responseMutex);
+        if (generation != 0 && generation != m_acceptGeneration) {
+            engine::log("SocketClient drops message %d: its connection has closed", number);
+            return;
+        }
         size_t limit = m_maxQueuedBytes.load();
         for (SocketCallback* cb : m_registrations) {
             if (cb->getProto() != number && cb->getProto() != 0) continue;

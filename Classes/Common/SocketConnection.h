@@ -62,6 +62,9 @@ public:
     // thread that is still up then takes the request into the queue it empties as it ends; when
     // no thread was up, the new one connects and writes the request.
     void send(SocketRequest* request, bool dropFirst = false);
+    // Queues the request only on the connection of that send thread (sendGeneration) while it
+    // is up, never starting a new one; false, and nothing queued, otherwise.
+    bool sendOnLink(SocketRequest* request, unsigned generation);
     // Loses the connection from the main thread: clears the flag and shuts the socket down, so
     // that both threads end at once.
     void dropConnection();
@@ -96,8 +99,10 @@ public:
     // harness feed frames here too). scratch holds inflated bodies between calls.
     void onFrame(const uint8_t* frame, uint32_t length, std::vector<uint8_t>& scratch);
     // Queues one response per registration of the message's number or of 0, then has the
-    // dispatch resumed on the main thread. Number 0 is dropped.
-    void deliver(const uint8_t* message, uint32_t size);
+    // dispatch resumed on the main thread. Number 0 is dropped. A receive thread passes its
+    // connection's number: once that connection's send thread has ended (and emptied the queue),
+    // what it still reads is dropped.
+    void deliver(const uint8_t* message, uint32_t size, unsigned generation = 0);
     // The first queued response (the caller releases it), or nullptr.
     SocketResponse* takeResponse();
     bool hasResponses() const;
@@ -112,10 +117,11 @@ public:
     void setSendHook(SendHook hook) { m_sendHook = std::move(hook); }
     bool hasSendHook() const { return static_cast<bool>(m_sendHook); }
 
-    // --- observer: sees each request handed to send (outgoing, on the caller's thread) and each
-    // message the receive thread decoded, before it is queued or dropped (incoming, on that thread),
-    // by number and field bytes. A plain function so it can be swapped while the threads run; it
-    // must be quick and thread-safe. None by default (the runner's trace sets one).
+    // --- observer: sees each request once it is written (outgoing, on the send thread; with the
+    // send hook, as it is handed over) and each message the receive thread decoded, before it is
+    // queued or dropped (incoming, on that thread), by number and field bytes. A plain function so
+    // it can be swapped while the threads run; it must be quick and thread-safe. None by default
+    // (the runner's trace sets one).
     using MessageObserver = void (*)(bool outgoing, uint16_t number, uint32_t fieldBytes);
     void setMessageObserver(MessageObserver observer) { m_observer.store(observer); }
 
@@ -128,7 +134,8 @@ private:
     ~SocketConnection() = default;
 
     void sendThreadMain(std::shared_ptr<SocketSemaphore> sem, unsigned generation);
-    void recvThreadMain(std::shared_ptr<SocketHandle> socket, std::shared_ptr<SocketSemaphore> sem);
+    void recvThreadMain(std::shared_ptr<SocketHandle> socket, std::shared_ptr<SocketSemaphore> sem,
+                        unsigned generation);
     bool pickAddress(std::string& ip, int& port, bool& v6) const;
     // Waits ms, or less when the quit flag is set; false when it is.
     bool pauseUnlessQuit(int ms);
@@ -137,6 +144,7 @@ private:
     void joinThreads();
     void requestResume();
     void noteActivity();
+    void notifySent(const SocketRequest* request);
     void removeQueuedLocked(uint16_t proto, engine::Ref* owner, bool logEach);
 
     // flags and socket
@@ -175,6 +183,7 @@ private:
     std::deque<SocketResponse*> m_responses;
     size_t m_queuedBytes = 0;
     std::vector<SocketCallback*> m_registrations;
+    unsigned m_acceptGeneration = 0;  // the connection whose messages are queued (0: none)
     std::atomic<bool> m_resumePosted{false};
     std::atomic<size_t> m_maxQueuedBytes{SocketSettings().maxQueuedBytes};
 

@@ -8,6 +8,7 @@
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_SceneReconnect.h"
 #include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_MessageBox2.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -36,6 +37,7 @@ void SocketHeartBit::Tick(float dt) {
         m_timer = 0.0f;
         cs_account_heart();
     }
+    if (m_dialogShown) keepDialogShown();
     if (m_reconnecting || m_dialogShown || !SocketClient::isAlive()) return;
     if (SocketClient::getInstance()->getCanAutoConnect() <= 0) return;
     // The connection counts as up while its threads are still ending, so that the dialog's
@@ -56,9 +58,20 @@ void SocketHeartBit::showReconnectDialog() {
             box->setTouchEnabled(false);
             box->setTouchEnabled(true);
             scene->reorderChild(box, kDialogZOrder);
+            m_dialog = box;
         }
     }
     m_dialogShown = true;
+}
+
+void SocketHeartBit::keepDialogShown() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    engine::Node* box = scene->getChildByTag(QZ_Message::kTagBox);
+    auto* confirm = dynamic_cast<QZ_MessageBox2*>(box);
+    if (box && box == m_dialog.get() && confirm && !confirm->isClosing()) return;
+    engine::log("SocketHeartBit: the reconnect dialog is shown again on %s", box ? "the prompt that replaced it" : "the running scene");
+    showReconnectDialog();
 }
 
 // After 30 unanswered heartbeats the next one drops the connection (and is still sent, into a

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Selectors.h"
 
@@ -41,12 +42,17 @@ public:
 
     bool isReconnecting() const { return m_reconnecting; }
     bool isDialogShown() const { return m_dialogShown; }
+    // The reconnect dialog while it is up, else none.
+    engine::Node* getDialog() const { return m_dialogShown ? m_dialog.get() : nullptr; }
     // The end of a send thread: a reconnection that has not been answered failed.
     void clearReconnecting() { m_reconnecting = false; }
     float getHeartBitTimer() const { return m_timer; }
 
 private:
     void showReconnectDialog();
+    // While the dialog is up it stays up: when a scene change took it along, or another prompt
+    // took its place, it is shown again on the running scene.
+    void keepDialogShown();
     void finishReconnection();
 
     float m_timer = kInterval;
@@ -56,4 +62,5 @@ private:
     bool m_reconnecting = false;
     bool m_dialogShown = false;
     bool m_kickRegistered = false;
+    engine::WeakRef<engine::Node> m_dialog;
 };

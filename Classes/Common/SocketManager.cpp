@@ -285,6 +285,17 @@ size_t SocketManager::registrationCount() const {
     return n;
 }
 
+std::vector<uint16_t> SocketManager::registeredNumbers() const {
+    std::vector<uint16_t> numbers;
+    for (const auto& entry : m_registrations)
+        for (const SocketCallback* cb : entry.second)
+            if (cb->ownerHandle().alive()) {
+                numbers.push_back(entry.first);
+                break;
+            }
+    return numbers;
+}
+
 void SocketManager::pauseDispatch() {
     m_dispatchPaused = true;
     scheduler()->pauseTarget(this);

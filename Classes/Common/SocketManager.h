@@ -43,6 +43,8 @@ public:
     bool isDispatchPaused() const { return m_dispatchPaused; }
     size_t queuedResponses() const;
     size_t registrationCount() const;
+    // The numbers some owner is registered for.
+    std::vector<uint16_t> registeredNumbers() const;
     // How many times flush walked its lists (it returns at once when nothing has gone since).
     unsigned flushWalks() const { return m_flushWalks; }
 

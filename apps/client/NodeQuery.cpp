@@ -2,7 +2,10 @@
 
 #include <typeinfo>
 
+#include "engine/ControlButton.h"
 #include "engine/Director.h"
+#include "engine/LabelProtocol.h"
+#include "engine/MenuItem.h"
 #include "engine/Scene.h"
 
 const std::string& NodeQuery::classOf(const engine::Node* node) {
@@ -49,4 +52,31 @@ std::string NodeQuery::sceneName(const engine::Scene* scene) {
     const std::string& own = classOf(scene);
     if (own != "Scene" || scene->getChildrenCount() == 0) return own;
     return classOf(static_cast<const engine::Node*>(scene->getChildren()->objectAtIndex(0)));
+}
+
+std::string NodeQuery::textOf(const engine::Node* node) {
+    if (!node) return "";
+    if (auto* label = dynamic_cast<const engine::LabelProtocol*>(node)) return label->getString();
+    if (auto* button = dynamic_cast<const engine::ControlButton*>(node)) {
+        std::string title = button->getTitleForState(engine::ControlState::Normal);
+        if (!title.empty()) return title;
+    }
+    for (engine::Ref* r : *node->getChildren()) {
+        std::string text = textOf(static_cast<const engine::Node*>(r));
+        if (!text.empty()) return text;
+    }
+    return "";
+}
+
+std::vector<NodeQuery::Button> NodeQuery::buttons() {
+    std::vector<Button> out;
+    findShown([&](engine::Node* n) {
+        if (n->getLayoutSelector().empty()) return false;
+        auto* item = dynamic_cast<engine::MenuItem*>(n);
+        auto* control = dynamic_cast<engine::ControlButton*>(n);
+        if ((item && item->isEnabled()) || (control && control->isEnabled()))
+            out.push_back(Button{n->getLayoutSelector(), textOf(n)});
+        return false;
+    });
+    return out;
 }

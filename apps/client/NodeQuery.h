@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -28,6 +29,15 @@ public:
     bool isUnder(const engine::Node* node, const std::string& className);
     // The running scene's name: its class, or for a plain scene the class of its first child.
     std::string sceneName(const engine::Scene* scene);
+    // The text a node shows: a label's string, a button's title, else the first label under it.
+    static std::string textOf(const engine::Node* node);
+    // What a player could press on the running scene, in visit order: the shown and enabled menu
+    // items and buttons that have a handler, by handler name and the text they show.
+    struct Button {
+        std::string selector;
+        std::string label;
+    };
+    std::vector<Button> buttons();
 
 private:
     void walk(engine::Node* node, const std::function<bool(engine::Node*)>& test, engine::Node*& found);

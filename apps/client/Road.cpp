@@ -3,13 +3,20 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <deque>
+#include <iostream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "Common/QZ_LiveManagerCount.h"
+#include "Common/QZ_SDKFactory.h"
+#include "Common/QZ_SDKPlatform.h"
+#include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
+#include "Game/Main/QZ_SceneMain.h"
 #include "RoadPlayer.h"
 #include "RoadScript.h"
 #include "RoadTrace.h"
@@ -22,22 +29,42 @@ namespace {
 // The scheduler's handle on the road's per-frame work.
 class Ticker : public engine::Ref {};
 
+// Lines typed by a person, read on a thread of their own (a read blocks) and taken by the frames.
+// Never freed: the reading thread may still wait for a line when the process ends.
+struct Input {
+    std::mutex mutex;
+    std::deque<std::string> lines;
+    bool ended = false;
+};
+
+// Frames the logout at the end of the input may take before the run ends anyway.
+constexpr long kLogoutFrames = 600;
+
 struct State {
     RoadScript script;
-    bool scripted = false;
     std::unique_ptr<RoadTrace> trace;
     std::unique_ptr<RoadPlayer> player;
     Ticker* ticker = nullptr;
     bool scheduled = false;
+    bool interactive = false;
+    Input* input = nullptr;
+    unsigned shownAfter = 0;  // the steps ended when the screen was last printed
+    bool inputEnded = false;
+    long logoutFrames = -1;   // counting once the input has ended in the game
+    bool done = false;
 };
 State* g_road = nullptr;
+std::map<std::string, int> g_alive;  // the loading's managers alive, by class
+Input* g_input = nullptr;  // outlives g_road: the reading thread holds it
 
-// While requests wait to be written (the send thread connects, then pauses before writing), a frame
-// waits a millisecond: on the manual clock frames run far faster than the connection, and the
-// game's own timers (the heartbeat's count of unanswered requests) would run out before the first
-// request is on the wire.
+// While requests wait to be written (the send thread connects, then pauses before writing), or a
+// heartbeat waits for its answer, a frame waits a millisecond: on the manual clock frames run far
+// faster than the connection, and the game's own timers (the heartbeat's count of unanswered
+// beats) would run out before the server had a chance to answer.
 void keepPaceWithTheConnection() {
-    if (SocketConnection::get().sendQueueSize() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    bool waiting = SocketConnection::get().sendQueueSize() > 0 ||
+                   (SocketClient::isAlive() && SocketClient::getInstance()->getHeartBit()->getHeartBitCount() > 0);
+    if (waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void tearDown() {
@@ -48,55 +75,131 @@ void tearDown() {
     g_road = nullptr;
 }
 
+void readInput(Input* input) {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::lock_guard<std::mutex> lock(input->mutex);
+        input->lines.push_back(line);
+    }
+    std::lock_guard<std::mutex> lock(input->mutex);
+    input->ended = true;
+}
+
+// After each step a person typed: what is on top and what could be pressed there.
+void showScreen(State& s) {
+    std::printf("road: on top: %s\n", s.trace->screenOnTop().c_str());
+    std::string buttons;
+    for (const NodeQuery::Button& b : s.trace->query().buttons())
+        buttons += (buttons.empty() ? "" : ", ") + b.selector + (b.label.empty() ? "" : " \"" + b.label + "\"");
+    std::printf("road: buttons: %s\n", buttons.empty() ? "none" : buttons.c_str());
+    std::fflush(stdout);
+}
+
+// The next typed line into steps, when the player has played what it had.
+void takeInput(State& s) {
+    if (!s.player->finished()) return;
+    if (s.player->stepsEnded() != s.shownAfter) {
+        s.shownAfter = s.player->stepsEnded();
+        showScreen(s);
+    }
+    for (;;) {
+        std::string line;
+        {
+            std::lock_guard<std::mutex> lock(s.input->mutex);
+            if (s.input->lines.empty()) {
+                s.inputEnded = s.input->ended;
+                return;
+            }
+            line = s.input->lines.front();
+            s.input->lines.pop_front();
+        }
+        std::vector<RoadScript::Step> steps;
+        std::string error;
+        if (!s.script.parseLine(line, steps, error)) {
+            std::printf("road: cannot play \"%s\": %s\n", line.c_str(), error.c_str());
+            std::fflush(stdout);
+            continue;
+        }
+        if (steps.empty()) continue;
+        s.player->append(steps);
+        return;
+    }
+}
+
+// The end of the input: a logout when in the game, then the end of the run.
+void endInput(State& s) {
+    if (s.done) return;
+    if (s.logoutFrames < 0) {
+        s.logoutFrames = 0;
+        if (QZ_SceneMain::getRunning()) {
+            std::printf("road: the input ended: logging out\n");
+            QZ_SDKFactory::getInstance()->getSDKPlatform()->goLogout();
+        }
+    }
+    if (!QZ_SceneMain::getRunning() || ++s.logoutFrames >= kLogoutFrames) {
+        std::printf("road: the input ended\n");
+        s.done = true;
+    }
+}
+
+void frame() {
+    State& s = *g_road;
+    keepPaceWithTheConnection();
+    s.trace->frame();
+    if (s.player) s.player->frame();
+    if (!s.interactive) return;
+    takeInput(s);
+    if (s.inputEnded && s.player->finished()) endInput(s);
+}
+
 }  // namespace
 
-bool Road::setUp(int& argc, char** argv) {
-    std::string path;
-    bool verbose = false;
-    bool quiet = false;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
-            path = argv[++i];
-            continue;
-        }
-        if (std::strcmp(argv[i], "--verbose") == 0) {
-            verbose = true;
-            continue;
-        }
-        if (std::strcmp(argv[i], "--quiet") == 0) quiet = true;
-        argv[kept++] = argv[i];
-    }
-    argc = kept;
+bool Road::start(const Options& options) {
     g_road = new State();
     std::atexit(tearDown);
-    if (!path.empty()) {
+    QZ_LiveManagerCount::setObserver([](const char* name, bool made) {
+        int& n = g_alive[name];
+        n += made ? 1 : -1;
+        if (n == 0) g_alive.erase(name);
+    });
+    std::vector<RoadScript::Step> steps;
+    if (!options.script.empty()) {
         std::string error;
-        if (!g_road->script.load(path, error)) {
-            std::fprintf(stderr, "qzclient: script %s: %s\n", path.c_str(), error.c_str());
+        if (!g_road->script.load(options.script, error)) {
+            std::fprintf(stderr, "qzclient: script %s\n", error.c_str());
             return false;
         }
-        g_road->scripted = true;
+        steps = g_road->script.steps();
     }
-    RoadTrace::Level level = verbose ? RoadTrace::kVerbose : quiet ? RoadTrace::kQuiet : RoadTrace::kNormal;
-    g_road->trace.reset(new RoadTrace(level));
-    if (g_road->scripted) g_road->player.reset(new RoadPlayer(g_road->script, *g_road->trace));
+    g_road->trace.reset(new RoadTrace(options.level));
+    g_road->interactive = options.interactive;
+    if (!options.script.empty() || options.interactive) {
+        g_road->player.reset(new RoadPlayer(steps, *g_road->trace, options.serverBase));
+        g_road->player->setInteractive(options.interactive);
+    }
+    if (options.interactive) {
+        g_input = new Input();
+        g_road->input = g_input;
+        std::thread(readInput, g_input).detach();
+    }
     g_road->ticker = new Ticker();
-    engine::MainThreadQueue::getInstance()->post([path] {
-        if (g_road->scripted) std::printf("road: playing %s (%zu steps)\n", path.c_str(), g_road->script.steps().size());
-        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
-            [](float) {
-                keepPaceWithTheConnection();
-                g_road->trace->frame();
-                if (g_road->player) g_road->player->frame();
-            },
-            g_road->ticker, 0, false);
+    std::string path = options.script;
+    size_t count = steps.size();
+    engine::MainThreadQueue::getInstance()->post([path, count] {
+        if (!path.empty()) std::printf("road: playing %s (%zu steps)\n", path.c_str(), count);
+        if (g_road->interactive) std::printf("road: type a step a line (\"help\" lists them); the end of the input logs out\n");
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate([](float) { frame(); }, g_road->ticker, 0,
+                                                                       false);
         g_road->scheduled = true;
     });
     return true;
 }
 
-bool Road::finished() { return !g_road || !g_road->player || g_road->player->finished(); }
+bool Road::finished() {
+    if (!g_road || !g_road->player) return true;
+    if (g_road->interactive) return g_road->done;
+    return g_road->player->finished();
+}
 
 RoadTrace* Road::trace() { return g_road ? g_road->trace.get() : nullptr; }
 
@@ -105,8 +208,12 @@ bool Road::failed() { return g_road && g_road->player && g_road->player->failed(
 int Road::result() {
     if (!g_road) return 0;
     std::printf("road: screens %s\n", g_road->trace->screenOrder().c_str());
-    std::printf("road: %u loading managers alive\n", static_cast<unsigned>(QZ_LiveManagerCount::get()));
+    std::string names;
+    for (const auto& entry : g_alive) names += (names.empty() ? " (" : ", ") + entry.first;
+    std::printf("road: %u loading managers alive%s\n", static_cast<unsigned>(QZ_LiveManagerCount::get()),
+                names.empty() ? "" : (names + ")").c_str());
     if (!g_road->player) return 0;
+    if (g_road->interactive) return 0;
     g_road->player->stop("the run ended first");
     return g_road->player->failed() ? 5 : 0;
 }

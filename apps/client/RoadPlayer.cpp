@@ -3,15 +3,24 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Common/QZ_SDKFactory.h"
+#include "Common/QZ_SDKPlatform.h"
+#include "Common/SocketClient.h"
+#include "Common/SocketConnection.h"
+#include "Common/SocketManager.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
 #include "RoadPictures.h"
+#include "RoadScreens.h"
 #include "RoadTrace.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
+#include "engine/HttpResponse.h"
 #include "engine/LabelProtocol.h"
 #include "engine/Scene.h"
 #include "engine/TextInput.h"
@@ -28,59 +37,95 @@ QZ_MessageBox2* openBox() {
 
 }  // namespace
 
+// The answer of a "post" step, filled on the main thread by the HTTP client.
+struct RoadPlayer::PostState {
+    bool answered = false;
+    bool ok = false;
+    long code = 0;
+    std::string error;
+};
+
+RoadPlayer::RoadPlayer(std::vector<Step> steps, RoadTrace& trace, std::string serverBase)
+    : m_steps(std::move(steps)), m_trace(trace), m_serverBase(std::move(serverBase)) {}
+
+void RoadPlayer::append(const std::vector<Step>& steps) { m_steps.insert(m_steps.end(), steps.begin(), steps.end()); }
+
 void RoadPlayer::begin(const Step& step) {
     m_begun = true;
     m_stepFrames = 0;
     m_stepStarted = std::chrono::steady_clock::now();
-    m_countAtStart = 0;
-    if (step.kind == RoadScript::kSent) m_countAtStart = m_trace.sentCount(static_cast<uint16_t>(step.number));
-    if (step.kind == RoadScript::kReceived) m_countAtStart = m_trace.receivedCount(static_cast<uint16_t>(step.number));
-    if (m_trace.level() == RoadTrace::kVerbose) std::printf("road: line %d: %s\n", step.line, step.source.c_str());
+    m_post.reset();
+    if (m_trace.level() == RoadTrace::kVerbose) std::printf("road: %s: %s\n", step.where.c_str(), step.source.c_str());
 }
 
 engine::Node* RoadPlayer::target(const Step& step) {
     NodeQuery& q = m_trace.query();
     switch (step.kind) {
-        case RoadScript::kScreen:
         case RoadScript::kTouch: return q.shownOfClass(step.name);
         case RoadScript::kTap: return q.shownWithLayoutName(step.name, step.text);
         case RoadScript::kPress: return q.shownWithSelector(step.name, step.text);
-        case RoadScript::kPrint: {
-            engine::Node* label = q.shownWithLayoutName(step.name, step.text);
-            return dynamic_cast<engine::LabelProtocol*>(label) ? label : nullptr;
-        }
         case RoadScript::kType:
             return q.findShown([&](engine::Node* n) {
                 return n->getLayoutName() == step.name && dynamic_cast<engine::EditBox*>(n) != nullptr;
             });
-        case RoadScript::kBox:
-        case RoadScript::kBoxShown: return openBox();
-        case RoadScript::kToast: {
-            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-            return scene ? scene->getChildByTag(QZ_Message::kTagToast) : nullptr;
-        }
+        case RoadScript::kBox: return openBox();
         default: return nullptr;
     }
 }
 
-bool RoadPlayer::holds(const Step& step, engine::Node*& node) {
+bool RoadPlayer::holds(const RoadScript::Condition& c, engine::Node*& node) {
+    NodeQuery& q = m_trace.query();
     node = nullptr;
+    switch (c.kind) {
+        case RoadScript::kScreen: return (node = q.shownOfClass(c.name)) != nullptr;
+        case RoadScript::kGone: return q.shownOfClass(c.name) == nullptr;
+        case RoadScript::kTop: return m_trace.topClass() == c.name;
+        case RoadScript::kNode:
+            node = q.findShown([&](engine::Node* n) {
+                return n->getLayoutName() == c.name && (c.text.empty() || NodeQuery::textOf(n) == c.text);
+            });
+            return node != nullptr;
+        case RoadScript::kText:
+            node = q.findShown([&](engine::Node* n) { return NodeQuery::textOf(n) == c.text &&
+                                                             dynamic_cast<engine::LabelProtocol*>(n) != nullptr; });
+            return node != nullptr;
+        case RoadScript::kBoxShown: return (node = openBox()) != nullptr;
+        case RoadScript::kToast: {
+            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+            return (node = scene ? scene->getChildByTag(QZ_Message::kTagToast) : nullptr) != nullptr;
+        }
+        case RoadScript::kSent: {
+            auto n = static_cast<uint16_t>(c.number);
+            return m_trace.sentCount(n) > m_mark.sent[n];
+        }
+        case RoadScript::kReceived: {
+            // Read, and handled: nothing read waits for its dispatch any more.
+            auto n = static_cast<uint16_t>(c.number);
+            bool dispatched = SocketConnection::get().responseCount() == 0 &&
+                              (!SocketManager::exists() || SocketManager::getInstance()->queuedResponses() == 0);
+            return m_trace.receivedCount(n) > m_mark.received[n] && dispatched;
+        }
+        case RoadScript::kAnswered: return m_trace.answeredCount(c.name) >= static_cast<unsigned>(c.number);
+        default: return false;
+    }
+}
+
+bool RoadPlayer::holdsStep(const Step& step, engine::Node*& node) {
+    node = nullptr;
+    if (step.isWait()) return holds(step.cond, node);
     switch (step.kind) {
-        case RoadScript::kGone: return m_trace.query().shownOfClass(step.name) == nullptr;
-        case RoadScript::kTop: return m_trace.topClass() == step.name;
-        case RoadScript::kSent: return m_trace.sentCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
-        case RoadScript::kAnswered: return m_trace.answeredCount(step.name) >= static_cast<unsigned>(step.number);
-        case RoadScript::kReceived:
-            return m_trace.receivedCount(static_cast<uint16_t>(step.number)) > m_countAtStart;
         case RoadScript::kFrames: return m_stepFrames >= step.number;
-        case RoadScript::kPicture: return true;
-        case RoadScript::kWhen: {
-            NodeQuery& q = m_trace.query();
-            if (q.shownOfClass(step.name)) return true;
-            if (!q.shownOfClass(step.text)) return false;
+        case RoadScript::kWhen:
+            if (holds(step.cond, node)) return true;
+            if (!holds(step.other, node)) return false;
             m_skipBlock = true;
             return true;
-        }
+        case RoadScript::kPost: return !m_post || m_post->answered;
+        case RoadScript::kPrint: return holds(step.cond, node);
+        case RoadScript::kPlatform:
+        case RoadScript::kOpen:
+        case RoadScript::kPicture:
+        case RoadScript::kHelp: return true;
         default: node = target(step); return node != nullptr;
     }
 }
@@ -88,16 +133,19 @@ bool RoadPlayer::holds(const Step& step, engine::Node*& node) {
 void RoadPlayer::tapCentre(engine::Node* node) {
     const engine::Size& size = node->getContentSize();
     engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-    if (m_trace.level() != RoadTrace::kQuiet) std::printf("road: touching (%.0f, %.0f)\n", at.x, at.y);
+    if (m_trace.level() == RoadTrace::kVerbose) std::printf("road: touching (%.0f, %.0f)\n", at.x, at.y);
     engine::Director::getInstance()->getTouchDispatcher()->injectTap(1, at);
 }
 
-// The touch or the typing of an acting step; false with the reason when it cannot be done.
+// The touch or the typing of an acting step; false with the reason when it cannot be done. The
+// messages that follow count from here (what "sent" and "received" wait for).
 bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
+    m_mark = m_trace.counts();
     switch (step.kind) {
         case RoadScript::kTap:
         case RoadScript::kPress:
         case RoadScript::kTouch: tapCentre(node); return true;
+        case RoadScript::kOpen: return RoadScreens::open(step.name, why);
         case RoadScript::kPicture: RoadPictures::saveCurrent(step.name); return true;
         case RoadScript::kBox: {
             auto* box = static_cast<QZ_MessageBox2*>(node);
@@ -125,9 +173,6 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
             keyboard->pressReturn();
             return true;
         }
-        case RoadScript::kPrint:
-            std::printf("road: %s \"%s\"\n", step.name.c_str(), dynamic_cast<engine::LabelProtocol*>(node)->getString().c_str());
-            return true;
         default: return true;
     }
 }
@@ -148,59 +193,126 @@ void RoadPlayer::noteRole() {
     m_roleLevel = static_cast<int>(QZ_RoleData::getInstance()->getLevel());
 }
 
+void RoadPlayer::endStep(bool failed) {
+    ++m_ended;
+    m_lastFailed = failed;
+    m_begun = false;
+    m_post.reset();
+}
+
 void RoadPlayer::frame() {
     ++m_frame;
     noteRole();
-    const auto& steps = m_script.steps();
-    while (!m_failed && m_index < steps.size()) {
-        const Step& step = steps[m_index];
+    while (!m_failed && m_index < m_steps.size()) {
+        const Step& step = m_steps[m_index];
         if (!m_begun) begin(step);
+        if (step.kind == RoadScript::kPost && !m_post) {
+            // Sent once; the step holds when the answer came.
+            m_mark = m_trace.counts();
+            auto state = std::make_shared<PostState>();
+            m_post = state;
+            auto* request = new engine::HttpRequest();
+            request->setRequestType(engine::HttpRequest::Type::Post);
+            std::string base = m_serverBase;
+            if (!base.empty() && base.back() == '/') base.pop_back();
+            request->setUrl(base + step.name);
+            request->setTag("road post");
+            request->setResponseCallback([state](engine::HttpClient*, engine::HttpResponse* response) {
+                state->answered = true;
+                state->ok = response && response->isSucceed();
+                state->code = response ? response->getResponseCode() : 0;
+            });
+            if (m_serverBase.empty()) {
+                state->answered = true;
+                state->error = "no dev server (--account-server) to post to";
+            } else {
+                engine::HttpClient::getInstance()->send(request);
+            }
+            request->release();
+        }
         engine::Node* node = nullptr;
-        if (!holds(step, node)) {
+        if (!holdsStep(step, node)) {
             if (step.kind != RoadScript::kFrames && m_stepFrames >= step.limit && wallTimeUp(step)) {
                 fail(step, "not done within " + std::to_string(step.limit) + " frames");
-                return;
+                if (m_failed) return;
+                continue;
             }
             ++m_stepFrames;
             return;
         }
-        bool acting = step.kind == RoadScript::kTap || step.kind == RoadScript::kPress || step.kind == RoadScript::kTouch ||
-                      step.kind == RoadScript::kType || step.kind == RoadScript::kBox || step.kind == RoadScript::kPicture;
-        if (acting && RoadPictures::holdsTheRoad()) return;  // the frames held do not count
+        // Each picture shows its screen before the next touch changes it; the frames held do not count.
+        if (step.isActing() && RoadPictures::holdsTheRoad()) return;
         std::string why;
-        if (step.kind == RoadScript::kPrint) act(step, node, why);
-        if (acting && !act(step, node, why)) {
+        if (step.kind == RoadScript::kPost && !m_post->ok)
+            why = !m_post->error.empty() ? m_post->error
+                                         : "the dev server answered " + std::to_string(m_post->code);
+        else if (step.isActing() && step.kind != RoadScript::kPost && !act(step, node, why) && why.empty())
+            why = "it could not be done";
+        if (!why.empty()) {
             fail(step, why);
-            return;
+            if (m_failed) return;
+            continue;
+        }
+        if (step.kind == RoadScript::kPlatform) {
+            QZ_SDKFactory::getInstance()->getSDKPlatform()->setPlatformType(static_cast<TYPE_PLATFRORM>(step.number));
+        } else if (step.kind == RoadScript::kHelp) {
+            std::printf("%s", RoadScript::help());
+        } else if (step.kind == RoadScript::kPrint) {
+            std::printf("road: %s \"%s\"\n", step.cond.name.c_str(), NodeQuery::textOf(node).c_str());
         }
         if (m_trace.level() != RoadTrace::kQuiet)
-            std::printf("road: line %d done: %s (frame %ld)\n", step.line, step.source.c_str(), m_frame);
+            std::printf("road: %s done: %s (frame %ld)\n", step.where.c_str(), step.source.c_str(), m_frame);
+        bool acting = step.isActing();
         m_index = m_skipBlock ? static_cast<size_t>(step.number) : m_index + 1;
         m_skipBlock = false;
-        m_begun = false;
+        endStep(false);
         if (acting) break;
     }
-    if (m_index >= steps.size() && !m_failed && !m_reported) {
-        std::printf("road: %zu steps played\n", steps.size());
-        // The role the server knows, as the main scene last showed it (a later run finds the one
-        // the first made; a logout has destroyed the role since).
-        if (!m_roleName.empty() || m_roleLevel) std::printf("road: role \"%s\" at level %d\n", m_roleName.c_str(), m_roleLevel);
-        m_reported = true;
-    }
+    if (!m_interactive && m_index >= m_steps.size() && !m_failed && !m_reported) checkLinkAtTheEnd();
     std::fflush(stdout);
 }
 
-void RoadPlayer::stop(const std::string& why) {
-    if (!finished()) fail(m_script.steps()[m_index], why);
+void RoadPlayer::checkLinkAtTheEnd() {
+    if (m_reported || m_failed) return;
+    // A road that ends on a lost link has not been played against the server.
+    SocketHeartBit* heart = SocketClient::isAlive() ? SocketClient::getInstance()->getHeartBit() : nullptr;
+    if (heart && (heart->isDialogShown() || heart->isReconnecting())) {
+        Step end;
+        end.where = m_steps.empty() ? "script" : m_steps.back().where;
+        end.source = "(the end of the script)";
+        m_interactive = false;
+        fail(end, heart->isDialogShown() ? "the game link is lost: the reconnect dialog is up"
+                                         : "the game link is lost: its reconnection is not answered");
+        return;
+    }
+    reportEnd();
 }
 
+void RoadPlayer::reportEnd() {
+    std::printf("road: %zu steps played\n", m_steps.size());
+    // The role the server knows, as the main scene last showed it (a later run finds the one
+    // the first made; a logout has destroyed the role since).
+    if (!m_roleName.empty() || m_roleLevel) std::printf("road: role \"%s\" at level %d\n", m_roleName.c_str(), m_roleLevel);
+    m_reported = true;
+}
+
+void RoadPlayer::stop(const std::string& why) {
+    if (!finished()) fail(m_steps[m_index], why);
+}
+
+// In a person's session the step ends and the next one is played; a script's run fails.
 void RoadPlayer::fail(const Step& step, const std::string& why) {
-    m_failed = true;
-    std::printf("road: FAILED at line %d \"%s\": %s\n", step.line, step.source.c_str(), why.c_str());
+    std::printf("road: FAILED at %s \"%s\": %s\n", step.where.c_str(), step.source.c_str(), why.c_str());
     std::printf("road: on top: %s\n", m_trace.screenOnTop().c_str());
     std::string messages;
     for (const std::string& m : m_trace.lastMessages()) messages += (messages.empty() ? "" : "; ") + m;
     std::printf("road: last messages: %s (heartbeats: %u sent, %u answered)\n", messages.empty() ? "none" : messages.c_str(),
                 m_trace.sentCount(10013), m_trace.receivedCount(10014));
     std::fflush(stdout);
+    endStep(true);
+    if (m_interactive) {
+        if (m_index < m_steps.size()) ++m_index;
+        return;
+    }
+    m_failed = true;
 }

@@ -3,54 +3,74 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "RoadScript.h"
-
-class RoadTrace;
+#include "RoadTrace.h"
 
 namespace engine {
 class Node;
 }
 
 // Each frame the current step tests its condition; a waiting step that holds ends (and the next
-// starts in the same frame), an acting step (tap, press, type, box, picture) acts once its node is shown and
-// the next step starts in the next frame, so the game sees the touch first. A step that does not
-// end within its frame limit (and as many 1/60 s of wall time) fails the run: it prints the step,
-// the screen on top and the last requests and replies.
+// starts in the same frame), an acting step (tap, press, type, box, post, open, picture) acts once its node is
+// shown (a post once answered) and the next step starts in the next frame, so the game sees the
+// touch first. A step that does not end within its frame limit (and as many 1/60 s of wall time)
+// fails: it prints the step, the screen on top and the last requests and replies. Steps can be
+// appended while it plays (a person typing them); then a failed step ends only itself.
 class RoadPlayer {
 public:
-    RoadPlayer(const RoadScript& script, RoadTrace& trace) : m_script(script), m_trace(trace) {}
+    using Step = RoadScript::Step;
+    // serverBase: the dev server's HTTP base ("http://127.0.0.1:PORT/"), for "post".
+    RoadPlayer(std::vector<Step> steps, RoadTrace& trace, std::string serverBase);
 
     void frame();
-    bool finished() const { return m_failed || m_index >= m_script.steps().size(); }
+    // Played to the end (or failed, when steps are not appended).
+    bool finished() const { return m_failed || m_index >= m_steps.size(); }
     bool failed() const { return m_failed; }
     // Fails the current step for a reason outside it (the run ended first).
     void stop(const std::string& why);
+    // A person's session: a failed step only ends itself, and the end of the steps checks nothing.
+    void setInteractive(bool on) { m_interactive = on; }
+    void append(const std::vector<Step>& steps);
+    // Steps that ended (done or failed) so far, and whether the last of them failed.
+    unsigned stepsEnded() const { return m_ended; }
+    bool lastStepFailed() const { return m_lastFailed; }
+    // The end of a script that played every step: fails it when the game link is lost.
+    void checkLinkAtTheEnd();
 
 private:
-    using Step = RoadScript::Step;
-    // The node the step acts on or waits for; none while it is not there.
+    struct PostState;
     engine::Node* target(const Step& step);
-    bool holds(const Step& step, engine::Node*& node);
+    bool holds(const RoadScript::Condition& cond, engine::Node*& node);
+    bool holdsStep(const Step& step, engine::Node*& node);
     bool act(const Step& step, engine::Node* node, std::string& why);
     void tapCentre(engine::Node* node);
     void begin(const Step& step);
     void fail(const Step& step, const std::string& why);
+    void endStep(bool failed);
     bool wallTimeUp(const Step& step) const;
     void noteRole();
+    void reportEnd();
 
-    const RoadScript& m_script;
+    std::vector<Step> m_steps;
     RoadTrace& m_trace;
+    std::string m_serverBase;
     size_t m_index = 0;
-    bool m_skipBlock = false;  // the "when" step just done found its other class
+    bool m_skipBlock = false;  // the "when" step just done found its other condition
     bool m_begun = false;
     bool m_failed = false;
     bool m_reported = false;
+    bool m_interactive = false;
+    unsigned m_ended = 0;
+    bool m_lastFailed = false;
     long m_stepFrames = 0;
     std::chrono::steady_clock::time_point m_stepStarted;
     long m_frame = 0;
-    unsigned m_countAtStart = 0;
+    RoadTrace::Counts m_mark;  // the message counts when the last acting step acted
+    std::shared_ptr<PostState> m_post;
     const void* m_roleSeenIn = nullptr;  // the main scene the role was noted in (compared only)
     std::string m_roleName;
     int m_roleLevel = 0;

@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <mutex>
 
+#include "Common/MessageNames.h"
+#include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
+#include "Common/VersionManager.h"
+#include "Game/Login/QZ_LayerVersionCheck.h"
+#include "Game/Login/QZ_SceneLoading.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_MessageBox2.h"
 #include "Game/UI/QZ_MessageBox3.h"
@@ -11,7 +16,6 @@
 #include "Game/UI/QZ_MessageBox5.h"
 #include "Game/UI/QZ_MessageBoxBase.h"
 #include "Game/UI/QZ_TableCell.h"
-#include "MessageNames.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
@@ -45,16 +49,26 @@ void observeHttp(const engine::HttpRequest* request, const engine::HttpResponse*
     if (g_trace) g_trace->http(request, response);
 }
 
+
+// The loading's counted replies, up to the count it needs (more may come).
+void observeLoading(int count, int needed, const char* manager) {
+    if (count <= needed) std::printf("loading %d/%d: %s\n", count, needed, *manager ? manager : "?");
+}
+
 }  // namespace
 
 RoadTrace::RoadTrace(Level level) : m_level(level) {
     g_trace = this;
     SocketConnection::get().setMessageObserver(observe);
     engine::HttpClient::setObserver(observeHttp);
-    if (m_level != kQuiet) QZ_FightListener::set(&m_fightLog);
+    if (m_level != kQuiet) {
+        QZ_FightListener::set(&m_fightLog);
+        QZ_SceneLoading::setProgressObserver(observeLoading);
+    }
 }
 
 RoadTrace::~RoadTrace() {
+    QZ_SceneLoading::setProgressObserver(nullptr);
     if (QZ_FightListener::get() == &m_fightLog) QZ_FightListener::set(nullptr);
     engine::HttpClient::setObserver(nullptr);
     g_trace = nullptr;
@@ -67,7 +81,32 @@ void RoadTrace::frame() {
     traceScene();
     traceWindows();
     traceMessages();
+    traceUpdate();
     std::fflush(stdout);
+}
+
+// The login background's resource update, as a progress line with its bytes when they move.
+void RoadTrace::traceUpdate() {
+    auto* screen = static_cast<QZ_LayerVersionCheck*>(m_query.shownOfClass("QZ_LayerVersionCheck"));
+    VersionManager* updater = screen ? screen->getUpdater() : nullptr;
+    if (!updater || m_level == kQuiet) return;
+    if (updater != m_updater) {
+        m_updater = updater;
+        m_updateStatus = -1;
+        m_updateBytes = -1;
+    }
+    int status = updater->m_bDone ? 100 : updater->getStatus();
+    long long bytes = updater->getCompleteSize();
+    if (status == m_updateStatus && bytes == m_updateBytes) return;
+    if (status == VersionManager::kListReady)
+        std::printf("update %lld/%lld bytes (%zu files)\n", bytes, updater->getTotalSize(),
+                    updater->getDownloadList().size());
+    else if (status != m_updateStatus && status == 100)
+        std::printf("update: resources up to date\n");
+    else if (status != m_updateStatus && status == VersionManager::kFailed)
+        std::printf("update: failed at %lld/%lld bytes\n", bytes, updater->getTotalSize());
+    m_updateStatus = status;
+    m_updateBytes = bytes;
 }
 
 void RoadTrace::traceScene() {
@@ -114,9 +153,10 @@ std::string RoadTrace::kindOf(engine::Node* window) {
 std::string RoadTrace::describe(engine::Node* window) {
     std::string text;
     if (auto* box = dynamic_cast<QZ_MessageBox2*>(window)) {
-        text = engine::formatString("box \"%s\" \"%s\" [%s%s%s]", box->getTitle().c_str(), box->getText().c_str(),
-                                    box->getButton1().c_str(), box->hasTwoButtons() ? " | " : "",
-                                    box->getButton2().c_str());
+        bool reconnect = SocketClient::isAlive() && SocketClient::getInstance()->getHeartBit()->getDialog() == box;
+        text = engine::formatString("%sbox \"%s\" \"%s\" [%s%s%s]", reconnect ? "reconnect dialog: " : "",
+                                    box->getTitle().c_str(), box->getText().c_str(), box->getButton1().c_str(),
+                                    box->hasTwoButtons() ? " | " : "", box->getButton2().c_str());
     } else if (auto* toast = dynamic_cast<QZ_MessageBox4*>(window)) {
         text = engine::formatString("toast \"%s\"", toast->getText().c_str());
     } else if (dynamic_cast<QZ_MessageBox3*>(window)) {
@@ -149,18 +189,20 @@ void RoadTrace::traceWindows() {
     m_windows.swap(m_scratch);
 }
 
+// Each answer in one line, requests only in the verbose trace; the update set's files are told by
+// the update's progress line.
 void RoadTrace::http(const engine::HttpRequest* request, const engine::HttpResponse* response) {
     static const char* const kMethods[] = {"GET", "POST", "PUT", "DELETE"};
     const std::string& url = request->getUrl();
     std::string address = url.substr(0, url.find('?'));
-    std::string line = response ? engine::formatString("http <- %ld %s (%zu bytes)", response->getResponseCode(),
-                                                       address.c_str(), response->getResponseData().size())
-                                : engine::formatString("http -> %s %s",
-                                                       kMethods[static_cast<int>(request->getRequestType()) & 3],
-                                                       address.c_str());
+    const char* method = kMethods[static_cast<int>(request->getRequestType()) & 3];
+    std::string line = response ? engine::formatString("http %s %s <- %ld (%zu bytes)", method, address.c_str(),
+                                                       response->getResponseCode(), response->getResponseData().size())
+                                : engine::formatString("http %s %s", method, address.c_str());
     remember(line);
     if (response) m_answered.push_back(address);
-    if (m_level != kQuiet) std::printf("%s\n", line.c_str());
+    bool shown = m_level == kVerbose || (m_level == kNormal && response && address.find("/update/") == std::string::npos);
+    if (shown) std::printf("%s\n", line.c_str());
 }
 
 unsigned RoadTrace::answeredCount(const std::string& text) const {
@@ -182,14 +224,13 @@ void RoadTrace::traceMessages() {
     }
     for (const Message& m : messages) {
         ++(m.outgoing ? m_sent : m_received)[m.number];
-        std::string name = MessageNames::nameOf(m.number);
-        std::string line = engine::formatString("%s %u%s%s", m.outgoing ? "->" : "<-", m.number, name.empty() ? "" : " ",
-                                                name.c_str());
+        const char* name = MessageNames::nameOf(m.number, m.outgoing);
+        std::string line = engine::formatString("%s %u %s", m.outgoing ? "->" : "<-", m.number, name ? name : "(no name)");
         if (!isHeartbeat(m.number)) remember("game " + line);
-        if (m_level == kVerbose)
-            std::printf("game %s (%u bytes)\n", line.c_str(), m.bytes);
-        else if (m_level == kNormal && !isHeartbeat(m.number))
-            std::printf("game %s\n", line.c_str());
+        // Replies with their size; requests with theirs only when asked for every detail.
+        bool sized = !m.outgoing || m_level == kVerbose;
+        if (m_level == kVerbose || (m_level == kNormal && !isHeartbeat(m.number)))
+            std::printf("game %s%s\n", line.c_str(), sized ? engine::formatString(" (%u bytes)", m.bytes).c_str() : "");
     }
 }
 

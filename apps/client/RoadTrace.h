@@ -44,6 +44,11 @@ public:
     // Messages of that number sent or received so far.
     unsigned sentCount(uint16_t number) const;
     unsigned receivedCount(uint16_t number) const;
+    // The counts of every number at one moment (a mark to count from).
+    struct Counts {
+        std::unordered_map<uint16_t, unsigned> sent, received;
+    };
+    Counts counts() const { return Counts{m_sent, m_received}; }
     // HTTP answers so far to an address holding that text.
     unsigned answeredCount(const std::string& text) const;
     // The scenes and windows (prompts left out) in the order they came: "QZ_SceneStart >
@@ -70,6 +75,7 @@ private:
     void traceScene();
     void traceWindows();
     void traceMessages();
+    void traceUpdate();
     void remember(const std::string& line);
 
     Level m_level;
@@ -86,4 +92,7 @@ private:
     std::unordered_map<uint16_t, unsigned> m_sent;
     std::unordered_map<uint16_t, unsigned> m_received;
     std::vector<std::string> m_answered;  // the addresses answered, in order
+    const void* m_updater = nullptr;      // the update screen's updater last seen (compared only)
+    int m_updateStatus = -1;
+    long long m_updateBytes = -1;
 };

@@ -99,7 +99,7 @@ def main():
         if size != want:
             fail("%s is %dx%d, the run's frame %dx%d" % (src, size[0], size[1], want[0], want[1]))
     shown = [name.split(" ", 1)[1] for name in page.names if " " in name]
-    for step in re.findall(r"road: line \d+ done: picture (\S+)", run):
+    for step in re.findall(r"road: \S+:\d+ done: picture (\S+)", run):
         if step not in shown:
             fail("no picture of the step's %s" % step)
         shown.remove(step)

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Plays a road script twice against dev servers sharing one data folder, so the second run finds the
-# players' state the first one left; fails when either run fails. Prints the kept state's files.
+# Plays the main road twice against dev servers on one runner folder (the local account, settings
+# and the dev server's players kept between them, as `make run` keeps them), so the second run logs
+# in with the account the first one named and finds its role; fails when either run fails.
 #   twice.sh BUILD [runner options]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 shift
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
 for run in 1 2; do
   echo "road-twice: run $run"
-  QZ_DATA="$data" bash "$here/../../tools/scripts/run-main.sh" "$build" "$@"
+  bash "$here/../../tools/scripts/run-main.sh" "$build" --home "$home/qz" "$@"
 done
-echo "road-twice: kept state: $(cd "$data" && ls | tr '\n' ' ')"
+echo "road-twice: kept state: $(cd "$home/qz/devserver" && ls | tr '\n' ' ')"

@@ -18,6 +18,7 @@ struct LoopbackGameServer::Connection {
     int index = 0;
     bool open = true;      // guarded by the server's mutex
     bool stalled = false;  // wrote part of a frame and went quiet
+    bool reset = false;    // to be closed abortively by its own thread
     std::mutex writeMutex;
 };
 
@@ -45,7 +46,7 @@ LoopbackGameServer::~LoopbackGameServer() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         for (auto& c : m_connections)
-            if (c->open) shutdown(c->fd, SHUT_RDWR);
+            if (c->open && c->fd >= 0) shutdown(c->fd, SHUT_RDWR);
     }
     if (::write(m_wake[1], "x", 1) < 0) {
         // the connections were shut down above; the accept loop ends at the next poll anyway
@@ -56,7 +57,8 @@ LoopbackGameServer::~LoopbackGameServer() {
         threads.swap(m_threads);
     }
     for (auto& t : threads) t.join();
-    for (auto& c : m_connections) close(c->fd);
+    for (auto& c : m_connections)
+        if (c->fd >= 0) close(c->fd);
     close(m_listen);
     close(m_wake[0]);
     close(m_wake[1]);
@@ -95,6 +97,21 @@ void LoopbackGameServer::serve(std::shared_ptr<Connection> conn) {
         if (poll(fds, 2, -1) < 0) continue;
         if (fds[1].revents) break;
         ssize_t n = recv(conn->fd, chunk, sizeof chunk, 0);
+        bool reset;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            reset = conn->reset;
+        }
+        if (reset) {
+            // Closed here, where nothing else uses the descriptor; lingering 0 s sends a reset.
+            std::lock_guard<std::mutex> writeLock(conn->writeMutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            close(conn->fd);
+            conn->fd = -1;
+            conn->open = false;
+            m_changed.notify_all();
+            return;
+        }
         if (n <= 0) break;
         pending.insert(pending.end(), chunk, chunk + n);
         for (;;) {
@@ -126,6 +143,17 @@ void LoopbackGameServer::serve(std::shared_ptr<Connection> conn) {
         }
     }
     closeConn(*conn);
+}
+
+void LoopbackGameServer::resetConnection() {
+    auto conn = newest();
+    if (!conn) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!conn->open) return;
+    linger abort{1, 0};
+    setsockopt(conn->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    conn->reset = true;
+    shutdown(conn->fd, SHUT_RD);  // wakes the connection's thread, sends nothing
 }
 
 void LoopbackGameServer::closeConn(Connection& conn) {

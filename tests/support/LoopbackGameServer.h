@@ -54,6 +54,9 @@ public:
     // Writes the first `keep` bytes, then goes silent (the connection stays open).
     bool sendThenStall(const std::vector<uint8_t>& bytes, size_t keep);
     void closeConnection();
+    // Resets the newest connection: an abortive close, so the client's next receive or write
+    // fails instead of reading the end of the stream.
+    void resetConnection();
 
     // --- what happened
     std::vector<ServerRequest> requests() const;

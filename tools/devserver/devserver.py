@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Local dev server: the game server (TCP) and the account and update servers (HTTP), on loopback.
 
-  devserver.py --data DIR [--game-port N] [--http-port N] [--ports-file F] [--scenario FILE] [--quiet]
+  devserver.py --data DIR [--game-port N] [--http-port N] [--ports-file F] [--scenario FILE] [--log FILE]
+               [--quiet]
 
 Ports default to free ones; the chosen ports are printed and, with --ports-file, written as JSON.
+The log goes to stdout, or with --log to that file (appended).
 """
 import argparse
 import json
@@ -19,7 +21,7 @@ from qzdev.game import GameServer  # noqa: E402
 from qzdev.http import HttpServer, start_thread  # noqa: E402
 from qzdev.log import log  # noqa: E402
 from qzdev.registry import FALLBACK_HANDLERS, GAME_HANDLERS  # noqa: E402
-from qzdev.store import Store  # noqa: E402
+from qzdev.store import FolderLock, Store, StoreError  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -28,6 +30,7 @@ class DevServer:
     def __init__(self, args):
         self.args = args
         self.root = os.path.abspath(os.path.join(HERE, "..", ".."))
+        self.lock = FolderLock(args.data)   # one dev server per data folder
         self.store = Store(args.data)
         scenario = {}
         if args.scenario:
@@ -67,10 +70,18 @@ def main():
     p.add_argument("--http-port", type=int, default=0)
     p.add_argument("--ports-file")
     p.add_argument("--scenario", help="JSON file of scenario switches")
+    p.add_argument("--log", help="write the log to this file instead of stdout")
     p.add_argument("--quiet", action="store_true")
     args = p.parse_args()
     logmod.quiet = args.quiet
-    DevServer(args).run()
+    if args.log:
+        logmod.to_file(args.log)
+    try:
+        server = DevServer(args)
+    except StoreError as e:
+        sys.stderr.write("devserver: %s\n" % e)
+        sys.exit(3)
+    server.run()
 
 
 if __name__ == "__main__":

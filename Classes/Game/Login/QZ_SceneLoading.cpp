@@ -28,6 +28,7 @@
 
 namespace {
 QZ_Message* message() { return QZ_Message::sharedQZ_Message(); }
+QZ_SceneLoading::ProgressObserver s_progress = nullptr;
 const char* text(const char* key) { return QZ_TextMgr::getText(key).c_str(); }
 }  // namespace
 
@@ -36,6 +37,39 @@ const std::vector<uint16_t>& QZ_SceneLoading::loadingNumbers() {
                                                   10711, 10702, 10802, 10902, 11102, 10303, 11602, 10154, 12008,
                                                   10519, 12102, 12103, 10451, 10460, 10470, 14802, 11002};
     return numbers;
+}
+
+void QZ_SceneLoading::setProgressObserver(ProgressObserver observer) { s_progress = observer; }
+
+const char* QZ_SceneLoading::managerOf(uint16_t reply) {
+    switch (reply) {
+        case 10102: return "QZ_RoleData";
+        case 14027:
+        case 14502: return "QZ_GerManager";
+        case 14028:
+        case 10605:
+        case 11002: return "ItemManager";
+        case 10412:
+        case 10451:
+        case 10460:
+        case 10470: return "QZ_TeamData";
+        case 10202: return "QZ_ChapterManager";
+        case 10513:
+        case 10519:
+        case 10711: return "QZ_ExplorerManager";
+        case 10702:
+        case 12008: return "QZ_ShopManager";
+        case 10802: return "QZ_DataPVPManager";
+        case 10902: return "QZ_TreasureScrambleManager";
+        case 11102: return "QZ_CallGeneralData";
+        case 10303: return "QZ_PublicNoticeData";
+        case 11602: return "QZ_DataShowPic";
+        case 10154: return "QZ_TutorialManager";
+        case 12102:
+        case 12103: return "QZ_KingDataManager";
+        case 14802: return "QZ_SevenConsumeManager";
+        default: return "";
+    }
 }
 
 QZ_SceneLoading::QZ_SceneLoading() {
@@ -162,6 +196,7 @@ void QZ_SceneLoading::sc_account_login(SerBuffer* b) {
     uint16_t result = 0;
     b->ReadUINT16(result);
     if (result == 1) {
+        if (SocketClient::isAlive()) SocketClient::getInstance()->onLoggedIn();
         uint8_t hasRole = 0;
         b->ReadUINT8(hasRole);
         if (hasRole == 1) {
@@ -206,11 +241,18 @@ void QZ_SceneLoading::countReply(uint16_t number) {
     default: break;
     }
     ++m_replyCount;
+    if (s_progress) s_progress(m_replyCount, kNeededReplies, managerOf(number));
 }
 
+// The game is not entered on a lost connection: the loading waits while the reconnect dialog is
+// up (its reconnection replaces this scene).
 void QZ_SceneLoading::tick(float) {
     if (m_replyCount < kNeededReplies) {
         engine::log("QZ_SceneLoading::tick replies %d", m_replyCount);
+        return;
+    }
+    if (!m_stopped && !SocketClient::getInstance()->isLoggedInLinkUp()) {
+        engine::log("QZ_SceneLoading::tick replies %d, the connection is lost: waiting", m_replyCount);
         return;
     }
     unschedule(schedule_selector(QZ_SceneLoading::tick));

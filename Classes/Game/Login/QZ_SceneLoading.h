@@ -45,6 +45,13 @@ public:
     // only; the others are counted).
     static const std::vector<uint16_t>& loadingNumbers();
 
+    // Hears each counted arrival: the count so far, the count needed and the manager that reads
+    // the reply (the runner's trace prints "loading 12/24: QZ_GerManager"). None by default.
+    using ProgressObserver = void (*)(int count, int needed, const char* manager);
+    static void setProgressObserver(ProgressObserver observer);
+    // The manager that reads a counted reply ("QZ_GerManager" for 14027), or "".
+    static const char* managerOf(uint16_t reply);
+
     void initData();
     void initConnect();
     void cs_version();

@@ -99,17 +99,39 @@ TEST_F(ClientLoopbackTest, ServerClosesMidFrame_BothThreadsEnd_NextSendReconnect
     EXPECT_EQ(server.requests(10103).back().connection, 1);
 }
 
-TEST_F(ClientLoopbackTest, DestroyThenGetInstance_NoThreadLeft_UnseededAndConnectsAgain) {
+// A new client knows no server: it waits for the login screens to name one, sending nothing to
+// the last client's server meanwhile.
+TEST_F(ClientLoopbackTest, DestroyThenGetInstance_NoThreadLeft_UnseededAndWaitsForAnAddress) {
     SocketClient::getInstance()->seedProtoCheckValue(2, 3, 5, 11);
     connect();
     SocketClient::destroyInstance();
     EXPECT_FALSE(conn().threadsRunning());
     EXPECT_TRUE(logs.contains("destroy socketclient"));
     EXPECT_TRUE(logs.contains("send thread force kill start"));
-    EXPECT_EQ(SocketClient::getInstance()->clacProtoCheckValue(), 0);
-    connect(10103);
+    SocketClient::getInstance();
+    EXPECT_EQ(SocketClient::getServerIP(), "");
+    EXPECT_EQ(SocketClient::getServerPort(), 0);
+    sendRequest(10103);
+    ASSERT_TRUE(logs.waitFor("connect ip:", 2));
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_EQ(server.requestCount(10103), 0u);
+    SocketClient::setServerIP("127.0.0.1");
+    SocketClient::setServerPort(server.port());
+    ASSERT_TRUE(server.waitForRequests(10103, 1));
     EXPECT_EQ(server.connectionCount(), 2);
     EXPECT_EQ(server.requests(10103).back().check, 0);
+}
+
+// What a closed connection read but the main thread had not dispatched goes with it.
+TEST_F(ClientLoopbackTest, PushQueuedThenServerCloses_NothingDispatched) {
+    connect();
+    server.sendThenClose(testsupport::WireFrame(kMsg).u32(1).bytes(), 100);
+    ASSERT_TRUE(conn().waitForThreadsEnded(5000));
+    EXPECT_TRUE(logs.contains("recv proto 20001"));
+    EXPECT_EQ(conn().responseCount(), 0u);
+    EXPECT_TRUE(logs.contains("SocketClient drops 1 undispatched messages of the closed connection"));
+    step(5);
+    EXPECT_EQ(a.calls, 0);
 }
 
 TEST_F(ClientLoopbackTest, EmptyAddress_SendThreadWaitsAndLogs) {

@@ -121,6 +121,33 @@ TEST_F(HeartBitTest, DialogClick_ShowsWaitMaskAndReconnects) {
     EXPECT_NE(engine::Director::getInstance()->getRunningScene()->getChildByTag(QZ_Message::kTagBox), nullptr);
 }
 
+// Until it is pressed the dialog stays: a scene change, a removal of every prompt or another
+// prompt in its place brings it back on the running scene.
+TEST_F(HeartBitTest, DialogUp_StaysThroughSceneChangesAndOtherPrompts) {
+    SocketClient::getInstance()->canAutoConnect(2);
+    wire->setConnected(false);
+    step();
+    ASSERT_NE(box(), nullptr);
+    engine::Scene* next = engine::Scene::create();
+    engine::Director::getInstance()->replaceScene(next);
+    step(2);
+    ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), next);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->getText(), "服务器断开,请重新连接");
+    EXPECT_EQ(box()->getTouchPriority(), SocketHeartBit::kDialogTouchPriority);
+    QZ_Message::sharedQZ_Message()->removeALLMessage();
+    step();
+    ASSERT_NE(box(), nullptr);
+    QZ_Message::sharedQZ_Message()->showMessage("获取数据中...", 600.0f);
+    step();
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->getText(), "服务器断开,请重新连接");
+    box()->onConfirmClicked2(nullptr);
+    step(3);
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_TRUE(heart->isReconnecting());
+}
+
 struct KickCase {
     uint8_t reason;
     const char* text;

@@ -71,7 +71,9 @@ protected:
     }
 
     static SocketConnection& conn() { return SocketConnection::get(); }
+    // The client first: a new one starts without a server.
     static void setAddress(const std::string& ip, int port) {
+        SocketClient::getInstance();
         conn().setServerIP(ip);
         conn().setServerPort(port);
     }

@@ -16,6 +16,8 @@
 #include "Game/Login/QZ_LoginNotice.h"
 #include "Game/Login/QZ_SceneLoading.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_MessageBox2.h"
 #include "LoadingFixture.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -283,6 +285,23 @@ TEST_F(LoadingTest, StoppedLayer_OnlyStopsItsTimer) {
     EXPECT_FALSE(engine::SettingsStore::getInstance()->getBoolForKey(SettingKeys::kGameInitOver));
     EXPECT_EQ(find<QZ_LoginNotice>(), nullptr);
     EXPECT_EQ(prompts(), "");
+}
+
+// The connection lost with every reply in: the game is not entered, the loading waits under the
+// reconnect dialog, which its prompts do not take away.
+TEST_F(LoadingTest, ConnectionLost_TheLoadingWaitsUnderTheDialog) {
+    SocketClient::getInstance()->canAutoConnect(1);
+    startLoading();
+    arrive(kCounted);
+    wire().setConnected(false);
+    step(40);
+    EXPECT_EQ(find<QZ_LoginNotice>(), nullptr);
+    EXPECT_TRUE(m_log.contains("QZ_SceneLoading::tick replies 25, the connection is lost: waiting"));
+    EXPECT_FALSE(engine::SettingsStore::getInstance()->getBoolForKey(SettingKeys::kGameInitOver));
+    EXPECT_TRUE(SocketClient::getInstance()->getHeartBit()->isDialogShown());
+    auto* box = dynamic_cast<QZ_MessageBox2*>(scene()->getChildByTag(QZ_Message::kTagBox));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), "服务器断开,请重新连接");
 }
 
 // The smelting requests are decided when loading finishes, on the role's level then.

@@ -25,19 +25,38 @@ def recv_exact(sock, n):
     return bytes(buf)
 
 
+class Request:
+    """One request frame as read: its number, check value and body, or the reason it is skipped
+    (a frame shorter than the request header, or with a flag: requests are never compressed)."""
+
+    def __init__(self, message=0, check=0, body=b"", skip=None, length=0):
+        self.message = message
+        self.check = check
+        self.body = body
+        self.skip = skip
+        self.length = length
+
+
 def read_request(sock):
-    """Returns (message, check, body) or None when the peer closed."""
+    """The next Request, or None when the peer closed. A frame whose length is below 2 cannot be
+    skipped (the stream cannot be followed past it): FrameError."""
     head = recv_exact(sock, 2)
     if head is None:
         return None
     length = struct.unpack(">H", head)[0]
-    if length < HEADER_REQUEST:
-        raise FrameError("frame length %d below the request header" % length)
+    if length < 2:
+        raise FrameError("frame length %d is shorter than the length field itself: nothing to skip" % length)
     rest = recv_exact(sock, length - 2)
     if rest is None:
         return None
+    if length < HEADER_REQUEST:
+        return Request(skip="frame of %d bytes is shorter than the request header (%d bytes)"
+                       % (length, HEADER_REQUEST), length=length)
     flag, message, check = struct.unpack(">BHH", rest[:5])
-    return message, check, rest[5:]
+    if flag != 0:
+        return Request(message, check, skip="request %d has flag %d (requests are never compressed)"
+                       % (message, flag), length=length)
+    return Request(message, check, rest[5:], length=length)
 
 
 def encode_reply(message, body=b"", compress=False):

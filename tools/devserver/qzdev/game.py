@@ -1,12 +1,27 @@
-"""The game server: one thread per client connection, messages dispatched by number."""
+"""The game server: one thread per client connection, messages dispatched by number.
+
+A strict peer: every request's check value is checked against the connection's own generator,
+seeded with what this server sent in 12302 (qzdev/checkvalue.py); a mismatch is logged with both
+values and the connection closed. Heartbeats (10013) carry 0 and do not advance it. The version
+check 12301 asks for this connection's seeds: its own value is whatever the client's generator
+held before (the client keeps one generator across its connections), so it is not checked.
+A frame shorter than the request header, or with a flag, is logged and skipped (the connection
+stays); a length below 2 cannot be skipped and closes the connection.
+"""
+import os
 import socket
 import threading
 import time
 
 from . import framing
+from .checkvalue import CheckValues
 from .log import log
 from .registry import CONNECT_HOOKS, handler_of
+from .store import StoreError
 from .wire import Reader, Writer
+
+HEARTBEAT = 10013
+VERSION_CHECK = 12301
 
 
 class Session:
@@ -21,6 +36,7 @@ class Session:
         self.player = None    # the account's stored state
         self.values = {}      # per-connection scratch for handlers
         self.counts = {}      # requests received on this connection, by number
+        self.checks = CheckValues()
         self.closed = False
 
     @property
@@ -52,8 +68,15 @@ class Session:
     push = reply
 
     def save_player(self):
-        if self.account is not None and self.player is not None:
+        """Writes the player's state; False (logged with the path) when it cannot be kept."""
+        if self.account is None or self.player is None:
+            return True
+        try:
             self.server.store.save(self.account, self.player)
+            return True
+        except StoreError as e:
+            log("player %s: state NOT SAVED: %s", self.account, e)
+            return False
 
     def close(self):
         with self.send_lock:
@@ -109,12 +132,16 @@ class GameServer:
                 try:
                     frame = framing.read_request(session.sock)
                 except framing.FrameError as e:
-                    log("dropping client: %s", e)
+                    log("closing the connection: %s", e)
                     break
                 if frame is None:
                     break
-                message, check, body = frame
-                self._dispatch(session, message, check, body)
+                if frame.skip:
+                    log("skipping a request: %s", frame.skip)
+                    continue
+                if not self._check(session, frame):
+                    break
+                self._dispatch(session, frame.message, frame.check, frame.body)
         except OSError:
             pass
         finally:
@@ -124,6 +151,25 @@ class GameServer:
                 if session in self.sessions:
                     self.sessions.remove(session)
             log("client disconnected")
+
+    def _check(self, session, frame):
+        """Whether the request carries the check value the connection's generator gives."""
+        if frame.message == VERSION_CHECK:
+            return True
+        if frame.message == HEARTBEAT:
+            expected, negative = 0, False
+        else:
+            before = session.checks.describe()
+            expected, negative = session.checks.next()
+        if frame.check != expected:
+            log("closing the connection: request %d carries check value %d, expected %d (%s, %s)",
+                frame.message, frame.check, expected, "seeded" if session.checks.seeded else "unseeded",
+                session.checks.describe())
+            return False
+        if negative and session.checks.negative_steps == 1:
+            log("check value %d of request %d came through a negative a*x+b (%s before)", expected,
+                frame.message, before)
+        return True
 
     def _dispatch(self, session, message, check, body):
         entry = handler_of(message)
@@ -164,3 +210,7 @@ class GameServer:
         except Reader.ShortRead as e:
             log("message %d %s: short body (%s)", message, name, e)
         session.last_message_time = time.time()
+        # The whole dev server goes, as if killed, once it has answered that request.
+        if self.scenario.get("exit_after") is not None and message == int(self.scenario["exit_after"]):
+            log("scenario: the dev server ends after answering %d", message)
+            os._exit(0)

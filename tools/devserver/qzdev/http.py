@@ -45,12 +45,15 @@ def make_handler(dev):
                 log("http %s %s: %d", method, parts.path, status)
             if isinstance(payload, str):
                 payload = payload.encode("utf-8")
-            self.send_response(status)
-            for k, v in headers.items():
-                self.send_header(k, v)
-            self.send_header("Content-Length", str(len(payload)))
-            self.end_headers()
-            self.wfile.write(payload)
+            try:
+                self.send_response(status)
+                for k, v in headers.items():
+                    self.send_header(k, v)
+                self.send_header("Content-Length", str(len(payload)))
+                self.end_headers()
+                self.wfile.write(payload)
+            except (BrokenPipeError, ConnectionResetError):
+                log("http %s %s: the client went before the answer", method, parts.path)
 
         def do_GET(self):
             self._handle("GET")

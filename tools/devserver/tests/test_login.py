@@ -1,23 +1,16 @@
 """The account server's ten requests and the game server's login, played over loopback."""
 import hashlib
-import json
 import os
 import sys
-import tempfile
-import threading
 import unittest
-import urllib.parse
-import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from qzdev import handlers, log  # noqa: E402
-from qzdev.game import GameServer  # noqa: E402
 from qzdev.handlers import account  # noqa: E402
-from qzdev.http import HttpServer  # noqa: E402
-from qzdev.store import Store  # noqa: E402
 from qzdev.wire import Writer  # noqa: E402
-from test_general import Client  # noqa: E402
+from harness import Client, DevCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
@@ -27,36 +20,7 @@ def md5(text):
     return hashlib.md5(text.encode("utf-8")).hexdigest()
 
 
-class Dev:
-    def __init__(self, folder):
-        self.store = Store(folder)
-        self.scenario = {}
-        self.game = GameServer(self.store, scenario=self.scenario)
-
-
-class LoginTest(unittest.TestCase):
-    def setUp(self):
-        self.data = tempfile.TemporaryDirectory()
-        self.dev = Dev(self.data.name)
-        self.http = HttpServer(self.dev)
-        threading.Thread(target=self.http.serve_forever, daemon=True).start()
-        threading.Thread(target=self.dev.game.serve_forever, daemon=True).start()
-
-    def tearDown(self):
-        self.http.stop()
-        self.dev.game.stop()
-        self.data.cleanup()
-
-    def get(self, path, **query):
-        url = "http://127.0.0.1:%d%s?%s" % (self.http.port, path, urllib.parse.urlencode(query))
-        with urllib.request.urlopen(url, timeout=5) as r:
-            return json.loads(r.read())
-
-    def post(self, path, **form):
-        url = "http://127.0.0.1:%d%s" % (self.http.port, path)
-        with urllib.request.urlopen(url, data=urllib.parse.urlencode(form).encode(), timeout=5) as r:
-            return json.loads(r.read())
-
+class LoginTest(DevCase):
     def key(self, name, secret, t="100"):
         return md5(name + secret + t + account.DEFAULT_LOGIN_KEY_SALT)
 
@@ -121,6 +85,20 @@ class LoginTest(unittest.TestCase):
             self.assertEqual((r.u8(), r.u8()), (0, 0))  # a new account: no role yet
         finally:
             client.close()
+
+    def test_server_choices_come_back_as_the_login_history_last_played_first(self):
+        listed = self.get("/account/server_list", srctype="1", version="1.0.5")
+        self.assertEqual((listed["login_history"], listed["login_ticket"]), ("", ""))
+        g = self.get("/account/guest", macaddr="d", devid="d", version="1")
+        login = self.get("/account/baseinfo/", account=g["account"], loginkey=self.key(g["account"], g["password"]),
+                         curtime="100")
+        self.assertEqual(login["login_history"], "")
+        for server in ("1", "7", "1", "x"):
+            self.get_text("/account/select", accid=str(login["accid"]), serverID=server)
+        again = self.get("/account/baseinfo/", account=g["account"], loginkey=self.key(g["account"], g["password"]),
+                         curtime="100")
+        self.assertEqual(again["login_history"], "1,7")
+        self.assertTrue(again["login_ticket"])
 
     def test_the_update_check_answers_no_update_by_default(self):
         self.assertEqual(self.get("/check/update_info", name="", projectID="")["type"], "0")

@@ -4,12 +4,15 @@ Paths below /account/ (the client's account-server base address) and /check/ (it
 base address). Replies are JSON objects; every value arrives percent-encoded in the query, or in
 the form body for create/.
 
-GET  server_list?srctype&version                         {"result":0, "server_list", "login_history":""}
+GET  server_list?srctype&version                         {"result":0, "server_list", "login_history":"",
+                                                          "login_ticket":""} (no account yet)
 GET  guest?macaddr&devid&version                         {"result":1, "account", "password"}
 GET  baseinfo/?account&loginkey&curtime[&version]         {"result":0, "accid", "valid_time", "login_ticket",
                                                           "login_history", "server_list"}; 1 bad key, 3 unknown
 GET  loginmi?uid&sessionid&devid&version                 as baseinfo/ for the platform user uid
-GET  select?accid&serverID                               "ok" (not read by the client); remembered per account
+GET  select?accid&serverID                               "ok" (not read by the client); remembered per account:
+                                                          the next logins' "login_history" names the servers
+                                                          chosen, the last played first
 POST create/ account&password&phoneNum&devid             {"result":0}; 1 the name is taken
 GET  bind?account&loginkey&curtime&newaccount&newpassword&phoneNum&devid
                                                          {"result":0}; 1 bad key, 2 the name is taken
@@ -24,25 +27,34 @@ handed-out password itself for guests. The salts are the scenario's "password_sa
 
 The list names the dev server's own game server. Scenario switches: "update_type" (the update
 kind, default "0"), "client_version", "update_url"; "server_status" (default 2).
+
+Account records live under DATA/accounts (qzdev/store.py). A record that does not parse is moved
+aside and its account refused ({"result": 9, "reason": ...}, which the client shows as a failed
+operation), never taken for a new account; a record or counter that cannot be written refuses
+what needed it the same way. Account ids are never handed out twice: the next is above every id
+found on disk (records, damaged copies, players' files), whatever the counter "_next_id" says.
 """
 import hashlib
 import itertools
 import json
 import os
+import re
 import secrets
 import threading
 
 from ..log import log
 from ..registry import route
-from ..store import Store
+from ..store import Damaged, Store, StoreError
 
 DEFAULT_PASSWORD_SALT = "qzdev-pwsalt-15"   # 15 characters
 DEFAULT_LOGIN_KEY_SALT = "qzdev-lksalt"     # 12 characters
+REFUSED = 9               # the client shows any result it does not know as a failed operation
+FIRST_ID = 1000
 SERVER_ID = 1
 SERVER_NAME = "Dev"
 VALID_SECONDS = 86400
 
-_lock = threading.Lock()
+_lock = threading.RLock()
 _tickets = {}            # account id -> the ticket the game server expects at 10001
 _guest_numbers = itertools.count(1)
 
@@ -73,8 +85,11 @@ def _accounts(request):
     server = request.server
     store = getattr(server, "account_store", None)
     if store is None:
-        store = Store(os.path.join(server.store.folder, "accounts"))
-        server.account_store = store
+        with _lock:
+            store = getattr(server, "account_store", None)
+            if store is None:
+                store = Store(os.path.join(server.store.folder, "accounts"))
+                server.account_store = store
     return store
 
 
@@ -84,6 +99,7 @@ def _key(name):
 
 
 def _load(request, name):
+    """The account's record, {} when there is none; raises Damaged when it does not parse."""
     return _accounts(request).load(_key(name)) if name else {}
 
 
@@ -91,13 +107,52 @@ def _save(request, name, record):
     _accounts(request).save(_key(name), record)
 
 
+_ACCID = re.compile(rb'"accid"\s*:\s*(\d+)')
+_PLAYER = re.compile(r"^acc(\d+)\.json")
+
+
+def _highest_id_on_disk(request):
+    """The highest account id any file of the data folder names: account records and their
+    damaged copies (read as bytes, so a cut record still gives its id) and the players' files."""
+    highest = 0
+    folder = _accounts(request).folder
+    for name in os.listdir(folder):
+        try:
+            with open(os.path.join(folder, name), "rb") as f:
+                for m in _ACCID.finditer(f.read()):
+                    highest = max(highest, int(m.group(1)))
+        except OSError:
+            pass
+    for name in os.listdir(request.server.store.folder):
+        m = _PLAYER.match(name)
+        if m:
+            highest = max(highest, int(m.group(1)))
+    return highest
+
+
 def _next_id(request):
+    """A new account id, kept in the counter before it is handed out; StoreError when the counter
+    cannot be written."""
     store = _accounts(request)
     with _lock:
-        counter = store.load("_next_id", {"next": 1000})
-        value = int(counter.get("next", 1000))
-        store.save("_next_id", {"next": value + 1})
+        try:
+            counter = store.load("_next_id", {"next": FIRST_ID})
+            value = int(counter.get("next", FIRST_ID))
+        except (Damaged, TypeError, ValueError) as e:
+            log("account: the id counter is damaged (%s): the next id comes from the ids on disk", e)
+            value = FIRST_ID
+        highest = _highest_id_on_disk(request)
+        if value <= highest:
+            log("account: the id counter says %d but id %d is on disk: the next id is %d", value, highest,
+                highest + 1)
+            value = highest + 1
+        store.save("_next_id", {"next": value + 1}, mend=True)
     return value
+
+
+def _refused(why):
+    log("account: refused: %s", why)
+    return _json({"result": REFUSED, "reason": str(why)})
 
 
 def _json(obj):
@@ -109,10 +164,27 @@ def _server_list(request):
     return "%d,%s,%d,127.0.0.1,%d" % (status, SERVER_NAME, SERVER_ID, request.server.game.port)
 
 
+HISTORY_LENGTH = 10
+
+
+def _history_key(accid):
+    return "history_%d" % int(accid)
+
+
+def _history(request, accid):
+    """The servers the account chose, the last played first (a damaged record: none)."""
+    try:
+        servers = _accounts(request).load(_history_key(accid)).get("servers", [])
+    except StoreError:
+        return []
+    return [int(x) for x in servers if isinstance(x, int)]
+
+
 def _login_reply(request, name, record):
     ticket = hand_out_ticket(record["accid"])
+    history = ",".join(str(x) for x in _history(request, record["accid"]))
     return _json({"result": 0, "accid": int(record["accid"]), "valid_time": str(VALID_SECONDS),
-                  "login_ticket": ticket, "login_history": "", "server_list": _server_list(request)})
+                  "login_ticket": ticket, "login_history": history, "server_list": _server_list(request)})
 
 
 def _key_matches(request, name, record, loginkey, curtime):
@@ -123,15 +195,18 @@ def _key_matches(request, name, record, loginkey, curtime):
 
 @route("GET", "/account/server_list")
 def server_list(request):
-    return _json({"result": 0, "server_list": _server_list(request), "login_history": ""})
+    return _json({"result": 0, "server_list": _server_list(request), "login_history": "", "login_ticket": ""})
 
 
 @route("GET", "/account/guest")
 def guest(request):
     name = "guest%d%s" % (next(_guest_numbers), secrets.token_hex(3))
     password = secrets.token_hex(8)
-    _save(request, name, {"accid": _next_id(request), "guest": True, "guest_password": password,
-                          "devid": request.query.get("devid", "")})
+    try:
+        _save(request, name, {"accid": _next_id(request), "guest": True, "guest_password": password,
+                              "devid": request.query.get("devid", "")})
+    except StoreError as e:
+        return _refused(e)
     log("account: guest %s registered", name)
     return _json({"result": 1, "account": name, "password": password})
 
@@ -140,7 +215,10 @@ def guest(request):
 def baseinfo(request):
     q = request.query
     name = q.get("account", "")
-    record = _load(request, name)
+    try:
+        record = _load(request, name)
+    except StoreError as e:
+        return _refused(e)
     if not record:
         return _json({"result": 3})
     if not _key_matches(request, name, record, q.get("loginkey", ""), q.get("curtime", "")):
@@ -155,16 +233,29 @@ def loginmi(request):
     if not uid or not request.query.get("sessionid"):
         return _json({"result": 1})
     name = "platform:" + uid
-    record = _load(request, name)
-    if not record:
-        record = {"accid": _next_id(request), "platform": True}
-        _save(request, name, record)
+    try:
+        record = _load(request, name)
+        if not record:
+            record = {"accid": _next_id(request), "platform": True}
+            _save(request, name, record)
+    except StoreError as e:
+        return _refused(e)
     return _login_reply(request, name, record)
 
 
 @route("GET", "/account/select")
 def select(request):
-    log("account: %s chose server %s", request.query.get("accid", ""), request.query.get("serverID", ""))
+    accid, server = request.query.get("accid", ""), request.query.get("serverID", "")
+    if not accid.isdigit() or not server.isdigit():
+        log("account: a server choice without an account or a server (%r, %r)", accid, server)
+        return 200, {"Content-Type": "text/plain"}, "ok"
+    with _lock:
+        played = [x for x in _history(request, accid) if x != int(server)]
+        try:
+            _accounts(request).save(_history_key(accid), {"servers": ([int(server)] + played)[:HISTORY_LENGTH]})
+        except StoreError:
+            pass   # logged; the choice is not remembered
+    log("account: %s chose server %s", accid, server)
     return 200, {"Content-Type": "text/plain"}, "ok"
 
 
@@ -172,9 +263,12 @@ def select(request):
 def create(request):
     form = request.form()
     name, digest = form.get("account", ""), form.get("password", "")
-    if not name or not digest or _load(request, name):
-        return _json({"result": 1})
-    _save(request, name, {"accid": _next_id(request), "digest": digest, "phone": form.get("phoneNum", "")})
+    try:
+        if not name or not digest or _load(request, name):
+            return _json({"result": 1})
+        _save(request, name, {"accid": _next_id(request), "digest": digest, "phone": form.get("phoneNum", "")})
+    except StoreError as e:
+        return _refused(e)
     log("account: %s created", name)
     return _json({"result": 0})
 
@@ -183,13 +277,16 @@ def create(request):
 def bind(request):
     q = request.query
     name, new_name = q.get("account", ""), q.get("newaccount", "")
-    record = _load(request, name)
-    if not record or not _key_matches(request, name, record, q.get("loginkey", ""), q.get("curtime", "")):
-        return _json({"result": 1})
-    if not new_name or not q.get("newpassword") or _load(request, new_name):
-        return _json({"result": 2})
-    _save(request, new_name, {"accid": record["accid"], "digest": q["newpassword"], "phone": q.get("phoneNum", "")})
-    _save(request, name, {})
+    try:
+        record = _load(request, name)
+        if not record or not _key_matches(request, name, record, q.get("loginkey", ""), q.get("curtime", "")):
+            return _json({"result": 1})
+        if not new_name or not q.get("newpassword") or _load(request, new_name):
+            return _json({"result": 2})
+        _save(request, new_name, {"accid": record["accid"], "digest": q["newpassword"], "phone": q.get("phoneNum", "")})
+        _save(request, name, {})
+    except StoreError as e:
+        return _refused(e)
     log("account: guest %s bound as %s", name, new_name)
     return _json({"result": 0})
 
@@ -198,12 +295,15 @@ def bind(request):
 def change_password(request):
     q = request.query
     name = q.get("account", "")
-    record = _load(request, name)
-    if not record or record.get("guest") or not q.get("newpassword") or \
-            not _key_matches(request, name, record, q.get("loginkey", ""), q.get("curtime", "")):
-        return _json({"result": 1})
-    record["digest"] = q["newpassword"]
-    _save(request, name, record)
+    try:
+        record = _load(request, name)
+        if not record or record.get("guest") or not q.get("newpassword") or \
+                not _key_matches(request, name, record, q.get("loginkey", ""), q.get("curtime", "")):
+            return _json({"result": 1})
+        record["digest"] = q["newpassword"]
+        _save(request, name, record)
+    except StoreError as e:
+        return _refused(e)
     return _json({"result": 3})
 
 

@@ -4,10 +4,12 @@ the push settings; and a dev route that drops every game connection.
 The account login (login.py) reads whether the account has a role and its first general from
 login_state() of the player kept here.
 
-10003 request: string role name, u8 sex.  -> 10004: u8 result (1 created, 2 name taken, 3 too long).
+10003 request: string role name, u8 sex.  -> 10004: u8 result (1 created, 2 name taken, 3 too long,
+                                             0 the state could not be written).
 10133 request: string phone number.       -> 10134: u8 0 and string the number when it is 11 digits,
                                              else u8 1.
-10182 request: u16 general type id.       -> 10183: u8 result (1 chosen, 3 already chosen).
+10182 request: u16 general type id.       -> 10183: u8 result (1 chosen, 3 already chosen, 2 the
+                                             state could not be written).
 10302 request: u32 highest notice id held. -> 10303: u16 2, u32 title id 1, u32 content id 2, u16 count
                                              of the notices above the id held, each u32 id, string "",
                                              string text.
@@ -97,8 +99,8 @@ def account_create(session, reader):
     role["name"] = name
     role["sex"] = sex
     state["has_role"] = 1
-    session.save_player()
-    session.reply(10004, Writer().u8(1))
+    # A role that cannot be kept is not reported as made.
+    session.reply(10004, Writer().u8(1 if session.save_player() else 0))
 
 
 @fallback(10133, "role_phone_number")
@@ -120,8 +122,7 @@ def role_select_ger(session, reader):
         return
     state["has_first_general"] = 1
     state["first_general"] = type_id
-    session.save_player()
-    session.reply(10183, Writer().u8(1))
+    session.reply(10183, Writer().u8(1 if session.save_player() else 2))
 
 
 @fallback(10302, "message_notice")

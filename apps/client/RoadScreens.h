@@ -1,0 +1,13 @@
+// Screens a road script may open itself: the ones no built screen of the game opens yet.
+#pragma once
+
+#include <string>
+
+// "open CLASS" makes the screen and adds it to the running scene as the game would. Each entry
+// goes once the screen that opens it in the game is built (then the road presses that screen).
+namespace RoadScreens {
+// False with the reason when the class is not in the table or the screen cannot be made.
+bool open(const std::string& className, std::string& why);
+// The classes it knows, for "help".
+std::string names();
+}  // namespace RoadScreens
