@@ -66,6 +66,7 @@ void destroyMainSceneSingletons() {
     QZ_StarGerManager::destroyInstance();
     QZ_GerManager::destroyInstance();
     QZ_DestinyManager::purgeData();
+    EvolutionManager::destoryInstance();
     QZ_DescriptionCommonTable::destroyInstance();
     QZ_SDKFactory::destroyInstance();
     QZ_MajestyData::destroyInstance();

@@ -2,10 +2,10 @@
 """Writes the sample layouts of the general views into resources/ccbfiles/, and the frame sheet
 "pic_1.plist" (camp icons, quality, elite and tab frames; no picture behind them) into resources/.
 
-The icon, the card, the list with its rows, the feeding list, the skill row, the detail popup,
-the slot node's eight layouts and the sale row. Rows, slot nodes and icons are drawn around their
-origin (their holder puts them at a cell's or a slot's middle); screens and cards from their lower
-left corner. Only one action group of a row shows at a time, so their buttons may share a place.
+The icon, the card, the list with its rows, the feeding list, the skill row, the detail popup
+and the slot node's eight layouts (the list's sale row is tools/layouts/item_views.py's). Rows,
+slot nodes and icons are drawn around their origin (their holder puts them at a cell's or a slot's
+middle); screens and cards from their lower left corner. Only one action group of a row shows at a time, so their buttons may share a place.
 Run it after changing a layout here:
 
     python3 tools/layouts/general_views.py
@@ -238,12 +238,6 @@ for name, kind in [("obj_gerportrait_skipper", "skipper"), ("obj_gerportrait_add
                    ("obj_gerportrait_activation", "activation"), ("obj_gerassistant_locked", "locked"),
                    ("obj_gerassistant_add2", "add"), ("obj_gerassistant_untieprestige2", "untie")]:
     LAYOUTS[name] = slot(kind)
-
-# --- the sale row of the general list (around its origin)
-LAYOUTS["obj_sale_unit"] = layout(node("Node", "", [], [
-    sprite("", 0, 0, 300, 80), menu("", [item("", "onDivideClick", 0, 0, 140, 40)]),
-]))
-
 
 def sheet():
     frames, x = {}, 0

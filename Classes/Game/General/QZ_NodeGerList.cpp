@@ -319,7 +319,10 @@ TableViewCell* QZ_NodeGerList::tableCellAtIndex(TableView* table, unsigned idx) 
         if (!dynamic_cast<QZ_NodeDivideUnit*>(first)) {
             cell->removeAllChildren();
             if (QZ_NodeDivideUnit* sale = QZ_NodeDivideUnit::create(this)) {
-                sale->setPosition(middle);
+                // Its layout is drawn from its lower left corner: centred by the layout's size.
+                engine::Node* root = sale->getChildrenCount() ? static_cast<engine::Node*>(sale->getChildren()->objectAtIndex(0)) : nullptr;
+                engine::Size size = root ? root->getContentSize() : engine::Size();
+                sale->setPosition(middle.x - size.width * 0.5f, middle.y - size.height * 0.5f);
                 cell->addChild(sale);
             }
         }

@@ -1,12 +1,12 @@
-// The sale row: the first row of the general list and of the equipment bag.
+// The first row of the equipment bag and of the general list: its button opens that list's sell screen.
 #pragma once
 
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_LayoutBinding.h"
+#include "engine/Ref.h"
 
-// Built from "ccbfiles/obj_sale_unit.ccbi" (no members, one menu selector "onDivideClick") for the
-// list that owns it, which is not retained. Its button opens that list's sell screen.
-// TODO: the equipment bag's case (QZ_LayerListEquip::onSaleClicked) waits for the bag screen.
+// Layout "ccbfiles/obj_sale_unit.ccbi", no members, one menu selector "onDivideClick". The list
+// that owns it is held weakly.
 class QZ_NodeDivideUnit : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     static constexpr const char* kLayout = "ccbfiles/obj_sale_unit.ccbi";
@@ -14,10 +14,14 @@ public:
     static QZ_NodeDivideUnit* create(engine::Node* owner);
     QZ_DECLARE_LAYOUT_BINDING();
 
-    engine::Node* getOwner() const { return m_owner.get(); }
+    // The owner's sell screen: a general list's onSoldClick, an equipment bag's onSaleClicked;
+    // any other owner, or none, nothing.
     void onDivideClick(engine::Ref* sender);
+    engine::Node* getOwner() const { return m_owner.get(); }
 
 private:
     QZ_NodeDivideUnit() = default;
+    bool initUnit(engine::Node* owner);
+
     engine::WeakRef<engine::Node> m_owner;
 };

@@ -2,8 +2,22 @@
 
 #include "Common/SendRequest.h"
 
-// TODO: read 10702, 12008.
-QZ_ShopManager::QZ_ShopManager() : QZ_ManagerSingleton("QZ_ShopManager", {10702, 12008}) {}
+namespace {
+void sendTwoShorts(uint16_t number, uint16_t first, uint16_t second, bool withSecond) {
+    engine::log("Send proto:%d", number);
+    SocketClient* client = SocketClient::getInstance();
+    SocketRequest* request = client->newRequest(number);
+    request->getBuffer()->WriteUINT16(first);
+    if (withSecond) request->getBuffer()->WriteUINT16(second);
+    client->sendRequest(request);
+}
+}  // namespace
+
+// TODO: read 10702, 12002, 12008, 12012, 17002.
+QZ_ShopManager::QZ_ShopManager() : QZ_ManagerSingleton("QZ_ShopManager", {10702, 12008, 12002, 12012, 17002}) {}
 
 void QZ_ShopManager::cs_shop_buy_num() { sendEmptyRequest(10701); }
 void QZ_ShopManager::cs_box_shop_info() { sendEmptyRequest(12007); }
+void QZ_ShopManager::cs_box_item(uint16_t boxTypeID) { sendTwoShorts(12001, boxTypeID, 0, false); }
+void QZ_ShopManager::cs_box_item_multi(uint16_t boxTypeID, uint16_t count) { sendTwoShorts(12011, boxTypeID, count, true); }
+void QZ_ShopManager::cs_dan_eat(uint16_t pillTypeID, uint16_t count) { sendTwoShorts(17001, pillTypeID, count, true); }

@@ -41,7 +41,7 @@ public:
             if (!holder || holder->getChildrenCount() == 0) continue;
             auto* icon = static_cast<QZ_NodeItem*>(holder->getChildren()->objectAtIndex(0));
             if (!out.empty()) out += " ";
-            out += std::to_string(icon->getItemID()) + ":" + icon->getNameAndCost() +
+            out += std::to_string(icon->getItemType()) + ":" + icon->getNameAndCost() +
                    (icon->isNotEnoughShown() ? ":lack" : ":ok");
         }
         return out;

@@ -185,7 +185,7 @@ QZ_SCREEN_ROWS(general) = {
         "onIconClick: removeALLMessage, confirm(10000155|10000154|10000155|30000013)\n"},
     {"QZ_NodeGerAid", "kind", [](Ctx& c) { return centred(c, QZ_NodeGerAid::createType(1001)); },
         "onIconClick: disabled\n"},
-    {"QZ_NodeDivideUnit", "", [](Ctx& c) -> engine::Node* {
+    {"QZ_NodeDivideUnit", "gerlist", [](Ctx& c) -> engine::Node* {
          QZ_NodeGerList* list = QZ_NodeGerList::create(0, 0, 1);
          c.push(list);
          TableViewCell* cell = list && list->getTable() ? list->getTable()->cellAtIndex(0) : nullptr;

@@ -222,7 +222,7 @@ TEST_F(RewardPopupsTest, ListPopupShowsTheFirstEightRewards) {
                         {1, 3001, 8}, {1, 3001, 9}});
     QZ_LayerRewardMore* more = shown(QZ_LayerRewardMore::create(nine, 0));
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(more->getSlotRoot(i)->isVisible()) << i;
-    EXPECT_EQ(childOf<QZ_NodeItem>(more->getSlotIcon(0))->getItemID(), 3001);
+    EXPECT_EQ(childOf<QZ_NodeItem>(more->getSlotIcon(0))->getItemType(), 3001);
     EXPECT_EQ(more->getSlotName(0)->getString(), "Sword*3");
     EXPECT_EQ(childOf<QZ_NodeGer>(more->getSlotIcon(1))->getGerTypeID(), 501);
     EXPECT_EQ(more->getSlotName(1)->getString(), "Guan*1");
