@@ -68,9 +68,15 @@ fuzz: deps build/fuzz/build.ninja
 
 test: test-asan test-tsan test-odr fuzz
 
+# Every bench program runs; the goal rows they print (measured side, baseline, ratio, limit) are
+# also collected into SPEED_TABLE, which docs/architecture.md's speed section copies.
+SPEED_TABLE ?= build/bench/speed-goals.md
+
 bench: deps build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done; true
+	@printf '| goal | measured | baseline | measured time | baseline time | ratio | limit | result |\n|---|---|---|---|---|---|---|---|\n' > $(SPEED_TABLE)
+	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && QZ_SPEED_TABLE=$(abspath $(SPEED_TABLE)) "$$b" --benchmark_min_time=0.2; done; true
+	@echo; echo "Speed goals ($(SPEED_TABLE)):"; cat $(SPEED_TABLE)
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
-// The generals' manager against plain code: the template table against libxml2's own parse of
-// the same bytes, the display sort against the same loop on plain keys, and a burst of 10405
-// updates folded into one sort against decoding the bytes by hand.
+// The generals' manager against plain code doing the same work, interleaved: the template table
+// against libxml2's own parse of the same bytes, the display sort against the same loop on plain
+// keys, a burst of 10405 updates at 2,000 generals against one at 200, and a burst folded into
+// one sort against decoding the bytes by hand.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "Common/SocketResponse.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/Team/QZ_TeamData.h"
+#include "SpeedGoal.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -83,48 +85,46 @@ Tables& tables() {
 }
 
 // Each run reads every row again; the rows are found in the table and released, so the work is
-// the reading of 3,000 full rows.
-void BM_InitTemplete3000Rows(benchmark::State& st) {
-    tables();
+// the reading of 3,000 full rows (file, parse, the ordered cursor, the records).
+void BM_Goal_InitTemplete3000Rows(benchmark::State& st) {
+    const std::string& bytes = tables().bytes;
     QZ_GerManager* m = QZ_GerManager::getInstance();
     for (auto _ : st) {
-        benchmark::DoNotOptimize(m->initTemplete());
-        engine::AutoreleasePool::getInstance()->clear();  // the frame's end
+        auto init = [m] {
+            benchmark::DoNotOptimize(m->initTemplete());
+            engine::AutoreleasePool::getInstance()->clear();  // the frame's end
+        };
+        auto reader = [] {
+            QZ_XmlDoc doc = QZ_XmlReader::load("xml/general.xml");
+            benchmark::DoNotOptimize(doc.get());
+        };
+        auto libxml = [&bytes] {
+            xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, "utf-8",
+                                          XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+            benchmark::DoNotOptimize(doc);
+            xmlFreeDoc(doc);
+        };
+        speed::Result a = speed::compare(reader, libxml, 41);
+        speed::Result b = speed::compare(init, libxml, 41);
+        speed::row("table load, 3,000-row general table", "QZ_XmlReader::load", "libxml2 parse of the same bytes in memory", a, 1.3);
+        speed::row("table load, 3,000-row general table", "initTemplete (read, cursor, rows)",
+                   "libxml2 parse of the same bytes in memory", b, 0);
+        st.counters["reader_ratio"] = a.ratio;
+        st.counters["init_ratio"] = b.ratio;
     }
     st.counters["templates"] = static_cast<double>(m->getGerTempleteMap().size());
 }
-BENCHMARK(BM_InitTemplete3000Rows)->Unit(benchmark::kMillisecond);
-
-// The table reader alone (file, twin lookup, parse), the part of initTemplete that is not the rows.
-void BM_XmlReaderLoad3000Rows(benchmark::State& st) {
-    tables();
-    for (auto _ : st) {
-        QZ_XmlDoc doc = QZ_XmlReader::load("xml/general.xml");
-        benchmark::DoNotOptimize(doc.get());
-    }
-}
-BENCHMARK(BM_XmlReaderLoad3000Rows)->Unit(benchmark::kMillisecond);
-
-void BM_LibxmlParse3000Rows(benchmark::State& st) {
-    const std::string& bytes = tables().bytes;
-    for (auto _ : st) {
-        xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, "utf-8",
-                                      XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        benchmark::DoNotOptimize(doc);
-        xmlFreeDoc(doc);
-    }
-}
-BENCHMARK(BM_LibxmlParse3000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Goal_InitTemplete3000Rows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 2,000 owned generals of the table's types, in a fixed shuffled order, six in the line-up.
 struct Owned {
     uint64_t uid;
     uint16_t type, rank, level;
 };
-std::vector<Owned> owned() {
+std::vector<Owned> owned(int count) {
     std::mt19937 rng(7);
     std::vector<Owned> out;
-    for (int i = 0; i < kGenerals; ++i)
+    for (int i = 0; i < count; ++i)
         out.push_back({static_cast<uint64_t>(i + 1), static_cast<uint16_t>(1000 + rng() % kRows),
                        static_cast<uint16_t>(rng() % 30), static_cast<uint16_t>(1 + rng() % 120)});
     return out;
@@ -144,21 +144,9 @@ void fillManager(const std::vector<Owned>& gens) {
         g->release();
     }
     for (int pos = 0; pos < 6; ++pos)
-        QZ_TeamData::getInstance()->m_pTeamPos[pos].setGer(static_cast<GerData*>(list->objectAtIndex(pos * 300)));
+        QZ_TeamData::getInstance()->m_pTeamPos[pos].setGer(
+            static_cast<GerData*>(list->objectAtIndex(pos * static_cast<unsigned>(gens.size() / 6))));
 }
-
-void BM_SortGerDataArray2000(benchmark::State& st) {
-    tables();
-    QZ_GerManager::getInstance()->initTemplete();
-    std::vector<Owned> gens = owned();
-    for (auto _ : st) {
-        st.PauseTiming();
-        fillManager(gens);
-        st.ResumeTiming();
-        QZ_GerManager::getInstance()->sortGerDataArray();
-    }
-}
-BENCHMARK(BM_SortGerDataArray2000)->Unit(benchmark::kMillisecond);
 
 // The same exchange loop over plain records whose keys are computed the same way once per sort.
 struct Plain {
@@ -179,33 +167,20 @@ void plainSort(std::vector<Plain>& v, std::vector<uint64_t>& keys) {
                 std::swap(v[i], v[j]);
             }
 }
-std::vector<Plain> plainOwned() {
+std::vector<Plain> plainOwned(const std::vector<Owned>& gens) {
     std::vector<Plain> out;
-    int i = 0;
-    for (const Owned& o : owned()) {
-        out.push_back({o.uid, o.type, o.rank, o.level, static_cast<uint8_t>(1 + (o.type - 1000) % 5), i % 300 == 0 && i < 1800});
+    size_t i = 0, step = gens.size() / 6;
+    for (const Owned& o : gens) {
+        out.push_back({o.uid, o.type, o.rank, o.level, static_cast<uint8_t>(1 + (o.type - 1000) % 5), i % step == 0 && i < 6 * step});
         ++i;
     }
     return out;
 }
 
-void BM_SortPlainKeys2000(benchmark::State& st) {
-    std::vector<Plain> start = plainOwned(), v;
-    std::vector<uint64_t> keys;
-    for (auto _ : st) {
-        st.PauseTiming();
-        v = start;
-        st.ResumeTiming();
-        plainSort(v, keys);
-        benchmark::DoNotOptimize(v.data());
-    }
-}
-BENCHMARK(BM_SortPlainKeys2000)->Unit(benchmark::kMillisecond);
-
 // 2,000 10405 updates, one per owned general, as the registry hands them over.
-std::vector<SocketResponse*> updates() {
+std::vector<SocketResponse*> updates(const std::vector<Owned>& gens) {
     std::vector<SocketResponse*> out;
-    for (const Owned& o : owned()) {
+    for (const Owned& o : gens) {
         SocketResponse* r = new SocketResponse(nullptr);
         SerBuffer* b = r->getBuffer();
         b->WriteUINT16(5 + 8 + 2 + 2 + 4 + 8 + 8 + 8);
@@ -223,57 +198,117 @@ std::vector<SocketResponse*> updates() {
     return out;
 }
 
-void BM_Updates2000FoldedIntoOneSort(benchmark::State& st) {
+double frameSeconds() { return 1.0 / 60.0; }
+
+// The display sort of 2,000 generals against the same exchange loop on plain keys, and against a frame.
+void BM_Goal_Sort2000(benchmark::State& st) {
+    tables();
+    QZ_GerManager::getInstance()->initTemplete();
+    std::vector<Owned> gens = owned(kGenerals);
+    std::vector<Plain> start = plainOwned(gens), v;
+    std::vector<uint64_t> keys;
+    for (auto _ : st) {
+        auto store = [&] {
+            fillManager(gens);
+            return speed::seconds([] { QZ_GerManager::getInstance()->sortGerDataArray(); });
+        };
+        auto plain = [&] {
+            v = start;
+            return speed::seconds([&] {
+                plainSort(v, keys);
+                benchmark::DoNotOptimize(v.data());
+            });
+        };
+        speed::Result r = speed::compareTimed(store, plain, 15);
+        speed::row("display sort, 2,000 generals", "sortGerDataArray", "the same exchange loop on plain keys", r, 0);
+        speed::row("display sort, 2,000 generals", "sortGerDataArray", "one frame (1/60 s)", r.measured, frameSeconds(),
+                   r.measured / frameSeconds(), 1.0);
+        st.counters["ratio"] = r.ratio;
+        st.counters["sort_ms"] = r.measured * 1e3;
+    }
+}
+BENCHMARK(BM_Goal_Sort2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A burst of n 10405 updates (one per owned general, as the registry hands them over), without
+// the sort they fold into.
+double burst(const std::vector<Owned>& gens, const std::vector<SocketResponse*>& msgs) {
+    fillManager(gens);
+    QZ_GerManager* m = QZ_GerManager::getInstance();
+    double t = speed::seconds([&] {
+        for (SocketResponse* r : msgs) m->onServerMsgRecv(nullptr, r);
+    });
+    return t / static_cast<double>(msgs.size());
+}
+
+// An update's cost at 2,000 generals against its cost at 200: the look-up by uid is constant time.
+void BM_Goal_UpdateBurstScales(benchmark::State& st) {
+    tables();
+    QZ_GerManager::getInstance()->initTemplete();
+    std::vector<Owned> big = owned(kGenerals), small = owned(kGenerals / 10);
+    std::vector<SocketResponse*> bigMsgs = updates(big), smallMsgs = updates(small);
+    for (auto _ : st) {
+        speed::Result r = speed::compareTimed([&] { return burst(big, bigMsgs); }, [&] { return burst(small, smallMsgs); }, 15);
+        speed::row("10405 burst, per update", "at 2,000 generals", "at 200 generals", r, 2.0);
+        st.counters["ratio"] = r.ratio;
+    }
+    for (SocketResponse* r : bigMsgs) r->release();
+    for (SocketResponse* r : smallMsgs) r->release();
+}
+BENCHMARK(BM_Goal_UpdateBurstScales)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 2,000 updates folded into one sort against the same bytes decoded by hand into plain records
+// found by uid, then the same plain sort.
+void BM_Goal_UpdatesFoldedIntoOneSort(benchmark::State& st) {
     tables();
     QZ_GerManager* m = QZ_GerManager::getInstance();
     m->initTemplete();
-    std::vector<Owned> gens = owned();
-    std::vector<SocketResponse*> msgs = updates();
-    for (auto _ : st) {
-        st.PauseTiming();
-        fillManager(gens);
-        st.ResumeTiming();
-        for (SocketResponse* r : msgs) m->onServerMsgRecv(nullptr, r);
-        m->delaySortGerDataArray(0.2f);  // the one tick the burst folds into
-    }
-    for (SocketResponse* r : msgs) r->release();
-}
-BENCHMARK(BM_Updates2000FoldedIntoOneSort)->Unit(benchmark::kMillisecond);
-
-// The same bytes decoded by hand into plain records found by uid, then one plain sort.
-void BM_Updates2000ByHand(benchmark::State& st) {
-    std::vector<Plain> start = plainOwned(), v;
-    std::vector<SocketResponse*> msgs = updates();
+    std::vector<Owned> gens = owned(kGenerals);
+    std::vector<SocketResponse*> msgs = updates(gens);
+    std::vector<Plain> start = plainOwned(gens), v;
     std::vector<uint64_t> keys;
     for (auto _ : st) {
-        st.PauseTiming();
-        v = start;
-        std::unordered_map<uint64_t, size_t> index;
-        for (size_t i = 0; i < v.size(); ++i) index.emplace(v[i].uid, i);
-        st.ResumeTiming();
-        for (SocketResponse* r : msgs) {
-            const uint8_t* p = r->getBuffer()->Data() + 5;
-            auto get = [&p](int n) {
-                uint64_t x = 0;
-                for (int i = 0; i < n; ++i) x = (x << 8) | *p++;
-                return x;
-            };
-            uint64_t uid = get(8);
-            auto it = index.find(uid);
-            if (it == index.end()) continue;
-            Plain& g = v[it->second];
-            g.rank = static_cast<uint16_t>(get(2));
-            g.level = static_cast<uint16_t>(get(2));
-            get(4);
-            get(8);
-            get(8);
-            get(8);
-        }
-        plainSort(v, keys);
-        benchmark::DoNotOptimize(v.data());
+        auto store = [&] {
+            fillManager(gens);
+            return speed::seconds([&] {
+                for (SocketResponse* r : msgs) m->onServerMsgRecv(nullptr, r);
+                m->delaySortGerDataArray(0.2f);  // the one tick the burst folds into
+            });
+        };
+        auto byHand = [&] {
+            v = start;
+            std::unordered_map<uint64_t, size_t> index;
+            for (size_t i = 0; i < v.size(); ++i) index.emplace(v[i].uid, i);
+            return speed::seconds([&] {
+                for (SocketResponse* r : msgs) {
+                    const uint8_t* p = r->getBuffer()->Data() + 5;
+                    const uint8_t* e = r->getBuffer()->Data() + r->getBuffer()->Size();
+                    auto get = [&p, e](int n) {
+                        uint64_t x = 0;
+                        for (int i = 0; i < n && p < e; ++i) x = (x << 8) | *p++;
+                        return x;
+                    };
+                    uint64_t uid = get(8);
+                    auto it = index.find(uid);
+                    if (it == index.end()) continue;
+                    Plain& g = v[it->second];
+                    g.rank = static_cast<uint16_t>(get(2));
+                    g.level = static_cast<uint16_t>(get(2));
+                    get(4);
+                    get(8);
+                    get(8);
+                    get(8);
+                }
+                plainSort(v, keys);
+                benchmark::DoNotOptimize(v.data());
+            });
+        };
+        speed::Result r = speed::compareTimed(store, byHand, 11);
+        speed::row("10405 burst + one sort, 2,000 generals", "handlers and the folded sort",
+                   "hand decode, uid map, the same plain sort", r, 0);
+        st.counters["ratio"] = r.ratio;
     }
     for (SocketResponse* r : msgs) r->release();
 }
-BENCHMARK(BM_Updates2000ByHand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Goal_UpdatesFoldedIntoOneSort)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The socket client against raw loopback code doing the same work: a request, answer and handler
-// round trip; the receive path's frames per second; and 10,000 queued responses dispatched over
-// frames within the per-frame handler budget.
+// round trip; the receive path's frames per second; and queued responses dispatched over frames,
+// each tier's whole tick within its per-frame budget (10,000 working handlers, 100,000 cheap ones).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -18,9 +18,12 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
 #include "Common/SocketManager.h"
+#include "SpeedGoal.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -257,56 +260,130 @@ BENCHMARK(BM_ClientReceivePath)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- dispatch over frames
 
-// A handler that works about 20 µs, and notes how much handler time each frame spent.
+// A handler that works a set time (0: only reads the number), noting its longest call.
 struct Worker : engine::Ref {
+    explicit Worker(double work) : work(work) {}
     void onMsg(engine::Node*, void* data) {
         uint16_t number = 0;
-        static_cast<SocketResponse*>(data)->startReading(number);
         auto start = Clock::now();
-        while (seconds(Clock::now() - start) < 20e-6) {
+        static_cast<SocketResponse*>(data)->startReading(number);
+        while (work > 0 && seconds(Clock::now() - start) < work) {
         }
-        double cost = seconds(Clock::now() - start);
-        frameHandlerTime += cost;
-        maxHandler = std::max(maxHandler, cost);
+        maxHandler = std::max(maxHandler, seconds(Clock::now() - start));
         ++calls;
     }
-    double frameHandlerTime = 0, maxHandler = 0;
+    double work;
+    double maxHandler = 0;
     long calls = 0;
 };
 
-void BM_DispatchTenThousand(benchmark::State& state) {
+// The real clock, noting the longest time between two reads since reset(): the tiers read it
+// after every response, so that is the longest single step (one handler with its popping and
+// freeing, or a moment the thread was not running).
+class StepClock : public engine::Clock {
+public:
+    double now() const override {
+        double t = m_real.now();
+        if (m_reads++ == 0) m_first = t - m_last;
+        else m_longest = std::max(m_longest, t - m_last);
+        m_last = t;
+        return t;
+    }
+    double wallTime() const override { return m_real.wallTime(); }
+    void reset() {
+        m_last = m_real.now();
+        m_longest = m_first = 0;
+        m_reads = 0;
+    }
+    double longest() const { return m_longest; }
+    // From reset() to the first read: the tick's entry (the registry's flush comes before its stamp).
+    double entry() const { return m_first; }
+    double lastRead() const { return m_last; }
+
+private:
+    engine::RealClock m_real;
+    mutable double m_last = 0, m_longest = 0, m_first = 0;
+    mutable long m_reads = 0;
+};
+
+// Queues `queued` messages in one frame, then runs frames as the director does (the main-thread
+// queue, then the client tier, then the registry tier), timing each tier's whole tick: handlers,
+// popping, freeing and the checks. Each tick must end within 1/180 s plus its longest step, plus
+// what it does before its first and after its last clock read (the registry's flush; leaving the
+// loop, pausing itself).
+void dispatchOverFrames(benchmark::State& state, int queued, double work, const char* goal) {
     setUpClient();
-    constexpr int kQueued = 10000;
     SocketConnection& conn = SocketConnection::get();
+    SocketClient* client = SocketClient::getInstance();
+    SocketManager* registry = SocketManager::getInstance();
     for (auto _ : state) {
-        Worker worker;
-        SocketManager::getInstance()->registerResponseObject(kBlastFrame, callfuncND_selector(Worker::onMsg), &worker);
+        Worker worker(work);
+        registry->registerResponseObject(kBlastFrame, callfuncND_selector(Worker::onMsg), &worker);
         auto f = frame(kBlastFrame, kBody, false);
         std::vector<uint8_t> scratch;
-        for (int i = 0; i < kQueued; ++i) conn.onFrame(f.data(), static_cast<uint32_t>(f.size()), scratch);
-        double worstHandlers = 0, worstFrame = 0, totalFrame = 0;
+        for (int i = 0; i < queued; ++i) conn.onFrame(f.data(), static_cast<uint32_t>(f.size()), scratch);
+        const double budget = SocketManager::kFrameBudget;
+        StepClock clock;
+        engine::Clock::set(&clock);
+        // Per tier: the tick whose time over "budget plus its longest step" is largest.
+        struct Worst {
+            double tick = 0, limit = 1, ratio = 0;
+            void note(double t, double step) {
+                double limitHere = budget + step;
+                if (t / limitHere > ratio) {
+                    tick = t;
+                    limit = limitHere;
+                    ratio = t / limitHere;
+                }
+            }
+            double budget;
+        } worstClient{0, 1, 0, budget}, worstRegistry{0, 1, 0, budget};
+        double total = 0;
         int frames = 0;
-        while (worker.calls < kQueued && frames < 100000) {
-            worker.frameHandlerTime = 0;
-            auto start = Clock::now();
-            engine::Director::getInstance()->mainLoop();
-            double whole = seconds(Clock::now() - start);
-            worstHandlers = std::max(worstHandlers, worker.frameHandlerTime);
-            worstFrame = std::max(worstFrame, whole);
-            totalFrame += whole;
+        while (worker.calls < queued && frames < 100000) {
+            engine::MainThreadQueue::getInstance()->drain();
+            clock.reset();
+            auto t0 = Clock::now();
+            client->dispatchResponseCallbacks(0);
+            auto t1 = Clock::now();
+            double clientStep = clock.longest() + clock.entry();
+            double clientExit = std::max(0.0, seconds(t1.time_since_epoch()) - clock.lastRead());
+            clock.reset();
+            auto t2 = Clock::now();
+            registry->dispatchResponseCallbacks(0);
+            auto t3 = Clock::now();
+            double registryStep = clock.longest() + clock.entry();
+            double registryExit = std::max(0.0, seconds(t3.time_since_epoch()) - clock.lastRead());
+            engine::AutoreleasePool::getInstance()->clear();
+            worstClient.note(seconds(t1 - t0), clientStep + clientExit);
+            worstRegistry.note(seconds(t3 - t2), registryStep + registryExit);
+            total += seconds(t1 - t0) + seconds(t3 - t2);
             ++frames;
         }
-        state.SetIterationTime(totalFrame);
+        engine::Clock::set(nullptr);
+        speed::row(goal, "client tier, worst tick", "1/180 s plus the tick's longest step, entry and exit", worstClient.tick,
+                   worstClient.limit, worstClient.ratio, 1.0);
+        speed::row(goal, "registry tier, worst tick", "1/180 s plus the tick's longest step, entry and exit", worstRegistry.tick,
+                   worstRegistry.limit, worstRegistry.ratio, 1.0);
+        state.SetIterationTime(total);
         state.counters["frames"] = frames;
-        state.counters["worst_handlers_ms"] = worstHandlers * 1e3;
-        state.counters["budget_plus_one_ms"] = (1.0 / 180.0 + worker.maxHandler) * 1e3;
-        state.counters["worst_frame_ms"] = worstFrame * 1e3;
-        state.counters["mean_frame_ms"] = totalFrame / frames * 1e3;
-        if (worstHandlers > 1.0 / 180.0 + worker.maxHandler) state.SkipWithError("the per-frame handler budget was exceeded");
-        SocketManager::getInstance()->unregisterAllResponseObjectForTarget(&worker);
+        state.counters["worst_client_ms"] = worstClient.tick * 1e3;
+        state.counters["worst_registry_ms"] = worstRegistry.tick * 1e3;
+        state.counters["longest_handler_ms"] = worker.maxHandler * 1e3;
+        registry->unregisterAllResponseObjectForTarget(&worker);
+        conn.clearResponses();
         engine::Director::getInstance()->mainLoop();
     }
 }
-BENCHMARK(BM_DispatchTenThousand)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_Goal_DispatchHundredThousandCheap(benchmark::State& state) {
+    dispatchOverFrames(state, 100000, 0, "dispatch budget, 100,000 cheap messages in one frame");
+}
+BENCHMARK(BM_Goal_DispatchHundredThousandCheap)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Goal_DispatchTenThousandBusy(benchmark::State& state) {
+    dispatchOverFrames(state, 10000, 20e-6, "dispatch budget, 10,000 messages of 20 us");
+}
+BENCHMARK(BM_Goal_DispatchTenThousandBusy)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

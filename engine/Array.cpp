@@ -42,6 +42,7 @@ void Array::addObject(Ref* object) {
     if (!object) return;
     object->retain();
     m_data.push_back(object);
+    changed();
 }
 
 void Array::addObjectsFromArray(const Array* other) {
@@ -56,6 +57,7 @@ void Array::insertObject(Ref* object, unsigned index) {
     if (index > m_data.size()) index = count();
     object->retain();
     m_data.insert(m_data.begin() + index, object);
+    changed();
 }
 
 void Array::replaceObjectAtIndex(unsigned index, Ref* object) {
@@ -63,6 +65,7 @@ void Array::replaceObjectAtIndex(unsigned index, Ref* object) {
     object->retain();
     Ref* old = m_data[index];
     m_data[index] = object;
+    changed();
     old->release();
 }
 
@@ -76,6 +79,7 @@ void Array::removeObjectAtIndex(unsigned index, bool release) {
     if (index >= m_data.size()) return;
     Ref* object = m_data[index];
     m_data.erase(m_data.begin() + index);
+    changed();
     if (release) object->release();
 }
 
@@ -95,6 +99,7 @@ void Array::removeObjectsInArray(const Array* other) {
 void Array::removeAllObjects() {
     std::vector<Ref*> old;
     old.swap(m_data);
+    changed();
     for (Ref* o : old) o->release();
 }
 
@@ -107,9 +112,13 @@ void Array::exchangeObject(Ref* a, Ref* b) {
 void Array::exchangeObjectAtIndex(unsigned i, unsigned j) {
     if (i >= m_data.size() || j >= m_data.size() || i == j) return;
     std::swap(m_data[i], m_data[j]);
+    changed();
     onExchanged(i, j);
 }
 
-void Array::reverseObjects() { std::reverse(m_data.begin(), m_data.end()); }
+void Array::reverseObjects() {
+    std::reverse(m_data.begin(), m_data.end());
+    changed();
+}
 
 }  // namespace engine

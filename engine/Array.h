@@ -50,6 +50,10 @@ public:
     void reverseObjects();
     void reserve(unsigned capacity) { m_data.reserve(capacity); }
 
+    // Moves on at every change of the contents or their order, so an index kept beside the array
+    // can tell that it is out of date.
+    unsigned long version() const { return m_version; }
+
     std::vector<Ref*>::const_iterator begin() const { return m_data.begin(); }
     std::vector<Ref*>::const_iterator end() const { return m_data.end(); }
     const std::vector<Ref*>& data() const { return m_data; }
@@ -58,7 +62,10 @@ protected:
     Array() = default;
     // Called after two entries have swapped places (i and j are their new indexes).
     virtual void onExchanged(unsigned i, unsigned j) { (void)i; (void)j; }
+    // Subclasses that change m_data themselves call it.
+    void changed() { ++m_version; }
     std::vector<Ref*> m_data;
+    unsigned long m_version = 0;
 };
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #include "engine/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Log.h"
 
@@ -80,15 +79,41 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return isRegularFile(fullPathForFilename(name));
 }
 
+// Sized from the file, read straight into out: one copy of the bytes (a stream copy made three,
+// which for a large table costs page faults and heap trimming).
 bool FileUtils::getContents(const std::string& name, std::string& out) const {
     out.clear();
     std::string path = fullPathForFilename(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    if (ok && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    char chunk[16384];
+    while (ok) {
+        // Straight into out's reserved room when the size is known; a file that grew, or one
+        // without a size (a pipe), goes on in chunks.
+        size_t room = out.capacity() - out.size();
+        ssize_t n;
+        if (room >= sizeof chunk) {
+            size_t have = out.size();
+            out.resize(out.capacity());
+            do {
+                n = ::read(fd, &out[have], room);
+            } while (n < 0 && errno == EINTR);
+            out.resize(have + (n > 0 ? static_cast<size_t>(n) : 0));
+        } else {
+            do {
+                n = ::read(fd, chunk, sizeof chunk);
+            } while (n < 0 && errno == EINTR);
+            if (n > 0) out.append(chunk, static_cast<size_t>(n));
+        }
+        if (n == 0) break;
+        if (n < 0) ok = false;
+    }
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {

@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -21,7 +22,21 @@ Sink& sink() {
     return *s;
 }
 
+// Read without the sink's lock by every log call (any thread); written under it.
+std::atomic<int> g_level{LOG_VERBOSE};
+std::atomic<bool> g_console{true};
+std::atomic<int> g_listeners{0};
+
 }  // namespace
+
+void setLogLevel(int level) { g_level.store(level, std::memory_order_relaxed); }
+
+int logLevel() { return g_level.load(std::memory_order_relaxed); }
+
+bool logWanted(int level) {
+    return level >= g_level.load(std::memory_order_relaxed) &&
+           (g_console.load(std::memory_order_relaxed) || g_listeners.load(std::memory_order_relaxed) > 0);
+}
 
 std::string formatStringV(const char* format, va_list args) {
     if (!format) return std::string();
@@ -66,6 +81,7 @@ void writeLog(const LogRecord& record) {
 }
 
 void logv(const char* format, va_list args) {
+    if (!logWanted(LOG_DEBUG)) return;
     LogRecord r;
     r.source = LogSource::Engine;
     r.level = LOG_DEBUG;
@@ -86,6 +102,7 @@ int addLogListener(LogListener listener) {
     std::lock_guard<std::mutex> lock(s.mutex);
     int id = s.nextId++;
     s.listeners.emplace_back(id, std::move(listener));
+    g_listeners.store(static_cast<int>(s.listeners.size()), std::memory_order_relaxed);
     return id;
 }
 
@@ -95,6 +112,7 @@ void removeLogListener(int id) {
     for (auto it = s.listeners.begin(); it != s.listeners.end(); ++it) {
         if (it->first == id) {
             s.listeners.erase(it);
+            g_listeners.store(static_cast<int>(s.listeners.size()), std::memory_order_relaxed);
             return;
         }
     }
@@ -104,6 +122,7 @@ void setConsoleLogging(bool on) {
     Sink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.console = on;
+    g_console.store(on, std::memory_order_relaxed);
 }
 
 bool consoleLogging() {

@@ -26,6 +26,14 @@ void logv(const char* format, va_list args);
 // Writes a record to the sink: every listener gets it, then the console unless muted.
 void writeLog(const LogRecord& record);
 
+// The active level: lines below it are dropped before they are formatted (the engine's own lines
+// are LOG_DEBUG). LOG_VERBOSE, everything, by default.
+void setLogLevel(int level);
+int logLevel();
+// Whether a line of that level would reach anyone: at or above the active level, and the console
+// echoes or a listener listens. The log functions ask first and format nothing otherwise.
+bool logWanted(int level);
+
 // Listeners see every line from any thread; tests install one through LogCapture.
 using LogListener = std::function<void(const LogRecord&)>;
 int addLogListener(LogListener listener);

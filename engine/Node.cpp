@@ -42,6 +42,7 @@ public:
             if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
             return a->m_orderOfArrival < b->m_orderOfArrival;
         });
+        changed();
     }
 
 protected:

@@ -3,6 +3,7 @@
 namespace platform {
 
 void logPrintV(int level, const char* tag, const char* format, va_list args) {
+    if (!engine::logWanted(level)) return;
     engine::LogRecord r;
     r.source = engine::LogSource::Platform;
     r.level = level;

@@ -1,5 +1,10 @@
 #include "Common/QZ_XmlReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 
 #include "Common/QZ_Aescypt.h"
@@ -27,6 +32,45 @@ xmlDocPtr QZ_XmlReader::parseEnciphered(std::string& bytes) {
     return parseMemory(bytes.data(), bytes.size());
 }
 
+namespace {
+
+// What libxml2's reads pull from: an open file, deciphered chunk by chunk for a twin.
+struct FileInput {
+    int fd;
+    bool enciphered;
+};
+
+int readChunk(void* context, char* buffer, int len) {
+    auto* in = static_cast<FileInput*>(context);
+    ssize_t n;
+    do {
+        n = ::read(in->fd, buffer, static_cast<size_t>(len));
+    } while (n < 0 && errno == EINTR);
+    if (n > 0 && in->enciphered) QZ_Aescypt::decipher(reinterpret_cast<uint8_t*>(buffer), static_cast<size_t>(n));
+    return n < 0 ? -1 : static_cast<int>(n);
+}
+
+int keepOpen(void*) { return 0; }  // the reader closes the file itself
+
+}  // namespace
+
+// Lets libxml2 read the file itself, in its own chunks, with parseMemory's options: no copy of
+// the whole file is made (a fresh buffer of a large table costs as much again as its parse, in
+// page faults). Null for a file that cannot be opened, is empty or does not parse.
+xmlDocPtr QZ_XmlReader::parseFile(const std::string& path, bool enciphered) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    xmlDocPtr doc = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= INT_MAX) {
+        FileInput in{fd, enciphered};
+        doc = xmlReadIO(readChunk, keepOpen, &in, nullptr, "utf-8",
+                        XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    }
+    ::close(fd);
+    return doc;
+}
+
 // The parsed table, which the caller frees, or null when no form of it can be read. The twin is
 // looked up through the file utilities, which also try the name as given, so it is found in the
 // writable folder, the search paths or as a plain path; it is deciphered and parsed. When there
@@ -35,11 +79,9 @@ xmlDocPtr QZ_XmlReader::parseEnciphered(std::string& bytes) {
 xmlDocPtr QZ_XmlReader::readXml(const char* name) {
     if (!name || !*name) return nullptr;
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::string bytes;
     std::string twin = twinName(name);
-    if (!twin.empty() && files->getContents(twin, bytes)) {
-        if (xmlDocPtr doc = parseEnciphered(bytes)) return doc;
+    if (!twin.empty()) {
+        if (xmlDocPtr doc = parseFile(files->fullPathForFilename(twin), true)) return doc;
     }
-    if (!files->getContents(name, bytes)) return nullptr;
-    return parseMemory(bytes.data(), bytes.size());
+    return parseFile(files->fullPathForFilename(name), false);
 }

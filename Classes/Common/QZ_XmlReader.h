@@ -27,6 +27,8 @@ public:
     static std::string twinName(const std::string& name);
     static xmlDocPtr parseMemory(const char* bytes, size_t size);
     static xmlDocPtr parseEnciphered(std::string& bytes);
+    // A file by its full path, parsed as it is read (deciphered on the way for a twin).
+    static xmlDocPtr parseFile(const std::string& path, bool enciphered);
     // The root element, or null for a null document.
     static xmlNode* root(xmlDoc* doc) { return doc ? xmlDocGetRootElement(doc) : nullptr; }
     static xmlNode* root(const QZ_XmlDoc& doc) { return root(doc.get()); }

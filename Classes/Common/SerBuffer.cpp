@@ -1,44 +1,68 @@
 #include "Common/SerBuffer.h"
 
 #include <cstring>
+#include <utility>
 
-// Fixed-width writes (inline in the header) append big-endian and always succeed; signed values
-// go through the unsigned write of their width (two's complement).
+// Writes (inline in the header) append big-endian and always succeed; signed values go through
+// the unsigned write of their width (two's complement).
 
-// Storage for at least needed bytes: doubles, starting at a request's usual size.
-void SerBuffer::growStore(size_t needed) {
-    size_t cap = m_store.size() < 256 ? 256 : m_store.size() * 2;
-    m_store.resize(cap < needed ? needed : cap);
+SerBuffer::SerBuffer(const SerBuffer& other)
+    : m_size(other.m_size), m_capacity(other.m_size), m_readPos(other.m_readPos), m_shortRead(other.m_shortRead) {
+    if (m_size) {
+        m_store = new Byte[m_size];
+        std::memcpy(m_store, other.m_store, m_size);
+    }
 }
 
-// The low 16 bits of n big-endian, then the n bytes, in one resize. Blocks over 65535 bytes get
-// a length field that does not match: callers keep strings under that size. Received frames are
-// stored this way too, and their handlers skip that field.
-bool SerBuffer::Write(const void* bytes, uint32_t n) {
-    uint8_t* p = grow(2 + static_cast<size_t>(n));
-    p[0] = static_cast<uint8_t>(n >> 8);
-    p[1] = static_cast<uint8_t>(n);
-    if (n) std::memcpy(p + 2, bytes, n);
-    return true;
+SerBuffer::SerBuffer(SerBuffer&& other) noexcept
+    : m_store(other.m_store),
+      m_size(other.m_size),
+      m_capacity(other.m_capacity),
+      m_readPos(other.m_readPos),
+      m_shortRead(other.m_shortRead) {
+    other.m_store = nullptr;
+    other.m_size = other.m_capacity = 0;
+    other.m_readPos = 0;
+    other.m_shortRead = false;
 }
 
-// Two placeholder bytes (0x01, 0x00) for the frame length; it must be the buffer's first write,
-// because WriteEnd patches the first two bytes whatever they are.
-bool SerBuffer::WriteBegin() {
-    uint8_t* p = grow(2);
-    p[0] = 0x01;
-    p[1] = 0x00;
-    return true;
+SerBuffer& SerBuffer::operator=(const SerBuffer& other) {
+    if (this != &other) {
+        SerBuffer copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
 }
 
-// Overwrites the first two bytes with the total size (low 16 bits, its own two bytes included).
-// A buffer shorter than the length field is left alone and the call reports false.
-bool SerBuffer::WriteEnd() {
-    if (m_size < 2) return false;
-    uint16_t total = static_cast<uint16_t>(m_size);
-    m_store[0] = static_cast<uint8_t>(total >> 8);
-    m_store[1] = static_cast<uint8_t>(total);
-    return true;
+SerBuffer& SerBuffer::operator=(SerBuffer&& other) noexcept {
+    if (this != &other) {
+        delete[] m_store;
+        m_store = other.m_store;
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        m_readPos = other.m_readPos;
+        m_shortRead = other.m_shortRead;
+        other.m_store = nullptr;
+        other.m_size = other.m_capacity = 0;
+        other.m_readPos = 0;
+        other.m_shortRead = false;
+    }
+    return *this;
+}
+
+SerBuffer::Storage SerBuffer::moved(Byte* old, size_t size, size_t capacity) {
+    if (capacity < size) capacity = size;
+    Byte* bigger = new Byte[capacity];
+    if (size) std::memcpy(bigger, old, size);
+    delete[] old;
+    return Storage{bigger, capacity};
+}
+
+SerBuffer::Writer::Room SerBuffer::Writer::grown(SerBuffer& buffer, Byte* cursor, size_t n) {
+    buffer.m_size = static_cast<size_t>(cursor - buffer.m_store);
+    buffer.grow(n);  // the buffer's own growth; the n bytes are the writer's to fill
+    buffer.m_size -= n;
+    return Room{buffer.m_store + buffer.m_size, buffer.m_store + buffer.m_capacity};
 }
 
 // n raw bytes; false with out and the position untouched when fewer remain.
@@ -47,7 +71,7 @@ bool SerBuffer::Read(void* out, uint32_t n) {
         m_shortRead = true;
         return false;
     }
-    if (n) std::memcpy(out, m_store.data() + m_readPos, n);
+    if (n) std::memcpy(out, m_store + position(), n);
     m_readPos += static_cast<int32_t>(n);
     return true;
 }
@@ -61,7 +85,7 @@ bool SerBuffer::ReadString(std::string& out) {
     ReadUINT16(n);
     if (n > Remaining()) m_shortRead = true;
     if (n == 0 || n > Remaining()) return false;
-    const char* p = reinterpret_cast<const char*>(m_store.data() + m_readPos);
+    const char* p = reinterpret_cast<const char*>(m_store + position());
     out.assign(p, strnlen(p, n));
     m_readPos += n;
     return true;
@@ -75,7 +99,7 @@ char* SerBuffer::ReadString() {
     if (n > Remaining()) m_shortRead = true;
     if (n == 0 || n > Remaining()) return nullptr;
     char* copy = new char[static_cast<size_t>(n) + 1];
-    std::memcpy(copy, m_store.data() + m_readPos, n);
+    std::memcpy(copy, m_store + position(), n);
     copy[n] = '\0';
     m_readPos += n;
     return copy;

@@ -178,9 +178,10 @@ void SocketClient::dispatchResponseCallbacks(float) {
     SocketConnection& conn = SocketConnection::get();
     engine::Clock* clock = engine::Clock::get();
     retain();  // a handler may destroy the client
+    // One stamp for the tick: the budget covers taking, handling and freeing each response.
+    const double start = clock->now();
     double total = 0.0;
     do {
-        double start = clock->now();
         if (SocketResponse* response = conn.takeResponse()) {
             SocketRequest* request = response->getRequest();
             engine::Ref* owner = request ? request->getOwner() : nullptr;
@@ -190,7 +191,7 @@ void SocketClient::dispatchResponseCallbacks(float) {
             }
             response->release();
         }
-        total += clock->now() - start;
+        total = clock->now() - start;
     } while (!m_destroyed && conn.hasResponses() && total <= kFrameBudget);
     if (total > kSlowTick) engine::log("dispaching event cost too much time:%f", total);
     if (!m_destroyed && !conn.hasResponses()) pauseDispatch();

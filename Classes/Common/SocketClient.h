@@ -70,8 +70,9 @@ public:
     void unregisterAllResponseObjectForTarget(engine::Ref* owner);
     // Every registration of both tiers.
     void clearResponseObjects();
-    // Per frame while resumed: calls the queued responses' handlers until 1/180 s of handler
-    // time is spent, then leaves the rest to the next frame; pauses itself when the queue is empty.
+    // Per frame while resumed: calls the queued responses' handlers until 1/180 s has passed since
+    // the tick began (handlers, taking and freeing the responses), then leaves the rest to the
+    // next frame; pauses itself when the queue is empty.
     void dispatchResponseCallbacks(float dt);
     bool isDispatchPaused() const { return m_dispatchPaused; }
 

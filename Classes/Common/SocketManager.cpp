@@ -204,12 +204,19 @@ void SocketManager::dispatchResponseCallbacks(float) {
     retain();  // a handler may destroy the registry
     flush();
     m_dispatching = true;
+    engine::Clock* clock = engine::Clock::get();
+    // One stamp for the tick: the budget covers the handlers and the popping and freeing of what
+    // they handled.
+    const double start = clock->now();
     double total = 0.0;
     bool more;
     do {
-        dispatchFirst(total);
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        more = !m_queue.empty();
+        dispatchFirst(start, total);
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            more = !m_queue.empty();
+        }
+        total = clock->now() - start;
     } while (!m_destroyed && more && total <= kFrameBudget);
     m_dispatching = false;
     if (total > kSlowTick) engine::log("once dispaching total cost time too long :%f", total);
@@ -217,10 +224,10 @@ void SocketManager::dispatchResponseCallbacks(float) {
     release();
 }
 
-// Calls the first response's targets in order until the frame's handler time reaches the
+// Calls the first response's targets in order until the tick's time since start reaches the
 // budget; the targets not reached stay for the next tick (the response stays first).
 // A target found empty (unregistered or gone since the flush) is skipped with a log line.
-bool SocketManager::dispatchFirst(double& total) {
+bool SocketManager::dispatchFirst(double start, double& total) {
     engine::Clock* clock = engine::Clock::get();
     double stamp = clock->now();
     SocketResponse* response;
@@ -252,7 +259,7 @@ bool SocketManager::dispatchFirst(double& total) {
         double cost = now - stamp;
         stamp = now;
         if (cost >= kSlowCall) engine::log("one dispach cost time too long :%f", cost);
-        total += cost;
+        total = now - start;
         if (total >= kFrameBudget) {
             ++walked;
             break;

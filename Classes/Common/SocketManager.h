@@ -13,8 +13,9 @@
 #include "engine/Selectors.h"
 
 // Objects register a handler per message number; each message reaches every owner registered
-// for its number, in registration order, on the main thread, within 1/180 s of handler time per
-// frame (one message's receivers may be split over frames). Owners are never retained: they
+// for its number, in registration order, on the main thread, within 1/180 s a frame, counted from
+// one stamp per tick so that popping and freeing count too (one message's receivers may be split
+// over frames). Owners are never retained: they
 // unregister before they go (after checking SocketClient::isAlive). Unregistering only clears
 // the entry, so it is safe from inside a handler; flush drops cleared entries.
 class SocketManager : public engine::Node {
@@ -54,8 +55,9 @@ private:
     void pauseDispatch();
     void resumeDispatch();
     engine::Node* dispatcherNode() { return this; }
-    // Serves the first queued response's targets; false when nothing was queued.
-    bool dispatchFirst(double& total);
+    // Serves the first queued response's targets, total being the tick's time since start;
+    // false when nothing was queued.
+    bool dispatchFirst(double start, double& total);
 
     // By number; each list in registration order.
     std::map<uint16_t, std::vector<SocketCallback*>> m_registrations;

@@ -2,9 +2,12 @@
 
 #include "engine/Clock.h"
 
+// Room for one target is made here, on the receive thread, so that the registry's acceptance on
+// the main thread allocates nothing for a message with one receiver.
 SocketResponse::SocketResponse(SocketRequest* request)
     : m_request(request), m_arrivalTime(engine::Clock::get()->wallTime()) {
     if (m_request) m_request->retain();
+    m_targets.reserve(1);
 }
 
 SocketResponse::~SocketResponse() {

@@ -301,6 +301,102 @@ TEST(SerBufferEquality, SameBytesDifferentPositionsAreEqual) {
     EXPECT_FALSE(a == d);
 }
 
+// Writes that outgrow the storage again and again (from the 256-byte start, and after a
+// Reserve) keep every byte in order; Clear keeps the storage and starts over.
+TEST(SerBufferGrowth, ManyWritesPastEveryGrowthKeepAllBytes) {
+    SerBuffer b;
+    b.Reserve(3);
+    std::vector<uint8_t> expected;
+    for (uint32_t i = 0; i < 3000; ++i) {
+        b.WriteUINT8(static_cast<uint8_t>(i));
+        b.WriteUINT32(i * 2654435761u);
+        expected.push_back(static_cast<uint8_t>(i));
+        uint32_t v = i * 2654435761u;
+        for (int k = 3; k >= 0; --k) expected.push_back(static_cast<uint8_t>(v >> (8 * k)));
+    }
+    EXPECT_EQ(b.Bytes(), expected);
+    const uint8_t* storage = b.Data();
+    b.Clear();
+    EXPECT_EQ(b.Size(), 0u);
+    b.WriteUINT16(0xBEEF);
+    EXPECT_EQ(b.Data(), storage);
+    EXPECT_EQ(b.Bytes(), (std::vector<uint8_t>{0xBE, 0xEF}));
+}
+
+// A writer gives the bytes the buffer's own writes give, from wherever the buffer ends, through
+// growth from the 256-byte start; the size follows at done() and when the writer ends.
+TEST(SerBufferWriter, SameBytesAsFieldWritesThroughGrowth) {
+    SerBuffer plain, viaWriter;
+    plain.WriteBegin();
+    viaWriter.WriteBegin();
+    {
+        SerBuffer::Writer w(viaWriter);
+        for (uint32_t i = 0; i < 200; ++i) {
+            plain.WriteUINT8(static_cast<uint8_t>(i));
+            plain.WriteUINT16(static_cast<uint16_t>(i * 31));
+            plain.WriteUINT32(i * 2654435761u);
+            plain.WriteUINT64(0x0102030405060708ull * i);
+            std::string text;  // every length from 0 to 40, no two bytes alike
+            for (uint32_t k = 0; k < i % 41; ++k) text += static_cast<char>('A' + (i + k) % 58);
+            plain.Write(text);
+            w.WriteUINT8(static_cast<uint8_t>(i));
+            w.WriteUINT16(static_cast<uint16_t>(i * 31));
+            w.WriteUINT32(i * 2654435761u);
+            w.WriteUINT64(0x0102030405060708ull * i);
+            w.Write(text);
+            if (i == 10) {
+                w.done();
+                EXPECT_EQ(viaWriter.Size(), plain.Size());
+            }
+        }
+    }
+    EXPECT_GT(plain.Size(), 256u);
+    EXPECT_TRUE(viaWriter == plain);
+    plain.WriteEnd();
+    viaWriter.WriteEnd();
+    EXPECT_TRUE(viaWriter == plain);
+    uint32_t v = 0;
+    viaWriter.SetReadPos(2 + 1 + 2);
+    ASSERT_TRUE(viaWriter.ReadUINT32(v));
+    EXPECT_EQ(v, 0u);
+    SerBuffer empty;
+    { SerBuffer::Writer w(empty); }
+    EXPECT_EQ(empty.Size(), 0u);
+}
+
+// Copies are deep and keep the read position and the short-read flag; a moved-from buffer is
+// empty and can be written again.
+TEST(SerBufferValue, CopiesAreDeepAndMovesLeaveAnEmptyBuffer) {
+    SerBuffer a;
+    for (int i = 0; i < 300; ++i) a.WriteUINT8(static_cast<uint8_t>(i));
+    a.SetReadPos(298);
+    uint32_t v = 0;
+    EXPECT_FALSE(a.ReadUINT32(v));
+    SerBuffer copy(a);
+    EXPECT_TRUE(copy == a);
+    EXPECT_EQ(copy.GetReadPos(), 298);
+    EXPECT_TRUE(copy.ShortRead());
+    copy.WriteUINT8(7);
+    EXPECT_EQ(a.Size(), 300u);
+    EXPECT_EQ(copy.Size(), 301u);
+    SerBuffer assigned;
+    assigned.WriteUINT8(1);
+    assigned = a;
+    EXPECT_TRUE(assigned == a);
+    SerBuffer& same = assigned;
+    assigned = same;  // self-assignment keeps the bytes
+    EXPECT_TRUE(assigned == a);
+    SerBuffer moved(std::move(copy));
+    EXPECT_EQ(moved.Size(), 301u);
+    EXPECT_EQ(copy.Size(), 0u);  // NOLINT: moved-from is empty by contract
+    EXPECT_EQ(copy.Remaining(), 0u);
+    copy.WriteUINT16(0x0102);
+    EXPECT_EQ(copy.Bytes(), (std::vector<uint8_t>{1, 2}));
+    moved = std::move(a);
+    EXPECT_EQ(moved.Size(), 300u);
+    EXPECT_EQ(moved.GetReadPos(), 298);
+}
+
 TEST(ByteOrderTest, SwapsReverseBytes) {
     EXPECT_EQ(ByteOrder::SwapInt16(0x1234), 0x3412);
     EXPECT_EQ(ByteOrder::SwapInt32(0x01020304u), 0x04030201u);

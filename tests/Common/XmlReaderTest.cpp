@@ -77,6 +77,54 @@ TEST_F(XmlReaderTest, BrokenTableIsRecoveredAsFarAsItGoes) {
     EXPECT_GE(rows, 2);
 }
 
+// A table far larger than any one read of the parser (and than a file read's first chunk), plain
+// and as a twin: every row arrives, in order, the last one whole.
+TEST_F(XmlReaderTest, TableLargerThanTheFirstBufferIsReadWhole) {
+    std::string xml = "<r>";
+    const int kRows = 40000;
+    for (int i = 0; i < kRows; ++i) xml += "<Item Id=\"" + std::to_string(i) + "\" Name=\"\xE8\xB5\xB5\xE4\xBA\x91 row\"/>";
+    xml += "</r>";
+    ASSERT_GT(xml.size(), 1000000u);
+    res.write("xml/big.xml", xml);
+    testsupport::writeTwinOnly(res, "xml/bigtwin.xml", xml);
+    std::string bytes;
+    ASSERT_TRUE(engine::FileUtils::getInstance()->getContents("xml/big.xml", bytes));
+    EXPECT_EQ(bytes, xml);
+    for (const char* name : {"xml/big.xml", "xml/bigtwin.xml"}) {
+        QZ_XmlDoc doc = QZ_XmlReader::load(name);
+        ASSERT_TRUE(doc) << name;
+        int rows = 0, last = -1;
+        bool ordered = true;
+        for (xmlNode* row : QZ_XmlElements(QZ_XmlReader::root(doc), "Item")) {
+            int id = -1;
+            std::string text;
+            QZ_XmlAttrCursor c(row);
+            c.take("Id", id);
+            c.take("Name", text);
+            ordered = ordered && id == last + 1 && text == "\xE8\xB5\xB5\xE4\xBA\x91 row";
+            last = id;
+            ++rows;
+        }
+        EXPECT_EQ(rows, kRows) << name;
+        EXPECT_TRUE(ordered) << name;
+    }
+}
+
+TEST_F(XmlReaderTest, FileReadsGiveTheExactBytesOrFalse) {
+    std::string bytes = "stale";
+    EXPECT_FALSE(engine::FileUtils::getInstance()->getContents("xml/none.xml", bytes));
+    EXPECT_EQ(bytes, "");
+    res.write("xml/empty.xml", "");
+    EXPECT_TRUE(engine::FileUtils::getInstance()->getContents("xml/empty.xml", bytes));
+    EXPECT_EQ(bytes, "");
+    std::string binary;
+    for (int i = 0; i < 70000; ++i) binary += static_cast<char>(i * 7);
+    res.write("bin/data", binary);
+    EXPECT_TRUE(engine::FileUtils::getInstance()->getContents("bin/data", bytes));
+    EXPECT_EQ(bytes, binary);
+    EXPECT_FALSE(engine::FileUtils::getInstance()->getContents(res.path() + "bin", bytes));  // a folder
+}
+
 TEST(XmlElementsTest, WalksChildElementsOfOneNameInDocumentOrder) {
     QZ_XmlDoc doc = parse("<r> text <a n=\"1\"/><!-- c --><b n=\"x\"/><a n=\"2\"/></r>");
     std::string seen;

@@ -52,6 +52,40 @@ TEST_F(ArrayTest, KeepsOrderAndRetainsWhatItHolds) {
     EXPECT_EQ(a->lastObject(), nullptr);
 }
 
+// Every change of the contents or their order moves the version on; reads and refused changes
+// do not (an index kept beside the array relies on it).
+TEST_F(ArrayTest, VersionMovesOnAtEveryChange) {
+    Array* a = Array::create();
+    Integer* one = Integer::create(1);
+    Integer* two = Integer::create(2);
+    unsigned long v = a->version();
+    auto moved = [&] {
+        bool changed = a->version() != v;
+        v = a->version();
+        return changed;
+    };
+    a->addObject(one);
+    EXPECT_TRUE(moved());
+    a->insertObject(two, 0);
+    EXPECT_TRUE(moved());
+    a->exchangeObjectAtIndex(0, 1);
+    EXPECT_TRUE(moved());
+    a->reverseObjects();
+    EXPECT_TRUE(moved());
+    a->replaceObjectAtIndex(0, one);
+    EXPECT_TRUE(moved());
+    a->removeObjectAtIndex(1);
+    EXPECT_TRUE(moved());
+    (void)a->objectAtIndex(0);
+    (void)a->indexOfObject(one);
+    a->exchangeObjectAtIndex(0, 0);
+    a->replaceObjectAtIndex(5, two);
+    a->addObject(nullptr);
+    EXPECT_FALSE(moved());
+    a->removeAllObjects();
+    EXPECT_TRUE(moved());
+}
+
 TEST_F(ArrayTest, OutOfRangeIndexGivesNoneWithLogLine) {
     testsupport::LogCapture log;
     Array* a = Array::createWithObjects(Integer::create(1), Integer::create(2), nullptr);

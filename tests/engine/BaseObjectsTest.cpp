@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Ref.h"
+#include "platform/PlatformLog.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -123,4 +124,30 @@ TEST(FileUtilsTest, WritableFolderIsSearchedBeforeResources) {
     ASSERT_TRUE(FileUtils::writeFileAtomically(writable.path() + "deep/dir/f.txt", "x"));
     EXPECT_EQ(writable.read("deep/dir/f.txt"), "x");
     FileUtils::destroyInstance();
+}
+
+// Lines below the active level reach no listener (they are not even formatted), at every source;
+// with the console muted and no listener nothing is wanted at all.
+TEST(LogLevelTest, LinesBelowTheLevelReachNobody) {
+    {
+        testsupport::LogCapture logs;
+        EXPECT_TRUE(logWanted(LOG_DEBUG));
+        setLogLevel(LOG_INFO);
+        log("debug line %d", 1);
+        platform::logPrint(LOG_DEBUG, "tag", "platform debug line");
+        platform::logPrint(LOG_WARN, "tag", "platform warning line");
+        EXPECT_FALSE(logWanted(LOG_DEBUG));
+        setLogLevel(LOG_VERBOSE);
+        log("debug line %d", 2);
+        EXPECT_FALSE(logs.contains("debug line 1"));
+        EXPECT_FALSE(logs.contains("platform debug line"));
+        EXPECT_TRUE(logs.contains("platform warning line"));
+        EXPECT_TRUE(logs.contains("debug line 2"));
+    }
+    bool console = consoleLogging();
+    setConsoleLogging(false);
+    EXPECT_FALSE(logWanted(LOG_FATAL));
+    setConsoleLogging(true);
+    EXPECT_TRUE(logWanted(LOG_DEBUG));
+    setConsoleLogging(console);
 }

@@ -6,6 +6,7 @@
 
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/SerBuffer.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Game/Campaign/QZ_DataWanted.h"
@@ -97,9 +98,21 @@ GerTemplete* QZ_GerManager::getGerTempleteByID(uint16_t typeID) const {
 }
 
 GerData* QZ_GerManager::findGer(uint64_t uid) const {
-    for (engine::Ref* r : *m_gers)
-        if (static_cast<GerData*>(r)->uid() == uid) return static_cast<GerData*>(r);
-    return nullptr;
+    if (!uidIndexCurrent()) refreshUidIndex();
+    auto it = m_uidIndex.find(uid);
+    return it == m_uidIndex.end() ? nullptr : it->second;
+}
+
+// The first general of each uid wins, as a scan of the list would find it.
+void QZ_GerManager::refreshUidIndex() const {
+    m_uidIndex.clear();
+    m_uidIndex.reserve(m_gers->count());
+    m_uidIndexHasDuplicates = false;
+    for (engine::Ref* r : *m_gers) {
+        auto* ger = static_cast<GerData*>(r);
+        if (!m_uidIndex.emplace(ger->uid(), ger).second) m_uidIndexHasDuplicates = true;
+    }
+    markUidIndexCurrent();
 }
 
 GerData* QZ_GerManager::getGerDataByUID(unsigned long long uid) const {
@@ -108,15 +121,19 @@ GerData* QZ_GerManager::getGerDataByUID(unsigned long long uid) const {
     return nullptr;
 }
 
+// The first general of that uid leaves the list and the index; with generals sharing a uid the
+// next one of them takes its place, so the index is made again then.
 bool QZ_GerManager::removeGerByUID(unsigned long long uid) {
-    for (unsigned i = 0; i < m_gers->count(); ++i) {
-        if (static_cast<GerData*>(m_gers->objectAtIndex(i))->uid() == uid) {
-            m_gers->removeObjectAtIndex(i);
-            return true;
-        }
+    GerData* ger = findGer(uid);
+    unsigned index = ger ? m_gers->indexOfObject(ger) : engine::kInvalidIndex;
+    if (index == engine::kInvalidIndex) {
+        engine::log("error:removeGerByUID UID:%llu ger not exist.", uid);
+        return false;
     }
-    engine::log("error:removeGerByUID UID:%llu ger not exist.", uid);
-    return false;
+    m_uidIndex.erase(uid);
+    m_gers->removeObjectAtIndex(index);
+    if (!m_uidIndexHasDuplicates) markUidIndexCurrent();
+    return true;
 }
 
 // The curve entry; 0 outside 0 ... 250 (screens ask for level - 1 of a level-0 general).
@@ -334,10 +351,13 @@ void QZ_GerManager::sortGerDataArray() {
     }
     if (!moved) return;
     // The new order goes back into the array; every general is held meanwhile, as each one
-    // leaves its old place before it reaches its new one.
+    // leaves its old place before it reaches its new one. Without shared uids the index maps
+    // the same uids to the same generals in any order, so it stays current.
+    bool indexKept = uidIndexCurrent() && !m_uidIndexHasDuplicates;
     for (auto& k : m_sortKeys) k.second->retain();
     for (unsigned i = 0; i < count; ++i) m_gers->replaceObjectAtIndex(i, m_sortKeys[i].second);
     for (auto& k : m_sortKeys) k.second->release();
+    if (indexKept) markUidIndexCurrent();
 }
 
 // Resumes the paused sort task (rescheduling it after a director reset); nothing while it runs.
@@ -383,7 +403,8 @@ void writeUidList(SerBuffer* b, const std::vector<uint64_t>& uids) {
         n = 0xFFFF;
     }
     b->WriteUINT16(static_cast<uint16_t>(n));
-    for (size_t i = 0; i < n; ++i) b->WriteUINT64(uids[i]);
+    SerBuffer::Writer w(*b);  // a long list through one cursor
+    for (size_t i = 0; i < n; ++i) w.WriteUINT64(uids[i]);
 }
 }  // namespace
 

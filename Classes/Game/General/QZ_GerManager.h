@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "Game/General/GerData.h"
@@ -151,6 +152,19 @@ private:
     uint64_t m_expCurve[kMaxLevel + 1] = {};
     // Scratch of sortGerDataArray (packed keys with their generals), kept for its capacity.
     std::vector<std::pair<uint64_t, GerData*>> m_sortKeys;
-    // The first owned general of a uid, or none (no log).
+    // The first owned general of a uid, or none (no log); constant time through the uid index.
     GerData* findGer(uint64_t uid) const;
+    // Makes the uid index again from the list when the list changed since it was made.
+    void refreshUidIndex() const;
+    // The index is made from the list as it stands now (after a change the manager made itself
+    // and applied to the index too).
+    void markUidIndexCurrent() const { m_uidIndexVersion = m_gers->version(); }
+    bool uidIndexCurrent() const { return m_uidIndexVersion == m_gers->version(); }
+
+    // uid -> the first owned general of that uid in list order. Every add, removal or reorder of
+    // the list moves its version on; the index follows at the next look-up, or at once for the
+    // manager's own removals and sorts, which keep it in step without a rebuild.
+    mutable std::unordered_map<uint64_t, GerData*> m_uidIndex;
+    mutable unsigned long m_uidIndexVersion = ~0ul;
+    mutable bool m_uidIndexHasDuplicates = false;
 };

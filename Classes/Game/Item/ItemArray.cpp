@@ -13,4 +13,5 @@ void ItemArray::append(const std::vector<ItemData*>& list, bool reversed) {
         item->retain();
         m_data.push_back(item);
     }
+    changed();
 }

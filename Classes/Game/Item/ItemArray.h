@@ -38,7 +38,10 @@ public:
     ItemData* front() const { return m_data.empty() ? nullptr : itemAt(0); }
 
     // Appends a new record, taking over the caller's reference.
-    void adopt(ItemData* item) { m_data.push_back(item); }
+    void adopt(ItemData* item) {
+        m_data.push_back(item);
+        changed();
+    }
     // Appends the items of list (in reverse order when asked), retaining each.
     void append(const std::vector<ItemData*>& list, bool reversed);
     // Orders the items by key(item), larger first (unstable); scratch keeps its capacity.
@@ -50,6 +53,7 @@ public:
         std::sort(scratch.begin(), scratch.end(),
                   [](const SortScratch::value_type& a, const SortScratch::value_type& b) { return a.first > b.first; });
         for (size_t i = 0; i < m_data.size(); ++i) m_data[i] = scratch[i].second;
+        changed();
     }
     // Removes (and releases) every item for which drop(item) holds, keeping the others' order.
     template <class Pred>
@@ -61,6 +65,7 @@ public:
             else m_data[kept++] = r;
         }
         m_data.resize(kept);
+        changed();
         for (engine::Ref* r : gone) {
             r->release();
             ++removed;

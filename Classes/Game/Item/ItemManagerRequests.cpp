@@ -42,7 +42,10 @@ void ItemManager::cs_item_sell() {
     SocketRequest* r = ItemWire::newRequest(ItemMsg::kSell);
     SerBuffer* b = r->getBuffer();
     b->WriteUINT16(static_cast<uint16_t>(n));
-    for (size_t i = 0; i < n; ++i) b->WriteUINT64(uids[i]);
+    {
+        SerBuffer::Writer w(*b);  // a long list through one cursor
+        for (size_t i = 0; i < n; ++i) w.WriteUINT64(uids[i]);
+    }
     ItemWire::send(r);
 }
 
@@ -124,7 +127,10 @@ void ItemManager::cs_item_eat(uint64_t itemUID, const std::vector<uint64_t>& foo
     b->WriteUINT64(itemUID);
     b->WriteUINT64(item ? item->getItemGerID() : 0);
     b->WriteUINT16(static_cast<uint16_t>(n));
-    for (size_t i = 0; i < n; ++i) b->WriteUINT64(foodUIDs[i]);
+    {
+        SerBuffer::Writer w(*b);
+        for (size_t i = 0; i < n; ++i) w.WriteUINT64(foodUIDs[i]);
+    }
     ItemWire::send(r);
 }
 

@@ -182,6 +182,36 @@ TEST(FrameDecode, ZipBomb_Dropped) {
     EXPECT_TRUE(logs.contains("unzip failed"));
 }
 
+// The receive path keeps one scratch buffer for every frame: a body that inflates to exactly the
+// bound is taken, one byte more is dropped, and the buffer serves the next frame unchanged.
+TEST(FrameDecode, KeptScratch_TakesTheBoundDropsOneMoreThenServesTheNext) {
+    auto body = [](size_t n) {
+        std::vector<uint8_t> v(n);
+        for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>((i * 7) % 251);
+        return v;
+    };
+    // number (2 bytes) + fields inflate behind the flag
+    std::vector<uint8_t> atBound = body(SimpleZlib::kMaxInflated - 2);
+    auto full = testsupport::WireFrame(20001).raw(atBound).compressed().bytes();
+    auto over = testsupport::WireFrame(20001).raw(body(SimpleZlib::kMaxInflated - 1)).compressed().bytes();
+    auto small = testsupport::WireFrame(20002).u32(0x0A0B0C0D).compressed().bytes();
+    std::vector<uint8_t> scratch;
+    const uint8_t* data = nullptr;
+    uint32_t size = 0;
+    testsupport::LogCapture logs;
+    ASSERT_TRUE(SocketFrame::decode(full.data(), static_cast<uint32_t>(full.size()), scratch, data, size));
+    ASSERT_EQ(size, 1 + SimpleZlib::kMaxInflated);
+    EXPECT_EQ(SocketFrame::messageNumber(data, size), 20001);
+    EXPECT_EQ(std::vector<uint8_t>(data + 3, data + size), atBound);
+    EXPECT_FALSE(SocketFrame::decode(over.data(), static_cast<uint32_t>(over.size()), scratch, data, size));
+    EXPECT_TRUE(logs.contains("unzip failed"));
+    EXPECT_LE(scratch.size(), 1 + SimpleZlib::kMaxInflated + 2 * SimpleZlib::kStep);
+    ASSERT_TRUE(SocketFrame::decode(small.data(), static_cast<uint32_t>(small.size()), scratch, data, size));
+    EXPECT_EQ(testsupport::toHex(std::vector<uint8_t>(data, data + size)), "01 4E 22 0A 0B 0C 0D");
+    // the log line reports the buffer grown in whole steps
+    EXPECT_EQ(scratch.size(), 1 + SimpleZlib::kStep);
+}
+
 TEST(FrameDecode, InflatedToLessThanANumber_Dropped) {
     uint8_t one = 0x27;
     uLongf size = compressBound(1);

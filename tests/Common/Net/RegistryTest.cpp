@@ -137,6 +137,54 @@ TEST_F(RegistryTest, ClientTierBudget_CountsHandlerTime) {
     EXPECT_EQ(a.calls, 4);
 }
 
+// A manual clock on which freeing costs time: every engine object freed since the last read moves
+// it on by perFree, as freeing a response takes time on a device.
+class FreeingClock : public engine::Clock {
+public:
+    FreeingClock(double start, double perFree) : m_now(start), m_perFree(perFree) {}
+    double now() const override {
+        long live = engine::Ref::liveObjectCount();
+        if (live < m_live) m_now += static_cast<double>(m_live - live) * m_perFree;
+        m_live = live;
+        return m_now;
+    }
+    double wallTime() const override { return 1700000000.0 + now(); }
+
+private:
+    mutable double m_now;
+    mutable long m_live = engine::Ref::liveObjectCount();
+    double m_perFree;
+};
+
+// Each tier's budget runs from one stamp per tick, so the time spent popping and freeing what it
+// handled counts: with handlers that cost nothing and every freed response (with its request)
+// costing 2 ms, each tick stops after the third (6 ms > 1/180 s), in both tiers.
+TEST_F(RegistryTest, EachTierStopsAtItsBudgetCountingTheFreeing) {
+    reg(a);
+    for (int i = 0; i < 10; ++i) wire->push(kMsg).push();  // for a, through the registry
+    engine::MainThreadQueue::getInstance()->drain();
+    SocketClient* client = SocketClient::getInstance();
+    client->dispatchResponseCallbacks(0);  // hands the ten to the registry, freeing nothing
+    ASSERT_EQ(mgr->queuedResponses(), 10u);
+    for (int i = 0; i < 10; ++i) wire->push(20003).push();  // for nobody: freed by the client tier
+    engine::MainThreadQueue::getInstance()->drain();
+    ASSERT_EQ(conn().responseCount(), 10u);
+
+    FreeingClock freeing(clock().now(), 0.001);
+    engine::Clock::set(&freeing);
+    mgr->dispatchResponseCallbacks(0);
+    EXPECT_EQ(a.calls, 3);
+    EXPECT_EQ(mgr->queuedResponses(), 7u);
+    client->dispatchResponseCallbacks(0);
+    EXPECT_EQ(conn().responseCount(), 7u);
+    engine::Clock::set(&clock());
+
+    step(4);
+    EXPECT_EQ(a.calls, 10);
+    EXPECT_EQ(mgr->queuedResponses(), 0u);
+    EXPECT_EQ(conn().responseCount(), 0u);
+}
+
 // Handlers that read on from wherever the buffer stands still each start at the beginning.
 struct RawReader : engine::Ref {
     void onMsg(engine::Node*, void* data) {
