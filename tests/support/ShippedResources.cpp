@@ -1,6 +1,9 @@
 #include "support/ShippedResources.h"
 
 #include <filesystem>
+#include <fstream>
+
+#include "Common/QZ_TextMgr.h"
 
 namespace testsupport {
 
@@ -17,6 +20,16 @@ bool copyShippedFolder(const std::string& folder, const std::string& root) {
         if (ec) return false;
     }
     return !ec;
+}
+
+void loadShippedKeysAsTexts() {
+    std::ifstream in(std::string(QZ_RESOURCES_DIR) + "/language/language_zh.ini");
+    std::string line, table;
+    while (std::getline(in, line)) {
+        size_t eq = line.find('=');
+        if (eq != std::string::npos && eq > 0) table += line.substr(0, eq) + "=" + line.substr(0, eq) + "\n";
+    }
+    QZ_TextMgr::getInstance()->loadTextFromBytes(table.data(), table.size());
 }
 
 }  // namespace testsupport

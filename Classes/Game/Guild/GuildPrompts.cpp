@@ -1,5 +1,6 @@
 #include "Game/Guild/GuildPrompts.h"
 
+#include <ctime>
 #include <string>
 
 #include "Common/QZ_Format.h"
@@ -48,6 +49,19 @@ std::string minutesUntil(uint32_t time) {
     int64_t minutes = left > 0 ? left / 60 : 0;
     if (minutes == 0) minutes = 1;
     return QZ_Format::fillKey("30000046", minutes);
+}
+
+std::string localDate(int64_t t) {
+    time_t tt = static_cast<time_t>(t);
+    struct tm local {};
+    localtime_r(&tt, &local);
+    return std::to_string(local.tm_year + 1900) + "|" + std::to_string(local.tm_mon + 1) + "|" +
+           std::to_string(local.tm_mday);
+}
+
+bool isToday(uint32_t dayNumber) {
+    constexpr int64_t kDay = 86400;
+    return localDate(SocketClient::getInstance()->getServerTime()) == localDate(static_cast<int64_t>(dayNumber) * kDay);
 }
 
 bool fitsOneFrame(uint16_t number, size_t fieldBytes) {

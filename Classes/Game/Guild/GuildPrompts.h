@@ -19,6 +19,10 @@ void removeAll();
 // The text of "30000046" filled with the whole minutes from the server time to the time given;
 // 0 minutes, and a time already past, show 1.
 std::string minutesUntil(uint32_t time);
+// "%d|%d|%d" (year, month, day) of a time's local date.
+std::string localDate(int64_t time);
+// The local date of day number x 86400 (in 64 bits) is the local date of the server time.
+bool isToday(uint32_t dayNumber);
 // The language text of a key.
 const std::string& text(const char* key);
 

@@ -90,6 +90,7 @@ public:
     const std::string& getGuildCreatName() const { return m_creatName; }
     const std::string& getGuildOwerName() const { return m_owerName; }
     const std::string& getGuildNotice() const { return m_notice; }
+    void setGuildNotice(const std::string& notice) { m_notice = notice; }
 
     // --- lists (never null)
     engine::Array* getGuildMemberArray() const { return m_members; }         // QZ_GuildMemberTemplete

@@ -18,15 +18,6 @@ using GuildPrompts::toast;
 namespace {
 constexpr int64_t kDay = 86400;
 
-// "%d|%d|%d" (year, month, day) of a time's local date.
-std::string localDate(int64_t t) {
-    time_t tt = static_cast<time_t>(t);
-    struct tm local {};
-    localtime_r(&tt, &local);
-    return std::to_string(local.tm_year + 1900) + "|" + std::to_string(local.tm_mon + 1) + "|" +
-           std::to_string(local.tm_mday);
-}
-
 // The day number (days since 1970-01-01) of a time's local date.
 uint32_t localDayNumber(int64_t t) {
     time_t tt = static_cast<time_t>(t);
@@ -80,7 +71,7 @@ void QZ_GuildDataManager::sc_family_get_contribute_info(ReplyReader& r) {
     uint32_t day = 0;
     if (!r.u32(day)) return;
     setGuildLastContributionTime(day);
-    setGuildCanContribution(localDate(now()) != localDate(static_cast<int64_t>(day) * kDay));
+    setGuildCanContribution(!GuildPrompts::isToday(day));
     uint16_t types = 0;
     if (!r.u16(types)) return;
     m_contributions.clear();

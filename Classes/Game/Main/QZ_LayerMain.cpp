@@ -478,7 +478,7 @@ void QZ_LayerMain::onServerMsgRecv(engine::Node*, void* data) {
         case kGuildList:
             unregisterOnDemand(kGuildList);
             message->removeALLMessage();
-            deferredPush(QZ_LayerGuild::create(0));
+            deferredPush(QZ_LayerGuild::create(kmGuildPageList));
             return;
         case kMineInviteList:
             deferredPush(QZ_LayerMinePartnerInvite::create());

@@ -144,18 +144,9 @@ std::vector<uint16_t> GuildFixture::sentNumbers() const {
     return out;
 }
 
-void GuildFixture::writeMember(testsupport::WireFrame& f, const Member& m) {
-    f.u32(m.roleId).str(m.name).u32(m.contribution).u32(0).u32(0).u8(m.rebornTitle).u8(1).u8(1).u16(m.level);
-    f.u64(m.power).u8(m.office).u32(m.joinTime).u32(0);
-}
+void GuildFixture::writeMember(testsupport::WireFrame& f, const Member& m) { testsupport::writeGuildMember(f, m); }
 
-void GuildFixture::writeOwnGuild(testsupport::WireFrame& f, const OwnGuild& g) {
-    f.u32(g.id).str(g.name).u16(g.level).u32(1).str("刘备").u32(2).str("诸葛亮");
-    f.u16(static_cast<uint16_t>(g.members.size())).u32(g.contribution).str(g.notice);
-    f.u16(static_cast<uint16_t>(g.members.size()));
-    for (const Member& m : g.members) writeMember(f, m);
-    f.u32(5).u32(1700000000).u32(300).u32(9);
-}
+void GuildFixture::writeOwnGuild(testsupport::WireFrame& f, const OwnGuild& g) { testsupport::writeOwnGuild(f, g); }
 
 void GuildFixture::pushOwnGuild(const OwnGuild& g) {
     guild();

@@ -12,33 +12,16 @@
 #include "Game/Guild/GuildMessages.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "support/EngineFixture.h"
+#include "support/GuildSample.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/WireHarness.h"
 
 namespace guildtest {
 
-// One member block as the server writes it (wire office, reborn-and-title byte).
-struct Member {
-    uint32_t roleId = 0;
-    std::string name;
-    uint8_t office = 0;
-    uint16_t level = 1;
-    uint32_t joinTime = 0;
-    uint32_t contribution = 0;
-    uint64_t power = 0;
-    uint8_t rebornTitle = 0;
-};
-
-// The own-guild block's fields that tests vary.
-struct OwnGuild {
-    uint32_t id = 77;
-    std::string name = "蜀汉";
-    uint16_t level = 1;
-    uint32_t contribution = 0;
-    std::string notice = "同心";
-    std::vector<Member> members;
-};
+// The member and own-guild blocks as the server writes them.
+using Member = testsupport::GuildMember;
+using OwnGuild = testsupport::OwnGuild;
 
 class GuildFixture : public testsupport::EngineFixture {
 protected:

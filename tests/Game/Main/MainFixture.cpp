@@ -11,6 +11,8 @@
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/General/QZ_NodeGerList.h"
+#include "Game/Guild/QZ_LayerGuild.h"
+#include "Game/Guild/QZ_LayerGuildMain.h"
 #include "Game/Login/QZ_LayerSettingMain.h"
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -102,6 +104,8 @@ std::string MainTest::current() const {
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
+    if (auto* list = dynamic_cast<QZ_LayerGuild*>(w)) return "QZ_LayerGuild(" + std::to_string(list->getPage()) + ")";
+    if (dynamic_cast<QZ_LayerGuildMain*>(w)) return "QZ_LayerGuildMain()";
     return "window";
 }
 

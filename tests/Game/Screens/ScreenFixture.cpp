@@ -33,6 +33,7 @@
 #include "engine/TouchDispatcher.h"
 #include "platform/PlatformLog.h"
 #include "support/MainSceneCleanup.h"
+#include "support/ShippedResources.h"
 
 namespace screentest {
 
@@ -45,17 +46,6 @@ namespace {
 constexpr uint32_t kServerTime = 1700000000;
 constexpr int kFramesAfterPress = 30;
 constexpr int kTouchId = 7;
-
-// Every text of the shipped language file reads as its key, so transcripts name the texts.
-void loadKeyTexts() {
-    std::ifstream in(std::string(QZ_RESOURCES_DIR) + "/language/language_zh.ini");
-    std::string line, table;
-    while (std::getline(in, line)) {
-        size_t eq = line.find('=');
-        if (eq != std::string::npos && eq > 0) table += line.substr(0, eq) + "=" + line.substr(0, eq) + "\n";
-    }
-    QZ_TextMgr::getInstance()->loadTextFromBytes(table.data(), table.size());
-}
 
 bool startsWith(const std::string& s, const char* prefix) { return s.compare(0, strlen(prefix), prefix) == 0; }
 
@@ -148,7 +138,7 @@ void ScreenFixture::SetUp() {
     engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_RESOURCES_DIR) + "/");
     engine::LayoutReader::purgeDocumentCache();
     m_probe = new CallbackProbe(this);
-    loadKeyTexts();
+    testsupport::loadShippedKeysAsTexts();  // every text reads as its key
     loadData();
 }
 

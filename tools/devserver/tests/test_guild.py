@@ -8,7 +8,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from qzdev import handlers, log  # noqa: E402
-from qzdev.handlers import guild  # noqa: E402
+from qzdev.handlers import guild, guild_membership  # noqa: E402
 from qzdev.http import Request  # noqa: E402
 from qzdev.wire import Writer  # noqa: E402
 from harness import ServerCase  # noqa: E402
@@ -64,14 +64,15 @@ class GuildTest(ServerCase):
         number, r = self.ask(13232)
         self.assertEqual((number, r.u8()), (13233, 0))
         self.assertEqual(r.u32(), guild.local_day() - 1)
-        self.assertEqual(r.u16(), 2)
-        self.assertEqual((r.u16(), r.u8(), r.u32(), r.u32(), r.u32()), (1, 1, 10000, 10, 20))
+        self.assertEqual(r.u16(), 7)
+        self.assertEqual((r.u16(), r.u8(), r.u32(), r.u32(), r.u32()), (1001, 1, 1000, 10, 20))
         self.assertEqual((r.u32(), r.u32(), r.u32(), r.u32(), r.u32()), (1000, 0, 0, 0, 0))
         self.assertEqual((r.u16(), r.u16(), r.u8(), r.u8(), r.u16(), r.u16()), (1, 21153, 0, 0, 5, 0))
-        self.assertEqual(self.ask(13236, Writer().u16(1).bytes())[1].u8(), 1, "no guild: refused")
+        self.assertEqual(self.ask(13236, Writer().u16(1001).bytes())[1].u8(), 1, "no guild: refused")
         self.server.sessions[0].player["guild"]["joined"] = True
-        self.assertEqual(self.ask(13236, Writer().u16(1).bytes())[1].u8(), 0)
-        self.assertEqual(self.ask(13236, Writer().u16(1).bytes())[1].u8(), 6)
+        self.assertEqual(self.ask(13236, Writer().u16(1).bytes())[1].u8(), 1, "an unknown type")
+        self.assertEqual(self.ask(13236, Writer().u16(1001).bytes())[1].u8(), 0)
+        self.assertEqual(self.ask(13236, Writer().u16(1007).bytes())[1].u8(), 6)
         _, r = self.ask(13232)
         r.u8()
         self.assertEqual(r.u32(), guild.local_day())
@@ -125,6 +126,48 @@ class GuildTest(ServerCase):
         self.assertEqual(self.post(guild.push_shop, time=1700000000, goods="4,5")[0], 200)
         number, r = self.client.recv()
         self.assertEqual((number, r.u32(), r.u16(), r.u16(), r.u16(), r.remaining()), (10716, 1700000000, 2, 4, 5, 0))
+
+    def test_founding_makes_the_player_the_owner_and_lists_the_guild(self):
+        number, r = self.ask(13221)
+        self.assertEqual((number, r.u32(), r.u32()), (13222, 5000, 200))
+        number, r = self.ask(13207, Writer().string("蜀").u8(0).bytes())
+        self.assertEqual((number, r.u8()), (13208, 0))
+        head, members, _ = read_own_guild(r)
+        self.assertEqual((head[0], head[1], head[2]), (401, "蜀", 1))
+        self.assertEqual([(m[1], m[10]) for m in members], [("主公", 1)])
+        self.assertEqual((r.u32(), r.remaining()), (0, 0))
+        self.assertEqual(self.server.sessions[0].player["role"]["clan"], 401)
+        number, r = self.ask(13205, Writer().u16(0).u16(10).bytes())
+        self.assertEqual((number, r.u8(), r.u16()), (13206, 0, 3))
+        number, r = self.ask(13250)
+        self.assertEqual((number, r.u16()), (13251, 12))
+        number, r = self.ask(13207, Writer().string("又").u8(1).bytes())
+        self.assertEqual((number, r.u8(), r.remaining()), (13208, 5, 0))
+        number, r = self.ask(13223)
+        self.assertEqual((number, r.u8(), r.u8()), (13224, 0, 0))
+        self.assertEqual(self.server.sessions[0].player["role"]["clan"], 0)
+
+    def test_an_application_is_approved_on_command(self):
+        number, r = self.ask(13209, Writer().u32(302).bytes())
+        self.assertEqual((number, r.u8(), r.u8(), r.u32(), r.u32()), (13210, 0, 0, 0, 302))
+        self.assertEqual(self.post(guild_membership.approve)[0], 200)
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u8()), (13214, 0, 0))
+        head, members, _ = read_own_guild(r)
+        self.assertEqual((head[0], [m[1] for m in members]), (302, ["主公", "吕布"]))
+
+    def test_gifts_notice_search_and_ranking(self):
+        self.assertEqual(self.ask(13244, Writer().u32(20002).bytes())[1].u8(), 1)
+        self.assertEqual(self.ask(13244, Writer().u32(20002).bytes())[1].u8(), 2)
+        self.assertEqual(self.ask(13246, Writer().string("关羽").bytes())[1].u8(), 1)
+        self.assertEqual(self.ask(13246, Writer().string("关羽").bytes())[1].u8(), 2)
+        number, r = self.ask(13225, Writer().string("同心").bytes())
+        self.assertEqual((number, r.u8(), r.u8(), r.string()), (13226, 0, 0, "同心"))
+        number, r = self.ask(13239, Writer().string("江").bytes())
+        self.assertEqual((number, r.u8(), r.u16(), r.u32()), (13240, 1, 1, 303))
+        self.assertEqual(self.ask(13239, Writer().string("无").bytes())[1].u8(), 2)
+        number, r = self.ask(13525)
+        self.assertEqual((number, r.u16(), r.u32(), r.u16()), (13526, 2, 302, 1))
 
     def test_bad_commands_are_refused(self):
         self.assertEqual(self.post(guild.push_exp, contribution=-1, level=1)[0], 400)

@@ -6,7 +6,8 @@ guild ("joined", false for a new player), the sample guild with its members, the
 requests, the energy gifts, the last contribution day, the ships, the storage, the sciences and the
 guild shop's bought counts. Integers are big-endian; strings a u16 length and UTF-8 bytes.
 
-13205 request: u16 start, u16 count. -> 13206: u8 0, u16 n, n guild summaries (u32 id, str name, str
+13205 request: u16 start, u16 count. -> 13206: u8 0, u16 n, n guild summaries of the server's two
+                                        guilds and the one the player founded (u32 id, str name, str
                                         owner, u16 members, u16 level, u32 rank, str notice, u8
                                         applied, u32 owner id, u32 world rank, u64 power).
 13217 request: no fields.            -> 13218: u8 1 without a guild; else u8 0 and the own-guild block
@@ -19,6 +20,7 @@ guild shop's bought counts. Integers are big-endian; strings a u16 length and UT
 13230 request: no fields.            -> 13231: u8 0, u16 n log lines (u32 time, str text).
 13232 request: no fields.            -> 13233: u8 0, u32 last contribution day (days since
                                         1970-01-01 of the local date), u16 n contribution types
+                                        (1001 to 1007)
                                         (u16 type, u8 need type, u32 need value, u32 rice, u32
                                         experience, reward block), u16 m contribution-log lines
                                         (str name, u16 type).
@@ -87,7 +89,7 @@ SAMPLE = {
     "sent_energy": [],
     "givers": ["关羽"],
     "last_contribution_day": 0,
-    "contribution_log": [["关羽", 1]],
+    "contribution_log": [["关羽", 1001]],
     "ships": [[1, 20, 10, 5, 3, 0, 100, 0, 2], [2, 0, 8, 0, 0, 1, 200, 3, 0]],
     "ship_log": [["关羽", 1, 20]],
     "storage": {"level": 1, "max": 20, "entries": [[900001, 30002, 1, 1, [20002]]]},
@@ -95,8 +97,12 @@ SAMPLE = {
     "shop_bought": [[GUILD_SHOP, 5, 2], [GUILD_SHOP, 6, 1], [1001, 5, 7]],
 }
 
-# Contribution types: type, need type, need value, rice, experience, coin reward, supply count.
-CONTRIBUTIONS = [(1, 1, 10000, 10, 20, 1000, 5), (2, 2, 50, 30, 60, 0, 20)]
+# Contribution types 1001 to 1007: type, need type (1 coins, 2 gold), need value, rice,
+# experience, coin reward, supply count.
+CONTRIBUTIONS = [(1001, 1, 1000, 10, 20, 1000, 5), (1002, 1, 5000, 30, 60, 2000, 10),
+                 (1003, 1, 20000, 80, 150, 5000, 20), (1004, 2, 20, 100, 200, 0, 30),
+                 (1005, 2, 50, 250, 500, 0, 60), (1006, 2, 100, 500, 1000, 0, 120),
+                 (1007, 2, 200, 1000, 2000, 0, 250)]
 
 
 def guild_state(session):
@@ -146,11 +152,16 @@ def player_member(session):
             "weekly": 0}
 
 
+def listed_guilds(store):
+    """The server's guilds and the one the player founded."""
+    return store["others"] + ([store["founded"]] if store.get("founded") else [])
+
+
 @on(13205, "family_get_list")
 def family_get_list(session, reader):
     start = reader.u16()
     count = reader.u16()
-    others = guild_state(session)["others"][start:start + count]
+    others = listed_guilds(guild_state(session))[start:start + count]
     w = Writer().u8(0).u16(len(others))
     for g in others:
         summary_block(w, g)

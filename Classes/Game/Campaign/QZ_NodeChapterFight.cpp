@@ -1,0 +1,3 @@
+#include "Game/Campaign/QZ_NodeChapterFight.h"
+
+int QZ_NodeChapterFight::m_nLayerOrder = 0;
