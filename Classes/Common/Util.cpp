@@ -80,6 +80,14 @@ std::string Util::subUTF8(const std::string& text, int from, int to) {
     return out;
 }
 
+std::string Util::fitBuffer(const std::string& text, size_t bufferBytes) {
+    if (bufferBytes == 0) return std::string();
+    if (text.size() < bufferBytes) return text;
+    size_t n = bufferBytes - 1;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
+
 void Util::get_msg_short_show(const std::string& text, std::string& out, uint8_t width) { out = subUTF8(text, 0, width); }
 
 std::string Util::convertToRbfString(const std::string& text) {

@@ -2,6 +2,7 @@
 // UTF-8 cutting by width, rich-text markup, reward summaries and a progress bar for a sprite.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     static std::string getTimeString2(uint32_t endTime, bool shortForm);
 
     static std::string subUTF8(const std::string& text, int from, int to);
+    // The text as a work buffer of that many bytes holds it: at most bufferBytes - 1 bytes, cut at
+    // a character boundary (never inside a UTF-8 sequence).
+    static std::string fitBuffer(const std::string& text, size_t bufferBytes);
     static void get_msg_short_show(const std::string& text, std::string& out, uint8_t width);
 
     static std::string convertToRbfString(const std::string& text);

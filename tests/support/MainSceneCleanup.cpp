@@ -34,7 +34,19 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_DataSmeltManager.h"
 #include "Game/Item/QZ_FactorySystemData.h"
+#include "Game/Arena/QZ_ArenaManager.h"
+#include "Game/Arena/QZ_DataExtreme.h"
+#include "Game/Arena/QZ_DataPVPManager.h"
+#include "Game/Arena/QZ_EmperorDataManager.h"
+#include "Game/Arena/QZ_KingDataManager.h"
+#include "Game/Arena/QZ_OnesData.h"
+#include "Game/Arena/QZ_TVTManager.h"
 #include "Game/Arena/QZ_TreasureScrambleManager.h"
+#include "Game/BloodWar/QZ_ManagerBloodWar.h"
+#include "Game/CityWar/QZ_CityBattleData.h"
+#include "Game/Dungeon/QZ_MiniGameData.h"
+#include "Game/RedCliff/QZ_DataRedCliff.h"
+#include "Game/Social/QZ_MailData.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Role/QZ_MajestyData.h"
@@ -95,6 +107,18 @@ void destroyMainSceneSingletons() {
     QZ_TerraceData::destroyInstance();
     QZ_GiftMoneyManager::destroyInstance();
     QZ_WorldWarData::destroyInstance();
+    QZ_DataPVPManager::destroyInstance();
+    QZ_ArenaManager::destroyInstance();
+    QZ_MailData::destroyInstance();
+    QZ_OnesData::destroyInstance();
+    QZ_KingDataManager::destroyInstance();
+    QZ_EmperorDataManager::destroyInstance();
+    QZ_TVTManager::destroyInstance();
+    QZ_DataExtreme::destroyInstance();
+    QZ_DataRedCliff::destroyInstance();
+    QZ_CityBattleData::destroyInstance();
+    QZ_ManagerBloodWar::destroyInstance();
+    QZ_MiniGameData::destroyInstance();
     PayMentView::destroyInstance();
     // What the general views make on first use.
     QZ_SkillManager::purgeData();

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <string>
 
-// TODO: stand-ins of the arena subsystem's records; only the fields the fight scenes show are here.
+class QZ_DataPVPRank;
 
-// One side's role of an arena fight (name plate).
+// One side's name plate of an arena fight.
 struct p_arena_role_data {
     std::string roleName;
     uint16_t level = 0;
 };
+
+// TODO: stand-ins of the three-versus-three and treasure records; only the fields the fight scenes
+// show are here.
 
 // A three-versus-three team member.
 struct p_team_member {
@@ -18,10 +21,13 @@ struct p_team_member {
     uint16_t level = 0;
 };
 
-// The PvP ranking fight's result: the opponent.
+// The outcome of one ladder fight, made by the ladder's fight reply and owned by the fight scene.
+// The target is the ladder manager's own target entry (not owned); the new rank is 0 after a loss.
 struct p_result_ranking {
-    std::string name;
-    uint16_t level = 0;
+    int8_t won = 0;
+    QZ_DataPVPRank* target = nullptr;
+    uint16_t newRank = 0;
+    uint16_t oldRank = 0;
 };
 
 // The treasure-robbing result, copied into the scene.

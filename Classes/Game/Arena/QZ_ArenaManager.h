@@ -1,42 +1,78 @@
-// The arena's data.
+// The arena's data and messages (server module 201).
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 #include "Common/QZ_ReplyManager.h"
-#include "Game/Arena/p_arena_gers_info.h"
+#include "Game/Arena/ArenaRecords.h"
 
-// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
-// its first replies and the first requests the loading sends.
+class ReplyReader;
+
+// The process-wide arena manager: the player's arena state, the ranking, the reports and the
+// latest fight's score gain. The arena screens and the arena fight scene read its records and call
+// its requests; they refresh themselves on the same reply numbers (registered after it).
 class QZ_ArenaManager : public QZ_ManagerSingleton<QZ_ArenaManager> {
 public:
+    static constexpr float kInfoWait = 5.0f;
+    static constexpr float kFightWait = 15.0f;
+
     static QZ_ArenaManager* getInstance() { return instance(); }
     static void destroyInstance() { drop(); }
 
     // Request 20105, no fields (reply 20106).
     void cs_arena_info();
+    // Sends 20105 after the wait mask (5 s); its reply opens the arena screen in the PvP container.
+    void gotoArenaView();
+    // Request 20101: u64 general id (reply 20102), after the wait mask (15 s).
+    void cs_arena_request(uint64_t gerID);
+    // Request 20108, no fields (reply 20109).
+    void cs_arena_rank_info();
+    // Request 20111, no fields (reply 20112).
+    void cs_arena_replay();
+    // Request 20114: u64 replay id (reply 20115), after the wait mask (15 s); the id is remembered
+    // for the replay scene.
+    void cs_arena_view_replay(uint64_t replayID);
 
-    // Request 20114: an arena fight's replay (reply 20115).
-    void cs_arena_view_replay(uint64_t replayId);
-    // That general's arena values, or none.
-    const p_arena_gers_info* getArenaGerInfo(uint64_t gerID) const {
-        auto it = m_gerInfo.find(gerID);
-        return it == m_gerInfo.end() ? nullptr : &it->second;
-    }
-    // TODO: filled by 20106; until then callers set it (an id already there keeps its entry).
-    void addArenaGerInfo(const p_arena_gers_info& info) { m_gerInfo.emplace(info.gerID, info); }
+    const ArenaBaseInfo& getBaseInfo() const { return m_baseInfo; }
+    uint64_t getArenaScore() const { return m_baseInfo.score; }
+    uint16_t getRank() const { return m_baseInfo.rank; }
+    // The score gained in the latest fight reply.
+    uint64_t getLastScoreGain() const { return m_lastScoreGain; }
+    bool getGotoView() const { return m_gotoView; }
+    uint64_t getReplayID() const { return m_replayID; }
+    // The arena values of one of the player's generals, or none.
+    const p_arena_gers_info* getArenaGerInfo(uint64_t gerID) const;
+    // The own row when the rank is the own row's, else the first ranking row of that rank, or none.
+    const ArenaRankData* getRankData(int rank) const;
+    const ArenaRankData& getMyRankData() const { return m_stMyRankData; }
+    const std::vector<ArenaRankData>& getRankList() const { return m_rankList; }
+    // The report of that replay id, or none.
+    const ArenaReportData* getReportData(uint64_t replayID) const;
+    const std::vector<ArenaReportData>& getReportList() const { return m_reportList; }
 
-    // The arena score and the 64-bit value the arena result screen is given.
-    uint16_t getScore() const { return m_score; }
-    void setScore(uint16_t score) { m_score = score; }
-    uint64_t getResultValue() const { return m_resultValue; }
-    void setResultValue(uint64_t value) { m_resultValue = value; }
+    void sc_arena_fight(ReplyReader& r);
+    void sc_arena_info(ReplyReader& r);
+    void sc_arena_rank_info(ReplyReader& r);
+    void sc_arena_replay(ReplyReader& r);
+    void sc_arena_view_replay(ReplyReader& r);
+
+protected:
+    void onReply(uint16_t number, SerBuffer* buffer) override;
 
 private:
     friend class QZ_ManagerSingleton<QZ_ArenaManager>;
     QZ_ArenaManager();
-    uint16_t m_score = 0;
-    uint64_t m_resultValue = 0;
-    std::map<uint64_t, p_arena_gers_info> m_gerInfo;
+    ~QZ_ArenaManager() override;
+
+    void clearRankList();
+    void readRankRow(ReplyReader& r, ArenaRankData& row);
+
+    ArenaBaseInfo m_baseInfo;
+    std::vector<ArenaRankData> m_rankList;
+    ArenaRankData m_stMyRankData;
+    std::vector<ArenaReportData> m_reportList;
+    uint64_t m_lastScoreGain = 0;
+    bool m_gotoView = false;
+    uint64_t m_replayID = 0;
 };

@@ -14,6 +14,11 @@ public:
 
     // Request 12801, no fields (reply 12802).
     void cs_emperor_get_open_time();
+    // Request 12803, no fields (reply 12804).
+    void cs_emperor_enter();
+    // The server time of the contest's opening; 0 until sent. TODO: set by 12802.
+    virtual uint64_t getFirstStartTime() const { return m_firstStartTime; }
+    virtual void setFirstStartTime(uint64_t t) { m_firstStartTime = t; }
 
     // The fight scenes' name of the teardown.
     static void destroyInstance() { drop(); }
@@ -27,4 +32,5 @@ private:
     friend class QZ_ManagerSingleton<QZ_EmperorDataManager>;
     QZ_EmperorDataManager();
     uint64_t m_curReplayID = 0;
+    uint64_t m_firstStartTime = 0;
 };

@@ -18,6 +18,13 @@ public:
     // Request 12106, no fields (reply 12106).
     void cs_king_quit();
 
+    // The server time of the first session (the push 12103; 0 after an enter reply) and whether the
+    // player has signed up. TODO: set by 12102 and 12103 once the contest reads them.
+    virtual int32_t getFirstSignTime() const { return m_firstSignTime; }
+    virtual void setFirstSignTime(int32_t t) { m_firstSignTime = t; }
+    virtual bool getIsJoin() const { return m_isJoin; }
+    virtual void setIsJoin(bool join) { m_isJoin = join; }
+
     // Request 12140: a king contest report's replay (reply 12141).
     void cs_king_replay(uint64_t replayId);
     // The replay id of the report the player is looking at.
@@ -28,4 +35,6 @@ private:
     friend class QZ_ManagerSingleton<QZ_KingDataManager>;
     QZ_KingDataManager();
     uint64_t m_curReplayID = 0;
+    int32_t m_firstSignTime = 0;
+    bool m_isJoin = false;
 };

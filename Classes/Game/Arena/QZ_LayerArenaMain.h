@@ -1,17 +1,17 @@
-// The arena main screen: the player's line-up heads, the opponents and the arena's buttons.
+// The arena's main screen (PvP screen 41).
 #pragma once
 
 #include "Game/UI/QZ_PlaceholderWindow.h"
 
 // TODO: stand-in until its subsystem builds the screen; it logs its class and arguments and keeps
-// the slot its heads moved it to (-1 before any).
+// the line-up slot an arena head selects.
 class QZ_LayerArenaMain : public QZ_PlaceholderWindow {
 public:
     static QZ_LayerArenaMain* create() { return make<QZ_LayerArenaMain>("QZ_LayerArenaMain"); }
-
+    // Selects that slot of the arena line-up (a general head of type 16 calls it with its holder's tag).
     void moveToIndex(int index) { m_index = index; }
-    int getMovedIndex() const { return m_index; }
+    int getSelectedIndex() const { return m_index; }
 
 private:
-    int m_index = -1;
+    int m_index = 0;
 };

@@ -13,6 +13,11 @@ void QZ_TVTManager::cs_teampvp_is_open(bool wait) {
     sendEmptyRequest(15819);
 }
 
+void QZ_TVTManager::gotoTvtView() {
+    m_gotoView = true;
+    cs_teampvp_is_open(true);
+}
+
 // TODO: the replay id is the only field until the mode pins the request's layout.
 void QZ_TVTManager::cs_view_replay(uint64_t replayId) {
     engine::log("Send proto:%d replayId=%llu", 15817, static_cast<unsigned long long>(replayId));

@@ -18,6 +18,13 @@ public:
 
     // With wait first shows the wait mask " " for 20 s; request 15819, no fields (reply 15820).
     void cs_teampvp_is_open(bool wait);
+    // Notes that the next answer opens the main screen, then asks whether the event is open (with
+    // the wait mask). TODO: the answers 15820 and the info or close reply open the screen.
+    void gotoTvtView();
+    bool getGotoView() const { return m_gotoView; }
+    // The last is-open answer said 1. TODO: set by 15820.
+    bool getIsOpen() const { return m_isOpen; }
+    void setIsOpen(bool open) { m_isOpen = open; }
 
     // The series' records (each freed by the scene that plays it) and how many have started.
     std::vector<sc_fight*>& getFightList() { return m_fights; }
@@ -66,4 +73,6 @@ private:
     std::vector<std::string> m_names1, m_names2;
     uint16_t m_coin = 0, m_exp = 0, m_score = 0;
     std::vector<p_reward_unit> m_rewards;
+    bool m_gotoView = false;
+    bool m_isOpen = false;
 };

@@ -25,6 +25,10 @@ public:
     // Request 20201, no fields (reply 20202).
     void cs_blood_activityStatus();
 
+    // 1 while the blood war is open. TODO: set by 20202.
+    virtual uint8_t getOpenState() const { return m_openState; }
+    virtual void setOpenState(uint8_t v) { m_openState = v; }
+
     struct ReplayItem {
         std::vector<BloodWarFight> fights;
     };
@@ -43,4 +47,5 @@ private:
     int m_curFight = 0;
     ReplayItem m_replay;
     int m_curReplay = 0;
+    uint8_t m_openState = 0;
 };

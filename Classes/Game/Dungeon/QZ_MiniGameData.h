@@ -12,6 +12,10 @@ public:
 
     // Request 17101, no fields (reply 17102).
     void cs_killGer_info();
+    // The horse-run entry screen (group 3, screen 48) and race screen (screen 49) through the
+    // running main scene; nothing without one.
+    void gotoHorseRunEntry();
+    void gotoHorseRunGame();
 
 private:
     friend class QZ_ManagerSingleton<QZ_MiniGameData>;

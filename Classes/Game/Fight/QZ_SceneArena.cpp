@@ -292,8 +292,8 @@ void QZ_SceneArena::delayOver(float) {
     if (m_pFight->fightType == kTypeArena) {
         QZ_NodeShow* own = getActorByTotalIndexAndType(0, 1);
         QZ_ArenaManager* arena = QZ_ArenaManager::getInstance();
-        addResult(QZ_LayerResultArena::create(m_pFight, own ? own->getFighter()->gerID : 0, arena->getScore(),
-                                              arena->getResultValue(), m_pArenaReward),
+        addResult(QZ_LayerResultArena::create(m_pFight, own ? own->getFighter()->gerID : 0, arena->getRank(),
+                                              arena->getLastScoreGain(), m_pArenaReward),
                   true);
         opened("QZ_LayerResultArena");
     } else if (m_pFight->fightType == kTypeArenaReplay) {

@@ -5,6 +5,7 @@
 
 #include "Common/QZ_Audio.h"
 #include "Common/QZ_GameInfo.h"
+#include "Game/Arena/QZ_DataPVPRank.h"
 #include "Game/CityWar/CB_Replay.h"
 #include "Game/Dungeon/QZ_NodeBattlePeri.h"
 #include "Game/Fight/FightConstants.h"
@@ -327,13 +328,15 @@ void QZ_SceneGame::setResult(p_result_ranking* ranking) {
     QZ_RoleData* role = QZ_RoleData::getInstance();
     showNode(getMember("m_pNodeOtherRole"), true);
     showNode(getMember("m_pNodeRole"), true);
-    m_attackName = ranking->name;
+    // The opponent is the ladder's target entry.
+    int level = ranking->target ? ranking->target->getRoleLevel() : 0;
+    m_attackName = ranking->target ? ranking->target->name : std::string();
     m_defenceName = role->getName();
     setLabelText(getMember("m_pOtherRoleName"), m_attackName);
-    setLabelText(getMember("m_pOtherRoleLevel"), std::to_string(ranking->level));
+    setLabelText(getMember("m_pOtherRoleLevel"), std::to_string(level));
     setLabelText(getMember("m_pRoleName"), m_defenceName);
     setLabelText(getMember("m_pRoleLevel"), std::to_string(role->getLevel()));
-    if (ranking->level == 0) showNode(getMember("m_pOtherRoleLevel"), false);
+    if (level == 0) showNode(getMember("m_pOtherRoleLevel"), false);
 }
 
 void QZ_SceneGame::setResult(p_team_member* first, p_team_member* second) {

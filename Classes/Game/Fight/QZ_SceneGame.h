@@ -130,6 +130,7 @@ public:
     // --- state, for the result screens, the runner and tests
     sc_fight* getFightData() const { return m_pFight; }
     p_reward* getReward() const { return m_pReward; }
+    p_result_ranking* getRankingResult() const { return m_pRankingResult; }
     p_action* getCurAction() const { return m_pCurAction; }
     float getActionPause() const { return m_fActionPause; }
     int64_t getPreHp() const { return m_nPreHp; }

@@ -10,6 +10,8 @@ QZ_DataRedCliff::QZ_DataRedCliff() : QZ_ManagerSingleton("QZ_DataRedCliff", {164
 
 void QZ_DataRedCliff::cs_familyShip_fight_info() { sendEmptyRequest(16410); }
 void QZ_DataRedCliff::cs_familyShip_choseUpdate() { sendEmptyRequest(16466, 16464); }
+void QZ_DataRedCliff::cs_familyShip_firstWinReward() { sendEmptyRequest(16467); }
+void QZ_DataRedCliff::cs_familyShip_mainInfo() { sendEmptyRequest(16417); }
 
 // TODO: the fields are written in argument order until the owning subsystem pins the layout.
 void QZ_DataRedCliff::cs_familyShip_viewReplay(uint32_t replayId, uint16_t islandId) {

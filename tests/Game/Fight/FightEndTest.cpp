@@ -298,12 +298,14 @@ INSTANTIATE_TEST_SUITE_P(Types, RePlayTest,
                                            ReplayCase{12, 0}, ReplayCase{13, 16816}, ReplayCase{14, 16439}));
 
 TEST_F(FightEndTest, TopEightReplayAsksTheOpenTable) {
-    QZ_PvpTable table;
-    QZ_PvpTable::setCurrentInstance(&table);
+    WireHarness wire;
+    QZ_PvpTable* table = QZ_PvpTable::create(false);
+    engine::RetainScope keep(table);
+    ASSERT_EQ(QZ_PvpTable::getCurrentInstance(), table);
     QZ_SceneGame* layer = push(QZ_SceneGame::scene(parse(fighttest::smallFight(), 7), "a", "b", 1, 4, 3));
     layer->rePlay();
     layer->rePlay();
-    EXPECT_EQ(table.getReplayAsks(), 1);
+    EXPECT_EQ(wire.sentCount(10809), 1u);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "Game/Arena/QZ_EmperorDataManager.h"
 #include "Game/Arena/QZ_KingDataManager.h"
 #include "Game/Arena/QZ_OnesData.h"
-#include "Game/Arena/QZ_PvpTable.h"
+#include "Game/Arena/QZ_DataPVPManager.h"
 #include "Game/Arena/QZ_TVTManager.h"
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
 #include "Game/CityWar/QZ_CityBattleData.h"
@@ -134,7 +134,7 @@ void FightFixture::TearDown() {
     QZ_DataExtreme::destroyInstance();
     QZ_DataRedCliff::destroyInstance();
     QZ_ArenaManager::destroyInstance();
-    QZ_PvpTable::setCurrentInstance(nullptr);
+    QZ_DataPVPManager::destroyInstance();
     engine::SettingsStore::destroyInstance(false);
     testsupport::WidgetFixture::TearDown();
 }

@@ -94,11 +94,9 @@ TEST_F(GerDetailTest, DestinyRowsNameTheNeedsThatExistAndTheBonusesAboveZero) {
 TEST_F(GerDetailTest, TheArenaModeListsNeitherSkillSlot2Nor6AndTakesTheArenaValues) {
     addGer(1, 1001, 0, 7);
     EXPECT_EQ(owned(1, 0)->getSkillSlots(), "0 2 6 9");
-    p_arena_gers_info info;
-    info.gerID = 1;
-    info.hp = 77777777777ull;
-    info.attack = 8888;
-    QZ_ArenaManager::getInstance()->addArenaGerInfo(info);
+    // The arena information: times, rank, tries, recovery, score, arena general, one general's values.
+    QZ_ArenaManager::getInstance();
+    deliver(wire().reply(20106).u32(0).u32(0).u16(1).u8(0).u8(10).u32(0).u64(0).u64(1).u16(1).u64(1).u64(77777777777ull).u64(8888));
     QZ_LayerGerDetail* arena = owned(1, 1);
     EXPECT_EQ(arena->getSkillSlots(), "0 9");
     EXPECT_EQ(textOf(arena->getLabel("m_pTextAttack")), "ArenaAtk8888");

@@ -149,7 +149,7 @@ TEST_F(GerSlotTest, TapsMoveTheirHostsToTheHoldersTag) {
     QZ_NodeGerAid* arenaHead = QZ_NodeGerAid::create(8, 16, false);
     auto* arena = host(QZ_LayerArenaMain::create(), arenaHead);
     arenaHead->onIconClick(nullptr);
-    EXPECT_EQ(arena->getMovedIndex(), 4);
+    EXPECT_EQ(arena->getSelectedIndex(), 4);
 
     QZ_NodeGerAid* rune = QZ_NodeGerAid::createType(1001);
     rune->setType(18);

@@ -8,6 +8,7 @@
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/General/QZ_NodeGerList.h"
@@ -101,6 +102,7 @@ std::string MainTest::current() const {
     if (auto* l = dynamic_cast<QZ_NodeGerList*>(w))
         return "QZ_NodeGerList(" + std::to_string(l->getLayerType()) + ", " + std::to_string(l->getPos()) + ", " +
                std::to_string(l->getType()) + ")";
+    if (auto* pvp = dynamic_cast<QZ_LayerPVP*>(w)) return "QZ_LayerPVP(" + std::to_string(pvp->getLayerPVPType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";

@@ -38,7 +38,7 @@ protected:
     // The placeholder screens made since the last clear, joined by " ".
     std::string opened() const;
     void clearOpened();
-    // The current screen's class as the router put it ("QZ_LayerMain", "QZ_LayerPVP(31, 0)" ...).
+    // The current screen's class as the router put it ("QZ_LayerMain", "QZ_LayerPVP(31)" ...).
     std::string current() const;
     QZ_MessageBox2* box() const;
     void pressFirst();

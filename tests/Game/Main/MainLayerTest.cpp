@@ -351,7 +351,7 @@ TEST_F(MainLayerTest, LockedShortcut_ShowsItsNoticeAndOpensNothing) {
     EXPECT_EQ(current(), "QZ_LayerMain");
     lock->setVisible(false);
     l->onPVPKingClicked(nullptr);
-    EXPECT_EQ(current(), "QZ_LayerPVP(34, 0)");
+    EXPECT_EQ(current(), "QZ_LayerPVP(34)");
 }
 
 TEST_F(MainLayerTest, FeatureEntries_BelowTheirLevelsShowTheirLimits) {

@@ -57,7 +57,7 @@ std::string expectedScreen(const RouteCase& c) {
     std::string flag = c.flag ? "1" : "0";
     switch (c.group) {
         case 2: return "QZ_LayerMainCampaign(" + std::to_string(c.screen) + ", " + flag + ")";
-        case 3: return "QZ_LayerPVP(" + std::to_string(c.screen) + ", " + flag + ")";
+        case 3: return "QZ_LayerPVP(" + std::to_string(c.screen) + ")";
         case 4: return "QZ_LayerGerCommand(" + std::to_string(c.screen) + ")";
         case 5: return "QZ_ShopMainView(" + std::to_string(c.screen) + ")";
         case 6: return "QZ_LayerActivityEntry(" + std::to_string(c.screen) + ")";

@@ -63,7 +63,7 @@ QZ_SCREEN_ROWS(main) = {
         "onBattleClicked: +QZ_LayerMainCampaign, -QZ_LayerMain\n"
         "onContactClicked: +QZ_LayerMainCampaign, -QZ_LayerMain\n"
         "onHuLaoClicked: +QZ_LayerMainCampaign, -QZ_LayerMain, send 11201\n"
-        "onPVPRankClicked: +QZ_LayerPVP, -QZ_LayerMain\n"
+        "onPVPRankClicked: +QZ_LayerPVP, -QZ_LayerMain, send 10801, removeALLMessage, wait(15)\n"
         "onPVPTreasureClicked: +QZ_LayerPVP, -QZ_LayerMain\n"
         "onPVPKingClicked: +QZ_LayerPVP, -QZ_LayerMain\n"
         "onScrollGerClicked: +QZ_NodeGerList, -QZ_LayerMain\n"

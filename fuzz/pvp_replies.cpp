@@ -1,0 +1,111 @@
+// Random bodies for the PvP entrance's and the arena's replies: the ladder manager's (10802, 10805),
+// the arena manager's (20102 to 20117), the ranking table's (10802, 10807 on its first-eight tab,
+// 10810, 10106, 10116), the ladder screen's (10805) and the command panel's, on the shipped layouts.
+// The first byte picks the message, a 16-bit length the body's size; several messages per input.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Common/SocketManager.h"
+#include "Common/SocketResponse.h"
+#include "FuzzSupport.h"
+#include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Arena/QZ_ArenaManager.h"
+#include "Game/Arena/QZ_DataPVPManager.h"
+#include "Game/Arena/QZ_LayerPVPRanking.h"
+#include "Game/Arena/QZ_LayerPvpCommand.h"
+#include "Game/Arena/QZ_PvpTable.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/UI/QZ_GameLoaders.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+enum class Reader { Ladder, Arena, Table, Ranking, Panel };
+
+struct Target {
+    uint16_t number;
+    Reader reader;
+};
+
+const Target kTargets[] = {
+    {10802, Reader::Ladder}, {10805, Reader::Ladder},
+    {20102, Reader::Arena},  {20106, Reader::Arena},  {20109, Reader::Arena}, {20112, Reader::Arena},
+    {20115, Reader::Arena},  {20116, Reader::Arena},  {20117, Reader::Arena},
+    {10802, Reader::Table},  {10807, Reader::Table},  {10810, Reader::Table}, {10106, Reader::Table},
+    {10116, Reader::Table},  {10805, Reader::Ranking},
+    {10107, Reader::Panel},  {12102, Reader::Panel},  {12103, Reader::Panel}, {12804, Reader::Panel},
+    {12921, Reader::Panel},  {13702, Reader::Panel},  {14602, Reader::Panel}, {14603, Reader::Panel},
+    {14605, Reader::Panel},  {15206, Reader::Panel},  {16411, Reader::Panel}, {16418, Reader::Panel},
+    {16802, Reader::Panel},
+};
+
+std::string shippedResources() {
+    std::string file = __FILE__;
+    return file.substr(0, file.rfind('/')) + "/../resources/";
+}
+
+void setUp() {
+    engine::setConsoleLogging(false);
+    engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_pvp_"));
+    engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
+    QZ_GameLoaders::registerAll();
+}
+
+void teardown() {
+    engine::Director::getInstance()->reset();
+    QZ_DataPVPManager::destroyInstance();
+    QZ_ArenaManager::destroyInstance();
+    QZ_TaskManager::destroyInstance();
+    QZ_AchievementManager::destroyInstance();
+    QZ_RoleData::destroyInstance();
+    QZ_Message::sharedQZ_Message()->clearCalls();
+    SocketManager::getInstance()->flush();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = (setUp(), true);
+    (void)ready;
+    if (size < 1 || size > 60000) return 0;
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    QZ_RoleData::getInstance()->setUID(1);
+    QZ_DataPVPManager* ladder = QZ_DataPVPManager::getInstance();
+    QZ_ArenaManager* arena = QZ_ArenaManager::getInstance();
+    QZ_PvpTable* table = QZ_PvpTable::create(false);
+    scene->addChild(table);
+    if (data[0] & 1) table->OnClickReportTop8(nullptr);
+    QZ_LayerPVPRanking* ranking = QZ_LayerPVPRanking::create();
+    scene->addChild(ranking);
+    QZ_LayerPvpCommand* panel = QZ_LayerPvpCommand::create();
+    scene->addChild(panel);
+    const size_t kCount = sizeof(kTargets) / sizeof(kTargets[0]);
+    fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
+        const Target& t = kTargets[index];
+        SocketResponse* response = fuzzsupport::response(t.number, body, length);
+        switch (t.reader) {
+            case Reader::Ladder: ladder->onServerMsgRecv(nullptr, response); break;
+            case Reader::Arena: arena->onServerMsgRecv(nullptr, response); break;
+            case Reader::Table: table->onServerMsgRecv(nullptr, response); break;
+            case Reader::Ranking:
+                ranking->onServerMsgRecv(nullptr, response);
+                ranking->onResetWnd();
+                break;
+            case Reader::Panel: panel->onServerMsgRecv(nullptr, response); break;
+        }
+        response->release();
+    });
+    panel->onRestPvp();
+    panel->onRestEvent();
+    teardown();
+    return 0;
+}

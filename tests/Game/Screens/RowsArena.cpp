@@ -1,0 +1,167 @@
+// Rows of the PvP entrance and the ladder (Classes/Game/Arena): the container, the command panel,
+// the ranking table with its ladder screen, rows and first-eight reports, and the ladder result.
+#include "Common/SerBuffer.h"
+#include "Game/Arena/QZ_DataPVPManager.h"
+#include "Game/Arena/QZ_LayerPVP.h"
+#include "Game/Arena/QZ_LayerPVPRanking.h"
+#include "Game/Arena/QZ_LayerPvpCommand.h"
+#include "Game/Arena/QZ_LayerResultPVPRanking.h"
+#include "Game/Arena/QZ_LyaerReportTop8.h"
+#include "Game/Arena/QZ_NodePVPInfo.h"
+#include "Game/Arena/QZ_NodeReportBox.h"
+#include "Game/Arena/QZ_PvpTable.h"
+#include "Game/Main/QZ_SceneMain.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "ScreenTable.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace screentest {
+namespace {
+
+constexpr uint32_t kOwnID = 10001;
+
+// The ladder as a list reply gives it: the player at rank 16, entries of ranks 9 to 18 (the
+// player's own among them).
+QZ_DataPVPManager* ladder() {
+    QZ_RoleData::getInstance()->setUID(static_cast<int>(kOwnID));
+    QZ_RoleData::getInstance()->setPVPTimes(5);
+    SerBuffer b;
+    b.WriteUINT16(16);
+    b.WriteUINT16(10);
+    for (uint16_t rank = 9; rank <= 18; ++rank) {
+        b.WriteUINT32(rank == 16 ? kOwnID : 500 + rank);
+        b.WriteUINT8(rank % 2);
+        b.WriteUINT8(40);
+        b.WriteUINT8(12);
+        b.Write("P" + std::to_string(rank));
+        b.WriteUINT64(12345);
+        b.WriteUINT16(rank);
+        b.Write(std::string());
+    }
+    QZ_DataPVPManager* m = QZ_DataPVPManager::getInstance();
+    m->sc_pvp_get_list(&b);
+    return m;
+}
+
+// Two first-eight reports, as 10807 carries them after its number.
+void topEightReports(SerBuffer& b) {
+    b.WriteUINT16(2);
+    for (int i = 0; i < 2; ++i) {
+        b.Write(std::string("Liu"));
+        b.Write(std::string("Cao"));
+        b.WriteUINT16(static_cast<uint16_t>(3 + i));
+        b.WriteUINT16(0);
+        b.WriteUINT64(900 + i);
+        b.WriteUINT32(1699990000);
+    }
+}
+
+QZ_SceneMain* mainScene(Ctx& c) {
+    c.run(QZ_SceneMain::scene());
+    return QZ_SceneMain::getRunning();
+}
+
+// The result on a fight scene of its own pushed over the running one, as the fight scene shows it.
+engine::Node* resultScene(Ctx& c, bool won) {
+    QZ_DataPVPManager* m = ladder();
+    m->setTarget(m->getEntry(0));
+    static p_result_ranking results[2];
+    p_result_ranking& r = results[won ? 1 : 0];
+    r = p_result_ranking();
+    r.won = won ? 1 : 0;
+    r.target = m->getTarget();
+    r.oldRank = 16;
+    r.newRank = won ? 9 : 0;
+    engine::Scene* scene = QZ_LayerResultPVPRanking::scene(&r);
+    engine::Director::getInstance()->pushScene(scene);
+    c.stepUntil([scene] { return engine::Director::getInstance()->getRunningScene() == scene; }, 1.0);
+    return scene->getChildren()->count() ? static_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
+}
+
+}  // namespace
+
+QZ_SCREEN_ROWS(arena) = {
+    {"QZ_LayerPVP", "", [](Ctx& c) { return c.push(QZ_LayerPVP::create(41, false)); }, "(no selectors)\n"},
+    {"QZ_LayerPvpCommand", "", [](Ctx& c) -> engine::Node* {
+         QZ_SceneMain* m = mainScene(c);
+         if (!m) return nullptr;
+         m->onPVPClicked(nullptr);
+         return m->getPvpCommand(); },
+        "onPvpClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerPvpCommand, send 10801, removeALLMessage, wait(15), removeALLMessage, mask(10), removeALLMessage\n"
+        "onPlunderClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerPvpCommand, removeALLMessage, mask(10), removeALLMessage\n"
+        "onTVTClick: send 15819, removeALLMessage, wait(20)\n"
+        "onArenaClick: send 20105, removeALLMessage, wait(5)\n"
+        "onKingClick: send 12101, removeALLMessage, wait(30)\n"
+        "onEmperorClick: send 12803, removeALLMessage, wait(15)\n"
+        "onOnesClick: send 12920, removeALLMessage, wait(15)\n"
+        "onMiningClick: send 13701, removeALLMessage, wait(15)\n"
+        "onWorldWarClick: send 14601, removeALLMessage, wait(15)\n"
+        "onBattleshipClick: send 16467, send 16401, send 16410, removeALLMessage, wait(5)\n"
+        "onExtremeClick: send 16801\n"
+        "onBloodWarClick: toast(90000211)\n"
+        "onCityBattleClicked: send 15205, removeALLMessage, wait(20)\n"
+        "onQZWarClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerPvpCommand, removeALLMessage, mask(10), removeALLMessage\n"
+        "onAidClick: toast(10000538)\n"},
+    {"QZ_PvpTable", "", [](Ctx& c) { return c.push(QZ_PvpTable::create(false)); }, 
+        "OnClickScramble: ran\n"
+        "OnClickReport: +QZ_MailList, send 11501\n"
+        "OnClickReportTop8: send 10806, removeALLMessage, wait(15)\n"},
+    {"QZ_LayerPVPRanking", "", [](Ctx& c) {
+         ladder();
+         return c.push(QZ_LayerPVPRanking::create()); }, "(no selectors)\n"},
+    {"QZ_NodePVPInfo", "fightable", [](Ctx& c) { return c.push(QZ_NodePVPInfo::create(ladder()->getEntry(2), false)); },
+        "onCompareClick: send 10419, removeALLMessage, wait(10)\n"
+        "onFightClicked: send 10804, removeALLMessage, wait(15), removeALLMessage, wait(60)\n"
+        "onCheckClicked: hidden\n"},
+    {"QZ_NodePVPInfo", "own", [](Ctx& c) { return c.push(QZ_NodePVPInfo::create(ladder()->getEntry(7), false)); },
+        "onCompareClick: ran\n"
+        "onFightClicked: hidden\n"
+        "onCheckClicked: hidden\n"},
+    {"QZ_NodePVPInfo", "top1", [](Ctx& c) {
+         QZ_DataPVPRank* first = QZ_DataPVPRank::create();
+         first->setRoleID(77);
+         first->setRoleRank(1);
+         first->name = "First";
+         return c.push(QZ_NodePVPInfo::create(first, false)); },
+        "onCompareClick: send 10419, removeALLMessage, wait(10)\n"
+        "onFightClicked: hidden\n"
+        "onCheckClicked: send 10419, removeALLMessage, wait(10)\n"},
+    {"QZ_LyaerReportTop8", "", [](Ctx& c) {
+         QZ_LyaerReportTop8* top = QZ_LyaerReportTop8::create();
+         SerBuffer b;
+         topEightReports(b);
+         if (top) top->setData(&b);
+         return c.push(top); }, "(no selectors)\n"},
+    {"QZ_NodeReportBox", "", [](Ctx& c) -> engine::Node* {
+         QZ_PvpTable* table = QZ_PvpTable::create(false);
+         c.push(table);
+         QZ_NodeReportBox* row = QZ_NodeReportBox::create();
+         p_pvp_replay_info report;
+         report.firstName = "Liu";
+         report.secondName = "Cao";
+         report.replayID = 901;
+         if (row) row->setReportInfo(report);
+         if (table && table->getContainer()) table->getContainer()->addChild(row);
+         return row; },
+        "OnClickBeatBack: ran\n"
+        "OnClickReplay: send 10809\n"},
+    {"QZ_LayerResultPVPRanking", "won", [](Ctx& c) { return resultScene(c, true); }, 
+        "onFightClicked: hidden\n"
+        "onCompareClicked: send 10419, removeALLMessage, wait(10)\n"
+        "onBackClicked: -QZ_LayerResultPVPRanking, scene Scene\n"
+        "onGerEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"
+        "onEquiEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"},
+    {"QZ_LayerResultPVPRanking", "lost", [](Ctx& c) { return resultScene(c, false); }, 
+        "onFightClicked: -QZ_LayerResultPVPRanking, scene Scene, send 10804, removeALLMessage, wait(10), removeALLMessage, wait(15)\n"
+        "onCompareClicked: send 10419, removeALLMessage, wait(10)\n"
+        "onBackClicked: -QZ_LayerResultPVPRanking, scene Scene\n"
+        "onGerEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"
+        "onEquiEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"},
+};
+
+QZ_SCREEN_OMISSIONS(arena) = {
+    {"ArenaIds", "constants of the PvP entrance's layout names; not a class"},
+};
+
+}  // namespace screentest
