@@ -36,7 +36,7 @@ public:
     void updateByGerStatus(uint16_t roleId, uint16_t typeID);
     void setMenuTouch(bool on);
     // The uid (0 when made from a type).
-    uint64_t getData() const { return m_uid; }
+    uint64_t getGerID() const { return m_uid; }
     // The content size of the elite frame member (zero without it).
     engine::Size getSize() const;
 

@@ -67,7 +67,7 @@ TEST_F(GerIconTest, AnOwnedGeneralOfLevel0ShowsTheNumberAndItsUniqueSkillMarks) 
     addGer(7, 1001, 0, 0);
     QZ_NodeGer* icon = QZ_NodeGer::create(7ull);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->getData(), 7u);
+    EXPECT_EQ(icon->getGerID(), 7u);
     EXPECT_EQ(textOf(icon->getLevelLabel()), "0");
     // 1001 has a unique-skill configuration whose item the player does not hold.
     EXPECT_TRUE(shown(icon->getUniqueSkillInActive()));
