@@ -11,6 +11,7 @@
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/General/QZ_NodeGerList.h"
 #include "Game/Guild/QZ_LayerGuild.h"
 #include "Game/Guild/QZ_LayerGuildMain.h"
 #include "Game/Item/QZ_LayerListEquip.h"
@@ -101,6 +102,9 @@ std::string MainTest::current() const {
     if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
     if (auto* hub = dynamic_cast<QZ_LayerMainCampaign*>(w))
         return "QZ_LayerMainCampaign(" + std::to_string(hub->getCampaignType()) + ", " + (hub->getIsFisrt() ? "1" : "0") + ")";
+    if (auto* l = dynamic_cast<QZ_NodeGerList*>(w))
+        return "QZ_NodeGerList(" + std::to_string(l->getLayerType()) + ", " + std::to_string(l->getPos()) + ", " +
+               std::to_string(l->getType()) + ")";
     if (auto* pvp = dynamic_cast<QZ_LayerPVP*>(w)) return "QZ_LayerPVP(" + std::to_string(pvp->getLayerPVPType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
     if (auto* bag = dynamic_cast<QZ_LayerListEquip*>(w)) return "QZ_LayerListEquip(" + std::to_string(bag->getSubType()) + ")";
