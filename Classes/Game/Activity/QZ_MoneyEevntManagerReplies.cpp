@@ -99,8 +99,7 @@ bool QZ_MoneyEevntManager::readUnit(ReplyReader& r, QZ_MoneyEevntUnit* unit) {
     unit->setReputation(r.get<uint32_t>());
     p_item_view* head = nullptr;
     p_item_view** tail = &head;
-    uint32_t items = r.bounded(r.get<uint16_t>(), 6);
-    for (uint32_t i = 0; i < items; ++i) {
+    for (auto items = r.entries(r.get<uint16_t>(), 6); items.next();) {
         auto* v = new p_item_view();
         v->itemTypeID = r.get<uint16_t>();
         v->itemLevel = r.get<uint8_t>();
@@ -109,8 +108,7 @@ bool QZ_MoneyEevntManager::readUnit(ReplyReader& r, QZ_MoneyEevntUnit* unit) {
         *tail = v;
         tail = &v->next;
     }
-    uint32_t gers = r.bounded(r.get<uint16_t>(), 6);
-    for (uint32_t i = 0; i < gers; ++i) {
+    for (auto gers = r.entries(r.get<uint16_t>(), 6); gers.next();) {
         auto* v = new p_item_view();
         v->itemRank = r.get<uint16_t>();
         v->itemLevel = r.get<uint16_t>();
@@ -120,8 +118,7 @@ bool QZ_MoneyEevntManager::readUnit(ReplyReader& r, QZ_MoneyEevntUnit* unit) {
         tail = &v->next;
     }
     unit->setIemList(head);
-    uint32_t costs = r.bounded(r.get<uint16_t>(), 1);
-    for (uint32_t i = 0; i < costs; ++i) {
+    for (auto costs = r.entries(r.get<uint16_t>(), 1); costs.next();) {
         QZ_EventReward* cost = QZ_EventReward::create();
         unit->getCostList()->addObject(cost);
         uint8_t kind = r.get<uint8_t>();
@@ -142,15 +139,14 @@ bool QZ_MoneyEevntManager::readUnit(ReplyReader& r, QZ_MoneyEevntUnit* unit) {
 
 // 11911: u16 activity id, u8 type, string description, u16 n units, the units, i32 start time,
 // i32 stop time, u32 type value, u8 endless (1: stop time -1), u8 (not used). An id in neither
-// list ends the reading.
+// list ends the reading; a list the bytes cannot hold ends it after that list's entries.
 void QZ_MoneyEevntManager::sc_activity_info(ReplyReader& r) {
     QZ_MoneyEevntData* event = getEventDataByActivityID(r.get<uint16_t>());
     if (!event) return;
     event->setType(r.get<uint8_t>());
     event->setDescription(readString(r));
     event->getUnitList()->removeAllObjects();
-    uint32_t n = r.bounded(r.get<uint16_t>(), 36);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto units = r.entries(r.get<uint16_t>(), 36); units.next();) {
         QZ_MoneyEevntUnit* unit = QZ_MoneyEevntUnit::create();
         bool whole = readUnit(r, unit);
         event->getUnitList()->addObject(unit);

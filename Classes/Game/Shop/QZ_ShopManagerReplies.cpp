@@ -46,9 +46,9 @@ void QZ_ShopManager::showNoGoldBox() {
                            menu_selector(QZ_RoleData::goCharge), nullptr);
 }
 
+// A list the bytes cannot hold ends the reply there: the fields after it keep their values.
 bool QZ_ShopManager::readRewardList(ReplyReader& r) {
-    uint32_t n = r.bounded(r.get<uint16_t>(), 5);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto list = r.entries(r.get<uint16_t>(), 5); list.next();) {
         uint8_t kind = 0;
         uint32_t value = 0;
         r.u8(kind);
@@ -103,7 +103,8 @@ void QZ_ShopManager::sc_shop_buy(ReplyReader& r) {
 }
 
 // 12002: u8 result; for 1 the reward list, then u16 item type id (one of it leaves the bag). 2:
-// "30000406"; others "30000407". An unknown reward kind stops the reply: no item is removed.
+// "30000406"; others "30000407". An unknown reward kind or a cut list stops the reply: no item is
+// removed.
 void QZ_ShopManager::sc_box_item(ReplyReader& r) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
@@ -111,8 +112,7 @@ void QZ_ShopManager::sc_box_item(ReplyReader& r) {
     if (result == 1) {
         if (!readRewardList(r)) return;
         uint16_t typeID = 0;
-        r.u16(typeID);
-        ItemManager::getInstance()->removeItemByTypeID(typeID, 1);
+        if (r.u16(typeID)) ItemManager::getInstance()->removeItemByTypeID(typeID, 1);
     } else {
         toast(result == 2 ? ShopText::kBoxItemNone : ShopText::kBoxItemFailed);
     }

@@ -57,16 +57,6 @@ class ShopTest(ServerCase):
         self.assertEqual([(r.u16(), r.u8(), r.u16()) for _ in range(r.u16())], [(24002, 1, 0), (24002, 2, 1)])
         self.assertEqual(self.ask(12003, struct.pack(">BH", 1, 9))[1].u8(), 3)
 
-    def test_box_items_and_eating(self):
-        number, r = self.ask(12001, struct.pack(">H", 31001))
-        self.assertEqual((number, r.u8()), (12002, 1))
-        self.assertEqual(rewards(r), [(6, (30002 << 16) | 1), (2, 20)])
-        self.assertEqual((r.u16(), r.remaining()), (31001, 0))
-        number, r = self.ask(12011, struct.pack(">HH", 31001, 3))
-        self.assertEqual((number, r.u8(), r.u16(), r.u16()), (12012, 1, 31001, 3))
-        number, r = self.ask(17001, struct.pack(">HH", 30001, 3))
-        self.assertEqual((number, r.u8(), r.u64(), r.remaining()), (17002, 0, 3000, 0))
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,4 +1,4 @@
-"""The common shop, the lucky-draw boxes and item eating: the player's bought counts (of every
+"""The common shop and the lucky-draw boxes: the player's bought counts (of every
 shop, the guild shop 9001 among them) and box draws kept in session.player["shop"] (saved with
 the account), the goods and their limits read from resources/xml/shop/. Integers are big-endian.
 
@@ -16,9 +16,7 @@ the account), the goods and their limits read from resources/xml/shop/. Integers
                                       (600), u32 its price (the box's); u8 3 for an unknown box.
 12013 request: u8 type, u16 box id. -> 12014: u8 1, u8 type (today's draws of that kind go up by
                                       one); u8 3 for an unknown box.
-12001 request: u16 box item id.    -> 12002: u8 1, the reward list, u16 the item id.
-12011 request: u16 item id, u16 count. -> 12012: u8 1, u16 item id, u16 count.
-17001 request: u16 item id, u16 count. -> 17002: u8 0, u64 experience (1000 an item).
+(Box items and pills from the bag, 12001, 12011 and 17001, are item_bags.py's.)
 Reward list: u16 n, n x (u8 kind, u32 value); kind 6 an item (type id in the high 16 bits, the
 number in the low), 2 gold.
 """
@@ -157,21 +155,3 @@ def box_bang(session, reader):
     counts[0 if kind == 1 else 1] += 1
     session.save_player()
     session.reply(12014, Writer().u8(1).u8(kind))
-
-
-@on(12001, "box_item")
-def box_item(session, reader):
-    type_id = reader.u16()
-    session.reply(12002, Writer().u8(1).raw(_rewards([_item(30002, 1), (2, 20)]).bytes()).u16(type_id))
-
-
-@on(12011, "box_item_multi")
-def box_item_multi(session, reader):
-    type_id, count = reader.u16(), reader.u16()
-    session.reply(12012, Writer().u8(1).u16(type_id).u16(count))
-
-
-@on(17001, "dan_eat")
-def dan_eat(session, reader):
-    type_id, count = reader.u16(), reader.u16()
-    session.reply(17002, Writer().u8(0).u64(1000 * count))
