@@ -20,6 +20,7 @@
 #include "Game/Login/QZ_LayerSettingMain.h"
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_ShopMainView.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
@@ -107,6 +108,8 @@ std::string MainTest::current() const {
                std::to_string(l->getType()) + ")";
     if (auto* pvp = dynamic_cast<QZ_LayerPVP*>(w)) return "QZ_LayerPVP(" + std::to_string(pvp->getLayerPVPType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
+    if (auto* shop = dynamic_cast<QZ_ShopMainView*>(w))
+        return "QZ_ShopMainView(" + std::to_string(shop->getSubLayerType()) + ")";
     if (auto* bag = dynamic_cast<QZ_LayerListEquip*>(w)) return "QZ_LayerListEquip(" + std::to_string(bag->getSubType()) + ")";
     if (auto* bag = dynamic_cast<QZ_LayerListTreasure*>(w))
         return "QZ_LayerListTreasure(" + std::to_string(bag->getSubType()) + ")";

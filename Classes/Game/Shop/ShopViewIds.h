@@ -1,0 +1,38 @@
+// Pages, tables and texts of the shop main view, its goods lists and the batch popup.
+#pragma once
+
+#include <cstdint>
+
+namespace ShopView {
+// Screen numbers of the pages (any other number opens the box shop).
+constexpr int kFirstScreen = 59;
+constexpr int kPages = 5;
+constexpr int kBoxPage = 4;
+constexpr int kNoPage = 5;
+constexpr int kZOrder = 7;
+// The month-card activity the view's month button asks the main scene for.
+constexpr int kMonthGroup = 6;
+constexpr int kMonthScreen = 67;
+
+// "shop_setting.xml" entries (value "shopid") of the ingot and the points shop.
+constexpr const char* kSettingTable = "shop_setting.xml";
+constexpr uint16_t kIngotSetting = 1;
+constexpr uint16_t kPointsSetting = 2;
+// The ingot shop's id: only its goods open the batch popup.
+constexpr uint16_t kIngotShopID = 10000;
+// "currency.xml": "Name" and "Icon" by currency kind.
+constexpr const char* kCurrencyTable = "currency.xml";
+// "gameinfo.xml" description of an unlimited goods' count.
+constexpr uint16_t kUnlimitedText = 31;
+
+// Currency kinds with a known balance, and their batch limits.
+constexpr uint8_t kGold = 1;
+constexpr uint8_t kCoin = 2;
+constexpr int kGoldBatchMax = 99;
+constexpr int kCoinBatchMax = 20;
+}  // namespace ShopView
+
+namespace ShopViewText {
+// "not enough %s" with the currency name.
+constexpr const char* kNotEnough = "60000082";
+}  // namespace ShopViewText

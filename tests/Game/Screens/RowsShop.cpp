@@ -1,0 +1,67 @@
+// Rows of the shop screens (Classes/Game/Shop): the main view on its pages, the goods lists, a goods
+// cell in each list and the batch popup.
+#include "Common/TableView.h"
+#include "Common/TableViewCell.h"
+#include "Game/Shop/QZ_ShopBase.h"
+#include "Game/Shop/QZ_ShopBatchBuy.h"
+#include "Game/Shop/QZ_ShopIngots.h"
+#include "Game/Shop/QZ_ShopMainView.h"
+#include "Game/Shop/QZ_ShopPoints.h"
+#include "Game/Shop/QZ_ShopSubItem.h"
+#include "ScreenTable.h"
+
+namespace screentest {
+namespace {
+
+// The list pushed, and its first goods cell (the list when it shows none).
+engine::Node* firstCell(Ctx& c, QZ_ShopBase* list) {
+    c.push(list);
+    TableView* table = list ? list->getTable() : nullptr;
+    TableViewCell* cell = table ? table->cellAtIndex(0) : nullptr;
+    if (cell && cell->getChildrenCount() > 0)
+        if (auto* row = dynamic_cast<QZ_ShopSubItem*>(static_cast<engine::Node*>(cell->getChildren()->objectAtIndex(0))))
+            return row;
+    return list;
+}
+
+}  // namespace
+
+QZ_SCREEN_ROWS(shop) = {
+    {"QZ_ShopMainView", "ingots", [](Ctx& c) { return c.push(QZ_ShopMainView::create(60)); },
+        "clickcallgeneral: +QZ_CallGeneralMainView, -QZ_ShopIngots\n"
+        "clickingots: ran\n"
+        "clickpoints: +QZ_ShopPoints, -QZ_ShopIngots\n"
+        "clickpay: +QZ_ShopPay, -QZ_ShopIngots\n"
+        "clickbox: +QZ_LayerShopBox, -QZ_ShopIngots\n"
+        "onMonthClick: ran\n"},
+    {"QZ_ShopMainView", "box", [](Ctx& c) { return c.push(QZ_ShopMainView::create(63)); },
+        "clickcallgeneral: +QZ_CallGeneralMainView, -QZ_LayerShopBox\n"
+        "clickingots: +QZ_ShopIngots, -QZ_LayerShopBox\n"
+        "clickpoints: +QZ_ShopPoints, -QZ_LayerShopBox\n"
+        "clickpay: +QZ_ShopPay, -QZ_LayerShopBox\n"
+        "clickbox: ran\n"
+        "onMonthClick: ran\n"},
+    {"QZ_ShopIngots", "", [](Ctx& c) { return c.push(QZ_ShopIngots::create()); }, "onBackClicked: -QZ_ShopIngots\n"},
+    {"QZ_ShopPoints", "", [](Ctx& c) { return c.push(QZ_ShopPoints::create()); }, "onBackClicked: -QZ_ShopPoints\n"},
+    {"QZ_ShopBase", "", [](Ctx& c) { return c.push(QZ_ShopBase::create(1002)); }, "onBackClicked: -QZ_ShopBase\n"},
+    {"QZ_ShopSubItem", "ingots", [](Ctx& c) { return firstCell(c, QZ_ShopIngots::create()); },
+        "onDetailClicked: +QZ_LayerItemDetail\n"
+        "clickbuy: +QZ_ShopBatchBuy\n"},
+    {"QZ_ShopSubItem", "coins", [](Ctx& c) { return firstCell(c, QZ_ShopBase::create(1002)); },
+        "onDetailClicked: +QZ_LayerItemDetail\n"
+        "clickbuy: send 10704, removeALLMessage, wait(25)\n"},
+    {"QZ_ShopBatchBuy", "", [](Ctx& c) -> engine::Node* {
+         QZ_ShopIngots* list = QZ_ShopIngots::create();
+         c.push(list);
+         QZ_ShopBatchBuy* popup = QZ_ShopBatchBuy::create(10000, 1, 1, 50);
+         list->pushLayer(popup, false);
+         return popup; },
+        "onDec10: ran\n"
+        "onDec1: ran\n"
+        "onInc1: ran\n"
+        "onInc10: ran\n"
+        "onCancleOpen: -QZ_ShopBatchBuy\n"
+        "onConfirmOpen: -QZ_ShopBatchBuy, send 10704, removeALLMessage, wait(25)\n"},
+};
+
+}  // namespace screentest
