@@ -54,6 +54,7 @@ constexpr uint16_t kClimbWait = 11302;
 constexpr uint16_t kClimbStop = 11303;
 constexpr uint16_t kClimbInfoOn = 11304;
 constexpr uint16_t kClimbOn = 11305;
+constexpr uint16_t kClimbStartRefused = 11306;  // push: u8 reason
 constexpr uint16_t kClimbLastRank = 11311;
 constexpr uint16_t kClimbLastRankReply = 11312;
 constexpr uint16_t kClimbCurRank = 11313;

@@ -10,6 +10,7 @@
 #include "Game/Dungeon/QZ_EventData2.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerChangban.h"
+#include "Game/Dungeon/QZ_LayerHuaRong.h"
 #include "Game/Dungeon/QZ_NodeHuLao.h"
 #include "Game/Dungeon/QZ_NodeNanMan.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -27,6 +28,7 @@ protected:
         if (dynamic_cast<QZ_NodeHuLao*>(sub)) return "QZ_NodeHuLao";
         if (dynamic_cast<QZ_NodeNanMan*>(sub)) return "QZ_NodeNanMan";
         if (dynamic_cast<QZ_LayerChangban*>(sub)) return "QZ_LayerChangban";
+        if (dynamic_cast<QZ_LayerHuaRong*>(sub)) return "QZ_LayerHuaRong";
         return sub ? "window" : "none";
     }
     QZ_EventData* boss(int i) {
@@ -108,7 +110,7 @@ TEST_F(HubTest, ClimbResultWithALostFightAndAWaitingRewardShowsBoth) {
     EXPECT_EQ(wire().lastSent(11301)->expected, 11303);
     wire().reply(11305).push();
     step();
-    EXPECT_EQ(shown(), "QZ_LayerHuaRong()");
+    EXPECT_EQ(shown(), "QZ_LayerHuaRong");
     bool reward = false;
     for (engine::Ref* o : *scene()->getChildren()) {
         auto* p = dynamic_cast<QZ_PlaceholderWindow*>(o);

@@ -1,0 +1,94 @@
+// Rows of the floor-climbing screens: the lobby open, closed, with its help and with the ranking
+// board.
+#include "Common/SocketClient.h"
+#include "Game/Dungeon/QZ_EventData2.h"
+#include "Game/Dungeon/QZ_EventManager.h"
+#include "Game/Dungeon/QZ_EventRole.h"
+#include "Game/Dungeon/QZ_LayerHuaRong.h"
+#include "ScreenTable.h"
+
+namespace screentest {
+namespace {
+
+// The climb record: open (or opening in an hour), 3 challenges, best floor 7 at star 2, no run.
+QZ_EventData2* climb(bool open) {
+    QZ_EventData2* c = QZ_EventManager::getInstence()->getClimb();
+    c->setBeginTime(open ? 0 : static_cast<int32_t>(SocketClient::getInstance()->getServerTime() + 3600));
+    c->setChallengeTimes(3);
+    c->setBestScore(7);
+    c->setStar(2);
+    c->setCurStar(2);
+    c->setCurDungeonNum(0);
+    c->getCurRankList()->removeAllObjects();
+    for (const char* name : {"cao", "liu", "sun"}) {
+        QZ_EventRole* r = QZ_EventRole::create();
+        r->name = name;
+        r->setSore(9);
+        c->getCurRankList()->addObject(r);
+    }
+    return c;
+}
+
+QZ_LayerHuaRong* lobby(Ctx& c, bool open) {
+    climb(open);
+    auto* screen = QZ_LayerHuaRong::create();
+    c.push(screen);
+    return screen;
+}
+
+}  // namespace
+
+QZ_SCREEN_ROWS(climb) = {
+    {"QZ_LayerHuaRong", "open", [](Ctx& c) -> engine::Node* { return lobby(c, true); },
+        "onBattleClick: send 17209, send 11304, removeALLMessage, wait(15)\n"
+        "onBattleClick#2: hidden\n"
+        "onChooseGroup0Click: ran\n"
+        "onChooseGroup1Click: ran\n"
+        "onChooseGroup2Click: ran\n"
+        "onRankClick: send 11313, removeALLMessage, wait(600)\n"
+        "onDetailClick: ran\n"
+        "onCloseClick: ran\n"},
+    {"QZ_LayerHuaRong", "closed", [](Ctx& c) -> engine::Node* { return lobby(c, false); },
+        "onBattleClick: hidden\n"
+        "onBattleClick#2: hidden\n"
+        "onChooseGroup0Click: ran\n"
+        "onChooseGroup1Click: ran\n"
+        "onChooseGroup2Click: ran\n"
+        "onRankClick: send 11313, removeALLMessage, wait(600)\n"
+        "onDetailClick: ran\n"
+        "onCloseClick: ran\n"},
+    {"QZ_LayerHuaRong", "help", [](Ctx& c) -> engine::Node* {
+         QZ_LayerHuaRong* s = lobby(c, true);
+         s->onDetailClick(nullptr);
+         return s; },
+        "onBattleClick: send 17209, send 11304, removeALLMessage, wait(15)\n"
+        "onBattleClick#2: hidden\n"
+        "onChooseGroup0Click: ran\n"
+        "onChooseGroup1Click: ran\n"
+        "onChooseGroup2Click: ran\n"
+        "onRankClick: send 11313, removeALLMessage, wait(600)\n"
+        "onDetailClick: ran\n"
+        "onCloseClick: ran\n"
+        "onDetailCloseClick: ran\n"},
+    {"QZ_LayerHuaRong", "board", [](Ctx& c) -> engine::Node* {
+         QZ_LayerHuaRong* s = lobby(c, true);
+         s->getBoard().show(s, QZ_EventManager::getInstence()->getClimb());
+         return s; },
+        "onBattleClick: ran\n"
+        "onBattleClick#2: hidden\n"
+        "onChooseGroup0Click: ran\n"
+        "onChooseGroup1Click: ran\n"
+        "onChooseGroup2Click: ran\n"
+        "onRankClick: ran\n"
+        "onDetailClick: ran\n"
+        "onCloseClick: ran\n"
+        "onStarOneListClick: send 11313, removeALLMessage, wait(15)\n"
+        "onStarTowListClick: send 11313, removeALLMessage, wait(15)\n"
+        "onStarThreeListClick: send 11313, removeALLMessage, wait(15)\n"
+        "onStarFourListClick: send 11313, removeALLMessage, wait(15)\n"
+        "onYesTayMenu: send 11311, removeALLMessage, wait(600)\n"
+        "onTodayClick: hidden\n"
+        "onRankCloseClick: ran\n"},
+};
+
+}  // namespace screentest

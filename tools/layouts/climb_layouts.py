@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes the sample layouts of the floor-climbing dungeon into resources/ccbfiles/: the lobby,
+its help popup, the ranking board both screens open, the floor screen and its buff popup.
+
+  python3 tools/layouts/climb_layouts.py [OUTPUT_FOLDER]
+
+Each layout carries the members and selectors its screen binds, on the 320 x 480 design; buttons
+of one layout never overlap, and a popup's buttons keep clear of its screen's, so a touch at a
+button's centre reaches the one meant.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from layoutkit import group, item, menu, node, at, sized, picture, screen, text, write_all  # noqa: E402
+
+
+def popup(children):
+    """A popup over its screen: a plain node, so the screen's buttons outside its own stay reachable."""
+    return {"nodeGraph": node("Node", "", [sized(320, 480)], children), "sequences": []}
+
+SHEET = "pic_2.plist"
+GROUP_FRAMES = (SHEET, "tab_member_n.png", "tab_member_s.png")
+STAR_FRAMES = (SHEET, "tab_check_n.png", "tab_check_s.png")
+
+
+def lobby():
+    """The start buttons sit in the active node, so they are hidden before the opening."""
+    active = group("m_pNodeActive", 0, 120, 320, 260, [
+        text("m_pNowTotalDamage", 80, 240), text("m_pNowRank", 220, 240),
+        picture("star0", 100, 210, 16, 16), picture("star1", 130, 210, 16, 16),
+        picture("star2", 160, 210, 16, 16), picture("star3", 190, 210, 16, 16),
+        group("m_pNormal", 0, 50, 320, 20, [text("", 160, 10, "开始")]),
+        group("m_pNodeGoOn", 0, 50, 320, 20, [text("", 160, 10, "继续")]),
+        menu([item("onBattleClick", 100, 20, 90, 34, "m_pNext"), item("onBattleClick", 220, 20, 90, 34, "m_pNextGoOn")]),
+    ])
+    return screen([
+        active,
+        group("m_pNotActive", 0, 390, 320, 30, [text("m_pTimeStart", 160, 15)], shown=False),
+        text("m_pAutoPassNum", 160, 230),
+        menu([item("onChooseGroup%dClick" % k, 70 + 90 * k, 190, 70, 30, "m_pMenuItemChooseGroup%d" % k, GROUP_FRAMES)
+              for k in range(3)]),
+        menu([item("onRankClick", 60, 90, 80, 30), item("onDetailClick", 160, 90, 80, 30),
+              item("onCloseClick", 260, 90, 80, 30)]),
+    ])
+
+
+def help_popup():
+    return popup([text("", 160, 300, "规则"), menu([item("onDetailCloseClick", 290, 440, 40, 30)])])
+
+
+def rank_board():
+    rows = []
+    for i in range(10):
+        y = 410 - 29 * i
+        rows += [node("Scale9Sprite", "m_pBoard%d" % i, [at(160, y), sized(280, 24)]),
+                 text("m_pUserName%d" % i, 70, y), text("m_pScore%d" % i, 160, y), text("m_pReward%d" % i, 250, y)]
+    tabs = [("onStarOneListClick", 0), ("onStarTowListClick", 1), ("onStarThreeListClick", 2),
+            ("onStarFourListClick", 3)]
+    return popup(rows + [
+        text("m_pTextList", 160, 440),
+        menu([item(sel, 50 + 70 * k, 100, 60, 20, "m_pStarItem%d" % k, STAR_FRAMES) for sel, k in tabs], x=0, y=370),
+        menu([item("onYesTayMenu", 60, 30, 80, 28, "m_pYesdayMenu"), item("onTodayClick", 160, 30, 80, 28, "m_pTodayMenu"),
+              item("onRankCloseClick", 260, 30, 80, 28)]),
+    ])
+
+
+def floor_screen():
+    doors = []
+    for k in range(3):
+        x = 60 + 100 * k
+        doors += [group("m_pNode%d" % k, x, 300, 60, 60), text("m_pMorale%d" % k, x, 260), text("m_pItem%d" % k, x, 240)]
+    return screen(doors + [
+        text("m_pCurDungeonNum", 60, 450), text("m_pMoroll", 160, 450), text("m_pBuffAttack", 60, 425),
+        text("m_pBuffLife", 160, 425), node("Scale9Sprite", "m_pCheckBox", [at(280, 425), sized(20, 20)]),
+        menu([item("onOneClick", 60, 200, 80, 34), item("onTwoClick", 160, 200, 80, 34),
+              item("onThreeClick", 260, 200, 80, 34), item("onBuffClick", 60, 150, 80, 30),
+              item("onRankListClick", 160, 150, 80, 30), item("onJumpFightClick", 260, 150, 80, 30, "m_pJumpFight"),
+              item("onBackClick", 160, 100, 80, 30)]),
+    ])
+
+
+def buff_popup():
+    selectors = ["onBufferOneClick", "onBufferTwoClick", "onBufferThreeClick", "onBufferFourClick",
+                 "onBufferFiveClick", "onBufferSixClick"]
+    children = []
+    for k, sel in enumerate(selectors):
+        x = 60 + 100 * (k % 3)
+        y = 400 if k < 3 else 350
+        children += [text("m_pLabelBuffCost%d" % (k + 1), x, y + 20, str(10 * (k % 3 + 1))), menu([item(sel, x, y, 70, 28)])]
+    return popup(children + [menu([item("onBufferCloseClick", 290, 460, 40, 26)])])
+
+
+def layouts():
+    return {
+        "gui_main_huarong": lobby(),
+        "gui_huarong_des": help_popup(),
+        "gui_huarong_rank": rank_board(),
+        "gui_huarong_chapter": floor_screen(),
+        "gui_huarong_addbuff": buff_popup(),
+    }
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(here, "..", "..", "resources", "ccbfiles"))
+    write_all(layouts(), folder)
+
+
+if __name__ == "__main__":
+    main()
