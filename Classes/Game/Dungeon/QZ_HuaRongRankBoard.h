@@ -67,3 +67,30 @@ private:
     engine::Node* m_pYesdayMenu = nullptr;
     engine::LabelTTF* m_pTextList = nullptr;
 };
+
+// The board's seven selectors in a screen that owns a board named m_board and a climb record
+// named m_climb: declared in the class, defined in its source, resolved in its menu hook.
+#define QZ_HUARONG_BOARD_HANDLERS()                     \
+    void onStarOneListClick(engine::Ref* sender);       \
+    void onStarTowListClick(engine::Ref* sender);       \
+    void onStarThreeListClick(engine::Ref* sender);     \
+    void onStarFourListClick(engine::Ref* sender);      \
+    void onYesTayMenu(engine::Ref* sender);             \
+    void onTodayClick(engine::Ref* sender);             \
+    void onRankCloseClick(engine::Ref* sender)
+#define QZ_HUARONG_BOARD_DEFINE(CLASS)                                                       \
+    void CLASS::onStarOneListClick(engine::Ref*) { m_board.starTab(m_climb, 1); }           \
+    void CLASS::onStarTowListClick(engine::Ref*) { m_board.starTab(m_climb, 2); }           \
+    void CLASS::onStarThreeListClick(engine::Ref*) { m_board.starTab(m_climb, 3); }         \
+    void CLASS::onStarFourListClick(engine::Ref*) { m_board.starTab(m_climb, 4); }          \
+    void CLASS::onYesTayMenu(engine::Ref*) { m_board.yesterday(m_climb); }                  \
+    void CLASS::onTodayClick(engine::Ref*) { m_board.today(m_climb); }                      \
+    void CLASS::onRankCloseClick(engine::Ref*) { m_board.close(); }
+#define QZ_HUARONG_BOARD_BIND(CLASS)                                \
+    QZ_BIND_MENU("onStarOneListClick", CLASS::onStarOneListClick);     \
+    QZ_BIND_MENU("onStarTowListClick", CLASS::onStarTowListClick);     \
+    QZ_BIND_MENU("onStarThreeListClick", CLASS::onStarThreeListClick); \
+    QZ_BIND_MENU("onStarFourListClick", CLASS::onStarFourListClick);   \
+    QZ_BIND_MENU("onYesTayMenu", CLASS::onYesTayMenu);                 \
+    QZ_BIND_MENU("onTodayClick", CLASS::onTodayClick);                 \
+    QZ_BIND_MENU("onRankCloseClick", CLASS::onRankCloseClick)

@@ -113,13 +113,7 @@ engine::SEL_MenuHandler QZ_LayerHuaRong::onResolveCCBCCMenuItemSelector(engine::
     QZ_BIND_MENU("onChooseGroup1Click", QZ_LayerHuaRong::onChooseGroup1Click);
     QZ_BIND_MENU("onChooseGroup2Click", QZ_LayerHuaRong::onChooseGroup2Click);
     QZ_BIND_MENU("onBattleClick", QZ_LayerHuaRong::onBattleClick);
-    QZ_BIND_MENU("onStarOneListClick", QZ_LayerHuaRong::onStarOneListClick);
-    QZ_BIND_MENU("onStarTowListClick", QZ_LayerHuaRong::onStarTowListClick);
-    QZ_BIND_MENU("onStarThreeListClick", QZ_LayerHuaRong::onStarThreeListClick);
-    QZ_BIND_MENU("onStarFourListClick", QZ_LayerHuaRong::onStarFourListClick);
-    QZ_BIND_MENU("onYesTayMenu", QZ_LayerHuaRong::onYesTayMenu);
-    QZ_BIND_MENU("onTodayClick", QZ_LayerHuaRong::onTodayClick);
-    QZ_BIND_MENU("onRankCloseClick", QZ_LayerHuaRong::onRankCloseClick);
+    QZ_HUARONG_BOARD_BIND(QZ_LayerHuaRong);
     return nullptr;
 }
 
@@ -255,13 +249,7 @@ void QZ_LayerHuaRong::onRankClick(engine::Ref*) {
     events()->cs_hron_cur_rank_list(m_climb->getStar());
 }
 
-void QZ_LayerHuaRong::onStarOneListClick(engine::Ref*) { m_board.starTab(m_climb, 1); }
-void QZ_LayerHuaRong::onStarTowListClick(engine::Ref*) { m_board.starTab(m_climb, 2); }
-void QZ_LayerHuaRong::onStarThreeListClick(engine::Ref*) { m_board.starTab(m_climb, 3); }
-void QZ_LayerHuaRong::onStarFourListClick(engine::Ref*) { m_board.starTab(m_climb, 4); }
-void QZ_LayerHuaRong::onYesTayMenu(engine::Ref*) { m_board.yesterday(m_climb); }
-void QZ_LayerHuaRong::onTodayClick(engine::Ref*) { m_board.today(m_climb); }
-void QZ_LayerHuaRong::onRankCloseClick(engine::Ref*) { m_board.close(); }
+QZ_HUARONG_BOARD_DEFINE(QZ_LayerHuaRong)
 
 // After the event manager's handler of the same number.
 void QZ_LayerHuaRong::onServerMsgRecv(engine::Node*, void* data) {

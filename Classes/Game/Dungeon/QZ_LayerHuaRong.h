@@ -51,13 +51,7 @@ public:
     void onChooseGroup1Click(engine::Ref* sender);
     void onChooseGroup2Click(engine::Ref* sender);
     void onBattleClick(engine::Ref* sender);
-    void onStarOneListClick(engine::Ref* sender);
-    void onStarTowListClick(engine::Ref* sender);
-    void onStarThreeListClick(engine::Ref* sender);
-    void onStarFourListClick(engine::Ref* sender);
-    void onYesTayMenu(engine::Ref* sender);
-    void onTodayClick(engine::Ref* sender);
-    void onRankCloseClick(engine::Ref* sender);
+    QZ_HUARONG_BOARD_HANDLERS();
 
     void tickCountdown(float dt);
 

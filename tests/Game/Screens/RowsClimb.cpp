@@ -5,6 +5,7 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_EventRole.h"
 #include "Game/Dungeon/QZ_LayerHuaRong.h"
+#include "Game/Dungeon/QZ_NodeHuaRong.h"
 #include "ScreenTable.h"
 
 namespace screentest {
@@ -32,6 +33,13 @@ QZ_EventData2* climb(bool open) {
 QZ_LayerHuaRong* lobby(Ctx& c, bool open) {
     climb(open);
     auto* screen = QZ_LayerHuaRong::create();
+    c.push(screen);
+    return screen;
+}
+
+QZ_NodeHuaRong* floor(Ctx& c) {
+    climb(true)->setCurDungeonNum(4);
+    auto* screen = QZ_NodeHuaRong::create();
     c.push(screen);
     return screen;
 }
@@ -86,6 +94,50 @@ QZ_SCREEN_ROWS(climb) = {
         "onStarTowListClick: send 11313, removeALLMessage, wait(15)\n"
         "onStarThreeListClick: send 11313, removeALLMessage, wait(15)\n"
         "onStarFourListClick: send 11313, removeALLMessage, wait(15)\n"
+        "onYesTayMenu: send 11311, removeALLMessage, wait(600)\n"
+        "onTodayClick: hidden\n"
+        "onRankCloseClick: ran\n"},
+    {"QZ_NodeHuaRong", "floor", [](Ctx& c) -> engine::Node* { return floor(c); },
+        "onOneClick: send 11331, removeALLMessage, wait(600)\n"
+        "onTwoClick: send 11331, removeALLMessage, wait(600)\n"
+        "onThreeClick: send 11331, removeALLMessage, wait(600)\n"
+        "onBuffClick: ran\n"
+        "onRankListClick: send 11313, removeALLMessage, wait(600)\n"
+        "onJumpFightClick: removeALLMessage, confirm(||60000010|60000011)\n"
+        "onBackClick: ran\n"},
+    {"QZ_NodeHuaRong", "buff", [](Ctx& c) -> engine::Node* {
+         QZ_NodeHuaRong* s = floor(c);
+         s->onBuffClick(nullptr);
+         return s; },
+        "onOneClick: ran\n"
+        "onTwoClick: ran\n"
+        "onThreeClick: ran\n"
+        "onBuffClick: ran\n"
+        "onRankListClick: ran\n"
+        "onJumpFightClick: ran\n"
+        "onBackClick: ran\n"
+        "onBufferOneClick: send 11321, removeALLMessage, wait(600)\n"
+        "onBufferTwoClick: send 11321, removeALLMessage, wait(600)\n"
+        "onBufferThreeClick: send 11321, removeALLMessage, wait(600)\n"
+        "onBufferFourClick: send 11321, removeALLMessage, wait(600)\n"
+        "onBufferFiveClick: send 11321, removeALLMessage, wait(600)\n"
+        "onBufferSixClick: send 11321, removeALLMessage, wait(600)\n"
+        "onBufferCloseClick: ran\n"},
+    {"QZ_NodeHuaRong", "board", [](Ctx& c) -> engine::Node* {
+         QZ_NodeHuaRong* s = floor(c);
+         s->getBoard().show(s, QZ_EventManager::getInstence()->getClimb());
+         return s; },
+        "onOneClick: ran\n"
+        "onTwoClick: ran\n"
+        "onThreeClick: ran\n"
+        "onBuffClick: ran\n"
+        "onRankListClick: ran\n"
+        "onJumpFightClick: ran\n"
+        "onBackClick: ran\n"
+        "onStarOneListClick: send 11313, removeALLMessage, wait(600)\n"
+        "onStarTowListClick: send 11313, removeALLMessage, wait(600)\n"
+        "onStarThreeListClick: send 11313, removeALLMessage, wait(600)\n"
+        "onStarFourListClick: send 11313, removeALLMessage, wait(600)\n"
         "onYesTayMenu: send 11311, removeALLMessage, wait(600)\n"
         "onTodayClick: hidden\n"
         "onRankCloseClick: ran\n"},
