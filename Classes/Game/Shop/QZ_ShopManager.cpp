@@ -14,7 +14,21 @@ void sendTwoShorts(uint16_t number, uint16_t first, uint16_t second, bool withSe
 }  // namespace
 
 // TODO: read 10702, 12002, 12008, 12012, 17002.
-QZ_ShopManager::QZ_ShopManager() : QZ_ManagerSingleton("QZ_ShopManager", {10702, 12008, 12002, 12012, 17002}) {}
+QZ_ShopManager::QZ_ShopManager()
+    : QZ_ManagerSingleton("QZ_ShopManager", {10702, 12008, 12002, 12012, 17002}), m_goods(engine::Array::create()) {
+    m_goods->retain();
+}
+
+QZ_ShopManager::~QZ_ShopManager() { m_goods->release(); }
+
+QZ_ShopGoodsItem* QZ_ShopManager::getShopGoodsItemByID(uint16_t goodsID) const {
+    for (engine::Ref* o : *m_goods) {
+        auto* goods = static_cast<QZ_ShopGoodsItem*>(o);
+        if (goods->getGoodsID() == goodsID) return goods;
+    }
+    engine::log("can't find goods id: %u", goodsID);
+    return nullptr;
+}
 
 void QZ_ShopManager::cs_shop_buy_num() { sendEmptyRequest(10701); }
 void QZ_ShopManager::cs_box_shop_info() { sendEmptyRequest(12007); }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "Common/QZ_ReplyManager.h"
+#include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "engine/Array.h"
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
 // its first replies, the first requests the loading sends and the box and pill requests of the
@@ -12,6 +14,12 @@ class QZ_ShopManager : public QZ_ManagerSingleton<QZ_ShopManager> {
 public:
     static QZ_ShopManager* getInstance() { return instance(); }
     static void destroyInstance() { drop(); }
+
+    // The first catalogue goods with that id, or null (logged "can't find goods id: %u").
+    QZ_ShopGoodsItem* getShopGoodsItemByID(uint16_t goodsID) const;
+    // TODO: the catalogue comes from "xml/shop/goods.xml" with the shops' own reading; until then
+    // callers add goods (retained, in order).
+    void addShopGoodsItem(QZ_ShopGoodsItem* goods) { m_goods->addObject(goods); }
 
     // Request 10701, no fields (reply 10702).
     void cs_shop_buy_num();
@@ -29,4 +37,7 @@ public:
 private:
     friend class QZ_ManagerSingleton<QZ_ShopManager>;
     QZ_ShopManager();
+    ~QZ_ShopManager() override;
+
+    engine::Array* m_goods;  // QZ_ShopGoodsItem, retained
 };
