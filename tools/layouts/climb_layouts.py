@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the floor-climbing dungeon into resources/ccbfiles/: the lobby,
-its help popup, the ranking board both screens open, the floor screen and its buff popup.
+its help popup, the ranking board both screens open, the floor screen and its buff popup, and the
+fight's two results.
 
   python3 tools/layouts/climb_layouts.py [OUTPUT_FOLDER]
 
@@ -91,6 +92,28 @@ def buff_popup():
     return popup(children + [menu([item("onBufferCloseClick", 290, 460, 40, 26)])])
 
 
+def fight_result():
+    cells = []
+    for k in range(1, 6):
+        x = 40 + 60 * (k - 1)
+        cells += [group("item%d" % k, x, 250, 50, 50), text("name%d" % k, x, 215, "", 10)]
+    doc = screen([text("m_pMorale", 160, 330, "", 16)] + cells + [menu([item("onCallGerClick", 160, 100, 120, 40)])])
+    doc["sequences"] = [{"name": name, "length": 1.0, "autoPlay": False, "sequenceId": i, "chainedSequenceId": -1}
+                        for i, name in enumerate(("win", "lose"))]
+    return doc
+
+
+def quick_result():
+    cells = []
+    for k in range(1, 5):
+        x = 70 + 60 * (k - 1)
+        cells += [group("item%d" % k, x, 250, 50, 50), text("name%d" % k, x, 215, "", 10)]
+    return popup([group("m_pWin", 0, 360, 320, 30, [text("", 160, 15, "胜利")]),
+                  group("m_pLose", 0, 360, 320, 30, [text("", 160, 15, "失败")]),
+                  text("m_pMorale", 110, 320), text("m_pDungeon", 210, 320)] + cells +
+                 [menu([item("onCloseClick", 280, 400, 40, 30), item("onCommitClicked", 160, 150, 100, 34)])])
+
+
 def layouts():
     return {
         "gui_main_huarong": lobby(),
@@ -98,6 +121,8 @@ def layouts():
         "gui_huarong_rank": rank_board(),
         "gui_huarong_chapter": floor_screen(),
         "gui_huarong_addbuff": buff_popup(),
+        "gui_result_huarong": fight_result(),
+        "gui_huarong_celeritybattle": quick_result(),
     }
 
 

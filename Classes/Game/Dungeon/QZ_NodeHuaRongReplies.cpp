@@ -13,19 +13,20 @@
 #include "Game/Dungeon/EventIds.h"
 #include "Game/Dungeon/QZ_EventData2.h"
 #include "Game/Dungeon/QZ_LayerHuarongQuick.h"
+#include "Game/Dungeon/QZ_LayerResultHuaRong2.h"
 #include "Game/Dungeon/QZ_NodeHuaRong.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 
 using namespace EventIds;
 
 namespace {
 constexpr int kClimbTask = 19;
 constexpr int kClimbAchievement = 107;
+constexpr int kZQuickResult = 20;
 // A morale below the cheapest buff closes the popup.
 constexpr uint32_t kCheapestBuff = 10;
 const engine::Color3B kGrey(80, 80, 80);
@@ -101,9 +102,12 @@ void QZ_NodeHuaRong::onFightReply(ReplyReader& r, SerBuffer* buffer) {
     raiseClimbAchievement();
     dirty();
     if (m_quickAllowed && m_quickFight) {
-        // TODO: the quick result popup (QZ_LayerResultHuaRong2) comes with the climb's results;
-        // until then a quick fight is replayed like any other.
-        engine::log("QZ_NodeHuaRong: quick result not built, replaying");
+        if (QZ_LayerResultHuaRong2* quick = QZ_LayerResultHuaRong2::create(fight, reward, m_climb->getCurDungeonNum())) {
+            addChild(quick, kZQuickResult);
+            m_canFail = true;
+            m_quickShown = true;
+            return;
+        }
     }
     engine::Director::getInstance()->pushScene(QZ_SceneGame::scene(fight, reward, 0));
 }

@@ -5,7 +5,10 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_EventRole.h"
 #include "Game/Dungeon/QZ_LayerHuaRong.h"
+#include "Game/Dungeon/QZ_LayerResultHuaRong.h"
+#include "Game/Dungeon/QZ_LayerResultHuaRong2.h"
 #include "Game/Dungeon/QZ_NodeHuaRong.h"
+#include "Game/Fight/FightRecord.h"
 #include "ScreenTable.h"
 
 namespace screentest {
@@ -42,6 +45,21 @@ QZ_NodeHuaRong* floor(Ctx& c) {
     auto* screen = QZ_NodeHuaRong::create();
     c.push(screen);
     return screen;
+}
+
+// A won or lost fight with two item rewards; new ones for the quick result, which owns them.
+sc_fight* fight(bool won, bool owned) {
+    static sc_fight kept[2];
+    sc_fight* f = owned ? new sc_fight() : &kept[won ? 1 : 0];
+    f->fightResult = won ? 1 : 2;
+    f->fightType = 6;
+    return f;
+}
+p_reward* reward(bool owned) {
+    static p_reward kept;
+    p_reward* r = owned ? new p_reward() : &kept;
+    r->coin = 7;
+    return r;
 }
 
 }  // namespace
@@ -141,6 +159,13 @@ QZ_SCREEN_ROWS(climb) = {
         "onYesTayMenu: send 11311, removeALLMessage, wait(600)\n"
         "onTodayClick: hidden\n"
         "onRankCloseClick: ran\n"},
+    {"QZ_LayerResultHuaRong", "won", [](Ctx& c) { return c.push(QZ_LayerResultHuaRong::create(fight(true, false), reward(false))); },
+        "onCallGerClick: -QZ_LayerResultHuaRong, scene none\n"},
+    {"QZ_LayerResultHuaRong", "lost", [](Ctx& c) { return c.push(QZ_LayerResultHuaRong::create(fight(false, false), reward(false))); },
+        "onCallGerClick: -QZ_LayerResultHuaRong, scene none\n"},
+    {"QZ_LayerResultHuaRong2", "won", [](Ctx& c) { return c.push(QZ_LayerResultHuaRong2::create(fight(true, true), reward(true), 6)); },
+        "onCloseClick: -QZ_LayerResultHuaRong2\n"
+        "onCommitClicked: -QZ_LayerResultHuaRong2\n"},
 };
 
 }  // namespace screentest
