@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the floor-climbing dungeon into resources/ccbfiles/: the lobby,
-its help popup, the ranking board both screens open, the floor screen and its buff popup, and the
-fight's two results.
+its help popup, the ranking board both screens open, the floor screen and its buff popup, the
+fight's two results, the one-key dialog and the reward grid of the quick and automatic passes.
 
   python3 tools/layouts/climb_layouts.py [OUTPUT_FOLDER]
 
@@ -114,6 +114,16 @@ def quick_result():
                  [menu([item("onCloseClick", 280, 400, 40, 30), item("onCommitClicked", 160, 150, 100, 34)])])
 
 
+def reward_list():
+    return popup([text("m_pDungeon", 160, 420), text("m_pMorale", 160, 395), group("m_pNode", 20, 100, 280, 280),
+                  menu([item("onCloseClick", 290, 450, 40, 30), item("onConfirmClick", 160, 60, 100, 34)])])
+
+
+def quick_dialog():
+    return popup([text("quickLevel", 160, 300),
+                  menu([item("onCloseClick", 290, 350, 40, 30), item("onQuickClicked", 160, 240, 100, 34)])])
+
+
 def layouts():
     return {
         "gui_main_huarong": lobby(),
@@ -123,6 +133,8 @@ def layouts():
         "gui_huarong_addbuff": buff_popup(),
         "gui_result_huarong": fight_result(),
         "gui_huarong_celeritybattle": quick_result(),
+        "gui_huarong_quclyreward": reward_list(),
+        "gui_huarong_quclymessage": quick_dialog(),
     }
 
 

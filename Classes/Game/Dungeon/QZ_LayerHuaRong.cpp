@@ -287,7 +287,7 @@ void QZ_LayerHuaRong::onServerMsgRecv(engine::Node*, void* data) {
             }
             QZ_LayerHuarongAutoPassReward* popup = QZ_LayerHuarongAutoPassReward::create();
             if (!popup) break;
-            popup->setDungeon(m_climb->getCanAutoPassNum());
+            popup->setDungeon(m_climb->getCanAutoPassNum() + 1);
             popup->setMorale(m_climb->getAutoPassMorale());
             pushLayer(popup, false);
             break;

@@ -81,7 +81,6 @@ private:
     void onFightReply(ReplyReader& r, SerBuffer* buffer);
     void onOneKeyInfo(ReplyReader& r);
     void colourOneKey();
-    void raiseClimbAchievement();
 
     QZ_EventData2* m_climb = nullptr;
     uint16_t m_chosen = 0;

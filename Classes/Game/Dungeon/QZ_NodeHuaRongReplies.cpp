@@ -5,11 +5,9 @@
 #include "Common/QZ_ReplyManager.h"
 #include "Common/QZ_TextMgr.h"
 #include "Common/ReplyReader.h"
-#include "Game/Activity/QZ_AchievementData.h"
-#include "Game/Activity/QZ_AchievementManager.h"
-#include "Game/Activity/QZ_AchievementTemplete.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Campaign/QZ_DungeonData.h"
+#include "Game/Dungeon/ClimbAchievement.h"
 #include "Game/Dungeon/EventIds.h"
 #include "Game/Dungeon/QZ_EventData2.h"
 #include "Game/Dungeon/QZ_LayerHuarongQuick.h"
@@ -25,7 +23,6 @@ using namespace EventIds;
 
 namespace {
 constexpr int kClimbTask = 19;
-constexpr int kClimbAchievement = 107;
 constexpr int kZQuickResult = 20;
 // A morale below the cheapest buff closes the popup.
 constexpr uint32_t kCheapestBuff = 10;
@@ -99,7 +96,7 @@ void QZ_NodeHuaRong::onFightReply(ReplyReader& r, SerBuffer* buffer) {
         std::memcpy(fight->bossFlags, row->bossPosition.data(), n);
         reward->coin = row->getAddMorale();
     }
-    raiseClimbAchievement();
+    ClimbAchievement::raiseTo(m_climb->getCurDungeonNum(), false);
     dirty();
     if (m_quickAllowed && m_quickFight) {
         if (QZ_LayerResultHuaRong2* quick = QZ_LayerResultHuaRong2::create(fight, reward, m_climb->getCurDungeonNum())) {
@@ -110,22 +107,6 @@ void QZ_NodeHuaRong::onFightReply(ReplyReader& r, SerBuffer* buffer) {
         }
     }
     engine::Director::getInstance()->pushScene(QZ_SceneGame::scene(fight, reward, 0));
-}
-
-// The climb achievement is brought up to the current floor from the first one of its type.
-void QZ_NodeHuaRong::raiseClimbAchievement() {
-    QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
-    engine::Array* list = achievements->getAchievementArray();
-    if (!list) return;
-    for (engine::Ref* o : *list) {
-        auto* data = dynamic_cast<QZ_AchievementData*>(o);
-        QZ_AchievementTemplete* row = data ? achievements->getTempleteByAchievementID(data->getAchievementsId()) : nullptr;
-        if (!row || row->getAchievementType() != kClimbAchievement) continue;
-        int32_t reached = data->getAchievementCompleteTimes();
-        if (reached < m_climb->getCurDungeonNum())
-            achievements->addTime(kClimbAchievement, m_climb->getCurDungeonNum() - reached);
-        return;
-    }
 }
 
 // 11374: u8 result, u32 the floor a quick pass reaches. The first after creation only sets flags.

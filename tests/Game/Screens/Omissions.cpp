@@ -8,7 +8,6 @@ QZ_SCREEN_OMISSIONS(all) = {
     {"QZ_MessageBoxBase", "the base of the message service's boxes, which have their rows"},
     {"QZ_LayoutFile", "the helper that reads a layout for an owner; not a screen"},
     {"CodeGenerator", "writes screen code from a layout; builds no node"},
-    {"QZ_HuaRongRankBoard", "the climb's ranking board, read with its screen as owner; pressed in the climb screens' rows"},
     {"LoginIds", "constants of the login screens' layout names; not a class"},
 };
 

@@ -5,6 +5,11 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_EventRole.h"
 #include "Game/Dungeon/QZ_LayerHuaRong.h"
+#include "Game/Dungeon/QZ_LayerHuarongAutoPassReward.h"
+#include "Game/Dungeon/QZ_LayerHuarongQuick.h"
+#include "Game/Dungeon/QZ_LayerHuarongQuickReward.h"
+#include "Game/Item/RewardTempleteValue.h"
+#include "Game/UI/QZ_RewardData.h"
 #include "Game/Dungeon/QZ_LayerResultHuaRong.h"
 #include "Game/Dungeon/QZ_LayerResultHuaRong2.h"
 #include "Game/Dungeon/QZ_NodeHuaRong.h"
@@ -60,6 +65,13 @@ p_reward* reward(bool owned) {
     p_reward* r = owned ? new p_reward() : &kept;
     r->coin = 7;
     return r;
+}
+
+engine::Array* gridRewards() {
+    engine::Array* list = engine::Array::create();
+    list->addObject(QZ_RewardData::makeValue(1, 21100, 100));
+    list->addObject(QZ_RewardData::makeValue(2, 1001, 1));
+    return list;
 }
 
 }  // namespace
@@ -166,6 +178,28 @@ QZ_SCREEN_ROWS(climb) = {
     {"QZ_LayerResultHuaRong2", "won", [](Ctx& c) { return c.push(QZ_LayerResultHuaRong2::create(fight(true, true), reward(true), 6)); },
         "onCloseClick: -QZ_LayerResultHuaRong2\n"
         "onCommitClicked: -QZ_LayerResultHuaRong2\n"},
+    {"QZ_LayerHuarongQuick", "", [](Ctx& c) {
+         QZ_LayerHuarongQuick* d = QZ_LayerHuarongQuick::create();
+         d->setCanReachLevel(12);
+         return c.push(d); },
+        "onCloseClick: -QZ_LayerHuarongQuick\n"
+        "onQuickClicked: send 11375, removeALLMessage, wait(5)\n"},
+    {"QZ_LayerHuarongRewardList", "quick", [](Ctx& c) {
+         QZ_LayerHuarongQuickReward* p = QZ_LayerHuarongQuickReward::create(gridRewards());
+         p->setMorale(40);
+         p->setDungeon(12);
+         return c.push(p); },
+        "onCloseClick: -QZ_LayerHuarongQuickReward\n"
+        "onConfirmClick: -QZ_LayerHuarongQuickReward\n"},
+    {"QZ_LayerHuarongRewardList", "autopass", [](Ctx& c) {
+         QZ_EventManager::getInstence()->getClimb()->getAutoPassRewardList()->addObjectsFromArray(gridRewards());
+         return c.push(QZ_LayerHuarongAutoPassReward::create()); },
+        "onCloseClick: -QZ_LayerHuarongAutoPassReward\n"
+        "onConfirmClick: -QZ_LayerHuarongAutoPassReward\n"},
+};
+
+QZ_SCREEN_OMISSIONS(climb) = {
+    {"QZ_HuaRongRankBoard", "the climb's ranking board, read with its screen as owner; pressed in the climb screens' rows"},
 };
 
 }  // namespace screentest
