@@ -32,6 +32,7 @@ public:
 
 private:
     QZ_LayerResultHuaRong() = default;
+    using QZ_LayerWindow::init;
     bool init(sc_fight* fight, p_reward* reward);
 
     sc_fight* m_fight = nullptr;

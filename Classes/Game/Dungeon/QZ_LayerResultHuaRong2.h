@@ -26,6 +26,7 @@ public:
 
 private:
     QZ_LayerResultHuaRong2() = default;
+    using QZ_LayerWindow::init;
     bool init(sc_fight* fight, p_reward* reward, int floor);
     void close();
 
