@@ -1,5 +1,5 @@
 // Random bodies for every reply the floor climb hears: the event manager's numbers and those of
-// the lobby, the floor screen and the one-key dialog, dispatched through the socket manager (so
+// the lobby, the floor screen, the one-key dialog and the floor-pass popup, dispatched through the socket manager (so
 // the manager reads first, as in the game) over the shipped layouts. Each message is followed by
 // a frame, so redraws, replaced windows, pushed fight scenes and popups take effect before the
 // next. Every screen and manager goes with the teardown.
@@ -16,6 +16,7 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerHuaRong.h"
 #include "Game/Dungeon/QZ_LayerHuarongQuick.h"
+#include "Game/Dungeon/QZ_LayerHuarongReward.h"
 #include "Game/Dungeon/QZ_NodeHuaRong.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/Item/ItemManager.h"
@@ -87,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         director->getRunningScene()->addChild(floor);
         floor->pushLayer(QZ_LayerHuarongQuick::create(), false);
     }
+    QZ_LayerHuarongReward::showOnce(4);
     director->mainLoop();
     fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [director](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);

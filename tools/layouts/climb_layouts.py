@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the floor-climbing dungeon into resources/ccbfiles/: the lobby,
 its help popup, the ranking board both screens open, the floor screen and its buff popup, the
-fight's two results, the one-key dialog and the reward grid of the quick and automatic passes.
+fight's two results, the one-key dialog, the reward grid of the quick and automatic passes, and the
+floor-pass popup with its card.
 
   python3 tools/layouts/climb_layouts.py [OUTPUT_FOLDER]
 
@@ -124,6 +125,24 @@ def quick_dialog():
                   menu([item("onCloseClick", 290, 350, 40, 30), item("onQuickClicked", 160, 240, 100, 34)])])
 
 
+def pass_reward():
+    holders = [group("m_pRewardItem%d" % k, 60 + 100 * (k - 1), 280, 80, 110) for k in range(1, 4)]
+    return popup(holders + [text("m_pNextRewardLevel", 160, 420),
+                            group("m_pNodeCommit", 0, 100, 320, 40, [menu([item("onCommitClicked", 160, 20, 100, 34)])])])
+
+
+def card():
+    """A card drawn around its own origin: the front scaled to 0 until it turns."""
+    doc = {"nodeGraph": node("Node", "", [sized(80, 110)], [
+        group("back", 0, 0, 80, 110, [picture("", 0, 0, 80, 110), text("Consume", 0, -40, "", 10)]),
+        group("front", 0, 0, 80, 110, [node("Scale9Sprite", "QualityFrame", [at(0, 0), sized(80, 110)]),
+                                       picture("CardIcon", 0, 10, 60, 60), picture("TypeOrCountry", -28, 40, 16, 16),
+                                       text("Reward", 0, -40, "", 10), picture("Taked", 25, 40, 20, 20)]),
+        menu([item("onClickCard", 0, 0, 80, 110)], "scroller"),
+    ]), "sequences": [{"name": "showcard", "length": 0.5, "autoPlay": False, "sequenceId": 0, "chainedSequenceId": -1}]}
+    return doc
+
+
 def layouts():
     return {
         "gui_main_huarong": lobby(),
@@ -135,6 +154,8 @@ def layouts():
         "gui_huarong_celeritybattle": quick_result(),
         "gui_huarong_quclyreward": reward_list(),
         "gui_huarong_quclymessage": quick_dialog(),
+        "gui_huarong_passreward": pass_reward(),
+        "obj_general_card2": card(),
     }
 
 

@@ -8,6 +8,8 @@
 #include "Game/Dungeon/QZ_LayerHuarongAutoPassReward.h"
 #include "Game/Dungeon/QZ_LayerHuarongQuick.h"
 #include "Game/Dungeon/QZ_LayerHuarongQuickReward.h"
+#include "Game/Dungeon/QZ_LayerHuarongReward.h"
+#include "Game/Dungeon/QZ_NodeHuarongCard.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/UI/QZ_RewardData.h"
 #include "Game/Dungeon/QZ_LayerResultHuaRong.h"
@@ -185,7 +187,7 @@ QZ_SCREEN_ROWS(climb) = {
         "onCloseClick: -QZ_LayerHuarongQuick\n"
         "onQuickClicked: send 11375, removeALLMessage, wait(5)\n"},
     {"QZ_LayerHuarongRewardList", "quick", [](Ctx& c) {
-         QZ_LayerHuarongQuickReward* p = QZ_LayerHuarongQuickReward::create(gridRewards());
+         QZ_LayerHuarongQuickReward* p = QZ_LayerHuarongQuickReward::create(engine::Array::create());
          p->setMorale(40);
          p->setDungeon(12);
          return c.push(p); },
@@ -194,8 +196,15 @@ QZ_SCREEN_ROWS(climb) = {
     {"QZ_LayerHuarongRewardList", "autopass", [](Ctx& c) {
          QZ_EventManager::getInstence()->getClimb()->getAutoPassRewardList()->addObjectsFromArray(gridRewards());
          return c.push(QZ_LayerHuarongAutoPassReward::create()); },
+        "onIconClick: disabled\n"
         "onCloseClick: -QZ_LayerHuarongAutoPassReward\n"
         "onConfirmClick: -QZ_LayerHuarongAutoPassReward\n"},
+    {"QZ_LayerHuarongReward", "", [](Ctx& c) {
+         QZ_EventManager::getInstence()->getClimb()->setIsHaveSyccReward(2);
+         return c.push(QZ_LayerHuarongReward::create()); },
+        "onCommitClicked: hidden\n"},
+    {"QZ_NodeHuarongCard", "", [](Ctx& c) { return c.push(QZ_NodeHuarongCard::create()); },
+        "onClickCard: ran\n"},
 };
 
 QZ_SCREEN_OMISSIONS(climb) = {
