@@ -11,6 +11,7 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerChangban.h"
 #include "Game/Dungeon/QZ_LayerHuaRong.h"
+#include "Game/Dungeon/QZ_LayerHuarongReward.h"
 #include "Game/Dungeon/QZ_NodeHuLao.h"
 #include "Game/Dungeon/QZ_NodeNanMan.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -113,8 +114,8 @@ TEST_F(HubTest, ClimbResultWithALostFightAndAWaitingRewardShowsBoth) {
     EXPECT_EQ(shown(), "QZ_LayerHuaRong");
     bool reward = false;
     for (engine::Ref* o : *scene()->getChildren()) {
-        auto* p = dynamic_cast<QZ_PlaceholderWindow*>(o);
-        if (p && p->getPlaceholderClass() == "QZ_LayerHuarongReward") reward = p->getZOrder() == 4;
+        auto* p = dynamic_cast<QZ_LayerHuarongReward*>(o);
+        if (p) reward = p->getZOrder() == 4;
     }
     EXPECT_TRUE(reward);
 }
