@@ -79,3 +79,9 @@ constexpr uint16_t kInfoReply = 16907;
 constexpr uint16_t kConfig = 16908;
 constexpr uint16_t kConfigReply = 16909;
 }  // namespace RuneMsg
+
+namespace TreasureMsg {
+// Built and read by the treasure reset screen itself.
+constexpr uint16_t kReset = 10639;
+constexpr uint16_t kResetReply = 10640;
+}  // namespace TreasureMsg
