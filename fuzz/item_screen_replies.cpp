@@ -1,7 +1,7 @@
-// Random item messages fill the bag and the line-up, then the treasure reset, treasure forge and
-// rune screens are built from that state on the shipped layouts and hear random bodies of the
-// replies they read themselves (10640, 10636) or redraw on (the rune replies), between presses of
-// their buttons picked by the input.
+// Random item and gem messages fill the bag, the holes and the line-up, then the treasure reset,
+// treasure forge, rune, gem, gem recast and gem fragment screens are built from that state on the
+// shipped layouts and hear random bodies of the replies they read themselves (10640, 10636, 16207
+// to 16219, 10632) or redraw on (the rune replies), between presses of their buttons.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,7 +16,11 @@
 #include "Game/General/GerData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemMessages.h"
+#include "Game/Item/QZ_LayerPrecious.h"
+#include "Game/Item/QZ_LayerPreciousPiece.h"
+#include "Game/Item/QZ_LayerPreciousRecast.h"
 #include "Game/Item/QZ_LayerRuneMain.h"
+#include "Game/Item/QZ_PreciousData.h"
 #include "Game/Item/QZ_LayerTreasureForge.h"
 #include "Game/Item/QZ_LayerTreasureSell.h"
 #include "Game/Item/QZ_RuneData.h"
@@ -34,7 +38,9 @@ const char* const kItems =
     "<r><Item Id=\"3\" Type=\"4\" Star=\"5\" RankMax=\"10\" newItemID=\"4\" breakthroughID=\"1\"><Attribute Type=\"3\" "
     "Value=\"1\"/><Attribute Type=\"13\" Value=\"-9\"/></Item><Item Id=\"4\" Type=\"5\" Star=\"5\" RankMax=\"10\">"
     "<Attribute Type=\"14\" Value=\"7\"/></Item><Item Id=\"5\" Type=\"6\" Star=\"4\" RankMax=\"10\"/>"
-    "<Item Id=\"12\" Type=\"38\" Star=\"4\" RankMax=\"200\"/><Item Id=\"13\" Type=\"99\"/></r>";
+    "<Item Id=\"12\" Type=\"38\" Star=\"4\" RankMax=\"200\"/><Item Id=\"13\" Type=\"99\"/>"
+    "<Item Id=\"1\" Type=\"1\" Star=\"4\" stone=\"5\"/><Item Id=\"21\" Type=\"34\" Star=\"2\" nextstone=\"22\"/>"
+    "<Item Id=\"22\" Type=\"34\" Star=\"3\"/><Item Id=\"23\" Type=\"35\" ComposeItemID=\"21\" ComposeNeedNum=\"2\"/></r>";
 
 struct Target {
     uint16_t number;
@@ -45,6 +51,10 @@ std::vector<Target> targets() {
     std::vector<Target> out;
     for (uint16_t n : {ItemMsg::kBagPiece, ItemMsg::kNew, ItemMsg::kUpdate, ItemMsg::kUpdateRank})
         out.push_back({n, [](SocketResponse* r) { ItemManager::getInstance()->onServerMsgRecv(nullptr, r); }});
+    for (uint16_t n : {ItemMsg::kEquipReply})
+        out.push_back({n, [](SocketResponse* r) { ItemManager::getInstance()->onServerMsgRecv(nullptr, r); }});
+    for (uint16_t n : QZ_PreciousData::registeredNumbers())
+        out.push_back({n, [](SocketResponse* r) { QZ_PreciousData::getInstance()->onServerMsgRecv(nullptr, r); }});
     for (uint16_t n : QZ_RuneData::registeredNumbers())
         out.push_back({n, [](SocketResponse* r) { QZ_RuneData::getInstance()->onServerMsgRecv(nullptr, r); }});
     return out;
@@ -52,9 +62,13 @@ std::vector<Target> targets() {
 
 void resetStores() {
     static const uint8_t emptyBag[] = {1, 1, 0, 0};
+    static const uint8_t emptyGems[] = {0, 0, 0, 0, 5};
     SocketResponse* bag = fuzzsupport::response(ItemMsg::kBagPiece, emptyBag, sizeof emptyBag);
     ItemManager::getInstance()->onServerMsgRecv(nullptr, bag);
     bag->release();
+    SocketResponse* gems = fuzzsupport::response(PreciousMsg::kInfoReply, emptyGems, sizeof emptyGems);
+    QZ_PreciousData::getInstance()->onServerMsgRecv(nullptr, gems);
+    gems->release();
 }
 
 void placeGenerals() {
@@ -98,6 +112,44 @@ void driveScreens(const uint8_t* data, size_t size) {
             }, forge);
         forge->onResetWnd();
     }
+    uint64_t equip = 0, gem = 0;
+    if (items->equipArray->count()) equip = items->equipArray->itemAt(next() % items->equipArray->count())->getItemUID();
+    if (items->preciousArray->count()) gem = items->preciousArray->itemAt(next() % items->preciousArray->count())->getItemUID();
+    static const uint16_t gemReplies[] = {PreciousMsg::kPunchReply, PreciousMsg::kRefreshReply, PreciousMsg::kDownReply,
+                                          PreciousMsg::kComposeReply, PreciousMsg::kInlaidReply,
+                                          PreciousMsg::kComposeOnekeyReply};
+    if (QZ_LayerPrecious* gems = QZ_LayerPrecious::create()) {
+        gems->afterChooseEquip(equip);
+        for (int pos = 1; pos <= 5; ++pos) gems->onClickInlayIcon(pos);
+        gems->onClickPunch(nullptr);
+        gems->onClickRemove(nullptr);
+        for (int i = 0; i < 3; ++i)
+            body(gemReplies[next() % 6], [](engine::Ref* s, SocketResponse* r) {
+                static_cast<QZ_LayerPrecious*>(s)->onServerMsgRecv(nullptr, r);
+            }, gems);
+        gems->showComposeView();
+        gems->addPreciousNew(gem);
+        gems->onClickComposeOne(nullptr);
+        gems->onClickComposeAll(nullptr);
+        gems->onClickOneKey(nullptr);
+        gems->onClickCompose(nullptr);
+        for (int i = 0; i < 3; ++i)
+            body(gemReplies[3 + next() % 3], [](engine::Ref* s, SocketResponse* r) {
+                static_cast<QZ_LayerPrecious*>(s)->onServerMsgRecv(nullptr, r);
+            }, gems);
+        if (QZ_LayerPreciousPiece* pieces = QZ_LayerPreciousPiece::create(gems))
+            body(ItemMsg::kCompoundReply, [](engine::Ref* s, SocketResponse* r) {
+                static_cast<QZ_LayerPreciousPiece*>(s)->onServerMsgRecv(nullptr, r);
+            }, pieces);
+    }
+    if (QZ_LayerPreciousRecast* recast = QZ_LayerPreciousRecast::create()) {
+        recast->setEquipUid(equip);
+        recast->onLockSpecialClick(next() % 6);
+        recast->onRefreshClick(nullptr);
+        body(PreciousMsg::kRefreshReply, [](engine::Ref* s, SocketResponse* r) {
+            static_cast<QZ_LayerPreciousRecast*>(s)->onServerMsgRecv(nullptr, r);
+        }, recast);
+    }
     if (QZ_LayerRuneMain* runes = QZ_LayerRuneMain::create()) {
         runes->syncToIndex(next() % 3);
         runes->onRuneClick(next() % 6);
@@ -113,11 +165,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string folder = fuzzsupport::makeTempFolder("qz_fuzz_item_screens_");
         engine::setConsoleLogging(false);
         engine::FileUtils::createDirectories(folder + "xml/item");
+        engine::FileUtils::createDirectories(folder + "xml/precious");
         auto write = [&](const std::string& name, const char* text) {
             fuzzsupport::writeFile(folder + name, reinterpret_cast<const uint8_t*>(text), std::char_traits<char>::length(text));
         };
         write("xml/item/item.xml", kItems);
         write("xml/item/runeinfo.xml", "<r><Rune itemTypeID=\"12\" runeType=\"1\" runeType1=\"2\"/></r>");
+        write("xml/precious/precious.xml", "<r><pru id=\"21\" type=\"1\" lv=\"1\"/><pru id=\"22\" type=\"1\" lv=\"2\"/></r>");
         write("xml/treasure_forge_cost.xml", "<r><cost id=\"1\" name=\"a\" num=\"10\"/><cost id=\"2\" name=\"b\" num=\"9\"/></r>");
         write("xml/treasure_cast.xml", "<r><treasure costrank=\"1\" costtype=\"2\" costnum=\"0\"/></r>");
         engine::FileUtils::getInstance()->setWritablePath(folder);

@@ -66,7 +66,8 @@ constexpr uint16_t kInlaid = 16214;
 constexpr uint16_t kInlaidReply = 16215;
 constexpr uint16_t kDownOnekey = 16216;
 constexpr uint16_t kDownOnekeyReply = 16217;
-constexpr uint16_t kComposeOnekey = 16218;  // its reply 16219 is read by the gem screen
+constexpr uint16_t kComposeOnekey = 16218;
+constexpr uint16_t kComposeOnekeyReply = 16219;  // read by the gem screen itself
 }  // namespace PreciousMsg
 
 namespace RuneMsg {

@@ -121,6 +121,10 @@ def daily_get_list(session, reader):
 
 @on(16201, "cs_gemstone_info")
 def gemstone_info(session, reader):
+    from . import gem  # the gem screen's changes, once the player has made one
+    if gem.has_state(session):
+        session.reply(16202, gem.info_frame(session))
+        return
     s = sample()
     inlaid = [(gem, h["equip"], pos) for h in s["holes"] for pos, _, gem in h["holes"] if gem]
     w = Writer().u16(len(inlaid))
