@@ -19,7 +19,9 @@
 #include "Game/Item/QZ_LayerPrecious.h"
 #include "Game/Item/QZ_LayerPreciousPiece.h"
 #include "Game/Item/QZ_LayerPreciousRecast.h"
+#include "Game/Item/QZ_LayerRuneEnhance.h"
 #include "Game/Item/QZ_LayerRuneMain.h"
+#include "Game/Item/QZ_LayerTreasureEnhance.h"
 #include "Game/Item/QZ_PreciousData.h"
 #include "Game/Item/QZ_LayerTreasureForge.h"
 #include "Game/Item/QZ_LayerTreasureSell.h"
@@ -150,6 +152,22 @@ void driveScreens(const uint8_t* data, size_t size) {
             static_cast<QZ_LayerPreciousRecast*>(s)->onServerMsgRecv(nullptr, r);
         }, recast);
     }
+    uint64_t rune = 0;
+    if (items->runeArray->count()) rune = items->runeArray->itemAt(next() % items->runeArray->count())->getItemUID();
+    auto eat = [&](QZ_LayerRankEnhance* screen) {
+        if (!screen) return;
+        for (ItemData* m : *items->itemDataArray)
+            if (screen->getMaterials()->count() < 5 && (next() & 1)) screen->getMaterials()->addObject(m);
+        screen->onResetWnd();
+        screen->onUpdateClick(nullptr);
+        screen->onAutoComplete();
+        for (int i = 0; i < 2; ++i)
+            body(ItemMsg::kEatReply, [](engine::Ref* s, SocketResponse* r) {
+                static_cast<QZ_LayerRankEnhance*>(s)->sc_item_eat_rank(nullptr, r);
+            }, screen);
+    };
+    eat(QZ_LayerRuneEnhance::create(rune));
+    eat(QZ_LayerTreasureEnhance::create(uid));
     if (QZ_LayerRuneMain* runes = QZ_LayerRuneMain::create()) {
         runes->syncToIndex(next() % 3);
         runes->onRuneClick(next() % 6);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the sample layouts of the rune screen and its help, the treasure forge and reset screens,
-the gem screen, its lists and its recast screen into resources/ccbfiles/.
+"""Writes the sample layouts of the rune screen and its help, the rune and treasure rank-up screens
+and their auto popups, the treasure forge and reset screens, the gem screen, its lists and its
+recast screen into resources/ccbfiles/.
 
   python3 tools/layouts/item_screens.py [OUTPUT_FOLDER]
 
@@ -182,6 +183,52 @@ def layouts():
         menu([item("onRefreshClick", 100, 40, 80, 30)]),
         button("onBackClick", 230, 40, "back", w=80),
     ], [sequence(0, "Default Timeline", 0.6)])
+
+    # --- the rune and treasure rank-up screen: the card and its name on top, the experience lines,
+    # four material slots, the buttons (the one-key popup only from the enhance level on)
+    slots4 = [(50, 150), (120, 150), (200, 150), (270, 150)]
+    out["gui_enhance_teasurerank"] = screen([
+        label("m_pTitle", 160, 465, "rank up", font_size=14),
+        plain("m_pCard", 90, 340),
+        label("m_pGerName", 220, 420, font_size=14),
+        label("m_pRank", 220, 395, font_size=11),
+        label("m_pExp", 220, 375, font_size=10),
+        sprite("m_pExpBar", 220, 360, 120, 8),
+        label("m_pTextExp", 220, 340, font_size=10),
+        label("m_pTextNextExp", 220, 325, font_size=10),
+    ] + [label("m_pDiscrible%d" % i, 220, 305 - 16 * (i - 1), font_size=9) for i in range(1, 5)] + [
+        plain("par%d" % i, x, y, shown=False) for i, (x, y) in enumerate(slots4, 1)] + [
+        plain("m_pGer%d" % i, x, y) for i, (x, y) in enumerate(slots4, 1)] + [
+        label("m_pItemName%d" % i, x, y - 36, font_size=9) for i, (x, y) in enumerate(slots4, 1)] + [
+        node("ParticleSystem", "parLevelUp0"), node("ParticleSystem", "parLevelUp1"),
+        node("ParticleSystem", "parLevelUp2"), node("ParticleSystem", "m_pRankParticle"),
+        node("Menu", "m_pMenu", [pos(0, 0)], [item("onChangeGer", 90, 340, 100, 140)] +
+             [item("onListClick", x, y, 56, 56) for x, y in slots4] + [item("onCloseClicked", 285, 465, 50, 30)]),
+        plain("m_pLowLevelNode", children=[menu([item("onAutoUpdateClick", 70, 80, 80, 30)])]),
+        plain("m_pHeightLevelNode", children=[menu([item("onOneUpdateClick", 70, 80, 80, 30)])]),
+        button("onUpdateClick", 250, 80, "rank up", member="m_pUpdateBt", w=80),
+        button("onAutoUpdateClick", 160, 80, "fill", member="m_pCollect", w=70),
+        menu([item("onUpdateClick", 250, 40, 60, 24), item("onAutoUpdateClick", 160, 40, 60, 24)]),
+        plain("m_pNodeForge", shown=False, children=[button("onForgeClick", 250, 120, "forge", w=80)]),
+        plain("m_pNodeRankMaxTip", 160, 120, shown=False, children=[label("m_pTextRankMaxTip", 0, 0, "top", font_size=10)]),
+        button("onCloseClick", 40, 465, "back", w=60),
+    ], [sequence(0, "par1", 0.4)])
+    out["efc_itemrankup_2"] = layout(node("Node", None, [size(120, 170)], [plain("", 60, 85, 120, 170)]))
+    out["gui_enhance_teasurerank2"] = screen([
+        sprite(None, 160, 240, 280, 300),
+        plain("m_pItemNode", 80, 320),
+        label("m_pItemName", 190, 340, font_size=12),
+        label("m_pItemRank", 190, 320, font_size=11),
+        label("m_pRankCount", 160, 270, font_size=12),
+        label("m_pExperience", 160, 245, font_size=10),
+        label("m_pEatItem", 160, 228, font_size=10),
+        label("m_pDiscrible1", 160, 210, font_size=9),
+        label("m_pDiscrible2", 160, 195, font_size=9),
+        label("m_pTip", 160, 175, font_size=9),
+        menu([item("onDec1Click", 110, 270, 36, 30), item("onAdd1Click", 210, 270, 36, 30)]),
+        button("onAutoUpdateClick", 110, 130, "auto", member="m_pButton", w=80),
+        button("onCloseClick", 220, 130, "close", w=80),
+    ])
     return out
 
 

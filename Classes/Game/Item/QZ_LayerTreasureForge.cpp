@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "Common/DescriptionCommonUnit.h"
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
 #include "Common/ReplyReader.h"
@@ -15,6 +14,7 @@
 #include "Game/Item/ItemMessages.h"
 #include "Game/Item/QZ_ItemCard.h"
 #include "Game/Item/QZ_LayerListForgeTreasure.h"
+#include "Game/Item/TreasureAttributeLines.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
@@ -131,20 +131,14 @@ void QZ_LayerTreasureForge::showAttributes(const ItemTemplete* t) {
     show(m_pNodeForgeNo, !forgeable);
     const ItemTemplete* next = items->findItemTemplete(t->getNewItemID());
     int line = 0;
-    for (const auto& attr : t->getAtrributeMap()) {
-        const uint16_t type = attr.first;
-        if (type == eItem_Attribute_ATK || type == eItem_Attribute_HP) continue;
-        DescriptionCommonUnit* row = items->getItemAttributeCommon(type);
-        if (!row) continue;
-        const std::string name = row->queryValue("Name")->toString();
-        const int current = std::atoi(items->attrConvertToDesValue(type, static_cast<float>(attr.second)).c_str());
+    TreasureAttributeLines::each(t, [&](uint16_t type, const std::string& name, bool decimal, int32_t value) {
+        const int current = std::atoi(items->attrConvertToDesValue(type, static_cast<float>(value)).c_str());
         int after = 0;
         if (next) {
-            auto found = next->getAtrributeMap().find(attr.first);
+            auto found = next->getAtrributeMap().find(static_cast<eItem_Attribute_Type>(type));
             if (found != next->getAtrributeMap().end())
                 after = std::atoi(items->attrConvertToDesValue(type, static_cast<float>(found->second)).c_str());
         }
-        const bool decimal = ItemManager::isAttrValueDecimal(type);
         std::string text;
         if (forgeable) {
             int now = items->getTresureOtherAttributeValue(static_cast<uint16_t>(type - 3), item->getItemRank());
@@ -156,7 +150,7 @@ void QZ_LayerTreasureForge::showAttributes(const ItemTemplete* t) {
         }
         if (engine::LabelTTF* label = m_pTextAttr[line]) label->setString(text);
         if (line == 0) line = 1;
-    }
+    });
 }
 
 void QZ_LayerTreasureForge::showCostIcon(int slot, uint16_t templateId) {

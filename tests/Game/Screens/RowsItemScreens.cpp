@@ -6,7 +6,11 @@
 #include "Game/Item/QZ_LayerPreciousList.h"
 #include "Game/Item/QZ_LayerPreciousPiece.h"
 #include "Game/Item/QZ_LayerPreciousRecast.h"
+#include "Game/Item/QZ_LayerRuneAutoEnhance.h"
+#include "Game/Item/QZ_LayerRuneEnhance.h"
 #include "Game/Item/QZ_LayerRuneHelp.h"
+#include "Game/Item/QZ_LayerTreasureAutoEnhance.h"
+#include "Game/Item/QZ_LayerTreasureEnhance.h"
 #include "Game/Item/QZ_LayerRuneMain.h"
 #include "Game/Item/QZ_LayerTreasureForge.h"
 #include "Game/Item/QZ_LayerTreasureSell.h"
@@ -41,6 +45,23 @@ ItemData* treasure(uint64_t uid, uint8_t rank, uint16_t exp) {
     items->updateSubArray();
     return item;
 }
+
+// An item of a shipped template in the bag.
+ItemData* owned(uint64_t uid, uint16_t id, uint8_t rank, uint16_t exp) {
+    ItemManager* items = ItemManager::getInstance();
+    if (ItemData* known = items->findItemData(uid)) return known;
+    ItemData* item = engine::autoreleased(new ItemData());
+    item->setItemUID(uid);
+    item->setItemID(id);
+    item->setItemNumber(1);
+    item->setItemRank(rank);
+    item->setExp(exp);
+    items->itemDataArray->addObject(item);
+    items->updateSubArray();
+    return item;
+}
+
+constexpr uint16_t kRune = 38001;
 
 // The gem screen on a window, as the router puts it.
 QZ_LayerPrecious* gemScreen(Ctx& c) {
@@ -88,6 +109,65 @@ QZ_SCREEN_ROWS(itemScreens) = {
          treasure(8611, 2, 40);
          return c.push(QZ_LayerTreasureSell::create()); },
         "onCloseClicked: -QZ_LayerTreasureSell\n"},
+    {"QZ_LayerRuneEnhance", "", [](Ctx& c) {
+         owned(8701, kRune, 2, 120);
+         owned(8702, kRune, 0, 30);
+         return c.push(QZ_LayerRuneEnhance::create(8701)); },
+        "onChangeGer: +QZ_LayerListRuneEnhance, -QZ_LayerRuneEnhance\n"
+        "onListClick: +QZ_LayerListRuneEnhance, -QZ_LayerRuneEnhance\n"
+        "onListClick#2: +QZ_LayerListRuneEnhance, -QZ_LayerRuneEnhance\n"
+        "onListClick#3: +QZ_LayerListRuneEnhance, -QZ_LayerRuneEnhance\n"
+        "onListClick#4: +QZ_LayerListRuneEnhance, -QZ_LayerRuneEnhance\n"
+        "onCloseClicked: -QZ_LayerRuneEnhance\n"
+        "onAutoUpdateClick: hidden\n"
+        "onOneUpdateClick: +QZ_LayerRuneAutoEnhance\n"
+        "onUpdateClick: toast(炼化至少需要一个符文)\n"
+        "onAutoUpdateClick#2: +QZ_ItemCard, +QZ_NodeItem, -QZ_ItemCard, removeALLMessage, wait(600), removeALLMessage\n"
+        "onUpdateClick#2: toast(炼化至少需要一个符文)\n"
+        "onAutoUpdateClick#3: +QZ_ItemCard, +QZ_NodeItem, -QZ_ItemCard, removeALLMessage, wait(600), removeALLMessage\n"
+        "onForgeClick: hidden\n"
+        "onCloseClick: -QZ_LayerRuneEnhance\n"},
+    {"QZ_LayerRuneAutoEnhance", "", [](Ctx& c) -> engine::Node* {
+         owned(8711, kRune, 1, 20);
+         owned(8712, kRune, 0, 30);
+         QZ_LayerRuneEnhance* screen = QZ_LayerRuneEnhance::create(8711);
+         c.push(screen);
+         QZ_LayerRuneAutoEnhance* popup = QZ_LayerRuneAutoEnhance::create(8711, screen->getMaterials());
+         screen->pushLayer(popup, false);
+         return popup; },
+        "onDec1Click: ran\n"
+        "onAdd1Click: ran\n"
+        "onAutoUpdateClick: toast(背包符文不足，无法升阶哦)\n"
+        "onCloseClick: +QZ_ItemCard, -QZ_ItemCard, -QZ_LayerRuneAutoEnhance\n"},
+    {"QZ_LayerTreasureEnhance", "", [](Ctx& c) {
+         treasure(8721, 3, 0);
+         treasure(8722, 0, 0);
+         return c.push(QZ_LayerTreasureEnhance::create(8721)); },
+        "onChangeGer: +QZ_LayerListTreasureEnhance, -QZ_LayerTreasureEnhance\n"
+        "onListClick: +QZ_LayerListTreasureEnhance, -QZ_LayerTreasureEnhance\n"
+        "onListClick#2: +QZ_LayerListTreasureEnhance, -QZ_LayerTreasureEnhance\n"
+        "onListClick#3: +QZ_LayerListTreasureEnhance, -QZ_LayerTreasureEnhance\n"
+        "onListClick#4: +QZ_LayerListTreasureEnhance, -QZ_LayerTreasureEnhance\n"
+        "onCloseClicked: -QZ_LayerTreasureEnhance\n"
+        "onAutoUpdateClick: hidden\n"
+        "onOneUpdateClick: +QZ_LayerTreasureAutoEnhance\n"
+        "onUpdateClick: toast(炼化至少需要一张宝物卡。)\n"
+        "onAutoUpdateClick#2: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(|60000019|60000010|60000011)\n"
+        "onUpdateClick#2: toast(炼化至少需要一张宝物卡。)\n"
+        "onAutoUpdateClick#3: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(|60000019|60000010|60000011)\n"
+        "onForgeClick: hidden\n"
+        "onCloseClick: -QZ_LayerTreasureEnhance\n"},
+    {"QZ_LayerTreasureAutoEnhance", "", [](Ctx& c) -> engine::Node* {
+         treasure(8731, 3, 0);
+         QZ_LayerTreasureEnhance* screen = QZ_LayerTreasureEnhance::create(8731);
+         c.push(screen);
+         QZ_LayerTreasureAutoEnhance* popup = QZ_LayerTreasureAutoEnhance::create(8731, screen->getMaterials());
+         screen->pushLayer(popup, false);
+         return popup; },
+        "onDec1Click: ran\n"
+        "onAdd1Click: ran\n"
+        "onAutoUpdateClick: toast(背包四星宝物不足，无法升阶哦)\n"
+        "onCloseClick: +QZ_ItemCard, -QZ_ItemCard, -QZ_LayerTreasureAutoEnhance\n"},
     {"QZ_LayerPrecious", "inlay", [](Ctx& c) -> engine::Node* { return gemScreen(c); },
         "onCloseClick: -QZ_LayerPrecious\n"
         "onInlaySystemClick: ran\n"
@@ -175,6 +255,8 @@ QZ_SCREEN_ROWS(itemScreens) = {
 
 QZ_SCREEN_OMISSIONS(itemScreens) = {
     {"PreciousScreenIds", "constants of the gem screen's layout members; not a class"},
+    {"QZ_LayerRankEnhance", "the base of the rune and treasure rank-up screens, which have their rows"},
+    {"QZ_LayerRankAutoEnhance", "the base of the rune and treasure auto popups, which have their rows"},
 };
 
 }  // namespace screentest
