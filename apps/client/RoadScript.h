@@ -35,11 +35,14 @@
 //                        account server's base: "/dev/drop", "/dev/role?field=level&value=10")
 //                        and wait for its answer
 //   open CLASS           open a screen the built game has no way to yet (apps/client/RoadScreens.cpp:
-//                        the level-up popup), on the running scene as the game would
+//                        the level-up popup, on the running scene as the game would; the first
+//                        world boss and Changban, through the main scene's router)
 //   picture [NAME]       save the screen as this frame draws it, named NAME (else the class on
 //                        top), into the pictures folder (apps/client/RoadPictures.h)
 //   platform N           the shell's login platform from now on (1 own accounts, 9 the platform
 //                        login, the default); the first-login screen reads it when it opens
+//   print MEMBER         wait until a node of that layout member name is shown, then print its text
+//                        ("road: MEMBER "text"")
 //   frames N             step N frames
 //   limit N              frame limit of the waiting steps that follow (600 at the start)
 //   when COND else COND  wait until either holds (a bare CLASS, "screen CLASS" or "node MEMBER");
@@ -56,7 +59,7 @@ public:
     enum Kind {
         kScreen, kGone, kTop, kNode, kText, kBoxShown, kToast, kSent, kReceived, kAnswered,  // conditions
         kTap, kPress, kTouch, kType, kBox, kPost, kOpen, kPicture,                    // acting
-        kFrames, kWhen, kPlatform, kHelp
+        kFrames, kWhen, kPlatform, kHelp, kPrint
     };
     // What a waiting step (or one side of "when") waits for.
     struct Condition {

@@ -25,6 +25,7 @@
 #include "engine/Ref.h"
 
 class DescriptionCommonUnit;
+class ReplyReader;
 class SerBuffer;
 class GerData;
 namespace engine {
@@ -130,9 +131,11 @@ public:
     uint64_t getEnhanceItemUid() const { return enhanceItemUid; }
     const MultiEat& getMultiEatArray() const { return multiEatArray; }
     static RewardTempleteValue* read_p_reward_view(SerBuffer* buffer);
+    static RewardTempleteValue* read_p_reward_view(ReplyReader& reader);
     // Reads up to count reward views, appending the autoreleased values to out; stops at the first
     // unknown kind, whose length is unknown, so nothing after it can be read. Returns how many.
     static size_t read_p_reward_view_list(SerBuffer* buffer, uint32_t count, std::vector<RewardTempleteValue*>& out);
+    static size_t read_p_reward_view_list(ReplyReader& reader, uint32_t count, std::vector<RewardTempleteValue*>& out);
     void setSpriteFrame(engine::Sprite* sprite, const std::string& frameName) const;
 
     // --- tables and texts
@@ -219,6 +222,9 @@ public:
     void cs_reinforcements_up_item(uint64_t itemUID, uint8_t toPos, uint8_t fromPos);
     void cs_reinforcements_down_item(uint8_t pos);
     void cs_daily_get_list();
+    // Request 11005: u8 kind (4 the guild's daily reward); the reply 11006 updates the list.
+    // TODO: the daily reward screens call it with their kinds once they are built.
+    void cs_daily_draw(uint8_t kind);
 
     // --- replies and pushes (the buffer is positioned after the message number)
     void onServerMsgRecv(engine::Node* sender, void* data);
@@ -271,7 +277,7 @@ private:
 
     // Bag plumbing.
     void clearBag();
-    void appendItems(SerBuffer* b, bool equipForm);
+    void appendItems(ReplyReader& r, bool equipForm);
     // Removes the items whose uid is in the sorted list from the bag in one pass (no split).
     void dropItems(const std::vector<uint64_t>& sortedUIDs);
     // Removes that one record from the bag (no split).

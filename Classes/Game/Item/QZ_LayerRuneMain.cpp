@@ -35,6 +35,7 @@ constexpr int kVisibleCells = 4;
 constexpr float kMoveSeconds = 0.1f;
 constexpr int32_t kChangeListRune = 20;
 constexpr uint8_t kChangeListRunePos = 13;
+constexpr uint8_t kCardType = 18;  // the general card of the rune strip
 
 GerData* generalAt(uint8_t pos) {
     TeamDataStruct* entry = pos >= 1 ? QZ_TeamData::getInstance()->getTeamPos(pos - 1) : nullptr;
@@ -139,7 +140,7 @@ void QZ_LayerRuneMain::resetCmdScroll() {
         container->addChild(cell);
         QZ_NodeGerAid* card = QZ_NodeGerAid::createType(ger->getGerTypeID());
         if (!card) continue;
-        card->setType(QZ_NodeGerAid::kTypeRune);
+        card->setType(kCardType);
         card->setMenuTouch(true);
         card->setIndex(static_cast<uint8_t>(i));
         card->setGerPos(m_positions[i]);

@@ -53,8 +53,8 @@ TEST_F(RuneMainTest, StripPlacesTheSelectedCardSecondUntilItsEnd) {
     runes->moveToIndex(6);  // animated over 0.1 s
     step(12);
     EXPECT_FLOAT_EQ(x(runes), -5 * w);
-    EXPECT_TRUE(runes->cardAt(6)->getIsSelect());
-    EXPECT_FALSE(runes->cardAt(1)->getIsSelect());
+    EXPECT_TRUE(shown(runes->cardAt(6)->getMember("m_pNodeSelect")));
+    EXPECT_FALSE(shown(runes->cardAt(1)->getMember("m_pNodeSelect")));
 }
 
 TEST_F(RuneMainTest, StartSelectsTheFirstCard_AFewCardsNeverMove) {
@@ -62,8 +62,8 @@ TEST_F(RuneMainTest, StartSelectsTheFirstCard_AFewCardsNeverMove) {
     QZ_LayerRuneMain* runes = open();
     EXPECT_EQ(runes->getIndex(), 0);
     EXPECT_EQ(runes->getSelPos(), 1);
-    EXPECT_TRUE(runes->cardAt(0)->getIsSelect());
-    EXPECT_TRUE(runes->cardAt(0)->getActive());
+    EXPECT_TRUE(shown(runes->cardAt(0)->getMember("m_pNodeSelect")));
+    EXPECT_TRUE(shown(runes->cardAt(0)->getMember("m_pNodActive")));
     for (int i : {2, 1, 0}) {
         runes->syncToIndex(i);
         EXPECT_FLOAT_EQ(x(runes), 0) << i;

@@ -33,6 +33,12 @@ engine::Array* rewards(int n) {
     return a;
 }
 
+// An array the multi-box popup takes over: the caller's own reference (it releases it).
+engine::Array* owned(engine::Array* a) {
+    a->retain();
+    return a;
+}
+
 // The message service's window on the running scene.
 engine::Node* shown(Ctx& c, int tag) { return c.scene()->getChildByTag(tag); }
 
@@ -75,10 +81,15 @@ QZ_SCREEN_ROWS(ui) = {
         "onCommitClicked: -QZ_LayerRewardOne\n"
         "onCloseClicked: -QZ_LayerRewardOne\n"},
     {"QZ_LayerRewardMore", "", [](Ctx& c) { return c.push(QZ_LayerRewardMore::create(rewards(3), 0)); },
+        "onIconClick: disabled\n"
         "onCommitClicked: -QZ_LayerRewardMore\n"},
     {"QZ_LayerRewardMore", "large", [](Ctx& c) { return c.push(QZ_LayerRewardMore::create(rewards(6), 0)); },
+        "onIconClick: disabled\n"
+        "onIconClick#2: disabled\n"
+        "onIconClick#3: disabled\n"
         "onCommitClicked: -QZ_LayerRewardMore\n"},
     {"QZ_LayerRewardMore", "explore", [](Ctx& c) { return c.push(QZ_LayerRewardMore::create(rewards(2), 2)); },
+        "onIconClick: disabled\n"
         "onCommitClicked: -QZ_LayerRewardMore\n"},
     {"QZ_LayerRewardTen", "", [](Ctx& c) {
          auto* p = QZ_LayerRewardTen::create(rewards(10));
@@ -91,9 +102,11 @@ QZ_SCREEN_ROWS(ui) = {
         "onCommitClicked: -QZ_LayerRewardTen, removeALLMessage, wait(0.5), removeALLMessage\n"
         "onBuyClicked: -QZ_LayerRewardTen, removeALLMessage\n"
         "onCloseClicked: -QZ_LayerRewardTen, removeALLMessage\n"},
-    {"QZ_LayerMultiBoxShow", "", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(rewards(6), false)); },
+    {"QZ_LayerMultiBoxShow", "", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(owned(rewards(6)), false)); },
+        "onIconClick: disabled\n"
         "onConfirmClick: -QZ_LayerMultiBoxShow\n"},
-    {"QZ_LayerMultiBoxShow", "explore", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(rewards(3), true)); },
+    {"QZ_LayerMultiBoxShow", "explore", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(owned(rewards(3)), true)); },
+        "onIconClick: disabled\n"
         "onConfirmClick: -QZ_LayerMultiBoxShow\n"},
     {"QZ_NodeRewardUnit", "", [](Ctx& c) {
          auto* u = QZ_NodeRewardUnit::create();

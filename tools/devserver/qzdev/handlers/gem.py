@@ -7,13 +7,14 @@
 16210 cs_gemstone_down: u64 gem.                     -> 16202 push, then 16211: u64 result (0 done, 1 refused).
 16214 cs_gemstone_inlaid: u64 gem, u64 equipment, u8 position.
     -> 16202 push, then 16215: u16 result (0 inlaid, 1 refused).
-16216 cs_gemstone_down_onekey: u64 equipment.       -> 16202 push, then 16217: u16 result 1.
 16212 cs_gemstone_compose: u16 n, n u64 gems.       -> 16213: u16 1 (the dev server composes nothing).
 16218 cs_gemstone_compose_onekey: u16 n, n u64.     -> 16219: u8 2 (nothing composed).
 
-16201 (item.py) answers from this state once the player has one. A hole opens as the attack hole
-(10001); a re-roll moves each unlocked hole to the next of the fifteen types. An equipment's hole
-count is its template's "stone"; a gem fits a hole of its type (10000 + type) or the any-gem hole.
+The holes are the player's item state (item.py, whose 16201 reports them; item_bags.py takes every
+gem out, 16216). A hole opens as the
+attack hole (10001); a re-roll moves each unlocked hole to the next of the fifteen types. An
+equipment's hole count is its template's "stone"; a gem fits a hole of its type (10000 + type) or
+the any-gem hole.
 """
 import os
 import xml.etree.ElementTree as ET
@@ -35,36 +36,27 @@ def _table(name, tag, key, value):
     return {int(e.get(key, 0)): int(e.get(value, 0)) for e in root.iter(tag)}
 
 
-def state(session):
-    """The player's holes: equipment uid (text) -> list of [position, hole type, gem uid]."""
-    holder = session.player if session.player is not None else session.values
-    if "gems" not in holder:
-        holder["gems"] = {"holes": {str(h["equip"]): [list(x) for x in h["holes"]] for h in item.sample()["holes"]}}
-    return holder["gems"]
+def _lists(h):
+    """The entry's holes as [position, hole type, gem uid] lists (the sample's tuples made lists once)."""
+    h["holes"] = [x if isinstance(x, list) else list(x) for x in h["holes"]]
+    return h["holes"]
 
 
-def has_state(session):
-    holder = session.player if session.player is not None else session.values
-    return "gems" in holder
+def _holes(session, equip, make=False):
+    """The equipment's hole entries, or None."""
+    items = item.state(session)
+    for h in items["holes"]:
+        if h["equip"] == equip:
+            return _lists(h)
+    if not make:
+        return None
+    items["holes"].append({"equip": equip, "holes": []})
+    return items["holes"][-1]["holes"]
 
 
-def _save(session):
-    if session.player is not None:
-        session.save_player()
-
-
-def info_frame(session):
-    """The 16202 body of the player's gem state."""
-    holes = state(session)["holes"]
-    inlaid = [(gem, int(equip), pos) for equip, hs in holes.items() for pos, _, gem in hs if gem]
-    w = Writer().u16(len(inlaid))
-    for gem, equip, pos in inlaid:
-        w.u64(gem).u64(equip).u8(pos)
-    w.u16(len(holes))
-    for equip, hs in holes.items():
-        _entry(w, int(equip), hs)
-    w.u8(item.sample()["compose_max"])
-    return w
+def _all_holes(session):
+    for h in item.state(session)["holes"]:
+        yield _lists(h)
 
 
 def _entry(w, equip, hs):
@@ -74,11 +66,11 @@ def _entry(w, equip, hs):
     return w
 
 
-def _equipment(uid):
+def _equipment(session, uid):
     """The template id of an owned piece of equipment, or None."""
-    s = item.sample()
-    for i in s["bag"] + s["worn"]:
-        if i["uid"] == uid and 1 <= s["templates"].get(i["id"], 0) <= 3:
+    items, templates = item.state(session), item.sample()["templates"]
+    for i in items["bag"] + items["worn"]:
+        if i["uid"] == uid and 1 <= templates.get(i["id"], 0) <= 3:
             return i["id"]
     return None
 
@@ -87,8 +79,8 @@ def _max_holes(template_id):
     return _table("item/item.xml", "Item", "Id", "stone").get(template_id, 0)
 
 
-def _gem_type(uid):
-    bag = {i["uid"]: i["id"] for i in item.sample()["bag"]}
+def _gem_type(session, uid):
+    bag = {i["uid"]: i["id"] for i in item.state(session)["bag"]}
     if bag.get(uid) is None or item.sample()["templates"].get(bag[uid]) != 34:
         return None
     return _table("precious/precious.xml", "pru", "id", "type").get(bag[uid])
@@ -98,13 +90,13 @@ def _gem_type(uid):
 def gemstone_punch(session, reader):
     equip = reader.u64()
     reader.u64()
-    template = _equipment(equip)
-    hs = state(session)["holes"].setdefault(str(equip), []) if template else None
+    template = _equipment(session, equip)
+    hs = _holes(session, equip, make=True) if template else None
     if hs is None or len(hs) >= min(5, _max_holes(template)):
         session.reply(16207, Writer().u16(1))
         return
     hs.append([len(hs) + 1, FIRST_HOLE, 0])
-    _save(session)
+    item.save(session)
     session.reply(16207, _entry(Writer().u16(0), equip, hs))
 
 
@@ -113,19 +105,19 @@ def gemstone_refresh(session, reader):
     equip = reader.u64()
     reader.u64()
     locked = {reader.u8() for _ in range(reader.u16())}
-    hs = state(session)["holes"].get(str(equip))
+    hs = _holes(session, equip)
     if not hs:
         session.reply(16209, Writer().u16(1))
         return
     for h in hs:
         if h[0] not in locked and not h[2]:
             h[1] = FIRST_HOLE + (h[1] - FIRST_HOLE + 1) % (ANY_HOLE - FIRST_HOLE + 1)
-    _save(session)
+    item.save(session)
     session.reply(16209, _entry(Writer().u16(0), equip, hs))
 
 
 def _holder_of(session, gem):
-    for equip, hs in state(session)["holes"].items():
+    for hs in _all_holes(session):
         for h in hs:
             if h[2] == gem:
                 return h
@@ -139,33 +131,24 @@ def gemstone_down(session, reader):
         session.reply(16211, Writer().u64(1))
         return
     hole[2] = 0
-    _save(session)
-    session.reply(16202, info_frame(session))
+    item.save(session)
+    item.gem_state(session)
     session.reply(16211, Writer().u64(0))
 
 
 @on(16214, "cs_gemstone_inlaid")
 def gemstone_inlaid(session, reader):
     gem, equip, pos = reader.u64(), reader.u64(), reader.u8()
-    hole = next((h for h in state(session)["holes"].get(str(equip), []) if h[0] == pos), None)
-    gem_type = _gem_type(gem)
+    hole = next((h for h in _holes(session, equip) or [] if h[0] == pos), None)
+    gem_type = _gem_type(session, gem)
     if hole is None or hole[2] or gem_type is None or _holder_of(session, gem) is not None or \
             hole[1] not in (ANY_HOLE, 10000 + gem_type):
         session.reply(16215, Writer().u16(1))
         return
     hole[2] = gem
-    _save(session)
-    session.reply(16202, info_frame(session))
+    item.save(session)
+    item.gem_state(session)
     session.reply(16215, Writer().u16(0))
-
-
-@on(16216, "cs_gemstone_down_onekey")
-def gemstone_down_onekey(session, reader):
-    for h in state(session)["holes"].get(str(reader.u64()), []):
-        h[2] = 0
-    _save(session)
-    session.reply(16202, info_frame(session))
-    session.reply(16217, Writer().u16(1))
 
 
 @on(16212, "cs_gemstone_compose")

@@ -6,7 +6,8 @@
 10639 cs_item_reset: u64 treasure uid.
     -> 10640: u8 result (0 reset, 3 not a ranked treasure of the bag), on 0: u64 the treasure's uid.
 
-Rune positions start from the sample and are kept per player; a treasure is reset once per player.
+Rune positions start from the sample and are kept per player; a reset treasure of the player's bag
+(item.py) keeps rank 0 and experience 0.
 """
 import os
 import xml.etree.ElementTree as ET
@@ -30,10 +31,10 @@ def _rune_types():
 
 
 def state(session):
-    """The player's rune positions (uid -> position) and reset treasures, made on first use."""
+    """The player's rune positions (uid -> position), made on first use."""
     holder = session.player if session.player is not None else session.values
     if "runes" not in holder:
-        holder["runes"] = {"positions": {str(r["uid"]): r["pos"] for r in item.sample()["runes"]}, "reset": []}
+        holder["runes"] = {"positions": {str(r["uid"]): r["pos"] for r in item.sample()["runes"]}}
     return holder["runes"]
 
 
@@ -46,7 +47,7 @@ def _save(session):
 def rune_equip(session, reader):
     pos, rune_type, uid = reader.u8(), reader.u8(), reader.u64()
     reader.u64()
-    bag = {i["uid"]: i for i in item.sample()["bag"]}
+    bag = {i["uid"]: i for i in item.state(session)["bag"]}
     types = _rune_types()
     if uid not in bag or types.get(bag[uid]["id"]) is None or not 1 <= pos <= 9:
         session.reply(16905, Writer().u8(2))
@@ -66,11 +67,10 @@ def rune_equip(session, reader):
 @on(10639, "cs_item_reset")
 def item_reset(session, reader):
     uid = reader.u64()
-    treasure = next((i for i in item.sample()["bag"] if i["uid"] == uid), None)
-    done = state(session)["reset"]
-    if treasure is None or uid in done or (treasure["rank"] == 0 and treasure["exp"] == 0):
+    treasure = next((i for i in item.state(session)["bag"] if i["uid"] == uid), None)
+    if treasure is None or (treasure["rank"] == 0 and treasure["exp"] == 0):
         session.reply(10640, Writer().u8(3))
         return
-    done.append(uid)
-    _save(session)
+    treasure["rank"] = treasure["exp"] = 0
+    item.save(session)
     session.reply(10640, Writer().u8(0).u64(uid))
