@@ -270,5 +270,34 @@ TEST_F(LineupTest, GatesShowTheirTexts) {
     EXPECT_NE(prompts().find("OPENS 45"), std::string::npos) << prompts();
 }
 
+TEST_F(LineupTest, TalentReplySwitchesTheMenuOnTheNextStep) {
+    lineup(30, 1);
+    role()->setTalentLimit(20);
+    QZ_LayerGerTeam* p = page();
+    ASSERT_NE(p, nullptr);
+    QZ_LayerGerCommand* m = engine::findAncestor<QZ_LayerGerCommand>(p);
+    p->onClickMajesty(nullptr);
+    EXPECT_EQ(wire().sentCount(15401), 1u);
+    wire().reply(15402).u8(0).push();
+    dispatch();
+    step();
+    EXPECT_EQ(subOf(m), "QZ_LayerTalentMain()");
+    EXPECT_EQ(m->getLayerGerType(), 53);
+}
+
+TEST_F(LineupTest, PowerPushRewritesTheTotal) {
+    lineup(30, 2);
+    QZ_LayerGerTeam* p = page();
+    ASSERT_NE(p, nullptr);
+    const std::string before = text(p->getAttackCount());
+    QZ_TeamData::getInstance()->getTeamPos(0)->getGer()->setGerFightPower(777777);
+    wire().reply(10440).u8(0).push();
+    step();
+    std::string expected;
+    QZ_TeamData::getInstance()->formatFightPower(QZ_TeamData::getInstance()->getFightPower(), expected);
+    EXPECT_EQ(text(p->getAttackCount()), expected);
+    EXPECT_NE(expected, before);
+}
+
 }  // namespace
 }  // namespace gerview
