@@ -1,8 +1,9 @@
 // Random bodies for every reply and push handler of the shop, achievement, task, tutorial and
-// money-event managers, and of the money-event page's rows: the first byte of each message picks
-// the number, the rest is its body. Several messages an input, so what one leaves (events, units,
-// records, the reward queue) reaches the next; each input starts with new managers over a running
-// scene holding a page with its rows, and everything they made goes with the teardown.
+// money-event managers, of the money-event page's rows and of the shop view on its points page:
+// the first byte of each message picks the number, the rest is its body. Several messages an
+// input, so what one leaves (events, units, records, the reward queue) reaches the next; each
+// input starts with new managers over a running scene holding a page with its rows, and
+// everything they made goes with the teardown.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_ShopMainView.h"
 #include "Game/Shop/QZ_ShopManager.h"
+#include "Game/Shop/QZ_ShopPoints.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -76,12 +79,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         row->setActivyID(1);
         scene->addChild(row);
     }
+    // The shop view on its points page, which rebuilds on a purchase reply.
+    QZ_ShopMainView* view = QZ_ShopMainView::create(61);
+    if (view) scene->addChild(view);
+    auto* points = view ? dynamic_cast<QZ_ShopPoints*>(view->getPageWindow()) : nullptr;
     fuzzsupport::forEachMessage(data, size, kTargets.size(), [&](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
         kTargets[index].manager()->onServerMsgRecv(nullptr, r);
         // The rows read what the manager stored, each from the start of the same message.
         if (unit) unit->onServerMsgRecv(nullptr, r);
         if (row) row->onServerMsgRecv(nullptr, r);
+        if (view) view->onServerMsgRecv(nullptr, r);
+        if (points) points->onServerMsgRecv(nullptr, r);
         r->release();
     });
     if (QZ_LayerEventDetail* page = QZ_LayerEventDetail::create(1)) scene->addChild(page);

@@ -47,6 +47,7 @@ public:
     void tableCellTouched(TableView*, TableViewCell*) override {}
 
     void onBackClicked(engine::Ref* sender);
+    void onServerMsgRecv(engine::Node* node, void* response);
 
 protected:
     void setLayoutFile(const char* file) { m_layoutFile = file; }
@@ -54,7 +55,6 @@ protected:
     void refreshShop(bool reload);
     // Listens for 10705: a result of 1 refreshes the list.
     void listenForPurchases();
-    void onServerMsgRecv(engine::Node* node, void* response);
     bool m_reuseCells = false;
 
 private:
