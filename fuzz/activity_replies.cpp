@@ -1,9 +1,9 @@
-// Random bodies for every reply and push handler of the shop, achievement, task, tutorial and
-// money-event managers, of the money-event page's rows and of the shop view on its points page:
-// the first byte of each message picks the number, the rest is its body. Several messages an
-// input, so what one leaves (events, units, records, the reward queue) reaches the next; each
-// input starts with new managers over a running scene holding a page with its rows, and
-// everything they made goes with the teardown.
+// Random bodies for every reply and push handler of the shop, achievement, task, tutorial,
+// money-event and returning-player managers, of the money-event page's rows and of the shop view
+// on its points page: the first byte of each message picks the number, the rest is its body.
+// Several messages an input, so what one leaves (events, units, records, the reward queue) reaches
+// the next; each input starts with new managers over a running scene holding a page with its
+// rows, and everything they made goes with the teardown.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "Game/Activity/QZ_LayerEventDiscription.h"
 #include "Game/Activity/QZ_LayerEventUnit.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Activity/QZ_OldUserReturnData.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Item/ItemManager.h"
@@ -37,12 +38,14 @@ std::vector<fuzzsupport::ReplyTarget> targets() {
     fuzzsupport::addReplyTargets<QZ_TaskManager>(out);
     fuzzsupport::addReplyTargets<QZ_TutorialManager>(out);
     fuzzsupport::addReplyTargets<QZ_MoneyEevntManager>(out);
+    fuzzsupport::addReplyTargets<QZ_OldUserReturnData>(out);
     return out;
 }
 
 void teardown() {
     engine::Director::getInstance()->reset();
     QZ_MoneyEevntManager::destroyInstance();
+    QZ_OldUserReturnData::destroyInstance();
     QZ_TutorialManager::destroyInstance();
     QZ_TaskManager::destroyInstance();
     QZ_AchievementManager::destroyInstance();
