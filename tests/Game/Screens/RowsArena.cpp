@@ -1,6 +1,18 @@
 // Rows of the PvP entrance and the ladder (Classes/Game/Arena): the container, the command panel,
 // the ranking table with its ladder screen, rows and first-eight reports, and the ladder result.
+#include "Common/ReplyReader.h"
 #include "Common/SerBuffer.h"
+#include "Game/Arena/QZ_ArenaManager.h"
+#include "Game/Arena/QZ_LayerArenaMain.h"
+#include "Game/Arena/QZ_LayerArenaRank.h"
+#include "Game/Arena/QZ_LayerArenaReport.h"
+#include "Game/Arena/QZ_LayerArenaRuleDescription.h"
+#include "Game/Arena/QZ_LayerResultArena.h"
+#include "Game/Arena/QZ_LayerResultArenaRepLay.h"
+#include "Game/Arena/QZ_NodeArenaRank.h"
+#include "Game/Arena/QZ_NodeArenaReport.h"
+#include "Game/Fight/QZ_NetStructFight.h"
+#include "Game/Fight/QZ_SceneArena.h"
 #include "Game/Arena/QZ_DataPVPManager.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Arena/QZ_LayerPVPRanking.h"
@@ -15,11 +27,13 @@
 #include "ScreenTable.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/FightRecordBuilder.h"
 
 namespace screentest {
 namespace {
 
 constexpr uint32_t kOwnID = 10001;
+constexpr uint32_t kArenaEnd = 2000000000;
 
 // The ladder as a list reply gives it: the player at rank 16, entries of ranks 9 to 18 (the
 // player's own among them).
@@ -79,9 +93,96 @@ engine::Node* resultScene(Ctx& c, bool won) {
     return scene->getChildren()->count() ? static_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
 }
 
+// The arena open until an hour later, four of ten fights left, general 9001 the arena fighter.
+QZ_ArenaManager* arena() {
+    SerBuffer b;
+    b.WriteUINT32(1);
+    b.WriteUINT32(kArenaEnd);
+    b.WriteUINT16(7);
+    b.WriteUINT8(4);
+    b.WriteUINT8(10);
+    b.WriteUINT32(kArenaEnd);
+    b.WriteUINT64(300);
+    b.WriteUINT64(9001);
+    b.WriteUINT16(1);
+    b.WriteUINT64(9001);
+    b.WriteUINT64(5000);
+    b.WriteUINT64(800);
+    QZ_ArenaManager* m = QZ_ArenaManager::getInstance();
+    ReplyReader r(b);
+    m->sc_arena_info(r);
+    return m;
+}
+
+// One report of each kind (replay ids 71 and 72).
+QZ_ArenaManager* reports() {
+    SerBuffer b;
+    b.WriteUINT16(2);
+    for (uint8_t kind = 1; kind <= 2; ++kind) {
+        b.WriteUINT64(70 + kind);
+        b.Write(std::string("Cao"));
+        b.WriteUINT8(kind);
+        b.WriteUINT64(25);
+        b.WriteUINT16(3);
+        b.WriteUINT16(4);
+        b.WriteUINT32(1699990000);
+    }
+    QZ_ArenaManager* m = QZ_ArenaManager::getInstance();
+    ReplyReader r(b);
+    m->sc_arena_replay(r);
+    return m;
+}
+
+sc_fight* arenaRecord(int type) {
+    SerBuffer buffer;
+    testsupport::fillBuffer(buffer, testsupport::smallFight().arenaBody());
+    QZ_NetStructFight parser;
+    sc_fight* fight = parser.sc_arena_fight(&buffer);
+    fight->fightType = type;
+    return fight;
+}
+
+// The arena scene's layer of a fight (type 17) or a replay (18), run as the scene.
+QZ_SceneArena* arenaLayer(Ctx& c, int type) {
+    static p_arena_role_data own{"ZhaoYun", 30}, other{"Cao", 31};
+    engine::Node* scene = c.run(type == 17 ? QZ_SceneArena::scene(arenaRecord(17), nullptr, &own, &other)
+                                           : QZ_SceneArena::scene(arenaRecord(18), &own, &other, 71, 11));
+    return scene && scene->getChildren()->count() ? dynamic_cast<QZ_SceneArena*>(
+                                                        static_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0)))
+                                                  : nullptr;
+}
+
 }  // namespace
 
 QZ_SCREEN_ROWS(arena) = {
+    {"QZ_LayerArenaMain", "", [](Ctx& c) {
+         arena();
+         return c.push(QZ_LayerArenaMain::create()); },
+        "onRuleClick: +QZ_LayerArenaRuleDescription, -QZ_LayerArenaMain\n"
+        "onRankClick: +QZ_LayerArenaRank, -QZ_LayerArenaMain, send 20108\n"
+        "onReportClick: +QZ_LayerArenaReport, -QZ_LayerArenaMain, send 20111\n"
+        "onShopClick: toast(商店尚未开启)\n"
+        "onCloseClick: ran\n"
+        "onBattleClick: send 20101, removeALLMessage, wait(15)\n"
+        "onCardClick: +QZ_LayerGerDetail\n"},
+    {"QZ_LayerArenaRank", "", [](Ctx& c) { return c.push(QZ_LayerArenaRank::create()); }, "onCloseClick: -QZ_LayerArenaRank\n"},
+    {"QZ_NodeArenaRank", "", [](Ctx& c) { return c.push(QZ_NodeArenaRank::create(0)); }, "(no selectors)\n"},
+    {"QZ_LayerArenaReport", "", [](Ctx& c) {
+         reports();
+         return c.push(QZ_LayerArenaReport::create()); }, "onCloseClick: -QZ_LayerArenaReport\n"},
+    {"QZ_NodeArenaReport", "", [](Ctx& c) { return c.push(QZ_NodeArenaReport::create(reports()->getReportList()[0].replayID)); },
+        "onWatchReplay: send 20114, removeALLMessage, wait(15)\n"},
+    {"QZ_LayerArenaRuleDescription", "", [](Ctx& c) { return c.push(QZ_LayerArenaRuleDescription::create()); },
+        "onBackClick: -QZ_LayerArenaRuleDescription\n"},
+    {"QZ_LayerResultArena", "", [](Ctx& c) -> engine::Node* {
+         QZ_SceneArena* layer = arenaLayer(c, 17);
+         return layer ? c.add(QZ_LayerResultArena::create(layer->getFightData(), 9001, 7, 25, nullptr)) : nullptr; },
+        "onBackClicked: -QZ_SceneArena, -QZ_LayerResultArena, scene none\n", 0.5f},
+    {"QZ_LayerResultArenaRepLay", "", [](Ctx& c) -> engine::Node* {
+         QZ_SceneArena* layer = arenaLayer(c, 18);
+         return layer ? c.add(QZ_LayerResultArenaRepLay::create(layer)) : nullptr; },
+        "onReplayClicked: -QZ_SceneArena, -QZ_LayerResultArenaRepLay, scene none, send 20114, removeALLMessage, wait(15)\n"
+        "onBackClicked: -QZ_SceneArena, -QZ_LayerResultArenaRepLay, scene none\n", 0.5f},
     {"QZ_LayerPVP", "", [](Ctx& c) { return c.push(QZ_LayerPVP::create(41, false)); }, "(no selectors)\n"},
     {"QZ_LayerPvpCommand", "", [](Ctx& c) -> engine::Node* {
          QZ_SceneMain* m = mainScene(c);
@@ -162,6 +263,7 @@ QZ_SCREEN_ROWS(arena) = {
 
 QZ_SCREEN_OMISSIONS(arena) = {
     {"ArenaIds", "constants of the PvP entrance's layout names; not a class"},
+    {"QZ_LayerArenaList", "the base of the arena's ranking and report screens, which have rows"},
 };
 
 }  // namespace screentest

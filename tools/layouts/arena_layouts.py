@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Writes the sample layouts of the arena's screens (the main screen, the ranking and its row, the
+reports and their row, the rules, both result screens and the shop) into resources/ccbfiles/.
+
+  python3 tools/layouts/arena_layouts.py [OUTPUT_FOLDER]
+
+Each layout carries the members, selectors and timelines its screen binds; positions are on the
+320 x 480 design. Rows are centred on their own origin. The files are property lists in the
+project's layout format (docs/architecture.md, "Layout files").
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from campaign_layouts import button, item, layout, menu, node, plain, size, sprite  # noqa: E402
+from layoutkit import write_all  # noqa: E402
+from pvp_layouts import centred, label, screen  # noqa: E402
+
+
+def main_arena():
+    title = plain("m_pNodeTitle", 0, 430, 320, 50, [
+        menu([item("onRuleClick", 35, 25, 60, 30), item("onRankClick", 100, 25, 60, 30),
+              item("onReportClick", 165, 25, 60, 30), item("onShopClick", 230, 25, 60, 30),
+              item("onCloseClick", 295, 25, 40, 30)]),
+        label("", 35, 25, "规则", 12), label("", 100, 25, "排行", 12), label("", 165, 25, "战报", 12),
+        label("", 230, 25, "商店", 12), label("", 295, 25, "关闭", 12),
+    ])
+    heads = plain("m_pNodeHeadBar", 0, 350, 320, 70, [
+        plain("m_pHeadScroller", 20, 0, 280, 70),
+        sprite("m_pSpLeft", 10, 35, 16, 30), sprite("m_pSpRight", 310, 35, 16, 30),
+    ])
+    card = plain("m_pNodeGerInfo", 0, 120, 320, 225, [
+        plain("m_pGerScoller", 60, 10, 200, 200),
+        label("m_pGerName", 160, 218, " ", 14, custom="LabelFX"),
+    ])
+    values = plain("m_pNodeMainInfo", 0, 80, 320, 40, [
+        label("", 20, 20, "等级", 10), label("m_pLevel", 50, 20),
+        label("", 100, 20, "攻击", 10), label("m_pAttack", 140, 20),
+        label("", 200, 20, "生命", 10), label("m_pLife", 250, 20),
+    ])
+    control = plain("m_pNodeControl", 0, 30, 320, 50, [
+        label("", 30, 35, "次数", 10), label("m_pValidCount", 70, 35),
+        label("", 30, 15, "积分", 10), label("m_pScore", 70, 15),
+        label("", 130, 35, "排名", 10), label("m_pRank", 170, 35),
+        menu([item("onBattleClick", 270, 25, 80, 36, "m_pBattleMenu")]),
+        label("m_pBattleLabel", 270, 25, "挑战", 14),
+    ])
+    down = plain("m_pNodeDownInfo", 0, 0, 320, 30, [
+        label("m_pTimePreLabel", 50, 15, " ", 10), label("m_pEndTime", 120, 15),
+        label("", 190, 15, "恢复", 10), label("m_pRecoverTime", 250, 15),
+    ])
+    # The card's button lies over the card strip; the screen makes its menu let touches through.
+    cards = menu([item("onCardClick", 160, 230, 200, 200)], "menu")
+    return screen([sprite("", 160, 240, 320, 480), title, heads, card, values, control, down, cards])
+
+
+def list_screen(probe_free, extra=()):
+    return screen([
+        sprite("", 160, 240, 320, 480),
+        label("", 160, 455, probe_free, 16),
+        plain("m_pScroll", 10, 60 + (90 if extra else 0), 300, 370 - (90 if extra else 0)),
+        menu([item("onCloseClick", 295, 455, 40, 30)]),
+        label("", 295, 455, "关闭", 12),
+    ] + list(extra))
+
+
+def rank_row():
+    return layout(node("Node", None, [size(300, 80), centred()], [
+        plain("m_pAreanRankSize", 0, 0, 300, 80),
+        sprite("", 150, 40, 300, 76),
+        plain("m_pNodeRank", 30, 40, 40, 40, [label("m_pRank", 20, 20, " ", 16)]),
+        plain("m_pNodeNoRank", 30, 40, 40, 40, [label("", 20, 20, "未上榜", 10)], shown=False),
+        label("m_pName", 110, 58, " ", 13), label("m_pLevel", 190, 58),
+        label("", 90, 36, "胜场", 10), label("m_pWinCount", 130, 36),
+        label("m_pReward", 170, 14, " ", 10),
+    ]))
+
+
+def report_row():
+    return layout(node("Node", None, [size(300, 90), centred()], [
+        plain("m_pArenaReportSize", 0, 0, 300, 90),
+        sprite("", 150, 45, 300, 86),
+        label("m_pTitle", 60, 78, " ", 12), label("m_pTime", 200, 78, " ", 10),
+        plain("m_pRichBoxPosition", 10, 8, 210, 60),
+        menu([item("onWatchReplay", 260, 35, 60, 30)]),
+        label("", 260, 35, "观看", 12),
+    ]))
+
+
+def result_arena():
+    return screen([
+        sprite("", 160, 240, 300, 340),
+        sprite("", 160, 380, 160, 40),
+        plain("m_pNodeGer", 80, 260, 100, 140),
+        label("m_pGerName", 200, 320, " ", 14, custom="LabelFX"), label("m_pLevel", 200, 296),
+        label("", 170, 260, "排名", 12), label("m_pRank", 230, 260),
+        label("", 170, 236, "积分", 12), label("m_pScoreAdd", 230, 236),
+        label("m_pRewardNode", 160, 180, " ", 12),
+        button("onBackClicked", 160, 110, "返回"),
+    ], [("win", 1.0), ("lose", 1.0)])
+
+
+def result_compare():
+    return screen([
+        sprite("", 160, 240, 320, 480),
+        plain("m_pNodeSuccess", 160, 420, 120, 40, [label("", 60, 20, "胜利", 18)]),
+        plain("m_pNodeFailed", 160, 420, 120, 40, [label("", 60, 20, "失败", 18)]),
+        plain("my_pos", 80, 300, 10, 10), plain("enemy_pos", 240, 300, 10, 10),
+        label("my_role_name", 80, 370, " ", 14), label("enemy_role_name", 240, 370, " ", 14),
+        plain("m_pNodeGer1", 80, 260, 100, 140), plain("m_pNodeGer2", 240, 260, 100, 140),
+        label("m_pGerName1", 80, 170, " ", 12, custom="LabelFX"),
+        label("m_pGerName2", 240, 170, " ", 12, custom="LabelFX"),
+        button("onReplayClicked", 90, 90, "重播"),
+        button("onBackClicked", 230, 90, "返回"),
+    ])
+
+
+def rules():
+    return screen([
+        sprite("", 160, 240, 320, 480),
+        label("", 160, 440, "竞技场规则", 16),
+        label("", 160, 300, "每次挑战消耗一次次数，胜利获得积分。", 12),
+        menu([item("onBackClick", 295, 455, 40, 30)]),
+        label("", 295, 455, "返回", 12),
+    ])
+
+
+def shop():
+    slots = []
+    for i in range(1, 9):
+        x = 85 + 150 * ((i - 1) % 2)
+        y = 370 - 75 * ((i - 1) // 2)
+        slots.append(plain("m_pNode%d" % i, x, y, 140, 70, [
+            sprite("", 70, 35, 140, 68),
+            plain("gerNode%d" % i, 30, 35, 50, 50),
+            menu([item("onGer%dDetailClick" % i, 30, 35, 50, 50)]),
+            label("gerName%d" % i, 95, 55, " ", 11, custom="LabelFX"),
+            sprite("moneyicon%d" % i, 75, 32, 14, 14),
+            label("cost%d" % i, 105, 32, " ", 11),
+            button("onGer%dClicked" % i, 100, 12, "兑换", "m_pCollect%d" % i),
+        ]))
+    return screen([
+        sprite("", 160, 240, 320, 480),
+        label("", 160, 455, "竞技场商店", 16),
+        menu([item("onCloseClick", 295, 455, 40, 30)]), label("", 295, 455, "关闭", 12),
+        label("", 40, 425, "积分", 10), label("m_pScore", 90, 425),
+        label("", 150, 425, "刷新", 10), label("m_pRefreshTime", 200, 425),
+        label("", 40, 60, "刷新令", 10), label("m_pFreshCount", 80, 60),
+        button("onQuickFreeClick", 240, 60, "立即刷新"),
+    ] + slots)
+
+
+def layouts():
+    return {
+        "gui_main_arena": main_arena(),
+        "gui_arena_rank": list_screen("竞技场排行", [plain("m_pNodeSelf", 10, 60, 300, 80)]),
+        "obj_arena_rank": rank_row(),
+        "gui_arena_report": list_screen("竞技场战报"),
+        "obj_arena_report": report_row(),
+        "gui_result_arena": result_arena(),
+        "gui_result_arena_compareteam": result_compare(),
+        "obj_arena_des": rules(),
+        "gui_arena_shop": shop(),
+    }
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(here, "..", "..", "resources", "ccbfiles"))
+    write_all(layouts(), folder)
+
+
+if __name__ == "__main__":
+    main()
