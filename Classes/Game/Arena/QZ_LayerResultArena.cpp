@@ -22,6 +22,7 @@ QZ_LayerResultArena* QZ_LayerResultArena::create(sc_fight* fight, uint64_t gerID
 }
 
 QZ_LayerResultArena::~QZ_LayerResultArena() {
+    engine::safeRelease(m_pAnimationManager);
     engine::safeRelease(m_pNodeGer);
     engine::LabelTTF** labels[] = {&m_pLevel, &m_pGerName, &m_pScoreAdd, &m_pRank, &m_pRewardNode};
     for (engine::LabelTTF** l : labels) engine::safeRelease(*l);
@@ -33,12 +34,8 @@ bool QZ_LayerResultArena::init(sc_fight* fight, uint64_t gerID, uint16_t rank, u
     m_gerID = gerID;
     m_won = fight && fight->fightResult == 1;
     QZ_PopupFrame::addModalBackdrop(this, 0);
-    engine::LayoutAnimationManager* animation = nullptr;
-    QZ_LayoutFile::readInto(this, ArenaIds::kArenaResultLayout, this, animation);
-    if (animation) {
-        animation->runAnimationsForSequenceNamed(getSequence());
-        engine::safeRelease(animation);
-    }
+    QZ_LayoutFile::readInto(this, ArenaIds::kArenaResultLayout, this, m_pAnimationManager);
+    if (m_pAnimationManager) m_pAnimationManager->runAnimationsForSequenceNamed(m_won ? "win" : "lose");
     if (m_pRank) m_pRank->setString(std::to_string(rank));
     if (m_pScoreAdd) m_pScoreAdd->setString(std::to_string(scoreGain));
     if (m_pRewardNode) m_pRewardNode->setString(ArenaText::rewardLine(reward));

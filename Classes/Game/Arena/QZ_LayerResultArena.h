@@ -10,7 +10,8 @@
 
 namespace engine {
 class LabelTTF;
-}
+class LayoutAnimationManager;
+}  // namespace engine
 class QZ_RewardData;
 
 // Layout "gui_result_arena" over a dimmed backdrop at priority 0, its timeline "win" when the
@@ -27,7 +28,7 @@ public:
 
     sc_fight* getFight() const { return m_fight; }
     uint64_t getGerID() const { return m_gerID; }
-    const char* getSequence() const { return m_won ? "win" : "lose"; }
+    engine::LayoutAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
 
 private:
     QZ_LayerResultArena() = default;
@@ -37,6 +38,7 @@ private:
     uint64_t m_gerID = 0;
     bool m_won = false;
     bool m_leaving = false;
+    engine::LayoutAnimationManager* m_pAnimationManager = nullptr;
     engine::Node* m_pNodeGer = nullptr;
     engine::LabelTTF* m_pLevel = nullptr;
     engine::LabelTTF* m_pGerName = nullptr;
