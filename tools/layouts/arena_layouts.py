@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from campaign_layouts import button, item, layout, menu, node, plain, size, sprite  # noqa: E402
+from campaign_layouts import button, item, layout, menu, node, plain, prop, size, sprite  # noqa: E402
 from layoutkit import write_all  # noqa: E402
 from pvp_layouts import centred, label, screen  # noqa: E402
 
@@ -150,8 +150,32 @@ def shop():
     ] + slots)
 
 
+def effect(frame, length):
+    """An effect of the fight sheet: one picture, its timeline playing at once."""
+    root = node("Sprite", None, [prop("position", "Position", [0.0, 0.0, 0]),
+                                 prop("displayFrame", "SpriteFrame", ["fight_pic.plist", frame])])
+    doc = layout(node("Node", None, [], [root]), [("play", length)])
+    doc["sequences"][0]["autoPlay"] = True
+    return doc
+
+
+def dice():
+    """Action 228's dice throw: the four dice and their texts."""
+    children = []
+    for i in range(1, 5):
+        children += [sprite("m_pDice%d" % i, 50 * i, 240, 30, 30), label("m_pDiceDes%d" % i, 50 * i, 200, " ", 10)]
+    doc = layout(node("Node", None, [], children), [("play", 1.0)])
+    doc["sequences"][0]["autoPlay"] = True
+    return doc
+
+
 def layouts():
     return {
+        "efc_red_ridingwin": effect("efc_hit.png", 0.5),
+        "efc_blue_ridingwin": effect("efc_hit.png", 0.5),
+        "efc_red_ridingdie": effect("efc_death.png", 0.5),
+        "efc_blue_ridingdie": effect("efc_death.png", 0.5),
+        "efc_dice": dice(),
         "gui_main_arena": main_arena(),
         "gui_arena_rank": list_screen("竞技场排行", [plain("m_pNodeSelf", 10, 60, 300, 80)]),
         "obj_arena_rank": rank_row(),

@@ -263,6 +263,7 @@ QZ_SCREEN_ROWS(arena) = {
 
 QZ_SCREEN_OMISSIONS(arena) = {
     {"ArenaIds", "constants of the PvP entrance's layout names; not a class"},
+    {"QZ_ArenaActionManager", "plays the arena fight's effect and dice layouts on its card; no screen of its own, run by the arena scene's rows"},
     {"QZ_LayerArenaList", "the base of the arena's ranking and report screens, which have rows"},
 };
 
