@@ -36,6 +36,8 @@ int transformFile(FILE* in, FILE* out, bool decipher) {
     return ok ? 1 : -1;
 }
 
+// The output is opened (and so created or emptied) only once the input has opened: a missing
+// input leaves an existing output file as it was.
 int transformPaths(const char* inPath, const char* outPath, bool decipher) {
     FILE* in = inPath ? fopen(inPath, "rb") : nullptr;
     FILE* out = (in && outPath) ? fopen(outPath, "wb") : nullptr;

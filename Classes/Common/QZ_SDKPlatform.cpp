@@ -137,9 +137,13 @@ void QZ_SDKPlatform::unregistDelegate(engine::Ref* delegate) {
 void QZ_SDKPlatform::openGameShop() { QZ_RoleData::getInstance()->goCharge(); }
 
 // Leaving the game: the role goes first, then every other manager the loading made (the loading
-// layer's teardown, which starts with the role), so no data of this login outlives it.
+// layer's teardown, which starts with the role), so no data of this login outlives it. The scene
+// being left stops first: it stays the running scene until the frame's scene change, and its
+// timers (the main scene's per-second tick) would otherwise make managers and the socket client
+// again after the teardown.
 void QZ_SDKPlatform::resetToLoginBackground(bool popToRoot) {
     engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* leaving = director->getRunningScene()) leaving->cleanup();
     if (popToRoot) director->popToRootScene();
     QZ_SceneLoading::UnloadInstance();
     QZ_ServerList::destroyInstance();

@@ -53,6 +53,15 @@ public:
         return true;
     }
 
+    // The ordered take into a record's setter, through a local of the setter's width.
+    template <class Record, class T>
+    bool takeInto(const char* attrName, Record* record, void (Record::*set)(T)) {
+        T v{};
+        if (!take(attrName, v)) return false;
+        (record->*set)(v);
+        return true;
+    }
+
     // Reads the attribute under the cursor without moving (for walks over every attribute).
     template <class T>
     void read(T& field) const {

@@ -6,9 +6,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "Common/QZ_Aescypt.h"
+#include "Common/SettingKeys.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 
 // The twin of a table: the text after the last "." replaced by "xb" ("a.b/c" gives "a.xb", as
 // the twins are named). A name without "." has no twin: "" then.
@@ -26,13 +29,51 @@ xmlDocPtr QZ_XmlReader::parseMemory(const char* bytes, size_t size) {
                          XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 }
 
-// Deciphers the bytes of a twin in place and parses them.
-xmlDocPtr QZ_XmlReader::parseEnciphered(std::string& bytes) {
-    QZ_Aescypt::decipher(reinterpret_cast<uint8_t*>(&bytes[0]), bytes.size());
-    return parseMemory(bytes.data(), bytes.size());
+namespace {
+
+bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// An XML text starts, after an optional byte-order mark and white space, with "<". Bytes that
+// were deciphered with another key than the one they were made with do not (the recovering
+// parser would still make a document of them).
+bool looksLikeXml(const std::string& text) {
+    size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (i < text.size() && isXmlSpace(text[i])) ++i;
+    return i < text.size() && text[i] == '<';
 }
 
-namespace {
+// The same test on a twin file, deciphered from its start without moving the file's offset:
+// read on until the first byte that is neither the mark nor white space.
+bool twinLooksLikeXml(int fd) {
+    char chunk[512];
+    off_t at = 0;
+    for (;;) {
+        ssize_t n = ::pread(fd, chunk, sizeof chunk, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        QZ_Aescypt::decipher(reinterpret_cast<uint8_t*>(chunk), static_cast<size_t>(n));
+        size_t i = 0;
+        if (at == 0 && n >= 3 && std::memcmp(chunk, "\xEF\xBB\xBF", 3) == 0) i = 3;
+        while (i < static_cast<size_t>(n) && isXmlSpace(chunk[i])) ++i;
+        if (i < static_cast<size_t>(n)) return chunk[i] == '<';
+        at += n;
+    }
+}
+
+// A twin that is there but does not read while the key setting is not the shipped key: the
+// twins are made with the shipped key, so every one of them fails. Said once per key value, with
+// the setting's name, so a wrong setting is not a silent fall back to the plain tables.
+void reportTwinFailure(const std::string& twin, const std::string& path) {
+    static int reportedKey = -1;
+    const int key = QZ_Aescypt::key();
+    if (key == SettingKeys::kFileCipherKeyValue || key == reportedKey) return;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    reportedKey = key;
+    engine::log("QZ_XmlReader: %s does not read with the setting %s=%d; the .xb twins are enciphered with the "
+                "shipped key %d, so every twin fails and only plain tables are read",
+                twin.c_str(), SettingKeys::kFileCipherKey, key, SettingKeys::kFileCipherKeyValue);
+}
 
 // What libxml2's reads pull from: an open file, deciphered chunk by chunk for a twin.
 struct FileInput {
@@ -54,15 +95,24 @@ int keepOpen(void*) { return 0; }  // the reader closes the file itself
 
 }  // namespace
 
+// Deciphers the bytes of a twin in place and parses them; null when they do not decipher to XML.
+xmlDocPtr QZ_XmlReader::parseEnciphered(std::string& bytes) {
+    QZ_Aescypt::decipher(reinterpret_cast<uint8_t*>(&bytes[0]), bytes.size());
+    if (!looksLikeXml(bytes)) return nullptr;
+    return parseMemory(bytes.data(), bytes.size());
+}
+
 // Lets libxml2 read the file itself, in its own chunks, with parseMemory's options: no copy of
 // the whole file is made (a fresh buffer of a large table costs as much again as its parse, in
-// page faults). Null for a file that cannot be opened, is empty or does not parse.
+// page faults). Null for a file that cannot be opened, is empty or does not parse, and for a twin
+// that does not decipher to XML.
 xmlDocPtr QZ_XmlReader::parseFile(const std::string& path, bool enciphered) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st;
     xmlDocPtr doc = nullptr;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= INT_MAX) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= INT_MAX &&
+        (!enciphered || twinLooksLikeXml(fd))) {
         FileInput in{fd, enciphered};
         doc = xmlReadIO(readChunk, keepOpen, &in, nullptr, "utf-8",
                         XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -81,7 +131,9 @@ xmlDocPtr QZ_XmlReader::readXml(const char* name) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     std::string twin = twinName(name);
     if (!twin.empty()) {
-        if (xmlDocPtr doc = parseFile(files->fullPathForFilename(twin), true)) return doc;
+        std::string path = files->fullPathForFilename(twin);
+        if (xmlDocPtr doc = parseFile(path, true)) return doc;
+        reportTwinFailure(twin, path);
     }
     return parseFile(files->fullPathForFilename(name), false);
 }

@@ -103,10 +103,64 @@ public:
     // A count read from the wire bounded by what fits (decision 2): the bytes left over the
     // smallest entry size, and capacity. A count that had to be cut marks the buffer short but
     // does not spend the reader: the entries that fit are read, and the reader fails at the cut.
+    // When fields follow the list, read it with entries(), which also spends the reader after a
+    // cut list.
     uint32_t bounded(uint32_t count, uint32_t minEntryBytes, uint32_t capacity = UINT32_MAX) const {
         if (m_failed) return 0;
         return boundedCount(count, m_buf, minEntryBytes, capacity);
     }
+    // The entries of a list, for a range-for: the count bounded as bounded() does. When the count
+    // promised more entries than the bytes hold, the reply ends inside the list, so once the loop
+    // is over (the range goes at the end of the for statement) the reader is spent: no field after
+    // the list can read the bytes of the entry the cut went through.
+    //
+    //     for (uint32_t i : reader.entries(count, kEntryBytes)) { ... }
+    //     for (auto list = reader.entries(count, kEntryBytes); list.next();) { ... }
+    class Entries {
+    public:
+        class iterator {
+        public:
+            explicit iterator(uint32_t i) : m_i(i) {}
+            uint32_t operator*() const { return m_i; }
+            iterator& operator++() {
+                ++m_i;
+                return *this;
+            }
+            bool operator!=(const iterator& other) const { return m_i != other.m_i; }
+
+        private:
+            uint32_t m_i;
+        };
+        Entries(ReplyReader& reader, uint32_t count, uint32_t minEntryBytes, uint32_t capacity)
+            : m_reader(reader),
+              m_cut(!reader.failed() && reader.countWasCut(count, minEntryBytes)),
+              m_n(reader.bounded(count, minEntryBytes, capacity)) {}
+        ~Entries() {
+            if (m_cut) m_reader.fail();
+        }
+        Entries(const Entries&) = delete;
+        Entries& operator=(const Entries&) = delete;
+        // Steps to the next entry; false once every entry that fits was offered.
+        bool next() {
+            if (m_at >= m_n) return false;
+            ++m_at;
+            return true;
+        }
+        iterator begin() const { return iterator(0); }
+        iterator end() const { return iterator(m_n); }
+        uint32_t size() const { return m_n; }
+        bool cut() const { return m_cut; }
+
+    private:
+        ReplyReader& m_reader;
+        bool m_cut;
+        uint32_t m_n;
+        uint32_t m_at = 0;
+    };
+    Entries entries(uint32_t count, uint32_t minEntryBytes, uint32_t capacity = UINT32_MAX) {
+        return Entries(*this, count, minEntryBytes, capacity);
+    }
+
     // True when a count read earlier had more entries than the bytes could hold.
     bool countWasCut(uint32_t count, uint32_t minEntryBytes) const {
         uint32_t per = minEntryBytes ? minEntryBytes : 1;

@@ -1,5 +1,6 @@
 #include "Common/SocketConnection.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -134,6 +135,18 @@ void SocketConnection::dropConnection() {
     setConnected(false);
     std::lock_guard<std::mutex> lock(m_socketMutex);
     if (auto socket = m_socket.lock()) socket->shutdownBoth();
+}
+
+bool SocketConnection::hasUnreadInput() const {
+    if (!m_connected) return false;
+    std::shared_ptr<SocketHandle> socket;
+    {
+        std::lock_guard<std::mutex> lock(m_socketMutex);
+        socket = m_socket.lock();
+    }
+    if (!socket) return false;
+    pollfd p{socket->fd, POLLIN | POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLRDHUP | POLLHUP)) != 0;
 }
 
 bool SocketConnection::pauseUnlessQuit(int ms) {

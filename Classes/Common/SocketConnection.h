@@ -55,6 +55,10 @@ public:
     void setConnected(bool on);
     bool isQuit() const { return m_quit.load(); }
     int getSocketDescriptor() const { return m_fd.load(); }
+    // While connected: the socket holds input its receive thread has not read yet (bytes, or the
+    // server's close). The runner's manual clock waits for it, so a fast run hears everything the
+    // server already said before game time moves on.
+    bool hasUnreadInput() const;
 
     // --- threads (main thread)
     // Queues the request (retained) for the send thread, starting one when there is none.

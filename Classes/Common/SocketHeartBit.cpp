@@ -1,6 +1,7 @@
 #include "Common/SocketHeartBit.h"
 
 #include "Common/QZ_Audio.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
 #include "Common/SocketManager.h"
@@ -107,13 +108,13 @@ void SocketHeartBit::onServerMsgRecv(engine::Node*, void* data) {
     SocketResponse* response = static_cast<SocketResponse*>(data);
     if (!response) return;
     uint16_t number = 0;
-    SerBuffer* b = response->startReading(number);
+    ReplyReader r(response->startReading(number));
     if (number == kHeartAnswer) {
         if (SocketClient::isAlive())
             SocketClient::getInstance()->unregisterResponseObject(kHeartAnswer, this);
         m_count = 0;
         uint32_t serverTime = 0;
-        b->ReadUINT32(serverTime);
+        r.read(serverTime);
         if (serverTime != 0) {
             m_serverTime = serverTime;
             m_remainder = 0.0f;
@@ -126,7 +127,7 @@ void SocketHeartBit::onServerMsgRecv(engine::Node*, void* data) {
         }
     } else if (number == kKickNotice) {
         uint8_t reason = 0;
-        b->ReadUINT8(reason);
+        r.read(reason);
         const char* text = reason == 1 ? "帐号异地登录强制下线" : reason == 2 ? "帐号被封禁强制下线" : "帐号强制下线，未知原因";
         QZ_Message::sharedQZ_Message()->showMessage(text);
     } else {

@@ -2,7 +2,7 @@
 
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "engine/Log.h"
 
 // Leading blanks, an optional "+", then decimal digits; 0 when there are none, the largest value
@@ -24,11 +24,15 @@ std::string Util::U64ToString(uint64_t value) { return engine::formatString("%ll
 
 bool Util::read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uint32_t& attack, uint32_t& hp) {
     if (!buffer) return false;
-    bool ok = true;
-    for (int i = 0; i < kAddAttrCount; ++i) ok = buffer->ReadUINT16(attrs[i]) && ok;
-    ok = buffer->ReadUINT32(attack) && ok;
-    ok = buffer->ReadUINT32(hp) && ok;
-    return ok;
+    ReplyReader reader(buffer);
+    return read_p_add_attr(reader, attrs, attack, hp);
+}
+
+bool Util::read_p_add_attr(ReplyReader& reader, uint16_t attrs[kAddAttrCount], uint32_t& attack, uint32_t& hp) {
+    for (int i = 0; i < kAddAttrCount; ++i) reader.read(attrs[i]);
+    reader.read(attack);
+    reader.read(hp);
+    return reader.ok();
 }
 
 bool Util::read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uint32_t extra[2]) {

@@ -7,6 +7,7 @@
 #include <string>
 
 class RichBox;
+class ReplyReader;
 class SerBuffer;
 class QZ_RewardData;
 namespace engine {
@@ -26,6 +27,8 @@ public:
     // The attribute-bonus block: fourteen u16 bonuses, then u32 attack and u32 HP. Fields whose
     // read fails keep what they held; true when the whole block was read.
     static bool read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uint32_t& attack, uint32_t& hp);
+    // The same inside a reply that is read with its own reader (a cut block spends it).
+    static bool read_p_add_attr(ReplyReader& reader, uint16_t attrs[kAddAttrCount], uint32_t& attack, uint32_t& hp);
     // The same with attack and HP in a two-element array.
     static bool read_p_add_attr(SerBuffer* buffer, uint16_t attrs[kAddAttrCount], uint32_t extra[2]);
 

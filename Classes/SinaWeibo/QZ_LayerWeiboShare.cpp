@@ -1,10 +1,10 @@
 #include "SinaWeibo/QZ_LayerWeiboShare.h"
 
 #include "Common/QZ_WeChatManager.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
-#include "Common/WireCount.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
 #include "Game/UI/QZ_LayoutFile.h"
@@ -143,20 +143,21 @@ void QZ_LayerWeiboShare::onServerMsgRecv(engine::Node*, void* response) {
 // (under the reward popup when something came); 2 (shared before), 3 (nothing to share) and any
 // other value close it after the toast.
 void QZ_LayerWeiboShare::sc_share_reward(SerBuffer* b) {
+    ReplyReader r(b);
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         toast(result == 2 ? "不能重复分享" : result == 3 ? "没有可以分享的事件" : "分享成功");
         runAction(engine::CallFunc::create(this, callfunc_selector(QZ_LayerWeiboShare::popSelf)));
         return;
     }
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    count = static_cast<uint16_t>(boundedCount(count, *b, QZ_RewardData::kEmptyBlockBytes));
+    r.read(count);
+    count = static_cast<uint16_t>(r.bounded(count, QZ_RewardData::kEmptyBlockBytes));
     engine::Array* values = engine::Array::create();
-    for (uint16_t i = 0; i < count; ++i)
-        if (QZ_RewardData* block = QZ_RewardData::create(b)) block->convert2TemplateValueArray(values);
+    for (uint16_t i = 0; i < count && r.ok(); ++i)
+        if (QZ_RewardData* block = QZ_RewardData::create(r)) block->convert2TemplateValueArray(values);
     if (count > 0) {
         if (QZ_LayerRewardMore* rewards = QZ_LayerRewardMore::create(values, 0)) {
             pushLayer(rewards, false);

@@ -3,6 +3,7 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
+#include "Common/ReplyReader.h"
 #include "Common/SendRequest.h"
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
@@ -210,8 +211,9 @@ void WeiboManager::cs_invite_bind_weibo() { sendEmptyRequest(weibo_ids::kBindReq
 
 // 11811: u8 result. The toast does not depend on the result.
 void WeiboManager::sc_invite_bind_weibo(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     engine::log("sc_invaite_bind_weibo result :%d", result);
     toast("微博绑定成功，奖品已经发放到邮箱！");
 }

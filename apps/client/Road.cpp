@@ -21,6 +21,7 @@
 #include "RoadScript.h"
 #include "RoadTrace.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Scheduler.h"
 
@@ -52,19 +53,41 @@ struct State {
     bool inputEnded = false;
     long logoutFrames = -1;   // counting once the input has ended in the game
     bool done = false;
+    bool fast = false;  // the run steps a manual clock
+    std::chrono::steady_clock::time_point lastFrame;
 };
 State* g_road = nullptr;
 std::map<std::string, int> g_alive;  // the loading's managers alive, by class
 Input* g_input = nullptr;  // outlives g_road: the reading thread holds it
 
-// While requests wait to be written (the send thread connects, then pauses before writing), or a
-// heartbeat waits for its answer, a frame waits a millisecond: on the manual clock frames run far
-// faster than the connection, and the game's own timers (the heartbeat's count of unanswered
-// beats) would run out before the server had a chance to answer.
-void keepPaceWithTheConnection() {
-    bool waiting = SocketConnection::get().sendQueueSize() > 0 ||
-                   (SocketClient::isAlive() && SocketClient::getInstance()->getHeartBit()->getHeartBitCount() > 0);
-    if (waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// On the manual clock (--fast) frames run as fast as they can, far faster than the servers
+// answer. The game's own timers must not judge a server by that pace (the heartbeat counts the
+// link lost after 30 unanswered beats, 10 s of game time apart), so while the game waits for a
+// server, game time runs no faster than real time: while requests wait to be written (the send
+// thread connects, then pauses before writing), a heartbeat waits for its answer or an HTTP
+// request for its answer, a frame starts no sooner than 1/60 s after the one before (at once when
+// the wait ends). Input the receive thread has not read yet (bytes, or the server's close) is
+// waited for first, so everything the server already said is heard before game time moves on.
+// Both waits are bounded: a stuck link only slows the run down to real time.
+constexpr auto kFrameTime = std::chrono::microseconds(16667);
+constexpr auto kUnreadWait = std::chrono::seconds(2);
+
+bool waitingForTheServer() {
+    SocketConnection& conn = SocketConnection::get();
+    return conn.sendQueueSize() > 0 || engine::HttpClient::getInstance()->pendingCount() > 0 ||
+           (conn.isConnected() && SocketClient::isAlive() &&
+            SocketClient::getInstance()->getHeartBit()->getHeartBitCount() > 0);
+}
+
+void keepPaceWithTheConnection(State& s) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point now = Clock::now();
+    SocketConnection& conn = SocketConnection::get();
+    for (Clock::time_point until = now + kUnreadWait; conn.hasUnreadInput() && now < until; now = Clock::now())
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    for (Clock::time_point until = s.lastFrame + kFrameTime; waitingForTheServer() && now < until; now = Clock::now())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    s.lastFrame = now;
 }
 
 void tearDown() {
@@ -144,7 +167,7 @@ void endInput(State& s) {
 
 void frame() {
     State& s = *g_road;
-    keepPaceWithTheConnection();
+    if (s.fast) keepPaceWithTheConnection(s);
     s.trace->frame();
     if (s.player) s.player->frame();
     if (!s.interactive) return;
@@ -173,6 +196,7 @@ bool Road::start(const Options& options) {
     }
     g_road->trace.reset(new RoadTrace(options.level));
     g_road->interactive = options.interactive;
+    g_road->fast = options.fast;
     if (!options.script.empty() || options.interactive) {
         g_road->player.reset(new RoadPlayer(steps, *g_road->trace, options.serverBase));
         g_road->player->setInteractive(options.interactive);

@@ -10,6 +10,7 @@ namespace Road {
 struct Options {
     std::string script;        // a script file to play first (none: no script)
     bool interactive = false;  // then steps from standard input, one line at a time
+    bool fast = false;         // frames step a manual clock: they keep pace with the connection
     RoadTrace::Level level = RoadTrace::kNormal;
     std::string serverBase;    // the dev server's HTTP base, for "post" steps
 };

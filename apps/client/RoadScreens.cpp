@@ -1,5 +1,6 @@
 #include "RoadScreens.h"
 
+#include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_LayerRoleLevelUp.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "engine/Director.h"
@@ -15,13 +16,19 @@ engine::Node* levelUp() {
     return QZ_LayerRoleLevelUp::create(level > 1 ? level - 1 : 1, role->getDiscoveryTimes(), role->getEnergy());
 }
 
+// A screen the game makes itself, or (make none) one the main scene's router opens by group and
+// screen number, as the PvE menu will: the first world boss's panel (2, 20) and Changban (2, 26).
 struct Entry {
     const char* name;
     engine::Node* (*make)();
     int zOrder;
+    int group;
+    int screen;
 };
 const Entry kScreens[] = {
-    {"QZ_LayerRoleLevelUp", levelUp, 4},
+    {"QZ_LayerRoleLevelUp", levelUp, 4, 0, 0},
+    {"QZ_NodeHuLao", nullptr, 0, 2, 20},
+    {"QZ_LayerChangban", nullptr, 0, 2, 26},
 };
 
 }  // namespace
@@ -30,6 +37,15 @@ bool RoadScreens::open(const std::string& className, std::string& why) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     for (const Entry& e : kScreens) {
         if (className != e.name) continue;
+        if (!e.make) {
+            QZ_SceneMain* main = QZ_SceneMain::getRunning();
+            if (!main) {
+                why = "the main scene is not running";
+                return false;
+            }
+            main->enterLayer(e.group, e.screen, false);
+            return true;
+        }
         engine::Node* screen = scene ? e.make() : nullptr;
         if (!screen) {
             why = "the screen could not be made";

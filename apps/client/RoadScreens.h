@@ -3,8 +3,9 @@
 
 #include <string>
 
-// "open CLASS" makes the screen and adds it to the running scene as the game would. Each entry
-// goes once the screen that opens it in the game is built (then the road presses that screen).
+// "open CLASS" makes the screen and adds it to the running scene as the game would, or asks the
+// main scene's router for it. Each entry goes once the screen that opens it in the game is built
+// (then the road presses that screen).
 namespace RoadScreens {
 // False with the reason when the class is not in the table or the screen cannot be made.
 bool open(const std::string& className, std::string& why);

@@ -41,7 +41,7 @@ struct Options {
     std::string accountServer;
     std::string script;
     std::string expectScene;
-    double maxSeconds = -1;  // 30 unless interactive (then none)
+    double maxSeconds = -1;  // 30 unless a script or a person plays (then none)
 };
 
 void usage() {
@@ -63,7 +63,8 @@ void usage() {
         "                     apps/client/RoadScript.h lists them); a step that times out fails the run (exit 5)\n"
         "  --interactive      then read steps from standard input, a line each, and print after each the screen\n"
         "                     on top and its buttons; the end of the input logs out and exits 0\n"
-        "  --max-seconds S    wall-clock bound of the run (30; none with --interactive)\n"
+        "  --max-seconds S    wall-clock bound of the run (30; none with --script, whose steps bound\n"
+        "                     themselves, or --interactive)\n"
         "  --expect NAME      fail (exit 4) unless the running scene holds a node of that class at the end\n"
         "  --quiet            the screens only; --verbose: also heartbeats, sizes, every step and the library's log\n"
         "  --pictures DIR     a PNG of every screen on the road once it rests (at the frame size) and\n"
@@ -115,7 +116,9 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    if (o.maxSeconds < 0) o.maxSeconds = o.interactive ? 0 : 30.0;
+    // A script's steps bound themselves (each fails past its limit in frames and wall time), so a
+    // run that plays one has no bound of its own unless asked: a loaded machine only slows it.
+    if (o.maxSeconds < 0) o.maxSeconds = o.interactive || !o.script.empty() ? 0 : 30.0;
     if (!o.accountServer.empty() && o.accountServer.back() != '/') o.accountServer += '/';
     return true;
 }
@@ -204,6 +207,7 @@ int main(int argc, char** argv) {
     Road::Options road;
     road.script = options.script;
     road.interactive = options.interactive;
+    road.fast = options.fast;
     road.level = options.verbose ? RoadTrace::kVerbose : options.quiet ? RoadTrace::kQuiet : RoadTrace::kNormal;
     road.serverBase = options.accountServer;
     if (!Road::start(road)) return 2;

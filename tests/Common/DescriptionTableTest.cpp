@@ -2,6 +2,8 @@
 
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/QZ_GameInfo.h"
+#include "Common/QZ_TextMgr.h"
+#include "Game/UI/QZ_Message.h"
 #include "ResourceFixture.h"
 
 class DescriptionTableTest : public ResourceFixture {
@@ -68,9 +70,25 @@ TEST_F(DescriptionTableTest, GameInfoReadsValuesAndLocalisedTextsFromTwins) {
     EXPECT_EQ(QZ_GameInfo::GetDescription("gameinfo.xml", 99), "");
     EXPECT_NE(QZ_GameInfo::GetConfigCommon("gameinfo.xml", 23), nullptr);
     EXPECT_EQ(QZ_GameInfo::GetConfigCommon("gameinfo.xml", 24), nullptr);
+}
+
+// The tip box: title description 23 of "gameinfo.xml", the row's own text, and the button text
+// given or the language text "10000005" without one; the lite tip is a toast of the row's text.
+TEST_F(DescriptionTableTest, TipsShowTheBoxAndTheToastOfTheirRow) {
+    const char texts[] = "10000005=Fine\n";
+    QZ_TextMgr::sharedQZ_TextMgr()->loadTextFromBytes(texts, sizeof texts - 1);
+    QZ_Message* message = QZ_Message::sharedQZ_Message();
+    message->clearCalls();
     QZ_GameInfo::ShowWndTip("gameinfo.xml", 31, "");
     QZ_GameInfo::ShowWndTip("gameinfo.xml", 31, "OK", 0);
+    QZ_GameInfo::ShowWndTip("quality.xml", 7, "Go");  // a row without a text: an empty text
+    QZ_GameInfo::ShowWndTipLite("gameinfo.xml", 31);
     QZ_GameInfo::ShowWndTipLite("gameinfo.xml", 99);
+    EXPECT_EQ(message->calls(),
+              (std::vector<std::string>{"removeALLMessage", "confirm(Tip|Unlimited|Fine)", "removeALLMessage",
+                                        "confirm(Tip|Unlimited|OK)", "removeALLMessage", "confirm(Tip||Go)",
+                                        "toast(Unlimited)", "toast()"}));
+    QZ_Message::purge();
 }
 
 TEST_F(DescriptionTableTest, ATableLoadsOnce) {

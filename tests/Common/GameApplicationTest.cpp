@@ -177,7 +177,8 @@ TEST_F(StartupTest, BackgroundStopsTheLoopPausesSoundAndSavesTheEventsOnceLoaded
     EXPECT_FALSE(Director::getInstance()->isAnimating());
     EXPECT_EQ(engine::AudioEngine::getInstance()->backgroundMusicState(), engine::AudioEngine::State::Paused);
     EXPECT_EQ(engine::AudioEngine::getInstance()->effect(fx)->state, engine::AudioEngine::State::Paused);
-    EXPECT_TRUE(m_log.contains("QZ_EventManager::saveEvent"));
+    EXPECT_TRUE(m_log.contains("servereventrank1.xml被创建")) << "the first boss's report saved";
+    EXPECT_TRUE(m_log.contains("servereventrank2.xml被创建")) << "the second boss's report saved";
     EXPECT_EQ(app->getBackgroundTime(), 1700000100u);
 
     QZ_Audio::getInstance()->setBackGrondOpen(false);

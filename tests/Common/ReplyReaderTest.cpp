@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Common/ReplyReader.h"
 
@@ -112,4 +113,42 @@ TEST(ReplyReaderTest, SkipPastTheEndAndAHandlersOwnFailure_SpendTheReader) {
     own.fail();
     EXPECT_FALSE(own.read(v));
     EXPECT_EQ(c.GetReadPos(), 0);
+}
+
+// A count of 2 entries of 4 bytes with 6 bytes left: one entry is read, and once the list is over
+// the 2 bytes of the cut entry are no field's (the u16 after the list does not take them).
+TEST(ReplyReaderTest, CutListSpendsTheReaderOnceItsEntriesAreRead) {
+    SerBuffer b = bytesOf({0x00, 0x00, 0x00, 0x07, 0x12, 0x34});
+    ReplyReader r(b);
+    std::vector<uint32_t> read;
+    for (auto each = r.entries(2, 4); each.next();) {
+        uint32_t v = 0;
+        if (r.read(v)) read.push_back(v);
+    }
+    uint16_t after = 9;
+    EXPECT_FALSE(r.read(after));
+    EXPECT_EQ(after, 9);
+    EXPECT_EQ(read, std::vector<uint32_t>{7});
+    EXPECT_TRUE(r.failed());
+}
+
+TEST(ReplyReaderTest, WholeListOrOneCutByCapacityLeavesTheReaderGood) {
+    SerBuffer b = bytesOf({0x01, 0x02, 0x03, 0x00, 0x05});
+    ReplyReader r(b);
+    std::vector<uint32_t> indexes;
+    for (uint32_t i : r.entries(2, 1)) {
+        uint8_t v = 0;
+        r.read(v);
+        indexes.push_back(i);
+    }
+    EXPECT_EQ(indexes, (std::vector<uint32_t>{0, 1}));
+    EXPECT_TRUE(r.ok());
+    ReplyReader::Entries capped = r.entries(3, 1, 1);
+    EXPECT_EQ(capped.size(), 1u);
+    EXPECT_FALSE(capped.cut());
+    uint8_t v = 0;
+    while (capped.next()) r.read(v);
+    uint16_t last = 0;
+    EXPECT_TRUE(r.read(last));
+    EXPECT_EQ(last, 5);
 }

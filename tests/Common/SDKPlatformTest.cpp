@@ -19,6 +19,8 @@
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Selectors.h"
 #include "engine/SettingsStore.h"
 #include "engine/String.h"
 #include "support/EngineFixture.h"
@@ -181,6 +183,45 @@ TEST_F(SDKPlatformTest, LogoutCallsTheShellThenResetsToTheLoginBackground) {
     EXPECT_EQ(QZ_LiveManagerCount::get(), 0);
     EXPECT_FALSE(QZ_RoleData::exists());
     EXPECT_FALSE(QZ_TutorialManager::exists());
+}
+
+// A node of the game's scene with a timer that uses a manager and the socket client each frame,
+// as the main scene's per-second tick does.
+class ManagerTicker : public engine::Node {
+public:
+    static ManagerTicker* create() {
+        auto* n = new ManagerTicker();
+        n->autorelease();
+        n->schedule(schedule_selector(ManagerTicker::tick));
+        return n;
+    }
+    void tick(float) {
+        ++ticks;
+        QZ_TutorialManager::getInstance();
+        SocketClient::getInstance();
+    }
+    int ticks = 0;
+};
+
+// The logout comes from a touch, before the frame's timers; the scene it leaves is still the
+// running one until the frame's scene change, and its timers must not make what the teardown took.
+TEST_F(SDKPlatformTest, TheSceneLeftAtTheLogoutRunsNoTimerAfterTheTeardown) {
+    engine::Scene* game = runNewScene();
+    auto* ticker = ManagerTicker::create();
+    game->addChild(ticker);
+    step();
+    ASSERT_GT(ticker->ticks, 0);
+    ASSERT_EQ(QZ_LiveManagerCount::get(), 1);
+    int ticks = ticker->ticks;
+    ticker->retain();
+    m_platform->goLogout();
+    step(2);
+    EXPECT_TRUE(loginBackgroundShown());
+    EXPECT_EQ(ticker->ticks, ticks);
+    EXPECT_EQ(QZ_LiveManagerCount::get(), 0);
+    EXPECT_FALSE(QZ_TutorialManager::exists());
+    EXPECT_FALSE(SocketClient::isAlive());
+    ticker->release();
 }
 
 TEST_F(SDKPlatformTest, ALoginWithoutAScreenResetsAndKeepsTheLoginInfo) {

@@ -97,8 +97,8 @@ TEST_F(UtilTest, EscapedNamesOpenNoTagAndNoLineBreak) {
     p.getRbfContent().text = Util::convertToRbfString("<prop ff00ff00-12>" + escaped);
     p.reParse();
     ASSERT_EQ(p.getRowElement().size(), 1u);
-    ASSERT_EQ(p.getRowElement()[0].texts.size(), 1u);
-    EXPECT_EQ(p.getRowElement()[0].texts[0].color, 0xff00ff00u);
+    ASSERT_EQ(p.getRowElement()[0].texts.size(), 2u);  // the empty untagged run, then the name's
+    EXPECT_EQ(p.getRowElement()[0].texts[1].color, 0xff00ff00u);
 }
 
 TEST_F(UtilTest, AttributeBonusRecordReadsFourteenShortsThenTwoLongs) {

@@ -103,7 +103,11 @@ TEST(FileCipher, UnopenableFilesGiveMinusOneAndNoLog) {
     testsupport::LogCapture log;
     testsupport::TempDir dir;
     EXPECT_EQ(QZ_Aescypt::encrypt_stream((dir.path() + "missing").c_str(), (dir.path() + "out").c_str()), -1);
-    EXPECT_FALSE(dir.exists("out"));
+    EXPECT_FALSE(dir.exists("out"));  // not created: the output is opened only once the input is
+    // An output that exists is not truncated when the input is missing (a saved file survives).
+    std::string kept = dir.write("kept", "saved ranks");
+    EXPECT_EQ(QZ_Aescypt::decrypt_stream((dir.path() + "missing").c_str(), kept.c_str()), -1);
+    EXPECT_EQ(dir.read("kept"), "saved ranks");
     std::string in = dir.write("in", "x");
     EXPECT_EQ(QZ_Aescypt::decrypt_stream(in.c_str(), (dir.path() + "no/such/dir/out").c_str()), -1);
     EXPECT_EQ(QZ_Aescypt::decrypt_stream(static_cast<FILE*>(nullptr), static_cast<FILE*>(nullptr)), -1);

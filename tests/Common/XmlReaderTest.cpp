@@ -7,6 +7,7 @@
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
 #include "ResourceFixture.h"
+#include "engine/SettingsStore.h"
 
 namespace {
 
@@ -46,6 +47,30 @@ TEST_F(XmlReaderTest, TwinThatDoesNotParseFallsBackToPlainFile) {
     res.write("xml/t.xml", "<r from=\"plain\"/>");
     res.write("xml/t.xb", "");
     EXPECT_EQ(rootName(QZ_XmlReader::load("xml/t.xml")), "plain");
+}
+
+// A key setting other than the shipped key makes every twin fail (they are enciphered with the
+// shipped key): that is said once, naming the setting, and the plain tables are read.
+TEST_F(XmlReaderTest, AnotherKeySettingMakesEveryTwinFailLoudlyOnce) {
+    testsupport::writeWithTwin(res, "xml/a.xml", "<r from=\"a\"/>");
+    testsupport::writeWithTwin(res, "xml/b.xml", "<r from=\"b\"/>");
+    engine::SettingsStore::getInstance()->setIntegerForKey("FileCipherKey", 0x33);
+    EXPECT_EQ(rootName(QZ_XmlReader::load("xml/a.xml")), "a");
+    EXPECT_EQ(rootName(QZ_XmlReader::load("xml/b.xml")), "b");
+    EXPECT_EQ(log.count("the setting FileCipherKey=51"), 1);
+    // With the shipped key in force again the twins read, and nothing more is said.
+    engine::SettingsStore::getInstance()->setIntegerForKey("FileCipherKey", 0x5D);
+    EXPECT_EQ(rootName(QZ_XmlReader::load("xml/a.xml")), "a");
+    EXPECT_EQ(log.count("FileCipherKey"), 1);
+    engine::SettingsStore::destroyInstance(false);
+}
+
+// The test of a twin's start reads past white space longer than one read.
+TEST_F(XmlReaderTest, TwinStartingWithLongWhiteSpaceStillReads) {
+    testsupport::writeTwinOnly(res, "xml/s.xml", std::string(1500, ' ') + "\n<r from=\"spaced\"/>");
+    EXPECT_EQ(rootName(QZ_XmlReader::load("xml/s.xml")), "spaced");
+    testsupport::writeTwinOnly(res, "xml/w.xml", std::string(1500, '\n'));
+    EXPECT_EQ(QZ_XmlReader::readXml("xml/w.xml"), nullptr);
 }
 
 TEST_F(XmlReaderTest, NameWithoutDotIsReadAsItsPlainFile) {

@@ -4,7 +4,10 @@
 
 #include "Common/QZ_TextMgr.h"
 #include "Common/QZ_WeChatManager.h"
+#include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemTemplete.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Main/QZ_LayerAutoMatic.h"
 #include "Game/Role/QZ_MajestyData.h"
@@ -70,6 +73,34 @@ QZ_MessageBox2* GameScreenFixture::box() const { return testsupport::confirmBoxO
 void GameScreenFixture::pressFirst() { testsupport::pressBoxFirst(box()); }
 
 void GameScreenFixture::pressSecond() { testsupport::pressBoxSecond(box()); }
+
+void GameScreenFixture::generalRow(uint16_t id, const std::string& name, uint8_t star) {
+    m_generalRows += "<general gertypeid=\"" + std::to_string(id) + "\" gername=\"" + name +
+                     "\" gerface=\"\" gercard=\"\" gerdescription=\"\" gestar=\"" + std::to_string(star) + "\"/>";
+    writeTable("xml/general.xml", "<root>" + m_generalRows + "</root>");
+    QZ_GerManager::destroyInstance();
+}
+
+void GameScreenFixture::itemRow(uint16_t id, const std::string& name, uint8_t star) {
+    ItemTemplete* t = new ItemTemplete();
+    t->setItemID(id);
+    t->name = name;
+    t->setItemType(1);
+    t->setItemStar(star);
+    ItemManager::getInstance()->addItemTemplete(t);
+    t->release();
+}
+
+GerData* GameScreenFixture::lineUpGeneral(int index, uint64_t id, uint16_t type, uint16_t level, uint64_t exp) {
+    GerData* ger = GerData::create();
+    ger->setGerID(id);
+    ger->setGerTypeID(type);
+    ger->setGerLevel(level);
+    ger->setGerExp(exp);
+    QZ_TeamData::getInstance()->getTeamPos(index)->setGer(ger);
+    QZ_GerManager::getInstance()->getGerDataArray()->addObject(ger);
+    return ger;
+}
 
 void GameScreenFixture::tap(engine::Node* node) {
     ASSERT_NE(node, nullptr);

@@ -2,6 +2,7 @@
 // resources and settings, the wire, the game's loaders, the shipped layouts and a running scene.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "support/ShellHarness.h"
 #include "support/WireHarness.h"
 
+class GerData;
 class QZ_MessageBox2;
 class QZ_RoleData;
 namespace engine {
@@ -44,12 +46,18 @@ protected:
     void pressSecond();
     // Taps the node's centre through the touch dispatcher.
     void tap(engine::Node* node);
+    // A general row of "xml/general.xml" (the rows of this test so far; the generals' manager made
+    // again), an item template, and an owned general in line-up slot index (0-5).
+    void generalRow(uint16_t id, const std::string& name, uint8_t star);
+    static void itemRow(uint16_t id, const std::string& name, uint8_t star);
+    static GerData* lineUpGeneral(int index, uint64_t id, uint16_t type, uint16_t level, uint64_t exp);
     // The recording shell's lines since the last clear.
     std::string shellCalls() const { return const_cast<ShellHarness&>(m_h).shell().transcript(); }
 
     ShellHarness m_h;
     LogCapture m_log;
     std::unique_ptr<WireHarness> m_wire;
+    std::string m_generalRows;
     WireHarness& wire() { return *m_wire; }
 };
 

@@ -58,7 +58,8 @@ const PlistValue* findProperty(const PlistValue& node, const char* name, const c
     return nullptr;
 }
 
-// A handler is declared once, where it was first found; a layout often binds one selector twice.
+// A handler is declared once, where it was first found: a layout often binds one selector twice,
+// and a second declaration and definition would not compile.
 void appendOnce(std::vector<std::string>& list, const std::string& name) {
     if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
 }

@@ -7,6 +7,9 @@
 #include "Common/QZ_ReplyManager.h"
 #include "Game/Activity/QZ_ActiveData.h"
 #include "Game/Activity/QZ_ActiveTemplete.h"
+#include "engine/Array.h"
+
+class QZ_TaskTemplete;
 
 // The daily task kinds (1 to 26).
 enum TaskType : int32_t { kTaskTypeNone = 0 };
@@ -14,7 +17,7 @@ enum TaskType : int32_t { kTaskTypeNone = 0 };
 // TODO: stand-in of the daily tasks' manager; the activities subsystem replaces it with the
 // tables, task records, chests, the experience pool and their messages. addTime only logs; the
 // replies of its first requests are registered; the claimable count, the activity state and the
-// chest rows are set by callers.
+// chest rows, the task list and the task table are set by callers.
 class QZ_TaskManager : public QZ_ReplyManager {
 public:
     static QZ_TaskManager* getInstance();
@@ -36,6 +39,11 @@ public:
     // The chest of that id, or none (no log).
     QZ_ActiveTemplete* getActiveTemplateById(int32_t id) const;
     void addActiveTemplete(QZ_ActiveTemplete* row);
+    // The player's tasks (QZ_TaskData).
+    engine::Array* getTaskArray() const { return m_tasks; }
+    // The task row of that id, or none after logging "ID:%d item not exist.".
+    QZ_TaskTemplete* getTempleteByMessionsID(uint16_t id) const;
+    void addTaskTemplete(QZ_TaskTemplete* row);
 
 private:
     QZ_TaskManager();
@@ -43,4 +51,6 @@ private:
     int m_taskNum = 0;
     QZ_ActiveData* m_active = nullptr;                 // retained
     std::map<int32_t, QZ_ActiveTemplete*> m_chests;    // retained
+    std::map<uint16_t, QZ_TaskTemplete*> m_taskRows;   // retained
+    engine::Array* m_tasks;                            // retained
 };

@@ -34,7 +34,6 @@ QZ_PvpTable* g_current = nullptr;
 constexpr uint8_t kReplayRefused = 2;
 constexpr int kPvpTimesFull = 14;
 constexpr float kSlideIn = 0.2f;
-const char* const kTabNames[3] = {"Scramble", "Report", "ReportTop8"};
 
 QZ_Message* message() { return QZ_Message::sharedQZ_Message(); }
 }  // namespace

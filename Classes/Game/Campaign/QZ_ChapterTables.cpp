@@ -12,11 +12,9 @@ namespace QZ_ChapterTables {
 
 namespace {
 
-// One attribute of the ordered walk into a setter of the record's field width.
 template <class Record, class T>
 void takeInto(QZ_XmlAttrCursor& c, const char* name, Record* r, void (Record::*set)(T)) {
-    T v{};
-    if (c.take(name, v)) (r->*set)(v);
+    c.takeInto(name, r, set);
 }
 
 }  // namespace
@@ -59,8 +57,8 @@ std::string dungeonTableName(uint16_t chapterID) { return engine::formatString("
 
 // Attributes in order: ID, Number, Name, activeneedpass, costenergy, maxtimes, general01 to
 // general06, coin, exprole, expgeneral, dropitem1, dropitem2, boss_postion, addMorale (ignored),
-// dungeon_icon, dungeon_level.
-bool readDungeonTable(const std::string& file, engine::Array* out, QZ_DungeonData* (*make)()) {
+// dungeon_icon, dungeon_level (or what the tail reads from there on).
+bool readDungeonTable(const std::string& file, engine::Array* out, QZ_DungeonData* (*make)(), DungeonRowTail tail) {
     QZ_XmlDoc doc = QZ_XmlReader::load(file);
     if (!doc || !out || !make) return false;
     using D = QZ_DungeonData;
@@ -91,7 +89,10 @@ bool readDungeonTable(const std::string& file, engine::Array* out, QZ_DungeonDat
         std::string morale;
         c.take("addMorale", morale);
         takeInto(c, "dungeon_icon", d, &D::setDungeon_icon);
-        takeInto(c, "dungeon_level", d, &D::setDungeonLevel);
+        if (tail)
+            tail(c, d);
+        else
+            takeInto(c, "dungeon_level", d, &D::setDungeonLevel);
         d->setLeftTime(d->getMaxTimes());
         d->setBestScore(0);
         out->addObject(d);

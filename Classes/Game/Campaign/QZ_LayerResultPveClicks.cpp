@@ -1,6 +1,4 @@
 // The PvE result's buttons: the panels' confirms, sharing, registration and the exits.
-#include "Common/QZ_Audio.h"
-#include "Common/QZ_GameInfo.h"
 #include "Common/QZ_SDKFactory.h"
 #include "Game/Campaign/CampaignIds.h"
 #include "Game/Campaign/CampaignText.h"
@@ -10,10 +8,8 @@
 #include "Game/Role/QZ_LayerRoleLevelUp.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_PopupFrame.h"
 #include "SinaWeibo/QZ_LayerWeiboShare.h"
-#include "engine/Director.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 
 using CampaignText::text;
 
@@ -82,11 +78,7 @@ void QZ_LayerResultPve::exitTo(int screenToShow) {
     if (m_exited) return;
     m_exited = true;
     if (screenToShow) QZ_RoleData::getInstance()->setWillShowLayer(static_cast<kSceneTipLayerType>(screenToShow));
-    QZ_Audio::getInstance()->playBackGround(QZ_GameInfo::GetConfigValue("background_music.xml", 0, "filepath").c_str(),
-                                            true);
-    engine::Director::getInstance()->popScene();
-    engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
-    engine::TextureCache::getInstance()->removeUnusedTextures();
+    QZ_PopupFrame::leaveFightScene();
 }
 
 void QZ_LayerResultPve::onCallGerClick(engine::Ref*) { exitTo(kSceneTipShopGift); }

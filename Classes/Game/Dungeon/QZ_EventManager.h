@@ -1,53 +1,133 @@
-// The event dungeons' state.
+// The event dungeons' manager: the two world bosses, the floor-climbing dungeon and Changban.
 #pragma once
 
 #include <cstdint>
+#include <map>
 
+#include "Common/QZ_Property.h"
 #include "Common/QZ_ReplyManager.h"
 #include "engine/Array.h"
 
-// TODO: stand-in of the event dungeons' manager; its own subsystem reads the replies. Here: the
-// save on entering the background, the Changban dungeon's info request, the registrations and
-// open-time requests the loading sends, and the on-line flags of the two time-limited boss modes
-// (push 12501). Creating it registers 12501, so it hears the push before the main scene does.
+class QZ_CBDungeonData;
+class QZ_EventData;
+class QZ_EventData2;
+class ReplyReader;
+
+// The process-wide store of the event dungeons, made on the first getInstence (the loading or the
+// main scene) and destroyed when the player leaves the game. It owns the event list (exactly three
+// records: 0 the first boss, 1 floor climbing, 2 the second boss; EventIds::kFirstBoss ...), the
+// Changban table and state, the spare line-up map and the two bosses' on-line flags. Creation
+// registers its 48 reply numbers, long before any screen, so a screen handling one of them reads
+// records already updated. Replies are read through ReplyReader; a cut reply keeps what it did not
+// reach. The handlers of the floor-climbing block and the spare map are dispatched here but not
+// written yet (TODO: floor climbing, they log their number).
 class QZ_EventManager : public QZ_ManagerSingleton<QZ_EventManager> {
 public:
-    static constexpr uint16_t kBossStatePush = 12501;
-
     static QZ_EventManager* getInstence() { return instance(); }
     static void destroyInstance() { drop(); }
 
-    // Saves the event dungeons' state (logs "QZ_EventManager::saveEvent" here).
-    void saveEvent();
-    // Request 13403, no fields (reply 13404).
-    void cs_cbpo_info();
-    // Request 11360, no fields (reply 11361).
-    void cs_hron_open_time();
-    // Request 11250, no fields (reply 11251).
-    void cs_hula_open_time();
-    // Request 12450, no fields (reply 12451).
-    void cs_nanm_open_time();
+    QZ_PROPERTY(bool, IsHulaoOnLine)
+    QZ_PROPERTY(bool, IsNanMOnLine)
+    QZ_PROPERTY(uint8_t, HRClickIndex)
+    QZ_PROPERTY(uint8_t, CBGetPassReward)
+    QZ_PROPERTY(uint8_t, CBTimes)
+    QZ_PROPERTY(uint8_t, Is_Buff)
+    QZ_PROPERTY(uint16_t, CBDungeonID)
+    QZ_PROPERTY(uint16_t, CBBuffGold)
+    QZ_PROPERTY(uint8_t, CBRank)
+    QZ_PROPERTY(bool, CBReset)
+    QZ_PROPERTY(uint8_t, CBHardShip)
+    QZ_PROPERTY(uint16_t, NeedRoleLevel)
+    QZ_PROPERTY(uint8_t, NeedVipLevel)
+    QZ_PROPERTY(uint8_t, BestRank)
 
-    // The three event records: 0 the first world boss (QZ_EventData), 1 the floor-climbing
-    // dungeon (QZ_EventData2), 2 the second world boss (QZ_EventData). TODO: filled by the events'
-    // messages; until then their fields are set by callers.
+public:
     engine::Array* getEvenlist() const { return m_events; }
+    // The records by index; none outside the list.
+    QZ_EventData* getBoss(int index) const;
+    QZ_EventData2* getClimb() const;
+    engine::Array* getCBDungeonList() const { return m_cbDungeons; }
+    QZ_CBDungeonData* getCBDDungeonByID(uint16_t id) const;
+    // The value kept for a spare line-up slot, 0 when none.
+    uint8_t getSpareIndex(uint8_t slot) const;
+    // Writes the report file of both world bosses (the floor-climbing record has none).
+    void saveEvent();
 
-    bool getIsHulaoOnLine() const { return m_hulaoOnLine; }
-    void setIsHulaoOnLine(bool on) { m_hulaoOnLine = on; }
-    bool getIsNanMOnLine() const { return m_nanMOnLine; }
-    void setIsNanMOnLine(bool on) { m_nanMOnLine = on; }
+    // --- world bosses (first: 112xx on record 0; second: 124xx on record 2)
+    void cs_hula_open_time();
+    void cs_hula_open();
+    // The leave request; sent by panels as they go, so it needs no manager (nothing when the
+    // socket client is gone: at logout it would revive the connection).
+    static void cs_hula_close();
+    void cs_hula_buff(uint8_t kind);
+    void cs_hula_last_info();
+    void cs_hula_cur_info();
+    void cs_hula_fight();
+    void cs_hula_reborn();
+    void cs_hula_offline_play();
+    void cs_nanm_open_time();
+    void cs_nanm_open();
+    static void cs_nanm_close();
+    void cs_nanm_buff(uint8_t kind);
+    void cs_nanm_last_info();
+    void cs_nanm_cur_info();
+    void cs_nanm_fight();
+    void cs_nanm_reborn();
+    void cs_nanm_offline_play();
+
+    // --- floor climbing and the spare line-up
+    void cs_hron_open_time();
+    void cs_hron_info();
+    void cs_hron_info_on();
+    void cs_hron_init_on();
+    void cs_hron_last_rank_list(uint8_t star);
+    void cs_hron_cur_rank_list(uint8_t star);
+    void cs_hron_buy(uint8_t kind);
+    void cs_hron_fight(uint8_t door);
+    void cs_hron_succ_reward();
+    void cs_spare_get();
+    void cs_spare_set(uint8_t slot, uint8_t value);
+
+    // --- Changban
+    void cs_cbpo_info();
+    void cs_cbpo_buybuff();
+    void cs_get_pass_reward();
+    void cs_cbpo_reset(bool lower);
+    void cs_cbpo_pass();
+
+    // Boss requests by record (0 or 2) and the offset within the block (EventIds::Boss).
+    // The panels send their own copies through these, so they need no manager.
+    static uint16_t bossNumber(int recordIndex, uint16_t offset);
+    static void sendBossRequest(int recordIndex, uint16_t offset, uint16_t expected = 0);
+    static void sendBossByte(int recordIndex, uint16_t offset, uint8_t value);
+    // 11211 / 12411: u32 the saved report id.
+    static void sendBossLastInfo(int recordIndex, int32_t savedId, uint16_t expected = 0);
 
 protected:
-    // 12501: u8 kind (1 HuLao, 2 NanMan), u8 state (1 on line, otherwise off line); a cut push
-    // changes nothing.
     void onReply(uint16_t number, SerBuffer* buffer) override;
 
 private:
     friend class QZ_ManagerSingleton<QZ_EventManager>;
     QZ_EventManager();
     ~QZ_EventManager() override;
-    engine::Array* m_events;  // retained
-    bool m_hulaoOnLine = false;
-    bool m_nanMOnLine = false;
+    void initCBDungeon();
+
+    // The handlers of both boss blocks (sc_hula_* for 112xx, sc_nanm_* for 124xx), on the block's record.
+    void onBossReply(int recordIndex, uint16_t offset, ReplyReader& r);
+    void sc_boss_open(QZ_EventData* boss, ReplyReader& r);
+    void sc_boss_init_state(QZ_EventData* boss, ReplyReader& r);
+    void sc_boss_buff(QZ_EventData* boss, ReplyReader& r);
+    void sc_boss_last_info_win(QZ_EventData* boss, ReplyReader& r);
+    void sc_boss_last_info_fail(QZ_EventData* boss, ReplyReader& r);
+    void sc_boss_cur_info(QZ_EventData* boss, ReplyReader& r);
+    void sc_boss_reborn(int recordIndex, QZ_EventData* boss, ReplyReader& r);
+    void sc_boss_offline_play(int recordIndex, QZ_EventData* boss, ReplyReader& r);
+    void sc_boss_on_line(ReplyReader& r);
+    void sc_cbpo_info(ReplyReader& r);
+    void sc_cbpo_buybuff(ReplyReader& r);
+    void sc_cbp_update_mobRank(ReplyReader& r);
+
+    engine::Array* m_events;      // retained
+    engine::Array* m_cbDungeons;  // retained
+    std::map<uint8_t, uint8_t> m_spare;
 };

@@ -1,10 +1,13 @@
-// The first world boss's panel.
+// The first world boss's panel (record 0, block 112xx).
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "Game/Dungeon/QZ_NodeWorldBoss.h"
 
-// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments.
-class QZ_NodeHuLao : public QZ_PlaceholderWindow {
+class QZ_NodeHuLao : public QZ_NodeWorldBoss {
 public:
-    static QZ_NodeHuLao* create() { return make<QZ_NodeHuLao>("QZ_NodeHuLao"); }
+    static const QZ_BossTwin kTwin;
+    static QZ_NodeHuLao* create();
+
+protected:
+    QZ_NodeHuLao() : QZ_NodeWorldBoss(kTwin) {}
 };

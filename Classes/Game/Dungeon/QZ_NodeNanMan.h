@@ -1,10 +1,14 @@
-// The second world boss's panel.
+// The second world boss's panel (record 2, block 124xx), the first's twin with a reinforcement
+// popup of its own.
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "Game/Dungeon/QZ_NodeWorldBoss.h"
 
-// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments.
-class QZ_NodeNanMan : public QZ_PlaceholderWindow {
+class QZ_NodeNanMan : public QZ_NodeWorldBoss {
 public:
-    static QZ_NodeNanMan* create() { return make<QZ_NodeNanMan>("QZ_NodeNanMan"); }
+    static const QZ_BossTwin kTwin;
+    static QZ_NodeNanMan* create();
+
+protected:
+    QZ_NodeNanMan() : QZ_NodeWorldBoss(kTwin) {}
 };

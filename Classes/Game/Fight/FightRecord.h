@@ -81,6 +81,8 @@ struct p_reward {
     int32_t preEnergy = 0;
     int32_t preDiscovery = 0;
     int32_t preBestScore = 0;
+    // Which mode's fight made the reward: 0 as a rule, 3 a Changban fight. Nothing reads it yet.
+    uint8_t mode = 0;
 };
 
 // The fight record.

@@ -17,9 +17,8 @@ bool read(ReplyReader& r, p_reward* reward) {
     r.u32(reward->roleExp);
     uint16_t count = 0;
     r.u16(count);
-    uint32_t n = r.bounded(count, kGerExpBytes);
     p_ger_add_exp** expTail = &reward->gerExpList;
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kGerExpBytes); each.next();) {
         p_ger_add_exp e;
         if (!r.u8(e.gerPos) || !r.i32(e.addExp) || !r.u8(e.levelUp)) break;
         *expTail = new p_ger_add_exp(e);
@@ -29,8 +28,7 @@ bool read(ReplyReader& r, p_reward* reward) {
     p_reward_unit** tail = &reward->rewardList;
     count = 0;
     r.u16(count);
-    n = r.bounded(count, kItemBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kItemBytes); each.next();) {
         p_reward_unit u;
         uint8_t level = 0, rank = 0;
         uint16_t num = 0;
@@ -43,8 +41,7 @@ bool read(ReplyReader& r, p_reward* reward) {
     }
     count = 0;
     r.u16(count);
-    n = r.bounded(count, kGerBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kGerBytes); each.next();) {
         p_reward_unit u;
         if (!r.u16(u.rank) || !r.u16(u.level) || !r.u16(u.typeID)) break;
         u.num = -1;

@@ -14,27 +14,32 @@ bool isElement(const xmlNode* node, const char* name) {
     return node && node->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
 }
 
-// Attributes of an "effect" element, in table order.
+// The attribute of that name wherever it stands on the element; the field keeps its default
+// without one. The table names its attributes, so their order does not matter.
+template <class T>
+void attr(const xmlNode* row, const char* name, T& field) {
+    QZ_XmlAttrCursor::find(row, name, field);
+}
+
+// Attributes of an "effect" element.
 QZ_ActionEffect* readEffect(const xmlNode* row) {
     QZ_ActionEffect* e = new QZ_ActionEffect();
-    QZ_XmlAttrCursor c(row);
-    c.take("effectName", e->effectName);
-    c.take("effectTime", e->effectTime);
-    c.take("effectStartTime", e->effectStartTime);
-    c.take("effectType", e->effectType);
-    c.take("sound", e->sound);
-    c.take("flipType", e->flipType);
+    attr(row, "effectName", e->effectName);
+    attr(row, "effectTime", e->effectTime);
+    attr(row, "effectStartTime", e->effectStartTime);
+    attr(row, "effectType", e->effectType);
+    attr(row, "sound", e->sound);
+    attr(row, "flipType", e->flipType);
     return e;
 }
 
-// Attributes of a "speffect" element, in table order.
+// Attributes of a "speffect" element.
 QZ_ActionEffect* readSpecialEffect(const xmlNode* row) {
     QZ_ActionEffect* e = new QZ_ActionEffect();
-    QZ_XmlAttrCursor c(row);
-    c.take("effectName", e->effectName);
-    c.take("effectTime", e->effectTime);
-    c.take("ccbirate", e->ccbirate);
-    c.take("sound", e->sound);
+    attr(row, "effectName", e->effectName);
+    attr(row, "effectTime", e->effectTime);
+    attr(row, "ccbirate", e->ccbirate);
+    attr(row, "sound", e->sound);
     return e;
 }
 }  // namespace
@@ -93,18 +98,17 @@ void QZ_ActionData::readDocument(xmlDoc* doc) {
     for (xmlNode* row : QZ_XmlElements(QZ_XmlReader::root(doc), "action")) readAction(row);
 }
 
-// One template from the attributes (in table order) and the "effect" / "speffect" children. An id
-// that does not fit the 8-bit key is logged and the row skipped, so it cannot replace another id's
-// template; a second row of an id replaces the first.
+// One template from the attributes (by name, in any order) and the "effect" / "speffect" children.
+// An id that does not fit the 8-bit key is logged and the row skipped, so it cannot replace
+// another id's template; a second row of an id replaces the first.
 void QZ_ActionData::readAction(xmlNode* row) {
     QZ_Action* a = new QZ_Action();
-    QZ_XmlAttrCursor c(row);
-    c.take("actionName", a->actionName);
-    c.take("actionFlipName", a->actionFlipName);
-    c.take("actionTime", a->actionTime);
-    c.take("actionType", a->actionType);
-    c.take("actionID", a->actionID);
-    c.take("moveTime", a->moveTime);
+    attr(row, "actionName", a->actionName);
+    attr(row, "actionFlipName", a->actionFlipName);
+    attr(row, "actionTime", a->actionTime);
+    attr(row, "actionType", a->actionType);
+    attr(row, "actionID", a->actionID);
+    attr(row, "moveTime", a->moveTime);
     if (a->actionID < 0 || a->actionID > 255) {
         engine::log("QZ_ActionData: actionID %d does not fit the table, row skipped", a->actionID);
         delete a;

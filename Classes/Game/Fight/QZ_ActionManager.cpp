@@ -300,8 +300,9 @@ void QZ_ActionManager::AttackactionOver(QZ_Action* templete) {
                 break;
             case 3:
             case 4: {
+                // 3: the opposite side's centre, 4: the actor's own (centre 0 the first side, 1 the second).
                 bool opposite = e->effectType == 3;
-                int centre = (m_pCard->isSecondSide() != opposite) ? 0 : 1;
+                int centre = (m_pCard->isSecondSide() == opposite) ? 0 : 1;
                 engine::Point at = sideCentreInField(centre);
                 effect(e->effectName, at, at, e->effectStartTime, e->effectTime, flip, e->effectType);
                 break;

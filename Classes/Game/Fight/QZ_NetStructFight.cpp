@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "Common/ReplyReader.h"
-#include "Common/SerBuffer.h"
-#include "Common/WireCount.h"
 #include "Game/Fight/FightRewardReader.h"
 #include "Game/Fight/QZ_ActionData.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -21,13 +19,13 @@ constexpr size_t kMaxBossMask = 7;
 
 // A list of int8 values behind a uint16 count: the first `capacity` are kept (the array's rest
 // stays 0, so the list ends with a 0), the others skipped on the wire. Returns the wire count.
-uint16_t readSmallList(SerBuffer* b, int8_t* out, uint32_t capacity) {
+uint16_t readSmallList(ReplyReader& r, int8_t* out, uint32_t capacity) {
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 1);
+    r.read(count);
+    uint32_t n = r.bounded(count, 1);
     uint32_t kept = std::min(n, capacity);
-    for (uint32_t i = 0; i < kept; ++i) b->ReadUINT8(out[i]);
-    if (n > kept) b->SkipBYTE(static_cast<uint16_t>(n - kept));
+    for (uint32_t i = 0; i < kept; ++i) r.read(out[i]);
+    if (n > kept) r.skip(n - kept);
     return count;
 }
 
@@ -69,28 +67,39 @@ sc_fight* QZ_NetStructFight::sc_fight_request(SerBuffer* buffer) {
     return fight;
 }
 
+sc_fight* QZ_NetStructFight::sc_fight_request(ReplyReader& r) {
+    sc_fight* fight = newFight();
+    structDatas(r, fight);
+    return fight;
+}
+
 sc_fight* QZ_NetStructFight::sc_arena_fight(SerBuffer* buffer) {
     sc_fight* fight = newFight();
     if (buffer) structDatasArena(buffer, fight);
     return fight;
 }
 
+sc_fight* QZ_NetStructFight::sc_arena_fight(ReplyReader& r) {
+    sc_fight* fight = newFight();
+    structDatasArena(r, fight);
+    return fight;
+}
+
 // Fighters, in wire order: uint16 count, then per fighter uint64 gerID, uint16 gerTypeID,
 // int8 gerPos, int64 gerHp, int64 gerHpMax, int32 gerSp, uint8 gerRank.
-void QZ_NetStructFight::readFighters(SerBuffer* b, sc_fight* fight) {
+void QZ_NetStructFight::readFighters(ReplyReader& r, sc_fight* fight) {
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, kFighterBytes);
+    r.read(count);
     p_fighter** tail = &fight->fighterList;
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kFighterBytes); each.next();) {
         p_fighter* f = new p_fighter();
-        b->ReadUINT64(f->gerID);
-        b->ReadUINT16(f->gerTypeID);
-        b->ReadUINT8(f->gerPos);
-        b->ReadUINT64(f->gerHp);
-        b->ReadUINT64(f->gerHpMax);
-        b->ReadUINT32(f->gerSp);
-        b->ReadUINT8(f->gerRank);
+        r.read(f->gerID);
+        r.read(f->gerTypeID);
+        r.read(f->gerPos);
+        r.read(f->gerHp);
+        r.read(f->gerHpMax);
+        r.read(f->gerSp);
+        r.read(f->gerRank);
         *tail = f;
         tail = &f->next;
     }
@@ -102,28 +111,32 @@ void QZ_NetStructFight::readFighters(SerBuffer* b, sc_fight* fight) {
 // Each action read points at the one read before it, so actionList (the last read) gives the
 // order of play.
 void QZ_NetStructFight::structDatas(SerBuffer* b, sc_fight* fight) {
-    readFighters(b, fight);
+    ReplyReader r(b);
+    structDatas(r, fight);
+}
+
+void QZ_NetStructFight::structDatas(ReplyReader& r, sc_fight* fight) {
+    readFighters(r, fight);
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, kActionBytes);
+    r.read(count);
     p_action* last = nullptr;
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kActionBytes); each.next();) {
         p_action* a = new p_action();
-        b->ReadUINT8(a->gerPos);
-        b->ReadUINT8(a->actionID);
+        r.read(a->gerPos);
+        r.read(a->actionID);
         a->action = templateOf(a->actionID);
-        readSmallList(b, a->targetPos, kFightMaxTargets);
-        b->ReadUINT8(a->addSp);
-        b->ReadUINT64(a->addHp);
-        b->ReadUINT8(a->state);
-        b->ReadUINT8(a->selectType);
+        readSmallList(r, a->targetPos, kFightMaxTargets);
+        r.read(a->addSp);
+        r.read(a->addHp);
+        r.read(a->state);
+        r.read(a->selectType);
         a->next = last;
         last = a;
     }
     fight->actionList = last;
-    b->ReadUINT8(fight->fightResult);
-    b->ReadUINT32(fight->myPeriID);
-    b->ReadUINT32(fight->enemyPeriID);
+    r.read(fight->fightResult);
+    r.read(fight->myPeriID);
+    r.read(fight->enemyPeriID);
 }
 
 // The arena body: the fighters; uint16 action count, then per action uint8 curTurn, uint8
@@ -131,24 +144,28 @@ void QZ_NetStructFight::structDatas(SerBuffer* b, sc_fight* fight) {
 // addHp, uint8 state, uint16 dice count and that many int8 dice (the first four kept); then int8
 // fightResult. Linked as the normal body.
 void QZ_NetStructFight::structDatasArena(SerBuffer* b, sc_fight* fight) {
-    readFighters(b, fight);
+    ReplyReader r(b);
+    structDatasArena(r, fight);
+}
+
+void QZ_NetStructFight::structDatasArena(ReplyReader& r, sc_fight* fight) {
+    readFighters(r, fight);
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, kArenaActionBytes);
+    r.read(count);
     p_action* last = nullptr;
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, kArenaActionBytes); each.next();) {
         p_action* a = new p_action();
-        b->ReadUINT8(a->curTurn);
-        b->ReadUINT8(a->actType);
-        b->ReadUINT8(a->gerPos);
-        b->ReadUINT8(a->actionID);
+        r.read(a->curTurn);
+        r.read(a->actType);
+        r.read(a->gerPos);
+        r.read(a->actionID);
         engine::log("QZ_NetStructFight::structDatasArena get actionId=%d", a->actionID);
         a->action = templateOf(a->actionID);
-        readSmallList(b, a->targetPos, kFightMaxTargets);
-        b->ReadUINT8(a->addSp);
-        b->ReadUINT64(a->addHp);
-        b->ReadUINT8(a->state);
-        uint16_t diceCount = readSmallList(b, a->diceList, kFightMaxDice);
+        readSmallList(r, a->targetPos, kFightMaxTargets);
+        r.read(a->addSp);
+        r.read(a->addHp);
+        r.read(a->state);
+        uint16_t diceCount = readSmallList(r, a->diceList, kFightMaxDice);
         engine::log("[ curTurn=%d, actType=%d, gerPos=%d, actionId=%d targetPos0=%d, addSp=%d, addHp=%lld, state=%d "
                     "dice_num=%d dicelist=(%d, %d, %d, %d) ]",
                     a->curTurn, a->actType, a->gerPos, a->actionID, a->targetPos[0], a->addSp,
@@ -158,7 +175,7 @@ void QZ_NetStructFight::structDatasArena(SerBuffer* b, sc_fight* fight) {
         last = a;
     }
     fight->actionList = last;
-    b->ReadUINT8(fight->fightResult);
+    r.read(fight->fightResult);
 }
 
 // The reward block: uint16 block count (0: nothing follows); uint32 coin, uint32 roleExp; uint16
@@ -166,22 +183,39 @@ void QZ_NetStructFight::structDatasArena(SerBuffer* b, sc_fight* fight) {
 // item count, then per item uint16 type id, uint8 level, uint8 rank, uint16 count; uint16 general
 // count, then per general uint16 rank, uint16 level, uint16 type id (num -1, after the items).
 p_reward* QZ_NetStructFight::sc_fight_reward(SerBuffer* b) {
+    if (!b) return new p_reward();
+    ReplyReader r(b);
+    return sc_fight_reward(r);
+}
+
+p_reward* QZ_NetStructFight::sc_fight_reward(ReplyReader& r) {
     p_reward* reward = new p_reward();
     uint16_t blocks = 0;
-    if (!b || !b->ReadUINT16(blocks) || blocks == 0) return reward;
-    ReplyReader r(b);
+    if (!r.read(blocks) || blocks == 0) return reward;
     FightRewardReader::read(r, reward);
     return reward;
 }
 
 p_reward* QZ_NetStructFight::sc_fight_sore(SerBuffer* buffer, p_reward* reward) {
-    if (buffer && reward) buffer->ReadUINT8(reward->starScore);
+    if (!buffer) return reward;
+    ReplyReader r(buffer);
+    return sc_fight_sore(r, reward);
+}
+
+p_reward* QZ_NetStructFight::sc_fight_sore(ReplyReader& r, p_reward* reward) {
+    if (reward) r.read(reward->starScore);
     return reward;
 }
 
 uint8_t QZ_NetStructFight::sc_explore_challenge_state(SerBuffer* buffer) {
+    if (!buffer) return 0;
+    ReplyReader r(buffer);
+    return sc_explore_challenge_state(r);
+}
+
+uint8_t QZ_NetStructFight::sc_explore_challenge_state(ReplyReader& r) {
     uint8_t state = 0;
-    if (buffer) buffer->ReadUINT8(state);
+    r.read(state);
     return state;
 }
 

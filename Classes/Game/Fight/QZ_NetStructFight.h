@@ -7,10 +7,12 @@
 
 #include "Game/Fight/FightRecord.h"
 
+class ReplyReader;
 class SerBuffer;
 
 // Reads tolerate: every record starts at zero, so a cut reply yields zeros, and every count read
-// from the wire is bounded by the bytes left. The campaign replies (10207, 10508) also handle
+// from the wire is bounded by the bytes left. A mode whose reply carries more than the fight reads
+// it with one ReplyReader through the reader overloads, so a cut part ends the whole reply. The campaign replies (10207, 10508) also handle
 // their result codes, show the failure prompts and push the fight scene themselves.
 class QZ_NetStructFight {
 public:
@@ -24,22 +26,35 @@ public:
 
     // A new record from the normal fight body; bossFlags from the mask (padded with '0') or all '0'.
     sc_fight* sc_fight_request(SerBuffer* buffer);
+    sc_fight* sc_fight_request(ReplyReader& reader);
     // The same with the arena fight body.
     sc_fight* sc_arena_fight(SerBuffer* buffer);
+    sc_fight* sc_arena_fight(ReplyReader& reader);
     // A new reward block, never null (all zero when its first count is 0 or cut).
     p_reward* sc_fight_reward(SerBuffer* buffer);
+    p_reward* sc_fight_reward(ReplyReader& reader);
     // Reads one uint8 into the reward's starScore; returns the reward.
     p_reward* sc_fight_sore(SerBuffer* buffer, p_reward* reward);
+    p_reward* sc_fight_sore(ReplyReader& reader, p_reward* reward);
     // The explore-encounter reply 10508: the reward on success (the scene is pushed), else null.
     p_reward* sc_explore_challenge_encounter(SerBuffer* buffer);
+    p_reward* sc_explore_challenge_encounter(ReplyReader& reader);
     // The encounter's new state, which follows the encounter reply.
     uint8_t sc_explore_challenge_state(SerBuffer* buffer);
+    uint8_t sc_explore_challenge_state(ReplyReader& reader);
     // The dungeon fight reply 10207: the reward on success (the scene is pushed), else null.
     p_reward* sc_battle_challenge(SerBuffer* buffer);
+    p_reward* sc_battle_challenge(ReplyReader& reader);
 
     // The bodies, into an existing record.
     void structDatas(SerBuffer* buffer, sc_fight* fight);
     void structDatasArena(SerBuffer* buffer, sc_fight* fight);
+    void structDatas(ReplyReader& reader, sc_fight* fight);
+    void structDatasArena(ReplyReader& reader, sc_fight* fight);
+
+    // The reward's before-fight values from the held ones: on a win the level, experience, energy
+    // and discovery count; on a loss level -1, the experience and zeros; the best score either way.
+    void fillBeforeValues(const sc_fight* fight, p_reward* reward) const;
 
     int32_t getPreLevel() const { return m_preLevel; }
     int64_t getPreExp() const { return m_preExp; }
@@ -52,11 +67,9 @@ public:
 
 private:
     sc_fight* newFight() const;
-    void readFighters(SerBuffer* buffer, sc_fight* fight);
-    // The reward's before-fight values from the held ones, by the fight's result.
-    void fillBeforeValues(const sc_fight* fight, p_reward* reward) const;
+    void readFighters(ReplyReader& reader, sc_fight* fight);
     // Parses the fight and the reward of a campaign reply's result 1 and pushes the scene.
-    p_reward* playCampaignFight(SerBuffer* buffer, bool keepStars);
+    p_reward* playCampaignFight(ReplyReader& reader, bool keepStars);
 
     int32_t m_preLevel = 0;
     int64_t m_preExp = 0;

@@ -1,7 +1,7 @@
 // The two campaign fight replies of the parser: result codes, prompts and the pushed scene.
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -50,11 +50,11 @@ void showEnergyPrompt(const EnergyPrompt& p) {
 }
 
 // The reply's head: uint8 result, then a uint16 that is not used.
-uint8_t readResultCode(SerBuffer* b) {
+uint8_t readResultCode(ReplyReader& r) {
     uint8_t result = 0;
     uint16_t unused = 0;
-    b->ReadUINT8(result);
-    b->ReadUINT16(unused);
+    r.read(result);
+    r.read(unused);
     return result;
 }
 
@@ -67,10 +67,10 @@ void removeMasksAndToast(const char* key) {
 // Result 1 of both replies: the fight body, the reward block and the star score (kept for the
 // dungeon, read and cleared for an encounter); fight type 1; the before-fight values; the scene
 // with the record, the reward and the dungeon number is pushed.
-p_reward* QZ_NetStructFight::playCampaignFight(SerBuffer* b, bool keepStars) {
-    sc_fight* fight = sc_fight_request(b);
-    p_reward* reward = sc_fight_reward(b);
-    sc_fight_sore(b, reward);
+p_reward* QZ_NetStructFight::playCampaignFight(ReplyReader& r, bool keepStars) {
+    sc_fight* fight = sc_fight_request(r);
+    p_reward* reward = sc_fight_reward(r);
+    sc_fight_sore(r, reward);
     if (!keepStars) reward->starScore = 0;
     fight->fightType = 1;
     fillBeforeValues(fight, reward);
@@ -83,11 +83,16 @@ p_reward* QZ_NetStructFight::playCampaignFight(SerBuffer* b, bool keepStars) {
 // energy prompts; 4: a box "10000068"; anything else: nothing.
 p_reward* QZ_NetStructFight::sc_battle_challenge(SerBuffer* b) {
     if (!b) return nullptr;
-    switch (readResultCode(b)) {
+    ReplyReader r(b);
+    return sc_battle_challenge(r);
+}
+
+p_reward* QZ_NetStructFight::sc_battle_challenge(ReplyReader& r) {
+    switch (readResultCode(r)) {
         case 1: {
-            p_reward* reward = playCampaignFight(b, true);
+            p_reward* reward = playCampaignFight(r, true);
             uint32_t extra = 0;
-            b->ReadUINT32(extra);
+            r.read(extra);
             QZ_RoleData::getInstance()->setExExp(extra);
             return reward;
         }
@@ -112,9 +117,14 @@ p_reward* QZ_NetStructFight::sc_battle_challenge(SerBuffer* b) {
 // read by the caller with sc_explore_challenge_state.
 p_reward* QZ_NetStructFight::sc_explore_challenge_encounter(SerBuffer* b) {
     if (!b) return nullptr;
-    switch (readResultCode(b)) {
+    ReplyReader r(b);
+    return sc_explore_challenge_encounter(r);
+}
+
+p_reward* QZ_NetStructFight::sc_explore_challenge_encounter(ReplyReader& r) {
+    switch (readResultCode(r)) {
         case 1:
-            return playCampaignFight(b, false);
+            return playCampaignFight(r, false);
         case 2:
             showEnergyPrompt(kEncounterEnergy);
             return nullptr;

@@ -3,7 +3,7 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Game/General/GeneralIds.h"
@@ -160,11 +160,12 @@ void EvolutionManager::onServerMsgRecv(engine::Node*, void* data) {
 // move to the new one. Without a remembered old general nothing moves (an old uid of 0 would
 // hand every unworn item to the new general).
 void EvolutionManager::sc_ger_evolution(SerBuffer* b) {
+    ReplyReader r(b);
     uint64_t uid = 0;
-    b->ReadUINT64(uid);
+    r.read(uid);
     if (uid == 0 || m_oldGerID == 0) return;
-    for (engine::Ref* r : *ItemManager::getInstance()->getItemDataArray()) {
-        auto* item = static_cast<ItemData*>(r);
+    for (engine::Ref* each : *ItemManager::getInstance()->getItemDataArray()) {
+        auto* item = static_cast<ItemData*>(each);
         if (item->getItemGerID() == m_oldGerID) item->setItemGerID(uid);
     }
 }

@@ -6,10 +6,9 @@
 #include "Common/QZ_Format.h"
 #include "Common/QZ_GameInfo.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
-#include "Common/WireCount.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/General/GeneralIds.h"
 #include "Game/Item/ItemManager.h"
@@ -226,14 +225,13 @@ void QZ_CallGeneralData::dealEmptyCards() {
     }
 }
 
-void QZ_CallGeneralData::fillFreeCards(SerBuffer* b) {
+void QZ_CallGeneralData::fillFreeCards(ReplyReader& r) {
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 5);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, 5); each.next();) {
         uint8_t code = 0;
         uint32_t value = 0;
-        if (!b->ReadUINT8(code) || !b->ReadUINT32(value)) break;
+        if (!r.read(code) || !r.read(value)) break;
         if (sCallGeneralCard* card = queryNextFreeCallGeneralCard())
             convertDataToCard(card, static_cast<kmCardType>(code), value);
     }
@@ -243,20 +241,20 @@ void QZ_CallGeneralData::fillFreeCards(SerBuffer* b) {
 // count, count {u8 code, u32 value} filling the next free cards. Entries without a card are
 // read and dropped.
 void QZ_CallGeneralData::sc_card_get_list(SerBuffer* b) {
+    ReplyReader r(b);
     dealEmptyCards();
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 6);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, 6); each.next();) {
         uint8_t pos = 0, code = 0;
         uint32_t value = 0;
-        if (!b->ReadUINT8(pos) || !b->ReadUINT8(code) || !b->ReadUINT32(value)) break;
+        if (!r.read(pos) || !r.read(code) || !r.read(value)) break;
         if (sCallGeneralCard* card = queryCallGeneralCard(pos)) {
             card->setIsTaked(true);
             convertDataToCard(card, static_cast<kmCardType>(code), value);
         }
     }
-    fillFreeCards(b);
+    fillFreeCards(r);
     m_canCallGeneral = false;
 }
 
@@ -271,7 +269,7 @@ void QZ_CallGeneralData::removeTokens(uint32_t count) const {
 // replaces the first card with the same reward, whose place goes to the card that lay at P; with
 // no such card the table stays. The tokens of the turn being drawn (its unit, read before the
 // reply changes the table) are deducted unless the drawn reward is the token itself.
-void QZ_CallGeneralData::applyDraw(SerBuffer* b) {
+void QZ_CallGeneralData::applyDraw(ReplyReader& r) {
     addAchievement(kAchieveCardDraw, 1);
     CallGeneralCost price;
     bool priced = readCostUnit(static_cast<uint8_t>(queryCurrentCallGeneralTurn()), price);
@@ -279,12 +277,12 @@ void QZ_CallGeneralData::applyDraw(SerBuffer* b) {
     bool haveToken = readCostUnit(1, unit1);
     uint8_t pos = 0;
     uint16_t n = 0;
-    b->ReadUINT8(pos);
-    b->ReadUINT16(n);
+    r.read(pos);
+    r.read(n);
     bool deduct = true;
     uint8_t code = 0;
     uint32_t value = 0;
-    if (n >= 1 && b->ReadUINT8(code) && b->ReadUINT32(value)) {
+    if (n >= 1 && r.read(code) && r.read(value)) {
         sCallGeneralCard* drawn = new sCallGeneralCard();
         drawn->setPos(pos);
         convertDataToCard(drawn, static_cast<kmCardType>(code), value);
@@ -307,11 +305,12 @@ void QZ_CallGeneralData::applyDraw(SerBuffer* b) {
 
 // 11106: u8 result; 1 the drawn card (applyDraw); 2 the pay dialog; others their tip.
 void QZ_CallGeneralData::sc_card_draw(SerBuffer* b) {
+    ReplyReader r(b);
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1)
-        applyDraw(b);
+        applyDraw(r);
     else if (result == 2)
         showPayDialog();
     else
@@ -321,11 +320,12 @@ void QZ_CallGeneralData::sc_card_draw(SerBuffer* b) {
 // 11108: u8 result; 1: six empty cards filled by u16 count, count {u8 code, u32 value}; 2 the
 // shortage notice (sub-type 12); others their tip.
 void QZ_CallGeneralData::sc_card_refresh(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1) {
         dealEmptyCards();
-        fillFreeCards(b);
+        fillFreeCards(r);
         m_canCallGeneral = false;
     } else if (result == 2) {
         WarningManager::getInstance()->GoNoticeWarning(nullptr, 12, 0);
@@ -337,9 +337,10 @@ void QZ_CallGeneralData::sc_card_refresh(SerBuffer* b) {
 // 11121: u8 result; 1: u16 n, n {u8 pos, u8 code, u32 value}, each card taken and filled; the
 // tokens of every remaining turn are deducted unless a drawn card is the token itself.
 void QZ_CallGeneralData::sc_card_onekey(SerBuffer* b) {
+    ReplyReader r(b);
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 2) {
         showPayDialog();
         return;
@@ -352,14 +353,14 @@ void QZ_CallGeneralData::sc_card_onekey(SerBuffer* b) {
     CallGeneralCost unit1;
     bool haveToken = readCostUnit(1, unit1);
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 6);
+    r.read(count);
+    uint32_t n = r.bounded(count, 6);
     addAchievement(kAchieveCardDraw, n);
     bool drewToken = false;
     for (uint32_t i = 0; i < n; ++i) {
         uint8_t pos = 0, code = 0;
         uint32_t value = 0;
-        if (!b->ReadUINT8(pos) || !b->ReadUINT8(code) || !b->ReadUINT32(value)) break;
+        if (!r.read(pos) || !r.read(code) || !r.read(value)) break;
         sCallGeneralCard* card = queryCallGeneralCard(pos);
         if (!card) continue;
         card->setIsTaked(true);

@@ -11,6 +11,7 @@
 #include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
+class ReplyReader;
 class SerBuffer;
 
 // One unit of the cost section "callgeneral_cost.xml": tokens for a turn and their stand-in.
@@ -75,9 +76,9 @@ private:
     static bool readCostUnit(uint8_t row, CallGeneralCost& out);
     void dealEmptyCards();
     // u16 count, count {u8 code, u32 value}, each filling the next free card, not taken.
-    void fillFreeCards(SerBuffer* b);
+    void fillFreeCards(ReplyReader& r);
     // The reconciling of a drawn card (11106, result 1), priced by the turn being drawn.
-    void applyDraw(SerBuffer* b);
+    void applyDraw(ReplyReader& r);
     void removeTokens(uint32_t count) const;
     void showPayDialog();
 

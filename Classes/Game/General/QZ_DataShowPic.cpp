@@ -3,10 +3,9 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
-#include "Common/WireCount.h"
 #include "Game/General/GeneralIds.h"
 #include "engine/Log.h"
 
@@ -90,9 +89,9 @@ void QZ_DataShowPic::onServerMsgRecv(engine::Node*, void* data) {
         sc_gather_new(b);
 }
 
-void QZ_DataShowPic::readIds(SerBuffer* b, bool replace) {
+void QZ_DataShowPic::readIds(ReplyReader& r, bool replace) {
     uint8_t type = 0;
-    b->ReadUINT8(type);
+    r.read(type);
     engine::Array* list = type == kCollectedGenerals ? m_collectedGers : type == kCollectedEquipment ? m_collectedEquips : nullptr;
     if (!list) {
         engine::log("QZ_DataShowPic: unknown list type %d", type);
@@ -100,11 +99,10 @@ void QZ_DataShowPic::readIds(SerBuffer* b, bool replace) {
     }
     if (replace) list->removeAllObjects();
     uint16_t count = 0;
-    if (!b->ReadUINT16(count)) return;
-    uint32_t n = boundedCount(count, *b, 2);
-    for (uint32_t i = 0; i < n; ++i) {
+    if (!r.read(count)) return;
+    for (auto each = r.entries(count, 2); each.next();) {
         uint16_t id = 0;
-        if (!b->ReadUINT16(id)) break;
+        if (!r.read(id)) break;
         QZ_PicShow* pic = new QZ_PicShow();
         pic->setID(id);
         list->addObject(pic);
@@ -113,7 +111,7 @@ void QZ_DataShowPic::readIds(SerBuffer* b, bool replace) {
 }
 
 // 11602: u8 list type (1 generals, 2 equipment), u16 count, count u16 ids: that list anew.
-void QZ_DataShowPic::sc_gather_get_list(SerBuffer* b) { readIds(b, true); }
+void QZ_DataShowPic::sc_gather_get_list(SerBuffer* b) { ReplyReader r(b); readIds(r, true); }
 
 // 11603: the same layout; the ids are appended (newly collected pieces).
-void QZ_DataShowPic::sc_gather_new(SerBuffer* b) { readIds(b, false); }
+void QZ_DataShowPic::sc_gather_new(SerBuffer* b) { ReplyReader r(b); readIds(r, false); }

@@ -10,6 +10,7 @@
 #include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
+class ReplyReader;
 class SerBuffer;
 
 // Created by the loading (which asks for both collected lists), destroyed on leaving the game.
@@ -41,7 +42,7 @@ private:
     ~QZ_DataShowPic() override;
     void readTable(int kind);
     // u8 list type, u16 count, count u16 ids, appended to that list (emptied first when asked).
-    void readIds(SerBuffer* b, bool replace);
+    void readIds(ReplyReader& r, bool replace);
 
     engine::Array* m_kinds[kKinds];
     engine::Array* m_collectedGers;

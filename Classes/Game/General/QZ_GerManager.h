@@ -19,6 +19,7 @@
 #include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
+class ReplyReader;
 class SerBuffer;
 
 // Process-wide, created on first use (reads its tables, registers its replies) and destroyed when
@@ -131,7 +132,7 @@ private:
     QZ_GerManager();
     ~QZ_GerManager() override;
     // One general record into a new GerData (the caller's reference); none when cut.
-    GerData* readGerRecord(SerBuffer* b) const;
+    GerData* readGerRecord(ReplyReader& r) const;
     // Attack and HP from the template when the HP read was 0 or less.
     void deriveAttackAndHP(GerData* ger) const;
     // The title-prefixed name of an owned general.

@@ -1,9 +1,8 @@
 // The reply and push handlers of the generals' manager.
 #include "Common/QZ_TextMgr.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketResponse.h"
 #include "Common/Util.h"
-#include "Common/WireCount.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/General/GeneralIds.h"
@@ -52,19 +51,19 @@ void QZ_GerManager::onServerMsgRecv(engine::Node*, void* data) {
 // A general record: u64 uid, u16 type id, u16 rank, u16 level, u32 attack, i64 HP, u64 fight
 // power (through setGerFightPower), u64 experience. A record whose experience cannot be read is
 // dropped (none, logged). An HP of 0 or less is derived with the attack from the template.
-GerData* QZ_GerManager::readGerRecord(SerBuffer* b) const {
+GerData* QZ_GerManager::readGerRecord(ReplyReader& r) const {
     uint64_t uid = 0, power = 0, exp = 0;
     uint16_t type = 0, rank = 0, level = 0;
     uint32_t attack = 0;
     int64_t hp = 0;
-    b->ReadUINT64(uid);
-    b->ReadUINT16(type);
-    b->ReadUINT16(rank);
-    b->ReadUINT16(level);
-    b->ReadUINT32(attack);
-    b->ReadUINT64(hp);
-    b->ReadUINT64(power);
-    if (!b->ReadUINT64(exp)) {
+    r.read(uid);
+    r.read(type);
+    r.read(rank);
+    r.read(level);
+    r.read(attack);
+    r.read(hp);
+    r.read(power);
+    if (!r.read(exp)) {
         engine::log("parse sc_ger_info error.");
         return nullptr;
     }
@@ -96,28 +95,29 @@ void QZ_GerManager::sc_ger_info(SerBuffer*) {}
 // 14027: u8 total pages, u8 this page (from 1), u16 count, count general records. A page beyond
 // the total is ignored; page 1 empties the list first; a cut record ends the page. Then sorted.
 void QZ_GerManager::sc_ger_info2(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t total = 0, page = 0;
     uint16_t count = 0;
-    b->ReadUINT8(total);
-    b->ReadUINT8(page);
+    r.read(total);
+    r.read(page);
     if (page > total) return;
     if (page == 1) m_gers->removeAllObjects();
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, kGerRecordBytes);
-    for (uint32_t i = 0; i < n; ++i) {
-        GerData* ger = readGerRecord(b);
+    r.read(count);
+    for (auto each = r.entries(count, kGerRecordBytes); each.next();) {
+        GerData* ger = readGerRecord(r);
         if (!ger) break;
         m_gers->addObject(ger);
         ger->release();
     }
-    if (n < count) engine::log("parse sc_ger_info error.");  // the records past the bytes are cut
+    if (r.failed()) engine::log("parse sc_ger_info error.");  // the page ended before its records
     sortGerDataArray();
 }
 
 // 10406: one general record, appended; a new 4-star or 5-star general counts achievement 119 or
 // 120. Sorted unless a batch of new generals is expected (gerNew).
 void QZ_GerManager::sc_ger_new(SerBuffer* b) {
-    GerData* ger = readGerRecord(b);
+    ReplyReader r(b);
+    GerData* ger = readGerRecord(r);
     if (!ger) return;
     m_gers->addObject(ger);
     ger->release();
@@ -133,8 +133,9 @@ void QZ_GerManager::sc_ger_new(SerBuffer* b) {
 // stops at a cut experience. The sort is folded into the next 0.2 s, and waits for the reply
 // while a feed is pending.
 void QZ_GerManager::sc_ger_update(SerBuffer* b) {
+    ReplyReader r(b);
     uint64_t uid = 0;
-    b->ReadUINT64(uid);
+    r.read(uid);
     GerData* ger = findGer(uid);
     if (!ger) {
         engine::log("ger not exist.gerID:%lluu", static_cast<unsigned long long>(uid));
@@ -145,12 +146,12 @@ void QZ_GerManager::sc_ger_update(SerBuffer* b) {
     uint32_t attack = 0;
     int64_t hp = 0;
     uint64_t power = 0, exp = 0;
-    if (b->ReadUINT16(rank)) ger->setGerQuallity(rank);
-    if (b->ReadUINT16(level)) ger->setGerLevel(level);
-    if (b->ReadUINT32(attack)) ger->setGerAttack(attack);
-    if (b->ReadUINT64(hp)) ger->setGerHpMax(hp);
-    if (b->ReadUINT64(power)) ger->setGerFightPower(power);
-    if (!b->ReadUINT64(exp)) {
+    if (r.read(rank)) ger->setGerQuallity(rank);
+    if (r.read(level)) ger->setGerLevel(level);
+    if (r.read(attack)) ger->setGerAttack(attack);
+    if (r.read(hp)) ger->setGerHpMax(hp);
+    if (r.read(power)) ger->setGerFightPower(power);
+    if (!r.read(exp)) {
         engine::log("sc_ger_update error.");
         return;
     }
@@ -163,27 +164,29 @@ void QZ_GerManager::sc_ger_update(SerBuffer* b) {
 
 // 10421: u64 uid, u64 experience; applied only when both were read and the general is owned.
 void QZ_GerManager::sc_ger_update_exp(SerBuffer* b) {
+    ReplyReader r(b);
     uint64_t uid = 0, exp = 0;
-    if (!b->ReadUINT64(uid) || !b->ReadUINT64(exp)) return;
+    if (!r.read(uid) || !r.read(exp)) return;
     if (GerData* ger = findGer(uid)) ger->setGerExp(exp);
 }
 
 // 10430: u16 count, count u64 uids, each removed.
 void QZ_GerManager::sc_ger_del(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 8);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, 8); each.next();) {
         uint64_t uid = 0;
-        if (!b->ReadUINT64(uid)) break;
+        if (!r.read(uid)) break;
         removeGerByUID(uid);
     }
 }
 
 // 10415: u8 result; 1 removes the generals marked for sale, anything else clears the marks.
 void QZ_GerManager::sc_ger_sell(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1) {
         removeGerAfterSell();
     } else {
@@ -196,14 +199,15 @@ void QZ_GerManager::sc_ger_sell(SerBuffer* b) {
 // 139 count one feed, one sort. Otherwise the boxes go and the result's box is shown. The eat
 // list is emptied and eating cleared in every case.
 void QZ_GerManager::sc_ger_eat(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
     uint64_t unused = 0;
-    b->ReadUINT8(result);
-    b->ReadUINT64(unused);
+    r.read(result);
+    r.read(unused);
     if (result == 1) {
-        for (engine::Ref* r : *m_eatList) {
+        for (engine::Ref* eaten : *m_eatList) {
             for (unsigned i = 0; i < m_gers->count(); ++i) {
-                if (m_gers->objectAtIndex(i) == r) {
+                if (m_gers->objectAtIndex(i) == eaten) {
                     m_gers->removeObjectAtIndex(i);
                     break;
                 }
@@ -241,8 +245,9 @@ void QZ_GerManager::sc_ger_eat(SerBuffer* b) {
 // 10425: u8 result; 1: achievement 118, then u64 target uid and u64 consumed uid: the consumed
 // general goes, the target's detail cache is emptied and the boxes go. Otherwise the result's box.
 void QZ_GerManager::sc_ger_up_rank(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         engine::log("升品失败,errcode:%d", result);
         struct Failure {
@@ -261,8 +266,8 @@ void QZ_GerManager::sc_ger_up_rank(SerBuffer* b) {
     engine::log("升品成功");
     addAchievement(kAchieveRankUp, 1);
     uint64_t target = 0, consumed = 0;
-    b->ReadUINT64(target);
-    b->ReadUINT64(consumed);
+    r.read(target);
+    r.read(consumed);
     removeGerByUID(consumed);
     if (GerData* ger = findGer(target)) ger->clearGerAttribute();
     QZ_Message::sharedQZ_Message()->removeALLMessage();
@@ -271,23 +276,23 @@ void QZ_GerManager::sc_ger_up_rank(SerBuffer* b) {
 // 10480: u32 role id, u16 count; per general u16 type, u16 status count, that many u16 statuses.
 // Replaces what was kept for that role; a repeated type keeps its first entry.
 void QZ_GerManager::sc_ger_other_info(SerBuffer* b) {
+    ReplyReader r(b);
     uint32_t roleID = 0;
-    b->ReadUINT32(roleID);
+    r.read(roleID);
     m_otherRoles.erase(roleID);
     engine::log("-----------------sc_ger_other_info tarRoleID=%d----------------", static_cast<int>(roleID));
     std::map<uint16_t, p_ger_other_view> gers;
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 4);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, 4); each.next();) {
         p_ger_other_view view;
         uint16_t statusCount = 0;
-        if (!b->ReadUINT16(view.gerType) || !b->ReadUINT16(statusCount)) break;
-        uint32_t m = boundedCount(statusCount, *b, 2);
-        view.statuses.reserve(m);
-        for (uint32_t k = 0; k < m; ++k) {
+        if (!r.read(view.gerType) || !r.read(statusCount)) break;
+        ReplyReader::Entries statuses = r.entries(statusCount, 2);
+        view.statuses.reserve(statuses.size());
+        while (statuses.next()) {
             uint16_t status = 0;
-            b->ReadUINT16(status);
+            r.read(status);
             engine::log("add status gerType=%d, status=%d", view.gerType, status);
             view.statuses.push_back(status);
         }
@@ -301,24 +306,25 @@ void QZ_GerManager::sc_ger_other_info(SerBuffer* b) {
 // u16 (not used), one attribute-bonus block (not used). Each uid gets letter value - 10000 as its
 // letter level (a repeated uid keeps the first); a cut entry ends the list.
 void QZ_GerManager::sc_ger_letter_get_info(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 4 + 8 + 2 + Util::kAddAttrBytes);
+    r.read(count);
+    uint32_t n = r.bounded(count, 4 + 8 + 2 + Util::kAddAttrBytes);
     std::map<uint64_t, uint16_t> levels;
     for (uint32_t i = 0; i < n; ++i) {
         uint32_t letter = 0;
         uint64_t uid = 0;
         uint16_t pairs = 0;
-        if (!b->ReadUINT32(letter) || !b->ReadUINT64(uid) || !b->ReadUINT16(pairs)) break;
-        uint32_t m = boundedCount(pairs, *b, 4);
-        b->SkipBYTE(static_cast<uint16_t>(m * 4));  // m * 4 <= the bytes left, below 64 KiB
+        if (!r.read(letter) || !r.read(uid) || !r.read(pairs)) break;
+        uint32_t m = r.bounded(pairs, 4);
+        if (!r.skip(m * 4)) break;
         uint16_t attrs[Util::kAddAttrCount] = {};
         uint32_t attack = 0, hp = 0;
-        if (!Util::read_p_add_attr(b, attrs, attack, hp)) break;
+        if (!Util::read_p_add_attr(r, attrs, attack, hp)) break;
         levels.emplace(uid, static_cast<uint16_t>(letter - 10000));
     }
-    for (engine::Ref* r : *m_gers) {
-        auto* ger = static_cast<GerData*>(r);
+    for (engine::Ref* each : *m_gers) {
+        auto* ger = static_cast<GerData*>(each);
         auto it = levels.find(ger->getGerID());
         if (it != levels.end()) ger->setGerLetterLevel(it->second);
     }

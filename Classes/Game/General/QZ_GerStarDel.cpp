@@ -1,14 +1,14 @@
 #include "Game/General/QZ_GerStarDel.h"
 
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 
-bool QZ_GerStarDel::read(SerBuffer* b) {
-    bool ok = b->ReadUINT32(m_OpenID);
-    ok = ok && b->ReadUINT32(m_OpenCostCoin);
-    ok = ok && b->ReadUINT32(m_OpenCostRepu);
-    ok = ok && b->ReadUINT16(m_OpenNeedItem);
-    ok = ok && b->ReadUINT16(m_OpenNeedItemNum);
-    ok = ok && b->ReadUINT8(m_IsActive);
-    ok = ok && b->ReadUINT8(m_StarPos);
-    return ok && Util::read_p_add_attr(b, m_attrs, m_AddAttack, m_AddHp);
+bool QZ_GerStarDel::read(ReplyReader& r) {
+    r.read(m_OpenID);
+    r.read(m_OpenCostCoin);
+    r.read(m_OpenCostRepu);
+    r.read(m_OpenNeedItem);
+    r.read(m_OpenNeedItemNum);
+    r.read(m_IsActive);
+    r.read(m_StarPos);
+    return Util::read_p_add_attr(r, m_attrs, m_AddAttack, m_AddHp);
 }

@@ -7,7 +7,7 @@
 #include "Common/Util.h"
 #include "engine/Ref.h"
 
-class SerBuffer;
+class ReplyReader;
 
 // OpenID % 1000 is the step's number on the track; ids above 1200 mean the track is complete.
 class QZ_GerStarDel : public engine::Ref {
@@ -23,7 +23,7 @@ public:
         if (index >= 0 && index < Util::kAddAttrCount) m_attrs[index] = v;
     }
     // Fills the record from the wire; false (the record as read so far) when cut.
-    bool read(SerBuffer* b);
+    bool read(ReplyReader& r);
     // Copies the cost of the step: reputation, item and item count.
     void copyCost(const QZ_GerStarDel& from) {
         m_OpenCostRepu = from.m_OpenCostRepu;

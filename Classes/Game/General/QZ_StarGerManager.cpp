@@ -4,10 +4,9 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
-#include "Common/WireCount.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/General/GeneralIds.h"
 #include "Game/General/GeneralText.h"
@@ -210,15 +209,15 @@ void QZ_StarGerManager::showResult(long long key) {
     QZ_Message::sharedQZ_Message()->showMessage(QZ_TextMgr::getText(general_text::key(key)).c_str());
 }
 
-QZ_GerStarDel* QZ_StarGerManager::readStarArray(SerBuffer* b) {
+QZ_GerStarDel* QZ_StarGerManager::readStarArray(ReplyReader& r) {
     m_stars->removeAllObjects();
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, QZ_GerStarDel::kWireBytes);
+    r.read(count);
+    uint32_t n = r.bounded(count, QZ_GerStarDel::kWireBytes);
     QZ_GerStarDel* last = nullptr;
     for (uint32_t i = 0; i < n; ++i) {
         QZ_GerStarDel* record = new QZ_GerStarDel();
-        record->read(b);
+        record->read(r);
         m_stars->addObject(record);
         record->release();
         last = record;
@@ -228,12 +227,12 @@ QZ_GerStarDel* QZ_StarGerManager::readStarArray(SerBuffer* b) {
 
 // u8 OpenNum, u16 n, n star records: the star array; the last record's cost goes to the oldest
 // pending general's entry, or (13802 only) the unopened defaults when n is 0.
-void QZ_StarGerManager::readStarList(SerBuffer* b, bool defaultsWhenEmpty) {
+void QZ_StarGerManager::readStarList(ReplyReader& r, bool defaultsWhenEmpty) {
     uint8_t openNum = 0;
-    b->ReadUINT8(openNum);
+    r.read(openNum);
     m_openNum = openNum;
     QZ_GerStarDel* entry = takePendingEntry();
-    QZ_GerStarDel* last = readStarArray(b);
+    QZ_GerStarDel* last = readStarArray(r);
     if (!entry) return;
     if (last) {
         entry->copyCost(*last);
@@ -245,39 +244,43 @@ void QZ_StarGerManager::readStarList(SerBuffer* b, bool defaultsWhenEmpty) {
 }
 
 // 13802: u8 OpenNum, u16 n, n star records.
-void QZ_StarGerManager::sc_gerstar_info(SerBuffer* b) { readStarList(b, true); }
+void QZ_StarGerManager::sc_gerstar_info(SerBuffer* b) {
+    ReplyReader r(b);
+    readStarList(r, true);
+}
 
-// 13805: u8 GerRank, u32 CostRepu.
+// 13805: u8 GerRank, u32 CostRepu; a cut reply keeps what it did not carry.
 void QZ_StarGerManager::sc_gerstar_openneed(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t rank = 0;
     uint32_t repu = 0;
-    b->ReadUINT8(rank);
-    b->ReadUINT32(repu);
-    m_gerRank = rank;
-    m_costRepu = repu;
+    if (r.read(rank)) m_gerRank = rank;
+    if (r.read(repu)) m_costRepu = repu;
 }
 
 // 13807: u8 result; 1: u8 OpenNum, u16 n, n star records, as 13802 without the defaults. A
 // failure shows text 50000050 + result and takes the pending uid off.
 void QZ_StarGerManager::sc_gerstar_openone(SerBuffer* b) {
+    ReplyReader r(b);
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         popPending();
         showResult(50000050LL + result);
         return;
     }
-    readStarList(b, false);
+    readStarList(r, false);
 }
 
 // 13809: u8 result; 1: one star record, which replaces the star array and gives the pending
 // general its cost, and daily task 25 counts a step. A failure shows text 50000050 + result (at
 // most 5) or 50000051 + result, and takes the pending uid off.
 void QZ_StarGerManager::sc_gerstar_refresh_once(SerBuffer* b) {
+    ReplyReader r(b);
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         popPending();
         showResult((result <= 5 ? 50000050LL : 50000051LL) + result);
@@ -287,7 +290,7 @@ void QZ_StarGerManager::sc_gerstar_refresh_once(SerBuffer* b) {
     QZ_TaskManager::getInstance()->addTime(static_cast<TaskType>(kTaskStarStep), 1);
     m_stars->removeAllObjects();
     QZ_GerStarDel* record = new QZ_GerStarDel();
-    record->read(b);
+    record->read(r);
     m_stars->addObject(record);
     record->release();
     if (entry) entry->copyCost(*record);
@@ -296,11 +299,12 @@ void QZ_StarGerManager::sc_gerstar_refresh_once(SerBuffer* b) {
 // 13811: u8 result; 1: u16 n, n star records replacing the star array (no general's entry is
 // touched). A failure shows text 50000050 + result.
 void QZ_StarGerManager::sc_gerstar_active(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         showResult(50000050LL + result);
         return;
     }
-    readStarArray(b);
+    readStarArray(r);
 }

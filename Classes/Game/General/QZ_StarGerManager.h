@@ -16,6 +16,7 @@
 #include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
+class ReplyReader;
 class SerBuffer;
 
 // Created by the loading (reads the four star tables, registers the five replies), destroyed on
@@ -72,9 +73,9 @@ private:
     void initTemplates(const char* file);
     void initCosts();
     // u8 OpenNum, u16 n, n records into the star array, filed under the oldest pending general.
-    void readStarList(SerBuffer* b, bool defaultsWhenEmpty);
+    void readStarList(ReplyReader& r, bool defaultsWhenEmpty);
     // u16 n, n records replacing the star array; the last record read, or none.
-    QZ_GerStarDel* readStarArray(SerBuffer* b);
+    QZ_GerStarDel* readStarArray(ReplyReader& r);
     // The entry of the oldest pending general (taken off the list), created when new; none when
     // nothing is pending.
     QZ_GerStarDel* takePendingEntry();

@@ -4,10 +4,9 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
-#include "Common/WireCount.h"
 #include "Game/General/GeneralIds.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -251,12 +250,11 @@ void QZ_TalentData::onServerMsgRecv(engine::Node*, void* data) {
 }
 
 // A view of unknown kind carries no known length, so nothing after it can be read.
-void QZ_TalentData::readRewardViews(SerBuffer* b, engine::Array* into) {
+void QZ_TalentData::readRewardViews(ReplyReader& r, engine::Array* into) {
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 5);
-    for (uint32_t i = 0; i < n; ++i) {
-        RewardTempleteValue* view = ItemManager::read_p_reward_view(b);
+    r.read(count);
+    for (auto each = r.entries(count, 5); each.next();) {
+        RewardTempleteValue* view = ItemManager::read_p_reward_view(r);
         if (!view) break;
         into->addObject(view);
     }
@@ -267,42 +265,42 @@ void QZ_TalentData::readRewardViews(SerBuffer* b, engine::Array* into) {
 // id, u32 level} (a repeated tree keeps its first listing); u32 reset price; u16 count and that
 // many reward views.
 void QZ_TalentData::sc_genius_info(SerBuffer* b) {
+    ReplyReader r(b);
     m_openedTrees.clear();
     m_resetNeed = 0;
     m_resetGet->removeAllObjects();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 0) {
         toast(result == 1 ? "70000270" : "70000271");
         return;
     }
     uint16_t trees = 0;
-    b->ReadUINT16(trees);
-    uint32_t n = boundedCount(trees, *b, 6);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(trees);
+    for (auto each = r.entries(trees, 6); each.next();) {
         stTalentTreeState tree;
         uint16_t talents = 0;
-        if (!b->ReadUINT32(tree.treeID) || !b->ReadUINT16(talents)) break;
-        uint32_t m = boundedCount(talents, *b, 8);
-        for (uint32_t k = 0; k < m; ++k) {
+        if (!r.read(tree.treeID) || !r.read(talents)) break;
+        for (auto levels = r.entries(talents, 8); levels.next();) {
             uint32_t id = 0, level = 0;
-            if (!b->ReadUINT32(id) || !b->ReadUINT32(level)) break;
+            if (!r.read(id) || !r.read(level)) break;
             tree.levels.emplace(id, level);
         }
         uint32_t treeID = tree.treeID;
         m_openedTrees.emplace(treeID, std::move(tree));
     }
     int32_t resetNeed = 0;
-    b->ReadUINT32(resetNeed);
+    r.read(resetNeed);
     m_resetNeed = resetNeed;
-    readRewardViews(b, m_resetGet);
+    readRewardViews(r, m_resetGet);
 }
 
 // 17406: u8 result; nothing is stored (the next 17402 lists the opened tree).
 void QZ_TalentData::sc_genius_open(SerBuffer* b) {
+    ReplyReader r(b);
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 0)
         QZ_Message::sharedQZ_Message()->showMessage("开启天赋页成功!");
     else
@@ -311,8 +309,9 @@ void QZ_TalentData::sc_genius_open(SerBuffer* b) {
 
 // 17408: u8 result; levels change only with the next 17402.
 void QZ_TalentData::sc_genius_level_up(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 0) return;
     toast(result == 1 ? "70000275" : result == 2 ? "70000272" : result == 3 ? "70000273" : "70000276");
 }
@@ -320,12 +319,13 @@ void QZ_TalentData::sc_genius_level_up(SerBuffer* b) {
 // 17410: what the last reset returned is cleared; u8 result (1 "70000277", 2 "70000278", others
 // "70000279"); on 0 u16 count and that many reward views.
 void QZ_TalentData::sc_genius_reset(SerBuffer* b) {
+    ReplyReader r(b);
     m_resetGetNow->removeAllObjects();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 0) {
         toast(result == 1 ? "70000277" : result == 2 ? "70000278" : "70000279");
         return;
     }
-    readRewardViews(b, m_resetGetNow);
+    readRewardViews(r, m_resetGetNow);
 }

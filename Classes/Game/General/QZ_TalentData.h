@@ -13,6 +13,7 @@
 #include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
+class ReplyReader;
 class SerBuffer;
 
 // An opened tree as the server lists it: talent id -> level.
@@ -75,7 +76,7 @@ private:
     void initTalents();
     void initPictures();
     // u16 count and that many reward views; a view of unknown kind ends the list.
-    static void readRewardViews(SerBuffer* b, engine::Array* into);
+    static void readRewardViews(ReplyReader& r, engine::Array* into);
 
     int32_t m_resetNeed = 0;
     uint32_t m_costStoneId = 0;

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/WireCount.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/Item/ItemMessages.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -376,18 +375,23 @@ ItemArray* ItemManager::getCanEquipTreaArray(uint64_t gerUID, uint8_t pos) {
 // that holds one cannot be read past it. The value is autoreleased.
 RewardTempleteValue* ItemManager::read_p_reward_view(SerBuffer* b) {
     if (!b) return nullptr;
+    ReplyReader r(b);
+    return read_p_reward_view(r);
+}
+
+RewardTempleteValue* ItemManager::read_p_reward_view(ReplyReader& r) {
     uint8_t kind = 0;
-    b->ReadUINT8(kind);
+    r.read(kind);
     uint32_t v = 0;
     if (kind >= 1 && kind <= 5) {
-        b->ReadUINT32(v);
+        r.read(v);
         return RewardTempleteValue::create()
             ->setType(1)
             ->setValueID(static_cast<uint16_t>(ItemID::kCoin + kind - 1))
             ->setNumber(v);
     }
     if (kind == 6 || kind == 7) {
-        b->ReadUINT32(v);
+        r.read(v);
         return RewardTempleteValue::create()
             ->setType(kind == 6 ? 1 : 2)
             ->setValueID(static_cast<uint16_t>(v >> 16))
@@ -399,10 +403,14 @@ RewardTempleteValue* ItemManager::read_p_reward_view(SerBuffer* b) {
 
 size_t ItemManager::read_p_reward_view_list(SerBuffer* b, uint32_t count, std::vector<RewardTempleteValue*>& out) {
     if (!b) return 0;
-    count = boundedCount(count, *b, 5);
+    ReplyReader r(b);
+    return read_p_reward_view_list(r, count, out);
+}
+
+size_t ItemManager::read_p_reward_view_list(ReplyReader& r, uint32_t count, std::vector<RewardTempleteValue*>& out) {
     size_t n = 0;
-    for (; n < count; ++n) {
-        RewardTempleteValue* v = read_p_reward_view(b);
+    for (auto each = r.entries(count, 5); each.next() && r.ok(); ++n) {
+        RewardTempleteValue* v = read_p_reward_view(r);
         if (!v) break;
         out.push_back(v);
     }

@@ -25,6 +25,7 @@
 #include "engine/Ref.h"
 
 class DescriptionCommonUnit;
+class ReplyReader;
 class SerBuffer;
 class GerData;
 namespace engine {
@@ -130,9 +131,11 @@ public:
     uint64_t getEnhanceItemUid() const { return enhanceItemUid; }
     const MultiEat& getMultiEatArray() const { return multiEatArray; }
     static RewardTempleteValue* read_p_reward_view(SerBuffer* buffer);
+    static RewardTempleteValue* read_p_reward_view(ReplyReader& reader);
     // Reads up to count reward views, appending the autoreleased values to out; stops at the first
     // unknown kind, whose length is unknown, so nothing after it can be read. Returns how many.
     static size_t read_p_reward_view_list(SerBuffer* buffer, uint32_t count, std::vector<RewardTempleteValue*>& out);
+    static size_t read_p_reward_view_list(ReplyReader& reader, uint32_t count, std::vector<RewardTempleteValue*>& out);
     void setSpriteFrame(engine::Sprite* sprite, const std::string& frameName) const;
 
     // --- tables and texts
@@ -271,7 +274,7 @@ private:
 
     // Bag plumbing.
     void clearBag();
-    void appendItems(SerBuffer* b, bool equipForm);
+    void appendItems(ReplyReader& r, bool equipForm);
     // Removes the items whose uid is in the sorted list from the bag in one pass (no split).
     void dropItems(const std::vector<uint64_t>& sortedUIDs);
     // Removes that one record from the bag (no split).

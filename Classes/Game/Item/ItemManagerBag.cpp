@@ -9,7 +9,9 @@ namespace {
 
 // The sort order as one number, larger first: held items, then (treasure order only) star-5
 // templates without ranks, then star x 10 + rank, level and template id. One number per item
-// keeps the order strict and weak, so the unstable sort is well defined.
+// keeps the order strict and weak, so the unstable sort is well defined. The treasure step is
+// taken across all treasures, not only between two star-5 ones: compared only within star 5 it
+// would loop with the key (unranked 50 before ranked 59, 59 before a star-4 55, 55 before 50).
 uint64_t sortKey(const ItemData* item, const ItemTemplete* t, bool treasureOrder) {
     uint64_t star = t ? t->getItemStar() : 0;
     uint64_t held = item->getItemGerID() != 0;

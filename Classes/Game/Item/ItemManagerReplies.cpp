@@ -5,8 +5,7 @@
 #include "Common/QZ_Format.h"
 #include "Common/QZ_GameInfo.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/SerBuffer.h"
-#include "Common/WireCount.h"
+#include "Common/ReplyReader.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Item/ItemManager.h"
@@ -44,13 +43,12 @@ void showReinforceFailure(uint8_t result) {
 // uint16 n; n item records, each appended to the bag as a new item. A new item of the bag form
 // becomes the last new item in turn, and new equipment of star 4 or 5 counts for the
 // achievements 121 and 122; the equipment form carries holder and slot and number 0.
-void ItemManager::appendItems(SerBuffer* b, bool equipForm) {
+void ItemManager::appendItems(ReplyReader& r, bool equipForm) {
     uint16_t n = 0;
-    b->ReadUINT16(n);
-    uint32_t count = boundedCount(n, *b, equipForm ? ItemWire::kEquipRecordBytes : ItemWire::kBagRecordBytes);
-        for (uint32_t i = 0; i < count; ++i) {
+    r.read(n);
+        for (auto each = r.entries(n, equipForm ? ItemWire::kEquipRecordBytes : ItemWire::kBagRecordBytes); each.next();) {
         auto* item = new ItemData();
-        ItemWire::readItemRecord(b, item, equipForm);
+        ItemWire::readItemRecord(r, item, equipForm);
         itemDataArray->adopt(item);
         if (equipForm) continue;
         m_LastNewItemID = item->getItemUID();
@@ -66,12 +64,13 @@ void ItemManager::appendItems(SerBuffer* b, bool equipForm) {
 // count is ignored; piece 1 empties the bag first (the worn items of 10605 too, when it comes
 // after them).
 void ItemManager::sc_item_bag(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t pieceCount = 0, pieceNo = 0;
-    b->ReadUINT8(pieceCount);
-    b->ReadUINT8(pieceNo);
+    r.read(pieceCount);
+    r.read(pieceNo);
     if (pieceNo > pieceCount) return;
     if (pieceNo == 1) clearBag();
-    appendItems(b, false);
+    appendItems(r, false);
     sortItemDataArray();
 }
 
@@ -80,26 +79,28 @@ void ItemManager::sc_item_bag2(SerBuffer* b) { sc_item_bag(b); }
 
 // 10613: uint16 n; n item records in the bag form.
 void ItemManager::sc_item_new(SerBuffer* b) {
-    appendItems(b, false);
+    ReplyReader r(b);
+    appendItems(r, false);
     sortItemDataArray();
 }
 
 // 10605: uint16 n; n item records in the equipment form, appended with number 0.
 void ItemManager::sc_item_equip(SerBuffer* b) {
-    appendItems(b, true);
+    ReplyReader r(b);
+    appendItems(r, true);
     sortItemDataArray();
 }
 
 // 10614: uint16 n; n x (uint64 uid, uint16 number). An item at 0 stays in the bag.
 void ItemManager::sc_item_update(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t n = 0;
-    b->ReadUINT16(n);
-    uint32_t count = boundedCount(n, *b, 10);
-    for (uint32_t i = 0; i < count; ++i) {
+    r.read(n);
+    for (auto each = r.entries(n, 10); each.next();) {
         uint64_t uid = 0;
         uint16_t number = 0;
-        b->ReadUINT64(uid);
-        b->ReadUINT16(number);
+        r.read(uid);
+        r.read(number);
         if (ItemData* item = findItemData(uid)) item->setItemNumber(number);
     }
     sortItemDataArray();
@@ -107,11 +108,12 @@ void ItemManager::sc_item_update(SerBuffer* b) {
 
 // 10619: uint16 n; n x uint64 uid of the items removed.
 void ItemManager::sc_item_delete_notify(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t n = 0;
-    b->ReadUINT16(n);
-    uint32_t count = boundedCount(n, *b, 8);
+    r.read(n);
+    uint32_t count = r.bounded(n, 8);
     std::vector<uint64_t> uids(count, 0);
-    for (uint64_t& uid : uids) b->ReadUINT64(uid);
+    for (uint64_t& uid : uids) r.read(uid);
     std::sort(uids.begin(), uids.end());
     dropItems(uids);
     sortItemDataArray();
@@ -120,12 +122,13 @@ void ItemManager::sc_item_delete_notify(SerBuffer* b) {
 // 10624: uint64 uid, uint8 rank, uint32 rankOverTim (end of a timed rank); applied in place,
 // without a sort.
 void ItemManager::sc_item_update_rank(SerBuffer* b) {
+    ReplyReader r(b);
     uint64_t uid = 0;
     uint8_t rank = 0;
     uint32_t rankOverTim = 0;
-    b->ReadUINT64(uid);
-    bool gotRank = b->ReadUINT8(rank);
-    bool gotTime = b->ReadUINT32(rankOverTim);
+    r.read(uid);
+    bool gotRank = r.read(rank);
+    bool gotTime = r.read(rankOverTim);
     ItemData* item = findItemData(uid);
     if (!item) return;
     if (gotRank) item->setItemRank(rank);
@@ -137,8 +140,9 @@ void ItemManager::sc_item_update_rank(SerBuffer* b) {
 // 10608: uint8 result. 1 removes the marked items; else the marks are cleared and the tip of
 // the result's row of "item_sell_result.xml" shows (no sort).
 void ItemManager::sc_item_sell(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     closeBoxes();
     if (result == 1) {
         removeItemAfterSell();
@@ -152,16 +156,17 @@ void ItemManager::sc_item_sell(SerBuffer* b) {
 // 10618: uint8 result; on 1 uint64 uid, uint8 count (that many used). Else the tip of the
 // result's row of "useitem_result.xml".
 void ItemManager::sc_item_use(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         QZ_GameInfo::ShowWndTip("useitem_result.xml", result, QZ_TextMgr::getText("10000005"));
         return;
     }
     uint64_t uid = 0;
     uint8_t count = 0;
-    b->ReadUINT64(uid);
-    b->ReadUINT8(count);
+    r.read(uid);
+    r.read(count);
     removeItem(uid, count);
     callUi(ItemMsg::kUseReply, nullptr);
     sortItemDataArray();
@@ -188,15 +193,16 @@ void ItemManager::applyEnhance(uint64_t uid, const std::vector<uint16_t>& levels
 
 // 10621: uint8 result; on 1 uint64 uid, uint16 newLevel. The level list is emptied first.
 void ItemManager::sc_item_reinforce(SerBuffer* b) {
+    ReplyReader r(b);
     enhanceLevelList.clear();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1) {
         uint64_t uid = 0;
         uint16_t newLevel = 0;
-        b->ReadUINT64(uid);
+        r.read(uid);
         std::vector<uint16_t> levels;
-        if (b->ReadUINT16(newLevel)) levels.push_back(newLevel);
+        if (r.read(newLevel)) levels.push_back(newLevel);
         applyEnhance(uid, levels);
         sortItemDataArray();
     } else if (result == 2) {
@@ -208,16 +214,17 @@ void ItemManager::sc_item_reinforce(SerBuffer* b) {
 
 // 10623: uint8 result; on 1 uint64 uid, uint16 n, n x uint16 level.
 void ItemManager::sc_item_max_reinforce(SerBuffer* b) {
+    ReplyReader r(b);
     enhanceLevelList.clear();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1) {
         uint64_t uid = 0;
         uint16_t n = 0;
-        b->ReadUINT64(uid);
-        b->ReadUINT16(n);
-        std::vector<uint16_t> levels(boundedCount(n, *b, 2), 0);
-        for (uint16_t& level : levels) b->ReadUINT16(level);
+        r.read(uid);
+        r.read(n);
+        std::vector<uint16_t> levels(r.bounded(n, 2), 0);
+        for (uint16_t& level : levels) r.read(level);
         applyEnhance(uid, levels);
         sortItemDataArray();
     } else if (result == 2) {
@@ -231,25 +238,27 @@ void ItemManager::sc_item_max_reinforce(SerBuffer* b) {
 
 // 10632: uint8 result; on 1 uint16 pieceID. Else the toast "10000085".
 void ItemManager::sc_item_compound(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         QZ_Message::sharedQZ_Message()->showMessage(text("10000085"));
         return;
     }
     uint16_t pieceID = 0;
-    b->ReadUINT16(pieceID);
+    r.read(pieceID);
     applyCompose(pieceID, 1);
 }
 
 // 10642: uint8 result; on 1 uint16 pieceID, uint16 times.
 void ItemManager::sc_item_compound_all(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) return;
     uint16_t pieceID = 0, times = 0;
-    b->ReadUINT16(pieceID);
-    b->ReadUINT16(times);
+    r.read(pieceID);
+    r.read(times);
     applyCompose(pieceID, times);
 }
 
@@ -291,10 +300,11 @@ void ItemManager::applyCompose(uint16_t pieceID, uint32_t times) {
 // foods of the request in one pass, sends the next pending batch and counts task 18 (not for a
 // rune). A failure drops every pending batch and shows its text.
 void ItemManager::sc_item_eat(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
     uint64_t itemUID = 0;
-    b->ReadUINT8(result);
-    b->ReadUINT64(itemUID);
+    r.read(result);
+    r.read(itemUID);
     ItemData* item = findItemData(itemUID);
     const ItemTemplete* t = item ? findItemTemplete(item->getItemID()) : nullptr;
     bool rune = t && t->getItemType() == ITEM_TYPE_RUNE;
@@ -306,8 +316,8 @@ void ItemManager::sc_item_eat(SerBuffer* b) {
     }
     uint8_t rank = 0;
     uint16_t exp = 0;
-    bool gotRank = b->ReadUINT8(rank);
-    bool gotExp = b->ReadUINT16(exp);
+    bool gotRank = r.read(rank);
+    bool gotExp = r.read(exp);
     if (item && gotRank) item->setItemRank(rank);
     if (item && gotExp) item->setExp(exp);
     std::vector<uint64_t> foods = eatItemArray;

@@ -2,7 +2,7 @@
 // the replacement push, the treasure forge and the reinforcement positions.
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/General/QZ_DestinyManager.h"
 #include "Game/General/QZ_GerManager.h"
@@ -85,16 +85,17 @@ void ItemManager::countUnlockedDestinies() {
 // 10610: uint8 result; on 1 uint64 gerUID, uint8 itemPos: the bag item of that holder and slot
 // loses both. Other results are logged only.
 void ItemManager::sc_item_down_equip(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         engine::log("sc_item_down_equip errcode:%d", result);
         return;
     }
     uint64_t gerUID = 0;
     uint8_t itemPos = 0;
-    b->ReadUINT64(gerUID);
-    b->ReadUINT8(itemPos);
+    r.read(gerUID);
+    r.read(itemPos);
     engine::log("sc_item_down_equip gerUID=%lld, itemPos=%d", static_cast<long long>(gerUID), itemPos);
     for (ItemData* item : *itemDataArray)
         if (item->getItemGerID() == gerUID && item->getItemPos() == itemPos) {
@@ -109,8 +110,9 @@ void ItemManager::sc_item_down_equip(SerBuffer* b) {
 // wore in that slot loses holder and slot; the item is taken off another general first, then
 // takes the holder and slot and is put on (line-up position, else lieutenant entry).
 void ItemManager::sc_item_up_equip(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     if (result != 1) {
         engine::log("sc_item_up_equip failed. errcode:%d", result);
@@ -118,9 +120,9 @@ void ItemManager::sc_item_up_equip(SerBuffer* b) {
     }
     uint64_t gerUID = 0, itemUID = 0;
     uint8_t itemPos = 0;
-    b->ReadUINT64(gerUID);
-    b->ReadUINT8(itemPos);
-    b->ReadUINT64(itemUID);
+    r.read(gerUID);
+    r.read(itemPos);
+    r.read(itemUID);
     bool replacedDone = false, wornDone = false;
     for (ItemData* item : *itemDataArray) {
         if (!replacedDone && item->getItemGerID() == gerUID && item->getItemPos() == itemPos) {
@@ -148,8 +150,9 @@ void ItemManager::sc_item_up_equip(SerBuffer* b) {
 // (taken off its holder first); 12 puts the forge result (the last new item) where the item was;
 // 13 sorts only; others show their text.
 void ItemManager::sc_item_up_rank(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 12) {
         engine::log("至尊强化成功");
         if (ItemData* forged = findItemData(m_LastNewItemID)) {
@@ -167,8 +170,8 @@ void ItemManager::sc_item_up_rank(SerBuffer* b) {
         return;
     }
     uint64_t itemUID = 0, foodUID = 0;
-    b->ReadUINT64(itemUID);
-    b->ReadUINT64(foodUID);
+    r.read(itemUID);
+    r.read(foodUID);
     if (result != 1) {
         engine::log("sc_item_up_rank errcode:%d", result);
         showRankUpFailure(result, itemUID);
@@ -180,8 +183,8 @@ void ItemManager::sc_item_up_rank(SerBuffer* b) {
     for (ItemData* item : *itemDataArray) {
         if (!itemDone && item->getItemUID() == itemUID) {
             uint8_t level = 0, rank = 0;
-            if (b->ReadUINT8(level)) item->setItemLevel(level);
-            if (b->ReadUINT8(rank)) item->setItemRank(rank);
+            if (r.read(level)) item->setItemLevel(level);
+            if (r.read(rank)) item->setItemRank(rank);
             itemDone = true;
         }
         if (!food && item->getItemUID() == foodUID) food = item;
@@ -224,9 +227,10 @@ void ItemManager::showRankUpFailure(uint8_t result, uint64_t itemUID) const {
 // bag the new one goes to the forge holder (itemForgeGerID) in slot itemForgePos. Without the
 // new item in the bag nothing changes.
 void ItemManager::sc_item_up_rank2(SerBuffer* b) {
+    ReplyReader r(b);
     uint64_t oldUID = 0, newUID = 0;
-    b->ReadUINT64(oldUID);
-    b->ReadUINT64(newUID);
+    r.read(oldUID);
+    r.read(newUID);
     ItemData* fresh = findItemData(newUID);
     if (!fresh) {
         engine::log("sc_item_up_rank2 new item %llu not in the bag", static_cast<unsigned long long>(newUID));
@@ -270,11 +274,12 @@ void ItemManager::sc_item_up_rank2(SerBuffer* b) {
 // 10636: uint8 result, uint64 newUID, uint32 (not used). 1: the new treasure takes the holder
 // and slot remembered by the request and is put on; other results change nothing.
 void ItemManager::sc_item_treaUpRank(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
     uint64_t newUID = 0;
-    b->ReadUINT8(result);
-    b->ReadUINT64(newUID);
-    b->SkipUINT32();
+    r.read(result);
+    r.read(newUID);
+    r.skip(4);
     if (result != 1) return;
     if (ItemData* treasure = findItemData(newUID)) {
         treasure->setItemGerID(m_TreaForgeGerID);
@@ -291,8 +296,9 @@ void ItemManager::sc_item_treaUpRank(SerBuffer* b) {
 // the new one takes it (its itemGerID holds the position), and the line-up records it there
 // and nowhere else. Failures show a toast.
 void ItemManager::sc_reinforcements_up_item(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 0) {
         static const char* const keys[] = {"70000123", "70000124", "70000125", "70000126", "70000127"};
         static const char* const logs[] = {"援军道具装备位置非法", "该援军道具不存在", "该援军道具不能装在此位置",
@@ -308,8 +314,8 @@ void ItemManager::sc_reinforcements_up_item(SerBuffer* b) {
     }
     uint8_t formPos = 0;
     uint64_t itemUID = 0;
-    b->ReadUINT8(formPos);
-    b->ReadUINT64(itemUID);
+    r.read(formPos);
+    r.read(itemUID);
     GerAssisPosData* slots = QZ_TeamData::getInstance()->m_pAssisPos;
     bool assisPos = formPos >= 7 && formPos <= 9;
     if (assisPos) {
@@ -338,9 +344,10 @@ void ItemManager::sc_reinforcements_up_item(SerBuffer* b) {
 
 // 15311: uint8 formPos, uint8 result. 0 empties the reinforcement position; others are logged.
 void ItemManager::sc_reinforcements_down_item(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t formPos = 0, result = 0;
-    b->ReadUINT8(formPos);
-    b->ReadUINT8(result);
+    r.read(formPos);
+    r.read(result);
     if (result != 0) {
         engine::log("sc_reinforcements_down_item errcode:%d", result);
         return;

@@ -1,6 +1,6 @@
 #include "Game/Item/ItemWire.h"
 
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Game/Item/ItemData.h"
 #include "engine/Log.h"
@@ -16,19 +16,19 @@ void send(SocketRequest* request) { SocketClient::getInstance()->sendRequest(req
 
 void sendEmpty(uint16_t number) { send(newRequest(number)); }
 
-void ItemRecord::read(SerBuffer* b, bool equipForm) {
-    b->ReadUINT64(itemUID);
-    b->ReadUINT16(itemID);
-    b->ReadUINT8(itemLevel);
-    b->ReadUINT8(itemRank);
+void ItemRecord::read(ReplyReader& r, bool equipForm) {
+    r.read(itemUID);
+    r.read(itemID);
+    r.read(itemLevel);
+    r.read(itemRank);
     if (equipForm) {
-        b->ReadUINT64(itemGerID);
-        b->ReadUINT8(itemPos);
+        r.read(itemGerID);
+        r.read(itemPos);
     } else {
-        b->ReadUINT16(itemNumber);
+        r.read(itemNumber);
     }
-    b->ReadUINT32(itemRankOverTim);
-    b->ReadUINT16(exp);
+    r.read(itemRankOverTim);
+    r.read(exp);
 }
 
 void ItemRecord::applyTo(ItemData* item) const {
@@ -43,9 +43,9 @@ void ItemRecord::applyTo(ItemData* item) const {
     item->setExp(exp);
 }
 
-void readItemRecord(SerBuffer* b, ItemData* item, bool equipForm) {
+void readItemRecord(ReplyReader& r, ItemData* item, bool equipForm) {
     ItemRecord record;
-    record.read(b, equipForm);
+    record.read(r, equipForm);
     record.applyTo(item);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class ItemData;
-class SerBuffer;
+class ReplyReader;
 class SocketRequest;
 
 namespace ItemWire {
@@ -25,7 +25,7 @@ void sendEmpty(uint16_t number);
 //   uint64 itemUID, uint16 itemID, uint8 itemLevel, uint8 itemRank,
 //   bag form: uint16 itemNumber; equipment form: uint64 itemGerID, uint8 itemPos (number 0),
 //   uint32 itemRankOverTim, uint16 exp.
-// Fields start at 0, so a cut record leaves what it could not read at 0.
+// Fields start at 0, so a cut record leaves what it could not read at 0 (and spends the reader).
 struct ItemRecord {
     uint64_t itemUID = 0;
     uint16_t itemID = 0;
@@ -37,12 +37,12 @@ struct ItemRecord {
     uint32_t itemRankOverTim = 0;
     uint16_t exp = 0;
 
-    void read(SerBuffer* b, bool equipForm);
+    void read(ReplyReader& r, bool equipForm);
     // Every field into the item.
     void applyTo(ItemData* item) const;
 };
 
 // Reads one record into a new item.
-void readItemRecord(SerBuffer* b, ItemData* item, bool equipForm);
+void readItemRecord(ReplyReader& r, ItemData* item, bool equipForm);
 
 }  // namespace ItemWire

@@ -5,11 +5,10 @@
 #include "Common/QZ_TextMgr.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
-#include "Common/WireCount.h"
 #include "Game/Item/ItemMessages.h"
 #include "Game/Item/ItemWire.h"
 #include "Game/UI/QZ_Message.h"
@@ -260,7 +259,8 @@ void QZ_PreciousData::cs_gemstone_down(uint64_t gemUid) {
     ItemWire::send(r);
 }
 
-// uint16 5, 5 x uint64 gem uid.
+// uint16 5, 5 x uint64 gem uid. The message always carries five: with fewer gems nothing is sent
+// (and no wait mask shown), since the count cannot be written without reading past the list.
 void QZ_PreciousData::cs_gemstone_compose(const std::vector<uint64_t>& gemUids) {
     constexpr size_t kGroup = 5;
     if (gemUids.size() < kGroup) {
@@ -330,22 +330,21 @@ void QZ_PreciousData::clearTemporary() { releaseAll(temporaryEquipInfoArray); }
 
 // uint64 equipment uid, uint16 k, k hole entries (uint8 position, uint16 type, uint64 gem uid,
 // uint8 not used).
-TemporaryEquipInfo* QZ_PreciousData::readEquipEntry(SerBuffer* b, bool logHoles) {
+TemporaryEquipInfo* QZ_PreciousData::readEquipEntry(ReplyReader& r, bool logHoles) {
     auto* equip = new TemporaryEquipInfo();
     uint64_t equipUid = 0;
     uint16_t k = 0;
-    b->ReadUINT64(equipUid);
-    b->ReadUINT16(k);
+    r.read(equipUid);
+    r.read(k);
     equip->setEquipUID(equipUid);
-    uint32_t holes = boundedCount(k, *b, kHoleEntryBytes);
-    for (uint32_t i = 0; i < holes; ++i) {
+    for (auto each = r.entries(k, kHoleEntryBytes); each.next();) {
         uint8_t position = 0;
         uint16_t type = 0;
         uint64_t gem = 0;
-        b->ReadUINT8(position);
-        b->ReadUINT16(type);
-        b->ReadUINT64(gem);
-        b->SkipUINT8();
+        r.read(position);
+        r.read(type);
+        r.read(gem);
+        r.skip(1);
         if (logHoles) {
             engine::log("刷新的位置%d", position);
             engine::log("刷新出来的类型%d", type);
@@ -363,18 +362,18 @@ TemporaryEquipInfo* QZ_PreciousData::readEquipEntry(SerBuffer* b, bool logHoles)
 // entries; uint8 compose level limit. Replaces the whole gem state: equipment it does not name
 // ends with five closed holes.
 void QZ_PreciousData::sc_gemstone_info(SerBuffer* b) {
+    ReplyReader r(b);
     releaseAll(preciousInfoArray);
     clearTemporary();
     cleanEquipHoleInfo();
     uint16_t n = 0;
-    b->ReadUINT16(n);
-    uint32_t inlaid = boundedCount(n, *b, kInlaidEntryBytes);
-    for (uint32_t i = 0; i < inlaid; ++i) {
+    r.read(n);
+    for (auto each = r.entries(n, kInlaidEntryBytes); each.next();) {
         uint64_t gem = 0, equip = 0;
         uint8_t position = 0;
-        b->ReadUINT64(gem);
-        b->ReadUINT64(equip);
-        b->ReadUINT8(position);
+        r.read(gem);
+        r.read(equip);
+        r.read(position);
         auto* info = new PreciousInfo();
         info->setItemUID(gem);
         info->setEquipUID(equip);
@@ -382,23 +381,22 @@ void QZ_PreciousData::sc_gemstone_info(SerBuffer* b) {
         preciousInfoArray.push_back(info);
     }
     uint16_t m = 0;
-    b->ReadUINT16(m);
-    uint32_t equips = boundedCount(m, *b, kEquipEntryBytes);
-    for (uint32_t i = 0; i < equips; ++i) temporaryEquipInfoArray.push_back(readEquipEntry(b, false));
+    r.read(m);
+    for (auto each = r.entries(m, kEquipEntryBytes); each.next();) temporaryEquipInfoArray.push_back(readEquipEntry(r, false));
     uint8_t limit = 0;
-    b->ReadUINT8(limit);
-    m_ComposeMaxLv = limit;
+    if (r.read(limit)) m_ComposeMaxLv = limit;
     copyHoleInfo();
 }
 
 // The hole state of 16207 and 16209 (uint16 result; on 0 one equipment entry), which empties the
 // reported list whatever the result. Returns the result.
 uint16_t QZ_PreciousData::readHoleReply(SerBuffer* b, bool logHoles) {
+    ReplyReader r(b);
     uint16_t result = 0;
-    b->ReadUINT16(result);
+    r.read(result);
     clearTemporary();
     if (result == 0) {
-        temporaryEquipInfoArray.push_back(readEquipEntry(b, logHoles));
+        temporaryEquipInfoArray.push_back(readEquipEntry(r, logHoles));
         copyHoleInfo();
     }
     return result;
@@ -418,8 +416,9 @@ void QZ_PreciousData::sc_gemstone_refresh(SerBuffer* b) {
 
 // 16211: uint64 result (eight bytes): 1 toast "60000101", 2 toast "60000114".
 void QZ_PreciousData::sc_gemstone_down(SerBuffer* b) {
+    ReplyReader r(b);
     uint64_t result = 0;
-    b->ReadUINT64(result);
+    r.read(result);
     if (result == 1) toast("60000101");
     else if (result == 2) toast("60000114");
 }
@@ -427,20 +426,23 @@ void QZ_PreciousData::sc_gemstone_down(SerBuffer* b) {
 // 16213: uint16 value (1, 2 or 3 a failure, 3 followed by uint64; else the gem obtained); the gem
 // screen acts on it.
 void QZ_PreciousData::sc_gemstone_compose(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t value = 0;
-    b->ReadUINT16(value);
+    r.read(value);
 }
 
 // 16215: uint16 result, 0 inlaid; the gem screen acts on it.
 void QZ_PreciousData::sc_gemstone_inlaid(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t result = 0;
-    b->ReadUINT16(result);
+    r.read(result);
 }
 
 // 16217: uint16 result, 1 all gems taken out; the forge and evolution screens act on it.
 void QZ_PreciousData::sc_gemstone_down_onekey(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t result = 0;
-    b->ReadUINT16(result);
+    r.read(result);
 }
 
 // --- hole state

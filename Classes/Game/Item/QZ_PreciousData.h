@@ -16,6 +16,7 @@
 #include "Game/Item/TemporaryEquipInfo.h"
 #include "engine/Ref.h"
 
+class ReplyReader;
 class SerBuffer;
 namespace engine {
 class Node;
@@ -102,7 +103,7 @@ private:
 
     void clearTemporary();
     // uint64 equipment uid, uint16 k, k hole entries; logs each hole when asked (16209).
-    TemporaryEquipInfo* readEquipEntry(SerBuffer* b, bool logHoles);
+    TemporaryEquipInfo* readEquipEntry(ReplyReader& r, bool logHoles);
     // A 16207 or 16209 reply: uint16 result; on 0 one equipment entry.
     uint16_t readHoleReply(SerBuffer* b, bool logHoles);
     const ItemData* equipment(uint64_t equipUid) const;

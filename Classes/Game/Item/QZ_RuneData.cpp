@@ -4,11 +4,10 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
-#include "Common/WireCount.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemMessages.h"
 #include "Game/Item/ItemWire.h"
@@ -151,7 +150,8 @@ uint16_t QZ_RuneData::getExpByRank(uint8_t rank, uint8_t star) const {
 }
 
 // The rank i with list[i] <= exp < list[i + 1]; at or beyond the last threshold the top rank 9.
-// Below the first threshold (or without thresholds) a rune has rank 0.
+// Below the first threshold a rune has rank 0, and so without thresholds (an empty or missing
+// table): no rank was reached, so no rune reads as fully ranked.
 uint8_t QZ_RuneData::getRankByExp(uint16_t exp, uint8_t star) const {
     const std::vector<uint16_t>& list = expList(star);
     if (list.empty() || exp < list.front()) return 0;
@@ -305,13 +305,14 @@ void QZ_RuneData::onServerMsgRecv(engine::Node*, void* data) {
 // 16902: uint16 count; count item records in the equipment form. A rune in the bag takes the
 // record's holder (its position) and rank; the rest is read and dropped.
 void QZ_RuneData::sc_rune_stone(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t n = 0;
-    b->ReadUINT16(n);
-    uint32_t count = boundedCount(n, *b, ItemWire::kEquipRecordBytes);
+    r.read(n);
+    uint32_t count = r.bounded(n, ItemWire::kEquipRecordBytes);
     ItemManager* items = ItemManager::getInstance();
     for (uint32_t i = 0; i < count; ++i) {
         ItemWire::ItemRecord record;
-        record.read(b, true);
+        record.read(r, true);
         ItemData* rune = items->findItemData(record.itemUID);
         if (!rune) {
             engine::log("err sc_rune_stone with no itemUID=%lld", static_cast<long long>(record.itemUID));
@@ -325,8 +326,9 @@ void QZ_RuneData::sc_rune_stone(SerBuffer* b) {
 // 16905: uint8 result; on 1 uint8 pos, uint64 upItemUID, uint64 downItemUID: the up rune is set
 // at pos, the down rune (when not 0) goes back to the bag. Other results show their toast.
 void QZ_RuneData::sc_rune_equip(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         static const char* const keys[] = {"70000238", "70000239", "70000240", "70000241"};
         toast(result >= 2 && result <= 5 ? keys[result - 2] : "70000242");
@@ -335,9 +337,9 @@ void QZ_RuneData::sc_rune_equip(SerBuffer* b) {
     toast("70000243");
     uint8_t pos = 0;
     uint64_t up = 0, down = 0;
-    b->ReadUINT8(pos);
-    b->ReadUINT64(up);
-    b->ReadUINT64(down);
+    r.read(pos);
+    r.read(up);
+    r.read(down);
     ItemManager* items = ItemManager::getInstance();
     if (ItemData* rune = items->findItemData(up)) rune->setItemGerID(pos);
     if (down != 0)
@@ -346,14 +348,13 @@ void QZ_RuneData::sc_rune_equip(SerBuffer* b) {
 
 // 16907: uint16 count; count x (uint8 pos, p_add_attr): the position's totals are replaced.
 void QZ_RuneData::sc_rune_info(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t n = 0;
-    b->ReadUINT16(n);
-    uint32_t count = boundedCount(n, *b, kPosAttrBytes);
-    for (uint32_t i = 0; i < count; ++i) {
+    r.read(n);
+    for (auto each = r.entries(n, kPosAttrBytes); each.next();) {
         uint8_t pos = 0;
         p_add_attr attr;
-        b->ReadUINT8(pos);
-        attr.read(b);
+        if (!r.read(pos) || !attr.read(r)) break;
         m_posAttr[pos] = attr;
     }
 }
@@ -361,14 +362,14 @@ void QZ_RuneData::sc_rune_info(SerBuffer* b) {
 // 16909: uint16 count; count x (uint8 runeType, uint32 maxValue): the caps are replaced; a
 // repeated type keeps the first.
 void QZ_RuneData::sc_rune_config(SerBuffer* b) {
+    ReplyReader r(b);
     m_attrLimit.clear();
     uint16_t n = 0;
-    b->ReadUINT16(n);
-    uint32_t count = boundedCount(n, *b, kLimitBytes);
-    for (uint32_t i = 0; i < count; ++i) {
+    r.read(n);
+    for (auto each = r.entries(n, kLimitBytes); each.next();) {
         RuneAttrLimit limit;
-        b->ReadUINT8(limit.runeType);
-        b->ReadUINT32(limit.maxValue);
+        r.read(limit.runeType);
+        r.read(limit.maxValue);
         m_attrLimit.emplace(limit.runeType, limit);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+class ReplyReader;
 class SerBuffer;
 
 // 36 bytes on the wire in field order. The rune screens read critic to magDef, atk and hpmax;
@@ -29,4 +30,6 @@ struct p_add_attr {
 
     // Reads the fields in order; a cut record leaves the rest as they were. False when cut.
     bool read(SerBuffer* b);
+    // The same inside a reply read with its own reader (a cut record spends it).
+    bool read(ReplyReader& r);
 };

@@ -9,6 +9,24 @@
 
 namespace {
 
+// JSON has no "/" outside its strings; the reader accepts comments even when told not to, so a
+// body with one is refused here.
+bool hasSlashOutsideStrings(const std::string& body) {
+    bool inString = false;
+    for (size_t i = 0; i < body.size(); ++i) {
+        char c = body[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '/') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A JSON integer token (not a real, not a text), of either signedness.
 bool isIntegerToken(const Json::Value& v) { return v.type() == Json::intValue || v.type() == Json::uintValue; }
 
@@ -19,13 +37,17 @@ QZ_AccountReply QZ_AccountReply::fromResponse(const engine::HttpResponse* respon
     return fromParts(response->isSucceed(), response->getResponseCode(), response->getResponseData());
 }
 
-// The reader's own errors (deep nesting is refused by an exception) count as an unreadable body.
+// The body must be exactly one JSON object in strict JSON: nothing but white space after it (a
+// proxy's page appended to a reply is not a reply), no comments, no single quotes, and no key
+// twice (which of two "result"s counts would be a guess, so such a body is refused). The reader's
+// own errors (deep nesting is refused by an exception) count as an unreadable body too.
 QZ_AccountReply QZ_AccountReply::fromParts(bool succeeded, long status, const std::string& body) {
     QZ_AccountReply reply;
     reply.m_reached = succeeded && status == 200;
     if (!reply.m_reached) return reply;
     reply.m_body = body;
     Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
     builder["stackLimit"] = 200;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
@@ -35,7 +57,7 @@ QZ_AccountReply QZ_AccountReply::fromParts(bool succeeded, long status, const st
     } catch (const std::exception&) {
         parsed = false;
     }
-    if (!parsed || !root.isObject()) return reply;
+    if (!parsed || !root.isObject() || hasSlashOutsideStrings(body)) return reply;
     reply.m_parsed = true;
     reply.m_root = std::move(root);
     int64_t result = 0;

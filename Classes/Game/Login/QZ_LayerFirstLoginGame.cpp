@@ -6,6 +6,7 @@
 #include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_SDKManager.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/ReplyReader.h"
 #include "Common/SettingKeys.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
@@ -110,6 +111,7 @@ void QZ_LayerFirstLogin::cs_account_login() {
 // 10002: u16 result; with result 1: u8 has-role, u8 has-first-general, u8 code flag (2 offers
 // the phone-number binding). Ignored once the version was refused.
 void QZ_LayerFirstLogin::sc_account_login(SerBuffer* b) {
+    ReplyReader r(b);
     if (m_versionStopped) return;
     engine::log("sc_account_login");
     m_busy = true;
@@ -118,14 +120,14 @@ void QZ_LayerFirstLogin::sc_account_login(SerBuffer* b) {
     if (auto* manager = dynamic_cast<QZ_SDKManager*>(QZ_SDKFactory::getInstance()->getSDKPlatform()))
         manager->setIsCreateRoleLogin(0);
     uint16_t result = 0;
-    b->ReadUINT16(result);
+    r.read(result);
     SocketManager::getInstance()->unregisterResponseObject(LoginIds::kAccountLoginReply, this);
     if (result == 1) {
         SocketClient::getInstance()->canAutoConnect(1);
         uint8_t hasRole = 0, hasGer = 0, codeFlag = 0;
-        b->ReadUINT8(hasRole);
-        b->ReadUINT8(hasGer);
-        b->ReadUINT8(codeFlag);
+        r.read(hasRole);
+        r.read(hasGer);
+        r.read(codeFlag);
         store()->setIsShowCode(codeFlag == 2 ? 1 : 0);
         engine::Director* director = engine::Director::getInstance();
         if (hasRole != 1)

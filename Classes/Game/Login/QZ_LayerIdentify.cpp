@@ -4,6 +4,7 @@
 
 #include "Common/QZ_ReplyManager.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Game/Login/LoginIds.h"
 #include "Game/Login/QZ_LayerIdentifySuccess.h"
@@ -101,9 +102,10 @@ void QZ_LayerIdentify::onServerMsgRecv(engine::Node*, void* data) {
 
 // 10136: u8 result (1 identified; 2, 3, 4 refusals with their toasts; others nothing).
 void QZ_LayerIdentify::sc_role_auth(SerBuffer* b) {
+    ReplyReader r(b);
     message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1) {
         for (engine::Node* n = getParent(); n; n = n->getParent()) {
             if (auto* notice = dynamic_cast<QZ_LoginNotice*>(n)) {

@@ -4,10 +4,10 @@
 #include "Common/QZ_ReplyManager.h"
 #include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/ReplyReader.h"
 #include "Common/ScrollViewEX.h"
 #include "Common/SendRequest.h"
 #include "Common/SocketClient.h"
-#include "Common/WireCount.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Login/LoginIds.h"
 #include "Game/Login/QZ_NodeUnit91.h"
@@ -46,12 +46,11 @@ void addReward(engine::Array* list, uint8_t type, uint16_t id, uint32_t number) 
     list->addObject(value);
 }
 
-// A count the block compares as signed: a negative one counts none, and no count goes past the
-// entries the bytes left can hold.
-uint32_t signedCount(SerBuffer* b) {
+// A count the block compares as signed: a negative one counts none.
+uint32_t signedCount(ReplyReader& r) {
     int16_t count = 0;
-    b->ReadINT16(count);
-    return count > 0 ? boundedCount(static_cast<uint32_t>(count), *b, kEntryBytes) : 0;
+    r.read(count);
+    return count > 0 ? static_cast<uint32_t>(count) : 0;
 }
 }  // namespace
 
@@ -200,22 +199,27 @@ void QZ_LayerSettingMain::onServerMsgRecv(engine::Node*, void* data) {
 // compared as signed, per general two u16 (ignored), u16 type id (number 1). Amounts of 0 give no
 // entry; a block cut short gives the entries read before the cut.
 engine::Array* QZ_LayerSettingMain::readGiftRewards(SerBuffer* b) {
+    ReplyReader r(b);
+    return readGiftRewards(r);
+}
+
+engine::Array* QZ_LayerSettingMain::readGiftRewards(ReplyReader& r) {
     engine::Array* list = engine::Array::create();
-    b->SkipUINT16();
+    r.skip(2);
     for (uint16_t item : kAmountItems) {
         uint32_t amount = 0;
-        b->ReadUINT32(amount);
+        r.read(amount);
         if (amount) addReward(list, kItemReward, item, amount);
     }
-    for (uint32_t i = 0, n = signedCount(b); i < n; ++i) {
+    for (auto each = r.entries(signedCount(r), kEntryBytes); each.next();) {
         uint16_t id = 0, number = 0;
         uint8_t unused = 0;
-        if (!b->ReadUINT16(id) || !b->ReadUINT8(unused) || !b->ReadUINT8(unused) || !b->ReadUINT16(number)) break;
+        if (!r.read(id) || !r.read(unused) || !r.read(unused) || !r.read(number)) break;
         addReward(list, kItemReward, id, number);
     }
-    for (uint32_t i = 0, n = signedCount(b); i < n; ++i) {
+    for (auto each = r.entries(signedCount(r), kEntryBytes); each.next();) {
         uint16_t unused = 0, id = 0;
-        if (!b->ReadUINT16(unused) || !b->ReadUINT16(unused) || !b->ReadUINT16(id)) break;
+        if (!r.read(unused) || !r.read(unused) || !r.read(id)) break;
         addReward(list, kGerReward, id, 1);
     }
     return list;
@@ -223,12 +227,13 @@ engine::Array* QZ_LayerSettingMain::readGiftRewards(SerBuffer* b) {
 
 // 12202: u8 result (1 the reward block follows; 2 to 6 refusals; other values "10000701").
 void QZ_LayerSettingMain::sc_gift_request(SerBuffer* b) {
+    ReplyReader r(b);
     message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     switch (result) {
     case 1:
-        if (QZ_LayerRewardMore* popup = QZ_LayerRewardMore::create(readGiftRewards(b), 0)) pushLayer(popup, false);
+        if (QZ_LayerRewardMore* popup = QZ_LayerRewardMore::create(readGiftRewards(r), 0)) pushLayer(popup, false);
         break;
     case 2: message()->showMessage(text("10000697")); break;
     case 3: message()->showMessage(text("10000698")); break;

@@ -9,6 +9,7 @@
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/SelectorResolver.h"
 
+class ReplyReader;
 class SerBuffer;
 class ScrollViewEX;
 namespace engine {
@@ -46,6 +47,7 @@ public:
     void sc_gift_request(SerBuffer* b);
     // The reward block of 12202 as RewardTempleteValue entries (a new autoreleased array).
     static engine::Array* readGiftRewards(SerBuffer* b);
+    static engine::Array* readGiftRewards(ReplyReader& r);
 
     uint16_t getUnitCount() const { return m_unitCount; }
     float getUnitHeight() const { return m_unitHeight; }

@@ -2,6 +2,7 @@
 
 #include "Common/QZ_ReplyManager.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/ReplyReader.h"
 #include "Common/SendRequest.h"
 #include "Common/SocketClient.h"
 #include "Game/Login/LoginIds.h"
@@ -55,13 +56,14 @@ void QZ_NodeUnitPhoneNumber::onServerMsgRecv(engine::Node*, void* data) {
 
 // 10134: u8 result; when 0, string the bound number. The screen rebuilds whatever the result.
 void QZ_NodeUnitPhoneNumber::sc_role_phone_number(SerBuffer* b) {
+    ReplyReader r(b);
     if (!m_pending) return;
     m_pending = false;
     message()->removeALLMessage();
     uint8_t result = 0;
-    if (b->ReadUINT8(result) && result == 0) {
+    if (r.read(result) && result == 0) {
         std::string bound;
-        if (b->ReadString(bound)) QZ_RoleData::getInstance()->setPhoneNumber(bound.c_str());
+        if (r.str(bound) && !bound.empty()) QZ_RoleData::getInstance()->setPhoneNumber(bound.c_str());
         message()->showMessage(text("50000147"));
     }
     if (QZ_LayerSettingMain* main = getSettingMain()) main->dirty();

@@ -1,8 +1,8 @@
 #include "Game/Login/QZ_PublicNoticeData.h"
 
 #include "Common/QZ_ReplyManager.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
-#include "Common/WireCount.h"
 #include "Game/Login/LoginIds.h"
 #include "engine/Log.h"
 
@@ -11,19 +11,6 @@ QZ_PublicNoticeData* g_notices = nullptr;
 // The smallest notice on the wire: its u32 id and two empty strings.
 constexpr uint32_t kMinNoticeBytes = 4 + 2 + 2;
 
-// A string whose announced length the message still holds (an empty one included); false, with
-// nothing consumed, for a string the message cuts.
-bool readWholeString(SerBuffer* b, std::string& out) {
-    int32_t start = b->GetReadPos();
-    uint16_t length = 0;
-    if (!b->ReadUINT16(length) || b->Remaining() < length) {
-        b->SetReadPos(start);
-        return false;
-    }
-    b->SetReadPos(start);
-    b->ReadString(out);
-    return true;
-}
 }  // namespace
 
 QZ_PublicNoticeData* QZ_PublicNoticeData::getInstance() {
@@ -69,18 +56,18 @@ void QZ_PublicNoticeData::onServerMsgRecv(engine::Node*, void* data) {
 // (not used), string text. An id the message does not carry keeps its value; the notice count is
 // bounded by the bytes left, and a notice cut short is not stored.
 void QZ_PublicNoticeData::sc_message_notice(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t idCount = 0;
-    b->ReadUINT16(idCount);
-    if (idCount >= 1) b->ReadUINT32(m_titleId);
-    if (idCount >= 2) b->ReadUINT32(m_contentId);
+    r.read(idCount);
+    if (idCount >= 1) r.read(m_titleId);
+    if (idCount >= 2) r.read(m_contentId);
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t notices = boundedCount(count, *b, kMinNoticeBytes);
-    for (uint32_t i = 0; i < notices; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, kMinNoticeBytes); each.next();) {
         uint32_t id = 0;
         std::string unused;
         std::string text;
-        if (!b->ReadUINT32(id) || !readWholeString(b, unused) || !readWholeString(b, text)) break;
+        if (!r.read(id) || !r.str(unused) || !r.str(text)) break;
         m_notices.emplace(id, text);
     }
 }

@@ -8,6 +8,7 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Game/Login/LoginIds.h"
 #include "Game/Login/QZ_LayerGerBuyConfirm.h"
@@ -129,9 +130,10 @@ void QZ_SceneInitGer::onServerMsgRecv(engine::Node*, void* data) {
 // 10183: u8 result (1 chosen; 2, 3, 4 refusals with their toasts; others only logged). A reply
 // without its result byte changes nothing more than the message boxes.
 void QZ_SceneInitGer::sc_role_select_ger(SerBuffer* b) {
+    ReplyReader r(b);
     message()->removeALLMessage();
     uint8_t result = 0;
-    if (!m_choicePending || !b->ReadUINT8(result)) return;
+    if (!m_choicePending || !r.read(result)) return;
     m_choicePending = false;
     if (result == 1) {
         engine::log("ger select succeed.");

@@ -6,6 +6,7 @@
 #include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_SDKManager.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/ReplyReader.h"
 #include "Common/SendRequest.h"
 #include "Common/SettingKeys.h"
 #include "Common/SocketClient.h"
@@ -158,13 +159,14 @@ void QZ_SceneLoading::onServerMsgRecv(engine::Node*, void* data) {
 // modulus and start value, which seed the request check value (a zero modulus is guarded there)
 // whatever the result; a cut reply seeds zeros.
 uint8_t QZ_SceneLoading::readVersion(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
     uint16_t values[4] = {0, 0, 0, 0};
-    b->ReadUINT8(result);
+    r.read(result);
     for (uint16_t& v : values) {
         std::string unused;
-        b->ReadString(unused);
-        b->ReadUINT16(v);
+        r.str(unused);
+        r.read(v);
     }
     if (SocketClient::isAlive()) SocketClient::getInstance()->seedProtoCheckValue(values[3], values[0], values[1], values[2]);
     return result;
@@ -190,15 +192,16 @@ void QZ_SceneLoading::sc_version(SerBuffer* b) {
 // 10002: u16 result; when 1: u8 has-role (only this byte is read here). A refusal, or an account
 // without a role, leads back to the login background with the refusal's toast over it.
 void QZ_SceneLoading::sc_account_login(SerBuffer* b) {
+    ReplyReader r(b);
     if (m_stopped || !m_awaitingLogin) return;
     m_awaitingLogin = false;
     message()->removeALLMessage();
     uint16_t result = 0;
-    b->ReadUINT16(result);
+    r.read(result);
     if (result == 1) {
         if (SocketClient::isAlive()) SocketClient::getInstance()->onLoggedIn();
         uint8_t hasRole = 0;
-        b->ReadUINT8(hasRole);
+        r.read(hasRole);
         if (hasRole == 1) {
             initData();
         } else {
@@ -214,10 +217,11 @@ void QZ_SceneLoading::sc_account_login(SerBuffer* b) {
 
 // 10138: u8 identification state.
 void QZ_SceneLoading::sc_role_identify_state(SerBuffer* b) {
+    ReplyReader r(b);
     if (!m_awaitingIdentify || m_finished) return;
     m_awaitingIdentify = false;
     uint8_t state = 0;
-    b->ReadUINT8(state);
+    r.read(state);
     QZ_RoleData::getInstance()->setNameIdentifyState(state);
     enterLoginNotice();
 }

@@ -11,6 +11,7 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
+#include "Common/ReplyReader.h"
 #include "Common/SendRequest.h"
 #include "Common/SocketClient.h"
 #include "Game/Login/LoginIds.h"
@@ -271,9 +272,10 @@ void QZ_SceneRoleCreate::onServerMsgRecv(engine::Node*, void* data) {
 // 10004: u8 result (1 created; 0 and 2 to 6 refusals with their toasts; any other value shows
 // "30000433" for that many seconds).
 void QZ_SceneRoleCreate::sc_account_create(SerBuffer* b) {
+    ReplyReader r(b);
     message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     static const char* const kToasts[] = {"30000427", nullptr, "30000428", "30000429", "30000430", "30000431",
                                           "30000432"};
     if (result != 1) {
@@ -295,13 +297,14 @@ void QZ_SceneRoleCreate::sc_account_create(SerBuffer* b) {
 // 10134: u8 result; when 0, string the bound phone number. Story part 2 follows whatever the
 // result; a reply that no binding of this screen asked for is ignored.
 void QZ_SceneRoleCreate::sc_role_phone_number(SerBuffer* b) {
+    ReplyReader r(b);
     if (!m_phonePending) return;
     m_phonePending = false;
     message()->removeALLMessage();
     uint8_t result = 0;
-    if (b->ReadUINT8(result) && result == 0) {
+    if (r.read(result) && result == 0) {
         std::string number;
-        if (b->ReadString(number)) QZ_RoleData::getInstance()->setPhoneNumber(number.c_str());
+        if (r.str(number) && !number.empty()) QZ_RoleData::getInstance()->setPhoneNumber(number.c_str());
         message()->showMessage(text("50000147"));
     }
     gotoStoryPart2();

@@ -340,7 +340,8 @@ void QZ_LayerMain::rebuildSlots() {
         GerData* ger = team->m_pTeamPos[pos].getGer();
         if (!ger) continue;
         if (m_pGer[filled])
-            if (QZ_NodeGer* head = QZ_NodeGer::create(ger->getGerTypeID(), ger->getGerLevel(), ger->getGerQuallity())) m_pGer[filled]->addChild(head);
+            if (QZ_NodeGer* head = QZ_NodeGer::create(static_cast<unsigned long long>(ger->getGerID())))
+                m_pGer[filled]->addChild(head);
         m_slotMap[filled++] = pos;
     }
     auto addLayout = [this](int slot, const char* file) {

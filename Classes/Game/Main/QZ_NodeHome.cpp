@@ -2,6 +2,7 @@
 
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -218,13 +219,13 @@ void QZ_NodeHome::onFurnaceClick(engine::Ref*) {
 // Every reply first removes the wait masks.
 void QZ_NodeHome::onServerMsgRecv(engine::Node*, void* data) {
     uint16_t number = 0;
-    SerBuffer* b = static_cast<SocketResponse*>(data)->startReading(number);
+    ReplyReader r(static_cast<SocketResponse*>(data)->startReading(number));
     message()->removeALLMessage();
     switch (number) {
         case kMineInfoReply: {
             message()->removeALLMessage();
             uint8_t result = 0;
-            b->ReadUINT8(result);
+            r.read(result);
             if (result == 1) {
                 pushOverHome(QZ_LayerMining::create());
                 QZ_MiningDataManager::getInstance()->cs_mine_unread_hist_num();

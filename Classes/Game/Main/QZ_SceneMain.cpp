@@ -7,6 +7,7 @@
 #include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_SDKPlatform.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Game/Activity/QZ_LayerAchievement.h"
@@ -527,8 +528,9 @@ void QZ_SceneMain::showFirstLogin() {
 // row's id), u8 got flag. In draw mode 0 (a single row drew in its own window) a success only
 // lowers the pending count.
 void QZ_SceneMain::sc_daily_draw(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    if (!b->ReadUINT8(result)) return;
+    if (!r.read(result)) return;
     ItemManager* items = ItemManager::getInstance();
     if (items->getGetDailyType() == 0) {
         if (result == 1) --m_pendingDailyRewards;
@@ -537,9 +539,9 @@ void QZ_SceneMain::sc_daily_draw(SerBuffer* b) {
     if (result != 1) return;
     --m_pendingDailyRewards;
     uint8_t kind = 0, value = 0, got = 0;
-    b->ReadUINT8(kind);
-    b->ReadUINT8(value);
-    b->ReadUINT8(got);
+    r.read(kind);
+    r.read(value);
+    r.read(got);
     const std::vector<RewardTemplete*>* rows = kind == 1   ? &items->getTitleRewardArray()
                                                : kind == 2 ? &items->getDailyRewardArray()
                                                : kind == 4 ? &items->getGuildRewardArray()
@@ -600,17 +602,18 @@ void QZ_SceneMain::onServerMsgRecv(engine::Node*, void* data) {
     }
 }
 
-// 11821: u8 result (1 the code was taken); on success str inviter name.
+// 11821: u8 result (1 the code was taken); on success str inviter name (a cut name keeps the
+// inviter text there was).
 void QZ_SceneMain::sc_invite_code(SerBuffer* b) {
+    ReplyReader r(b);
     message()->removeALLMessage();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1) {
         message()->showMessage(text("30000444"));
         role()->setisInputInviteCode(true);
         std::string inviter;
-        b->ReadString(inviter);
-        role()->setInviterText(inviter.c_str());
+        if (r.str(inviter)) role()->setInviterText(inviter.c_str());
         raisePrompt(QZ_Message::kTagToast);
     } else {
         message()->showMessage(text("30000445"), text("30000446"), text("30000425"));

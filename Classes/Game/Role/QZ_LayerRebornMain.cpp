@@ -2,6 +2,7 @@
 
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
@@ -156,11 +157,11 @@ void QZ_LayerRebornMain::onCloseClick(engine::Ref*) { popLayer(false); }
 // 16602: u8 result, 1 success. Every prompt goes first (the wait mask of the request).
 void QZ_LayerRebornMain::onServerMsgRecv(engine::Node*, void* response) {
     uint16_t number = 0;
-    SerBuffer* b = static_cast<SocketResponse*>(response)->startReading(number);
+    ReplyReader r(static_cast<SocketResponse*>(response)->startReading(number));
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     if (number != RoleMsg::kReincarnationReply) return;
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) return;
     dirty();
     QZ_RoleData::getInstance()->cs_role_info();

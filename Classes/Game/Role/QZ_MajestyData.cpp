@@ -4,11 +4,10 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
-#include "Common/WireCount.h"
 #include "Game/Main/QZ_LayerRoleInfoHeader.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/UI/QZ_Message.h"
@@ -331,18 +330,18 @@ void QZ_MajestyData::refreshHeader() {
 
 // 15402: u32 chosen talent code (0: keep the choice), u16 n, n u32 talent codes.
 void QZ_MajestyData::sc_talent_info(SerBuffer* b) {
+    ReplyReader r(b);
     uint32_t chosen = 0;
-    b->ReadUINT32(chosen);
+    r.read(chosen);
     if (chosen != 0) {
         m_currentChooseId = codeId(chosen);
         m_currentChooseLv = codeLevel(chosen);
     }
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 4);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, 4); each.next();) {
         uint32_t code = 0;
-        if (b->ReadUINT32(code)) applyLevel(code);
+        if (r.read(code)) applyLevel(code);
     }
     refreshHeader();
     m_isInfoRequest = true;
@@ -350,8 +349,9 @@ void QZ_MajestyData::sc_talent_info(SerBuffer* b) {
 
 // 15404: u32, 2 and 3 failures with texts, anything else the opened talent's code.
 void QZ_MajestyData::sc_talent_activated(SerBuffer* b) {
+    ReplyReader r(b);
     uint32_t value = 0;
-    if (!b->ReadUINT32(value)) return;
+    if (!r.read(value)) return;
     if (value == 2)
         toast("60000045");
     else if (value == 3)
@@ -363,8 +363,9 @@ void QZ_MajestyData::sc_talent_activated(SerBuffer* b) {
 // 15406: u32, 1-3 failures with texts, anything else the raised talent's code, whose level also
 // becomes the chosen level.
 void QZ_MajestyData::sc_talent_upgrade(SerBuffer* b) {
+    ReplyReader r(b);
     uint32_t value = 0;
-    if (!b->ReadUINT32(value)) return;
+    if (!r.read(value)) return;
     static const char* const kTexts[] = {"60000045", "60000047", "60000048"};
     if (value >= 1 && value <= 3) {
         toast(kTexts[value - 1]);
@@ -377,8 +378,9 @@ void QZ_MajestyData::sc_talent_upgrade(SerBuffer* b) {
 // 15408: u32, 1 a failure with text, anything else the chosen talent's code; the header's
 // marker is refreshed either way.
 void QZ_MajestyData::sc_talent_change(SerBuffer* b) {
+    ReplyReader r(b);
     uint32_t value = 0;
-    if (!b->ReadUINT32(value)) return;
+    if (!r.read(value)) return;
     if (value == 1) {
         toast("60000049");
     } else {

@@ -15,6 +15,7 @@
 #include "Common/QZ_LiveManagerCount.h"
 #include "engine/Ref.h"
 
+class ReplyReader;
 class SerBuffer;
 class SocketRequest;
 namespace engine {
@@ -174,7 +175,7 @@ private:
 
     void goBuyKind(int kind);
     void readPaymentResult(SerBuffer* b, bool storeReceipt);
-    void showPayBoxes(SerBuffer* b);
+    void showPayBoxes(ReplyReader& r);
     void updateCurrency(SerBuffer* b, int (QZ_RoleData::*get)() const, void (QZ_RoleData::*set)(int),
                         int achievementType);
     // Sums the prices of coin purchases first .. first + n - 1 with one read of the price file.

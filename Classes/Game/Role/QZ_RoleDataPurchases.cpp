@@ -6,17 +6,15 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Main/QZ_LayerMain.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/Role/RoleWire.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Log.h"
 
-using rolewire::read;
 using R = QZ_RoleData;
 
 namespace {
@@ -248,13 +246,14 @@ void QZ_RoleData::BagMaxGoEqu(engine::Ref*) {
 // missing value reads 0). Other results are refusals: 2 not enough gold, 3 allowance used up,
 // 4 a toast.
 void QZ_RoleData::sc_role_buy_energy(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0, kind = 0;
-    if (!read(b, result) || !read(b, kind)) return;
+    if (!r.read(result) || !r.read(kind)) return;
     if (result == 1) {
         message()->removeALLMessage();
         uint16_t counter = 0, made = 0;
-        read(b, counter);
-        read(b, made);
+        r.read(counter);
+        r.read(made);
         switch (kind) {
             case kBuyTimesEnergy:
                 setEnergy(counter);

@@ -1,7 +1,7 @@
 // The role record 10102 and the pushes that keep it current.
 #include "Common/QZ_SDKFactory.h"
 #include "Common/QZ_SDKManager.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Game/Activity/ExploreManager.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_GiftMoneyManager.h"
@@ -10,12 +10,9 @@
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/Role/RoleWire.h"
 #include "Game/Social/QZ_ChartsManager.h"
 #include "engine/Log.h"
 
-using rolewire::read;
-using rolewire::readSet;
 using R = QZ_RoleData;
 
 namespace {
@@ -40,61 +37,62 @@ constexpr int kAchieveLevel = 115;
 // Each field is stored only when it was read. Returns 0 when the record ends before the pay-list
 // id (without the SDK calls), else 1.
 int QZ_RoleData::sc_role_info(SerBuffer* b) {
+    ReplyReader r(b);
     uint32_t uid = 0;
-    if (read(b, uid)) setUID(static_cast<int>(uid));
+    if (r.read(uid)) setUID(static_cast<int>(uid));
     engine::log("role uid:%d", static_cast<int>(uid));
     std::string text;
     // The new-user check compares the stored name, so it runs only on a name that came.
-    if (b->ReadString(text)) {
+    if (r.str(text) && !text.empty()) {
         setName(text.c_str());
         checkIsNewUser();
     }
-    readSet<uint8_t>(b, this, &R::setSex);
-    if (b->ReadString(text)) setDescription(text.c_str());
-    readSet<uint32_t>(b, this, &R::setClan);
-    readSet<uint16_t>(b, this, &R::setLevel);
-    readSet<uint64_t>(b, this, &R::setEXP);
-    readSet<uint32_t>(b, this, &R::setCoin);
-    readSet<uint32_t>(b, this, &R::setReputation);
-    readSet<uint32_t>(b, this, &R::setGold);
-    readSet<uint32_t>(b, this, &R::setGoldBoune);
-    readSet<uint32_t>(b, this, &R::setGoldUsed);
-    readSet<uint8_t>(b, this, &R::setVipLevel);
-    readSet<uint32_t>(b, this, &R::setGoldPay);
-    readSet<uint16_t>(b, this, &R::setEnergy);
-    readSet<uint16_t>(b, this, &R::setEnergyBuyTimes);
-    readSet<uint32_t>(b, this, &R::setNextEnergyTime);
-    readSet<uint8_t>(b, this, &R::setDiscoveryTimes);
-    readSet<uint32_t>(b, this, &R::setNextDscvTime);
-    readSet<uint8_t>(b, this, &R::setPVPTimes);
-    readSet<uint8_t>(b, this, &R::setPlunderTimes);
-    readSet<uint8_t>(b, this, &R::setRandomPVPTime);
-    readSet<uint8_t>(b, this, &R::setSinglePVPTime);
-    readSet<uint8_t>(b, this, &R::setTitle);
-    readSet<uint8_t>(b, this, &R::setEnCounterFreeNum);
+    r.readSet<uint8_t>(this, &R::setSex);
+    if (r.str(text) && !text.empty()) setDescription(text.c_str());
+    r.readSet<uint32_t>(this, &R::setClan);
+    r.readSet<uint16_t>(this, &R::setLevel);
+    r.readSet<uint64_t>(this, &R::setEXP);
+    r.readSet<uint32_t>(this, &R::setCoin);
+    r.readSet<uint32_t>(this, &R::setReputation);
+    r.readSet<uint32_t>(this, &R::setGold);
+    r.readSet<uint32_t>(this, &R::setGoldBoune);
+    r.readSet<uint32_t>(this, &R::setGoldUsed);
+    r.readSet<uint8_t>(this, &R::setVipLevel);
+    r.readSet<uint32_t>(this, &R::setGoldPay);
+    r.readSet<uint16_t>(this, &R::setEnergy);
+    r.readSet<uint16_t>(this, &R::setEnergyBuyTimes);
+    r.readSet<uint32_t>(this, &R::setNextEnergyTime);
+    r.readSet<uint8_t>(this, &R::setDiscoveryTimes);
+    r.readSet<uint32_t>(this, &R::setNextDscvTime);
+    r.readSet<uint8_t>(this, &R::setPVPTimes);
+    r.readSet<uint8_t>(this, &R::setPlunderTimes);
+    r.readSet<uint8_t>(this, &R::setRandomPVPTime);
+    r.readSet<uint8_t>(this, &R::setSinglePVPTime);
+    r.readSet<uint8_t>(this, &R::setTitle);
+    r.readSet<uint8_t>(this, &R::setEnCounterFreeNum);
     uint8_t flag = 0;
-    if (read(b, flag)) setisPvpPushopen(flag == 1);
-    if (read(b, flag)) setisPushNightMute(flag == 1);
-    readSet<uint16_t>(b, this, &R::setDiscoveryBuyTimes);
-    readSet<uint16_t>(b, this, &R::setPvpBuyTimes);
-    readSet<uint16_t>(b, this, &R::setPlunderBuyTimes);
-    readSet<uint16_t>(b, this, &R::setCoinBuyTimes);
-    readSet<uint8_t>(b, this, &R::setWeiboCount);
-    readSet<uint32_t>(b, this, &R::setNextPvpcvTime);
-    readSet<uint32_t>(b, this, &R::setNextPlundercvTime);
-    readSet<uint16_t>(b, this, &R::setChallengeGodTimes);
-    readSet<uint16_t>(b, this, &R::setChallengePayTimes);
-    read(b, m_LastWeiXinShareSec);
-    if (!readSet<uint32_t>(b, this, &R::setPayInfoId)) {
+    if (r.read(flag)) setisPvpPushopen(flag == 1);
+    if (r.read(flag)) setisPushNightMute(flag == 1);
+    r.readSet<uint16_t>(this, &R::setDiscoveryBuyTimes);
+    r.readSet<uint16_t>(this, &R::setPvpBuyTimes);
+    r.readSet<uint16_t>(this, &R::setPlunderBuyTimes);
+    r.readSet<uint16_t>(this, &R::setCoinBuyTimes);
+    r.readSet<uint8_t>(this, &R::setWeiboCount);
+    r.readSet<uint32_t>(this, &R::setNextPvpcvTime);
+    r.readSet<uint32_t>(this, &R::setNextPlundercvTime);
+    r.readSet<uint16_t>(this, &R::setChallengeGodTimes);
+    r.readSet<uint16_t>(this, &R::setChallengePayTimes);
+    r.read(m_LastWeiXinShareSec);
+    if (!r.readSet<uint32_t>(this, &R::setPayInfoId)) {
         engine::log("接收主公信息错误");
         return 0;
     }
     uint32_t unused = 0;
-    read(b, unused);
-    read(b, unused);
-    if (b->ReadString(text)) setPhoneNumber(text.c_str());
-    readSet<uint8_t>(b, this, &R::setRebornNum);
-    readSet<uint16_t>(b, this, &R::setGerAndItemMaxLv);
+    r.read(unused);
+    r.read(unused);
+    if (r.str(text) && !text.empty()) setPhoneNumber(text.c_str());
+    r.readSet<uint8_t>(this, &R::setRebornNum);
+    r.readSet<uint16_t>(this, &R::setGerAndItemMaxLv);
 
     engine::log("m_bCreateRoleLogin:%d", getIsCreateRoleLogin());
     QZ_SDKPlatform* platform = QZ_SDKFactory::getInstance()->getSDKPlatform();
@@ -111,8 +109,9 @@ int QZ_RoleData::sc_role_info(SerBuffer* b) {
 // 10107: u16 new level; u16 highest general and item level. Counts the level gain, asks the
 // coin value again, and asks each feature that opens at exactly this level for its first data.
 void QZ_RoleData::sc_role_update_level(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t level = 0;
-    if (!read(b, level)) return;
+    if (!r.read(level)) return;
     QZ_AchievementManager::getInstance()->addTime(kAchieveLevel,
                                                   static_cast<long long>(level) - static_cast<long long>(getLevel()));
     setLevel(level);
@@ -128,18 +127,19 @@ void QZ_RoleData::sc_role_update_level(SerBuffer* b) {
     if (level == getExploreLimit()) ExploreManager::getInstance()->cs_offlineRwd_buybackinfo();
     if (auto* manager = dynamic_cast<QZ_SDKManager*>(QZ_SDKFactory::getInstance()->getSDKPlatform()))
         manager->onLevelUp();
-    readSet<uint16_t>(b, this, &R::setGerAndItemMaxLv);
+    r.readSet<uint16_t>(this, &R::setGerAndItemMaxLv);
 }
 
 // 10108: u64 experience.
-void QZ_RoleData::sc_role_update_exp(SerBuffer* b) { readSet<uint64_t>(b, this, &R::setEXP); }
+void QZ_RoleData::sc_role_update_exp(SerBuffer* b) { ReplyReader r(b); r.readSet<uint64_t>(this, &R::setEXP); }
 
 // Currency pushes: u32 new value. A rise (compared unsigned) counts on the achievement type; a
 // fall is stored without it.
 void QZ_RoleData::updateCurrency(SerBuffer* b, int (QZ_RoleData::*get)() const, void (QZ_RoleData::*set)(int),
                                  int achievementType) {
+    ReplyReader r(b);
     uint32_t value = 0;
-    if (!read(b, value)) return;
+    if (!r.read(value)) return;
     uint32_t current = static_cast<uint32_t>((this->*get)());
     if (current < value)
         QZ_AchievementManager::getInstance()->addTime(achievementType, static_cast<long long>(value - current));
@@ -164,87 +164,96 @@ void QZ_RoleData::sc_role_update_goldBonus(SerBuffer* b) {
 
 // 10113: u8 VIP level; then the challenge-god counts are asked again (they depend on it).
 void QZ_RoleData::sc_role_update_vipLevel(SerBuffer* b) {
-    readSet<uint8_t>(b, this, &R::setVipLevel);
+    ReplyReader r(b);
+    r.readSet<uint8_t>(this, &R::setVipLevel);
     cs_role_challengegod_info();
 }
 
 // 10114: u16 energy; u32 server time of the next energy point.
 void QZ_RoleData::sc_role_update_energy(SerBuffer* b) {
-    readSet<uint16_t>(b, this, &R::setEnergy);
-    readSet<uint32_t>(b, this, &R::setNextEnergyTime);
+    ReplyReader r(b);
+    r.readSet<uint16_t>(this, &R::setEnergy);
+    r.readSet<uint32_t>(this, &R::setNextEnergyTime);
 }
 
 // 10115: u8 discovery counts; u32 server time of the next one.
 void QZ_RoleData::sc_role_update_discoveryTimes(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t times = 0;
-    bool got = read(b, times);
+    bool got = r.read(times);
     engine::log("discovery %d", times);
     if (got) setDiscoveryTimes(times);
-    readSet<uint32_t>(b, this, &R::setNextDscvTime);
+    r.readSet<uint32_t>(this, &R::setNextDscvTime);
 }
 
 // 10116: u8 PvP counts; u32 server time of the next one.
 void QZ_RoleData::sc_role_update_pvpTimes(SerBuffer* b) {
-    readSet<uint8_t>(b, this, &R::setPVPTimes);
-    readSet<uint32_t>(b, this, &R::setNextPvpcvTime);
+    ReplyReader r(b);
+    r.readSet<uint8_t>(this, &R::setPVPTimes);
+    r.readSet<uint32_t>(this, &R::setNextPvpcvTime);
 }
 
 // 10117: u8 plunder counts; u32 server time of the next one.
 void QZ_RoleData::sc_role_update_plunderTimes(SerBuffer* b) {
-    readSet<uint8_t>(b, this, &R::setPlunderTimes);
-    readSet<uint32_t>(b, this, &R::setNextPlundercvTime);
+    ReplyReader r(b);
+    r.readSet<uint8_t>(this, &R::setPlunderTimes);
+    r.readSet<uint32_t>(this, &R::setNextPlundercvTime);
 }
 
 // 10118: u8 random-PvP counts.
-void QZ_RoleData::sc_role_update_randomPVPTimes(SerBuffer* b) { readSet<uint8_t>(b, this, &R::setRandomPVPTime); }
+void QZ_RoleData::sc_role_update_randomPVPTimes(SerBuffer* b) { ReplyReader r(b); r.readSet<uint8_t>(this, &R::setRandomPVPTime); }
 
 // 10119: u8 single-PvP counts.
-void QZ_RoleData::sc_role_update_singlePVPTimes(SerBuffer* b) { readSet<uint8_t>(b, this, &R::setSinglePVPTime); }
+void QZ_RoleData::sc_role_update_singlePVPTimes(SerBuffer* b) { ReplyReader r(b); r.readSet<uint8_t>(this, &R::setSinglePVPTime); }
 
 // 10121: u8 title id.
-void QZ_RoleData::sc_role_update_title(SerBuffer* b) { read(b, m_Title); }
+void QZ_RoleData::sc_role_update_title(SerBuffer* b) { ReplyReader r(b); r.read(m_Title); }
 
 // 10122: u8 encounter-free count; a missing field stores nothing.
 void QZ_RoleData::sc_role_update_encounterFreeNum(SerBuffer* b) {
-    readSet<uint8_t>(b, this, &R::setEnCounterFreeNum);
+    ReplyReader r(b);
+    r.readSet<uint8_t>(this, &R::setEnCounterFreeNum);
 }
 
 // 10123: u8 microblog share count; a missing field stores nothing.
-void QZ_RoleData::sc_role_update_weiboCount(SerBuffer* b) { readSet<uint8_t>(b, this, &R::setWeiboCount); }
+void QZ_RoleData::sc_role_update_weiboCount(SerBuffer* b) { ReplyReader r(b); r.readSet<uint8_t>(this, &R::setWeiboCount); }
 
 // 10129: u32 coins one coin purchase brings.
-void QZ_RoleData::sc_role_buy_coin_value(SerBuffer* b) { read(b, m_BuyConinValue); }
+void QZ_RoleData::sc_role_buy_coin_value(SerBuffer* b) { ReplyReader r(b); r.read(m_BuyConinValue); }
 
 // 10131: u32 pay-list id.
-void QZ_RoleData::sc_role_update_pay_info_id(SerBuffer* b) { readSet<uint32_t>(b, this, &R::setPayInfoId); }
+void QZ_RoleData::sc_role_update_pay_info_id(SerBuffer* b) { ReplyReader r(b); r.readSet<uint32_t>(this, &R::setPayInfoId); }
 
 // 10132: u16 discovery, PvP, plunder and coin purchases made (energy purchases are not in it).
 void QZ_RoleData::sc_role_update_buyTimes(SerBuffer* b) {
-    read(b, m_DiscoveryBuyTimes);
-    read(b, m_PvpBuyTimes);
-    read(b, m_PlunderBuyTimes);
-    read(b, m_CoinBuyTimes);
+    ReplyReader r(b);
+    r.read(m_DiscoveryBuyTimes);
+    r.read(m_PvpBuyTimes);
+    r.read(m_PlunderBuyTimes);
+    r.read(m_CoinBuyTimes);
 }
 
 // 10186: u8 energy maximum; u8 discovery maximum.
 void QZ_RoleData::sc_role_base_config(SerBuffer* b) {
-    readSet<uint8_t>(b, this, &R::setEnergyMax);
-    readSet<uint8_t>(b, this, &R::setDiscoveryTimesMax);
+    ReplyReader r(b);
+    r.readSet<uint8_t>(this, &R::setEnergyMax);
+    r.readSet<uint8_t>(this, &R::setDiscoveryTimesMax);
 }
 
 // 12504: u32 world level.
-void QZ_RoleData::sc_push_world_level(SerBuffer* b) { readSet<uint32_t>(b, this, &R::setWorldLevel); }
+void QZ_RoleData::sc_push_world_level(SerBuffer* b) { ReplyReader r(b); r.readSet<uint32_t>(this, &R::setWorldLevel); }
 
 // 12702 (the reply to 12701, also pushed): u16 free; u16 paid; u8 general position; u8 price of a
 // paid challenge. Without both counts nothing changes; a missing position or price stores nothing.
 void QZ_RoleData::sc_role_update_challengegodtimes(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t freeTimes = 0, paidTimes = 0;
-    if (!read(b, freeTimes) || !read(b, paidTimes)) return;
+    if (!r.read(freeTimes) || !r.read(paidTimes)) return;
     setChallengeGodTimes(static_cast<uint16_t>(freeTimes + paidTimes));
     setChallengeFreeTimes(freeTimes);
     setChallengePayTimes(paidTimes);
-    readSet<uint8_t>(b, this, &R::setChallengeGerPos);
-    readSet<uint8_t>(b, this, &R::setChallengeEachPayPrice);
+    r.readSet<uint8_t>(this, &R::setChallengeGerPos);
+    r.readSet<uint8_t>(this, &R::setChallengeEachPayPrice);
 }
 
 // 11958: no fields; the rebate activity, when open, asks for its info again.

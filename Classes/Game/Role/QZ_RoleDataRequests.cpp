@@ -7,20 +7,16 @@
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
 #include "Common/SendRequest.h"
-#include "Common/SerBuffer.h"
+#include "Common/ReplyReader.h"
 #include "Common/SettingKeys.h"
-#include "Common/WireCount.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/Role/RoleWire.h"
 #include "Game/Shop/QZ_LayerFirstRecharge.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 
-using rolewire::read;
-using rolewire::readSet;
 using R = QZ_RoleData;
 
 namespace {
@@ -133,39 +129,43 @@ int QZ_RoleData::cs_explore_free() {
 // 10125: u16 count; count x u8 settings codes. Nine codes are kept; the length says how many
 // were stored. A missing count changes nothing.
 void QZ_RoleData::sc_role_setting(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t count = 0;
-    if (!read(b, count)) return;
-    uint32_t n = boundedCount(count, *b, 1, kSettingsCapacity);
+    if (!r.read(count)) return;
+    uint32_t n = r.bounded(count, 1, kSettingsCapacity);
     std::fill(std::begin(m_settings), std::end(m_settings), 0);
-    for (uint32_t i = 0; i < n; ++i) read(b, m_settings[i]);
+    for (uint32_t i = 0; i < n; ++i) r.read(m_settings[i]);
     m_settingLength = static_cast<uint16_t>(n);
 }
 
 // 10151: u8 result; when 1: u8 type (1 PvP push, 2 night mute); u16 value (1 on).
 void QZ_RoleData::sc_role_push_setting(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0, type = 0;
     uint16_t value = 0;
-    if (!read(b, result) || result != 1 || !read(b, type) || !read(b, value)) return;
+    if (!r.read(result) || result != 1 || !r.read(type) || !r.read(value)) return;
     if (type == 1) setisPvpPushopen(value == 1);
     else if (type == 2) setisPushNightMute(value == 1);
 }
 
 // 10531: u8 result (2 and 3 are refusals shown as toasts).
 void QZ_RoleData::sc_explore_free(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    read(b, result);
+    r.read(result);
     if (result == 2) message()->showMessage(text("30000474"));
     else if (result == 3) message()->showMessage(text("30000475"));
 }
 
 // 11123 (also pushed): u8 card draws done; u8 refreshes done. A missing field stores nothing.
 void QZ_RoleData::sc_card_times(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t done = 0;
-    if (read(b, done)) {
+    if (r.read(done)) {
         engine::log("已经抽卡的次数%d", done);
         setCardTimes(99 - done);
     }
-    if (read(b, done)) {
+    if (r.read(done)) {
         engine::log("已经刷新的次数%d", done);
         setRefreshTimes(99 - done);
     }
@@ -174,44 +174,47 @@ void QZ_RoleData::sc_card_times(SerBuffer* b) {
 // 11802: u8 microblog bound (1); u8 invitation code entered (1); u16 invited players; str inviter
 // name; u16 first-pay rewards earned from them.
 void QZ_RoleData::sc_invite_info(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t flag = 0;
-    if (read(b, flag)) setisBindWeibo(flag == 1);
-    if (read(b, flag)) setisInputInviteCode(flag == 1);
-    readSet<uint16_t>(b, this, &R::setInvireNum);
+    if (r.read(flag)) setisBindWeibo(flag == 1);
+    if (r.read(flag)) setisInputInviteCode(flag == 1);
+    r.readSet<uint16_t>(this, &R::setInvireNum);
     std::string name;
-    setInviterText(b->ReadString(name) && !name.empty() ? name.c_str() : " ");
-    readSet<uint16_t>(b, this, &R::setGetFirstPayRewardNum);
+    setInviterText(r.str(name) && !name.empty() ? name.c_str() : " ");
+    r.readSet<uint16_t>(this, &R::setGetFirstPayRewardNum);
 }
 
 // 13302, read in the month-card page's layout: u32 seconds left; u16 days left; u16 gold value;
 // u16 reward price; u16 gold needed; u8 gift taken; u8 reward bought; u8 pass state (two reward
 // blocks follow, which the month-card page reads). A missing field stores nothing.
 void QZ_RoleData::sc_monthVIP_info(SerBuffer* b) {
-    readSet<uint32_t>(b, this, &R::setRoleAvalibleSecond);
-    readSet<uint16_t>(b, this, &R::setRoleAvalibleDays);
-    readSet<uint16_t>(b, this, &R::setRolePayGod);
-    readSet<uint16_t>(b, this, &R::setRoleBuyRewardPrice);
-    readSet<uint16_t>(b, this, &R::setRoleBuyNeedGod);
-    readSet<uint8_t>(b, this, &R::setRoleIsGetGift);
-    readSet<uint8_t>(b, this, &R::setRoleIsBuyReward);
-    readSet<uint8_t>(b, this, &R::setRoleIsHronPass);
+    ReplyReader r(b);
+    r.readSet<uint32_t>(this, &R::setRoleAvalibleSecond);
+    r.readSet<uint16_t>(this, &R::setRoleAvalibleDays);
+    r.readSet<uint16_t>(this, &R::setRolePayGod);
+    r.readSet<uint16_t>(this, &R::setRoleBuyRewardPrice);
+    r.readSet<uint16_t>(this, &R::setRoleBuyNeedGod);
+    r.readSet<uint8_t>(this, &R::setRoleIsGetGift);
+    r.readSet<uint8_t>(this, &R::setRoleIsBuyReward);
+    r.readSet<uint8_t>(this, &R::setRoleIsHronPass);
     setRoleIsMonthCard(getRoleAvalibleDays() != 0);
 }
 
 // 16602: u8 result; when 1: u8 rebirth count.
 void QZ_RoleData::sc_reincarnation_bang(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    if (!read(b, result)) return;
-    if (result == 1) readSet<uint8_t>(b, this, &R::setRebornNum);
+    if (!r.read(result)) return;
+    if (result == 1) r.readSet<uint8_t>(this, &R::setRebornNum);
     else if (result == 2) message()->showMessage(text("60000053"));
     else if (result == 3) message()->showMessage(text("60000237"));
     else if (result == 4) message()->showMessage(text("60000238"));
 }
 
 // After a paid recharge: u8 flag; 1 shows the VIP message with the pay description under a title.
-void QZ_RoleData::showPayBoxes(SerBuffer* b) {
+void QZ_RoleData::showPayBoxes(ReplyReader& r) {
     uint8_t flag = 0;
-    if (!read(b, flag)) return;
+    if (!r.read(flag)) return;
     if (flag == 1) message()->showMessage(text("30000496"), showVipMessage(true).c_str(), text("30000425"));
     else message()->showMessage("", showVipMessage(false).c_str(), text("30000425"));
 }
@@ -220,15 +223,16 @@ void QZ_RoleData::showPayBoxes(SerBuffer* b) {
 // u8 flag; when 2, 3 or 4: str receipt. Platform form (10189, 10196): u8 result; when 1: u32 gold
 // recharged, u8 flag.
 void QZ_RoleData::readPaymentResult(SerBuffer* b, bool storeReceipt) {
+    ReplyReader r(b);
     message()->removeALLMessage();
     uint8_t result = 0;
-    if (!read(b, result)) return;
+    if (!r.read(result)) return;
     std::string receipt;
     if (result == 1) {
         engine::log("pay succeed.");
-        if (storeReceipt && b->ReadString(receipt)) PayMentView::sharedPayMentView()->removeCoord(receipt);
-        readSet<uint32_t>(b, this, &R::setGoldPay);
-        showPayBoxes(b);
+        if (storeReceipt && r.str(receipt) && !receipt.empty()) PayMentView::sharedPayMentView()->removeCoord(receipt);
+        r.readSet<uint32_t>(this, &R::setGoldPay);
+        showPayBoxes(r);
         return;
     }
     engine::log("pay failed. errcode:%d", result);
@@ -239,7 +243,7 @@ void QZ_RoleData::readPaymentResult(SerBuffer* b, bool storeReceipt) {
     }
     const char* key = "30000505";
     if (result >= 2 && result <= 4) {
-        if (b->ReadString(receipt)) PayMentView::sharedPayMentView()->removeCoord(receipt);
+        if (r.str(receipt) && !receipt.empty()) PayMentView::sharedPayMentView()->removeCoord(receipt);
         key = result == 3 ? "30000504" : "30000503";
     }
     message()->showMessage("", text(key), text("30000425"));

@@ -10,7 +10,6 @@
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerEqCompare.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
-#include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_SceneTeamCompare.h"
 #include "Game/Team/QZ_TeamCompareDetail.h"
 #include "Game/Team/QZ_TeamData.h"
@@ -144,8 +143,7 @@ void QZ_NodeTeamCompare::requestDetail() {
         return;
     }
     QZ_TeamData* team = QZ_TeamData::getInstance();
-    bool own = getRoleID() == QZ_RoleData::getInstance()->getUID();
-    team->cs_ger_view_other_dtl(static_cast<uint32_t>(getRoleID()), own ? 0 : team->getLastServerID());
+    team->cs_ger_view_other_dtl(static_cast<uint32_t>(getRoleID()), m_ownSide ? 0 : team->getLastServerID());
 }
 
 void QZ_NodeTeamCompare::stopWaiting() {

@@ -36,6 +36,10 @@ public:
     void onServerMsgRecv(engine::Node* node, void* data);
     bool isWaitingForDetail() const { return m_waiting; }
     GerData* getGer() const { return m_ger; }
+    // The card stands on the player's own side of a one-team scene: its details are asked from
+    // server 0. Set by the scene that places it (role ids are not compared).
+    void setOwnSide(bool own) { m_ownSide = own; }
+    bool isOwnSide() const { return m_ownSide; }
 
     void onDel1Clicked(engine::Ref* sender);
     void onDel2Clicked(engine::Ref* sender);
@@ -49,6 +53,7 @@ private:
 
     GerData* m_ger = nullptr;  // retained
     bool m_waiting = false;
+    bool m_ownSide = false;
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pLevel = nullptr;
     engine::Sprite* m_pFace = nullptr;

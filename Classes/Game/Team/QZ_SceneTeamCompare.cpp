@@ -184,6 +184,7 @@ void QZ_SceneTeamCompare::placeCards() {
         QZ_NodeTeamCompare* card = addCard(m_myPos, k++, ger);
         if (!card) continue;
         card->setRoleID(QZ_RoleData::getInstance()->getUID());
+        card->setOwnSide(true);
         if (m_mode == Mode::ShowDetail) card->checkDetail(m_showDetail);
     }
 }

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "Common/SerBuffer.h"
-#include "Common/WireCount.h"
+#include "Common/ReplyReader.h"
 #include "Game/General/GerData.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Login/QZ_ServerList.h"
@@ -55,11 +54,12 @@ int QZ_TeamCompareDetail::recordOfGer(uint64_t gerID) const {
 // position, u32 rank-over time, u16 experience: on the owner's record); u16 k placements (u64
 // general id, u8 position 1-9: the server's positions win); u16 A, u16 B; u16 l lieutenant types.
 void QZ_TeamCompareDetail::read(SerBuffer* b) {
-    b->ReadUINT32(roleID);
-    b->ReadString(name);
+    ReplyReader r(b);
+    r.read(roleID);
+    r.str(name);
     uint16_t lastServer = QZ_TeamData::getInstance()->getLastServerID();
     if (lastServer != 0) {
-        if (static_cast<int64_t>(roleID) == static_cast<int64_t>(QZ_RoleData::getInstance()->getUID())) {
+        if (roleID == static_cast<uint32_t>(QZ_RoleData::getInstance()->getUID())) {
             QZ_ServerList* servers = QZ_ServerList::getInstance();
             const QZ_ServerEntry* server = servers->getServerListByID(servers->getNowServerID());
             name += "[" + (server ? server->name : std::string()) + "]";
@@ -67,24 +67,23 @@ void QZ_TeamCompareDetail::read(SerBuffer* b) {
             engine::log("getLastServerID is %d", lastServer);
         }
     }
-    b->SkipUINT16();
-    b->SkipUINT64();
+    r.skip(2);
+    r.skip(8);
 
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, kGerEntryBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (uint32_t i : r.entries(count, kGerEntryBytes)) {
         uint64_t id = 0, hp = 0, power = 0, exp = 0;
         uint16_t type = 0, quality = 0, level = 0;
         uint32_t attack = 0;
-        b->ReadUINT64(id);
-        b->ReadUINT16(type);
-        b->ReadUINT16(quality);
-        b->ReadUINT16(level);
-        b->ReadUINT32(attack);
-        b->ReadUINT64(hp);
-        b->ReadUINT64(power);
-        b->ReadUINT64(exp);
+        r.read(id);
+        r.read(type);
+        r.read(quality);
+        r.read(level);
+        r.read(attack);
+        r.read(hp);
+        r.read(power);
+        r.read(exp);
         if (i >= static_cast<uint32_t>(kPositions)) continue;
         GerData* ger = GerData::create();
         ger->setGerID(id);
@@ -99,21 +98,20 @@ void QZ_TeamCompareDetail::read(SerBuffer* b) {
     }
 
     count = 0;
-    b->ReadUINT16(count);
-    n = boundedCount(count, *b, kItemEntryBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, kItemEntryBytes); each.next();) {
         uint64_t uid = 0, owner = 0;
         uint16_t itemID = 0, exp = 0;
         uint8_t level = 0, rank = 0, pos = 0;
         uint32_t rankOver = 0;
-        b->ReadUINT64(uid);
-        b->ReadUINT16(itemID);
-        b->ReadUINT8(level);
-        b->ReadUINT8(rank);
-        b->ReadUINT64(owner);
-        b->ReadUINT8(pos);
-        b->ReadUINT32(rankOver);
-        b->ReadUINT16(exp);
+        r.read(uid);
+        r.read(itemID);
+        r.read(level);
+        r.read(rank);
+        r.read(owner);
+        r.read(pos);
+        r.read(rankOver);
+        r.read(exp);
         int record = recordOfGer(owner);
         int reference = referenceOf(pos);
         if (record < 0 || reference == 0) continue;
@@ -130,26 +128,24 @@ void QZ_TeamCompareDetail::read(SerBuffer* b) {
     }
 
     count = 0;
-    b->ReadUINT16(count);
-    n = boundedCount(count, *b, kPlacementBytes);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, kPlacementBytes); each.next();) {
         uint64_t gerID = 0;
         uint8_t pos = 0;
-        b->ReadUINT64(gerID);
-        if (!b->ReadUINT8(pos)) break;
+        r.read(gerID);
+        if (!r.read(pos)) break;
         int at = recordOfGer(gerID);
         if (at < 0 || pos < 1 || pos > kPositions || at == pos - 1) continue;
         std::swap(records[at], records[pos - 1]);
     }
 
-    b->ReadUINT16(valueA);
-    b->ReadUINT16(valueB);
+    r.read(valueA);
+    r.read(valueB);
     count = 0;
-    b->ReadUINT16(count);
-    n = boundedCount(count, *b, 2);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, 2); each.next();) {
         uint16_t type = 0;
-        if (!b->ReadUINT16(type)) break;
+        if (!r.read(type)) break;
         Lieu_ViewData* lieu = Lieu_ViewData::create();
         lieu->setGerType(type);
         lieutenants->addObject(lieu);

@@ -25,6 +25,7 @@ class ItemData;
 class LiBoxTemlete;
 class QZ_DataTeamCompare;
 class QZ_DestinyData;
+class ReplyReader;
 class SerBuffer;
 
 // Created on first use (the loading after login), destroyed when the player leaves the game. Its
@@ -160,6 +161,7 @@ public:
     void sc_reinforcements_active_pos(SerBuffer* b);
     void sc_reinforcements_refresh_skill(SerBuffer* b);
     void parse_p_rein_pos_info(SerBuffer* b);
+    void parse_p_rein_pos_info(ReplyReader& r);
 
     bool gerUpLiByGerID(unsigned char slot, unsigned long long gerID);
     bool equipUpLiByItemUID(unsigned char slot, unsigned long long itemUID);
@@ -232,7 +234,7 @@ private:
 
     // Applies one 10-byte attribute entry (slot 1-6 and the three boxes with their locks); a slot
     // outside 1-6 is read and ignored. False when the entry was cut; slotOut gets its slot.
-    bool readAttributeEntry(SerBuffer* b, bool asPending, uint8_t* slotOut = nullptr);
+    bool readAttributeEntry(ReplyReader& r, bool asPending, uint8_t* slotOut = nullptr);
     void setLockOfRemembered(uint8_t value);
     void clearBatRefresh() { m_pBatRefreshArray->removeAllObjects(); }
     void useFreeRefresh();

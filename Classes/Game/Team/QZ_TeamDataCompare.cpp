@@ -1,6 +1,5 @@
 // Another player's team: the view requests and the 10420 reply that opens the compare scene.
-#include "Common/SerBuffer.h"
-#include "Common/WireCount.h"
+#include "Common/ReplyReader.h"
 #include "Game/General/GerData.h"
 #include "Game/Team/QZ_DataTeamCompare.h"
 #include "Game/Team/QZ_SceneTeamCompare.h"
@@ -34,23 +33,23 @@ void QZ_TeamData::cs_ger_view_other_dtl(unsigned int roleID, unsigned short serv
 // u16 level, u16 type id), u32 peri id, u32 peri level. No result byte; a cut reply leaves the
 // rest 0 or empty.
 QZ_DataTeamCompare* QZ_TeamData::readViewOther(SerBuffer* b) {
+    ReplyReader r(b);
     auto* team = new QZ_DataTeamCompare();
     uint32_t roleID = 0;
     std::string name;
     uint16_t level = 0;
     uint64_t power = 0;
-    if (b->ReadUINT32(roleID)) team->setRoleID(roleID);
-    if (b->ReadString(name)) team->setName(name);
-    if (b->ReadUINT16(level)) team->setRoleLevel(level);
-    if (b->ReadUINT64(power)) team->setRoleFightPower(power);
+    if (r.read(roleID)) team->setRoleID(roleID);
+    if (r.str(name)) team->setName(name);
+    if (r.read(level)) team->setRoleLevel(level);
+    if (r.read(power)) team->setRoleFightPower(power);
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 6);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, 6); each.next();) {
         uint16_t quality = 0, gerLevel = 0, type = 0;
-        b->ReadUINT16(quality);
-        b->ReadUINT16(gerLevel);
-        b->ReadUINT16(type);
+        r.read(quality);
+        r.read(gerLevel);
+        r.read(type);
         GerData* ger = GerData::create();
         ger->setGerQuallity(quality);
         ger->setGerLevel(gerLevel);
@@ -58,8 +57,8 @@ QZ_DataTeamCompare* QZ_TeamData::readViewOther(SerBuffer* b) {
         team->getGerArray()->addObject(ger);
     }
     uint32_t peri = 0, periLv = 0;
-    b->ReadUINT32(peri);
-    b->ReadUINT32(periLv);
+    r.read(peri);
+    r.read(periLv);
     team->setPeriId(peri);
     team->setPeriLv(periLv);
     return team;

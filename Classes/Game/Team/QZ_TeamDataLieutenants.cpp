@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "Common/SendRequest.h"
-#include "Common/SerBuffer.h"
-#include "Common/WireCount.h"
+#include "Common/ReplyReader.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/General/GerData.h"
@@ -105,11 +104,11 @@ void QZ_TeamData::cs_reinforcements_refresh_skill(const std::vector<uint8_t>& po
 // The attribute entry: u8 slot 1-6, u16 special box, u8 lock 1, u16 attack box, u8 lock 2,
 // u16 HP box, u8 lock 3. Applied to the slot's record, or (asPending) appended as a pending
 // result for slot - 1. Nothing is stored from a cut entry.
-bool QZ_TeamData::readAttributeEntry(SerBuffer* b, bool asPending, uint8_t* slotOut) {
+bool QZ_TeamData::readAttributeEntry(ReplyReader& r, bool asPending, uint8_t* slotOut) {
     uint8_t slot = 0, lock1 = 0, lock2 = 0, lock3 = 0;
     uint16_t special = 0, atk = 0, hp = 0;
-    if (!(b->ReadUINT8(slot) && b->ReadUINT16(special) && b->ReadUINT8(lock1) && b->ReadUINT16(atk) &&
-          b->ReadUINT8(lock2) && b->ReadUINT16(hp) && b->ReadUINT8(lock3)))
+    if (!(r.read(slot) && r.read(special) && r.read(lock1) && r.read(atk) &&
+          r.read(lock2) && r.read(hp) && r.read(lock3)))
         return false;
     if (slotOut) *slotOut = slot;
     if (asPending) {
@@ -157,6 +156,7 @@ void QZ_TeamData::setLockOfRemembered(uint8_t value) {
 // Slots 1-6 lose their generals, equipment and boxes first (locks and open state stay); a
 // missing item count ends the handler without sorting.
 void QZ_TeamData::sc_ger_lieu_pos_list(SerBuffer* b) {
+    ReplyReader r(b);
     for (int i = 0; i < kLieutenantSlots; ++i) {
         LieutenantData* li = getLieutenantData(i);
         li->setGer(nullptr);
@@ -167,7 +167,7 @@ void QZ_TeamData::sc_ger_lieu_pos_list(SerBuffer* b) {
     }
     auto known = [](uint8_t slot) { return slot >= 1 && slot <= kLieutenantSlots; };
     bool whole = teamwire::readPlacementList(
-        b,
+        r,
         [&](uint8_t slot, uint64_t gerID) {
             if (known(slot)) getLieutenantData(slot - 1)->setGer(QZ_GerManager::getInstance()->getGerDataByUID(gerID));
         },
@@ -179,13 +179,14 @@ void QZ_TeamData::sc_ger_lieu_pos_list(SerBuffer* b) {
 
 // 10453, reply to 10452: u8 result (1 ok, 2-5 have texts); on success u8 slot, u64 general id.
 void QZ_TeamData::sc_ger_lieu_standup(SerBuffer* b) {
+    ReplyReader r(b);
     teamwire::removeMasks();
     uint8_t result = 0;
-    if (!b->ReadUINT8(result)) return;
+    if (!r.read(result)) return;
     if (result == 1) {
         uint8_t slot = 0;
         uint64_t gerID = 0;
-        if (b->ReadUINT8(slot) && b->ReadUINT64(gerID)) gerUpLiByGerID(slot, gerID);
+        if (r.read(slot) && r.read(gerID)) gerUpLiByGerID(slot, gerID);
         teamwire::sortGers();
         return;
     }
@@ -197,16 +198,16 @@ void QZ_TeamData::sc_ger_lieu_standup(SerBuffer* b) {
 // 10457, reply to 10456: u8 result (1 ok, 2-4 have texts); on success u16 n attribute entries,
 // each slot also opened and emptied of its general.
 void QZ_TeamData::sc_ger_lieu_untie(SerBuffer* b) {
+    ReplyReader r(b);
     teamwire::removeMasks();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1) {
         uint16_t count = 0;
-        b->ReadUINT16(count);
-        uint32_t n = boundedCount(count, *b, kAttributeEntryBytes);
-        for (uint32_t i = 0; i < n; ++i) {
+        r.read(count);
+        for (auto each = r.entries(count, kAttributeEntryBytes); each.next();) {
             uint8_t slot = 0;
-            if (!readAttributeEntry(b, false, &slot)) break;
+            if (!readAttributeEntry(r, false, &slot)) break;
             if (slot < 1 || slot > kLieutenantSlots) continue;
             LieutenantData* li = getLieutenantData(slot - 1);
             li->setIsUlock(1);
@@ -221,33 +222,34 @@ void QZ_TeamData::sc_ger_lieu_untie(SerBuffer* b) {
 // 10460, reply to 10459: u16 n attribute entries applied to their slots; u16 m attribute
 // entries that replace the pending refresh results.
 void QZ_TeamData::sc_ger_lieu_info_list(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, kAttributeEntryBytes);
-    for (uint32_t i = 0; i < n; ++i)
-        if (!readAttributeEntry(b, false)) return;
+    r.read(count);
+    for (auto each = r.entries(count, kAttributeEntryBytes); each.next();)
+        if (!readAttributeEntry(r, false)) return;
     uint16_t pending = 0;
-    if (!b->ReadUINT16(pending)) return;
+    if (!r.read(pending)) return;
     clearBatRefresh();
-    uint32_t m = boundedCount(pending, *b, kAttributeEntryBytes);
-    for (uint32_t i = 0; i < m; ++i)
-        if (!readAttributeEntry(b, true)) return;
+    for (auto each = r.entries(pending, kAttributeEntryBytes); each.next();)
+        if (!readAttributeEntry(r, true)) return;
 }
 
 // 10462, reply to 10461: u8 result (1 ok), u8 a, u8 b (slots 1-6).
 void QZ_TeamData::sc_ger_lieu_move_pos(SerBuffer* b) {
+    ReplyReader r(b);
     teamwire::removeMasks();
     uint8_t from = 0, to = 0;
-    if (!teamwire::readMove(b, from, to)) return;
+    if (!teamwire::readMove(r, from, to)) return;
     exchangeLiGerPos(from, to);
     teamwire::sortGers();
 }
 
 // 10464, reply to 10463: u8 result (1 ok: the remembered box is locked; 2-5 have texts).
 void QZ_TeamData::sc_ger_lieu_lock_clo(SerBuffer* b) {
+    ReplyReader r(b);
     teamwire::removeMasks();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1) {
         setLockOfRemembered(1);
         return;
@@ -258,9 +260,10 @@ void QZ_TeamData::sc_ger_lieu_lock_clo(SerBuffer* b) {
 
 // 10466, reply to 10465: u8 result (1 ok: the remembered box is unlocked; 2-4 have texts).
 void QZ_TeamData::sc_ger_lieu_unlock_clo(SerBuffer* b) {
+    ReplyReader r(b);
     teamwire::removeMasks();
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result == 1) {
         setLockOfRemembered(0);
         return;
@@ -273,21 +276,21 @@ void QZ_TeamData::sc_ger_lieu_unlock_clo(SerBuffer* b) {
 // entries: kind 1 applies them, kind 2 replaces the pending results with them. Every entry
 // counts one lieutenant refresh for the daily tasks; a success uses one free refresh.
 void QZ_TeamData::sc_ger_lieu_refresh_clo(SerBuffer* b) {
+    ReplyReader r(b);
     teamwire::removeMasks();
     uint8_t kind = 0, result = 0;
-    b->ReadUINT8(kind);
-    b->ReadUINT8(result);
+    r.read(kind);
+    r.read(result);
     if (result == 1) {
         uint16_t count = 0;
-        b->ReadUINT16(count);
+        r.read(count);
         if (kind == 2) clearBatRefresh();
-        uint32_t n = boundedCount(count, *b, kAttributeEntryBytes);
-        for (uint32_t i = 0; i < n; ++i) {
+        for (auto each = r.entries(count, kAttributeEntryBytes); each.next();) {
             QZ_TaskManager::getInstance()->addTime(kTaskLieuRefresh, 1);
             if (kind == 1 || kind == 2) {
-                if (!readAttributeEntry(b, kind == 2)) break;
+                if (!readAttributeEntry(r, kind == 2)) break;
             } else {
-                b->SkipBYTE(kAttributeEntryBytes);
+                r.skip(kAttributeEntryBytes);
             }
         }
         useFreeRefresh();
@@ -299,26 +302,27 @@ void QZ_TeamData::sc_ger_lieu_refresh_clo(SerBuffer* b) {
 
 // 10470, reply to 10469: u16 n, n u8 slots 1-6 that are open.
 void QZ_TeamData::sc_ger_lieu_tie_info(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 1);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    for (auto each = r.entries(count, 1); each.next();) {
         uint8_t slot = 0;
-        if (b->ReadUINT8(slot) && slot >= 1 && slot <= kLieutenantSlots) getLieutenantData(slot - 1)->setIsUlock(1);
+        if (r.read(slot) && slot >= 1 && slot <= kLieutenantSlots) getLieutenantData(slot - 1)->setIsUlock(1);
     }
 }
 
 // 10473, reply to 10472: u16 free refreshes left.
-void QZ_TeamData::sc_ger_lieu_refresh_freetimes(SerBuffer* b) { b->ReadUINT16(m_FreeTimes); }
+void QZ_TeamData::sc_ger_lieu_refresh_freetimes(SerBuffer* b) { ReplyReader r(b); r.read(m_FreeTimes); }
 
 // 10475, reply to 10474: u8 result (0 ok, 1-3 have texts); on success one attribute entry
 // applied; the pending results go and one free refresh is used.
 void QZ_TeamData::sc_ger_select_refresh_info(SerBuffer* b) {
+    ReplyReader r(b);
     teamwire::removeMasks();
     uint8_t result = 0;
-    if (!b->ReadUINT8(result)) return;
+    if (!r.read(result)) return;
     if (result == 0) {
-        readAttributeEntry(b, false);
+        readAttributeEntry(r, false);
         clearBatRefresh();
         useFreeRefresh();
         return;
@@ -329,28 +333,31 @@ void QZ_TeamData::sc_ger_select_refresh_info(SerBuffer* b) {
 
 // 10477, reply to 10476: u8 result (0: the pending results are dropped).
 void QZ_TeamData::sc_ger_giveup_refresh_info(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    if (b->ReadUINT8(result) && result == 0) clearBatRefresh();
+    if (r.read(result) && result == 0) clearBatRefresh();
 }
 
 // ---------------------------------------------------------------- assistant replies
 
 // 15302, reply to 15301: u8 result (0 ok), then the assistant list.
 void QZ_TeamData::sc_reinforcements_pos_info(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t result = 0;
-    if (!b->ReadUINT8(result)) return;
+    if (!r.read(result)) return;
     engine::log("QZ_TeamData::sc_reinforcements_pos_info, result=%d", result);
-    if (result == 0) parse_p_rein_pos_info(b);
+    if (result == 0) parse_p_rein_pos_info(r);
 }
 
 // 15305, reply to 15304: u8 position, u8 error code (0 ok, 1-3 have texts), then the list.
 void QZ_TeamData::sc_reinforcements_active_pos(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t pos = 0, code = 0;
-    b->ReadUINT8(pos);
+    r.read(pos);
     engine::log("sc_reinforcements_active_pos pos=%d", pos);
-    if (!b->ReadUINT8(code)) return;
+    if (!r.read(code)) return;
     if (code == 0) {
-        parse_p_rein_pos_info(b);
+        parse_p_rein_pos_info(r);
         return;
     }
     static const teamwire::CodeText kTexts[] = {{1, "70000115"}, {2, "70000116"}, {3, "70000117"}};
@@ -360,11 +367,12 @@ void QZ_TeamData::sc_reinforcements_active_pos(SerBuffer* b) {
 // 15307, reply to 15306: u8 error code (0 ok: one assistant skill refresh counted, then the
 // list; 1, 2 have texts).
 void QZ_TeamData::sc_reinforcements_refresh_skill(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t code = 0;
-    if (!b->ReadUINT8(code)) return;
+    if (!r.read(code)) return;
     if (code == 0) {
         QZ_AchievementManager::getInstance()->addTime(kAchieveAssisSkillRefresh, 1);
-        parse_p_rein_pos_info(b);
+        parse_p_rein_pos_info(r);
         return;
     }
     static const teamwire::CodeText kTexts[] = {{1, "70000118"}, {2, "70000119"}};
@@ -376,8 +384,13 @@ void QZ_TeamData::sc_reinforcements_refresh_skill(SerBuffer* b) {
 // (positions 7, 8, 9 in order); entries past the third are left unread. Each field is stored
 // only when it was read.
 void QZ_TeamData::parse_p_rein_pos_info(SerBuffer* b) {
+    ReplyReader r(b);
+    parse_p_rein_pos_info(r);
+}
+
+void QZ_TeamData::parse_p_rein_pos_info(ReplyReader& r) {
     uint16_t count = 0;
-    b->ReadUINT16(count);
+    r.read(count);
     engine::log("parse_p_rein_pos_info len=%d", count);
     uint32_t n = count < kAssisPositions ? count : kAssisPositions;
     for (uint32_t i = 0; i < n; ++i) {
@@ -385,21 +398,21 @@ void QZ_TeamData::parse_p_rein_pos_info(SerBuffer* b) {
         uint8_t pos = 0, lock = 0, skillLock = 0;
         uint32_t skillID = 0;
         uint64_t gerID = 0, itemUID = 0;
-        if (!b->ReadUINT8(pos)) return;
+        if (!r.read(pos)) return;
         engine::log("pos %d", pos);
-        if (!b->ReadUINT8(lock)) return;
+        if (!r.read(lock)) return;
         engine::log("lock %d", lock);
         assis->setLock(lock);
-        if (!b->ReadUINT32(skillID)) return;
+        if (!r.read(skillID)) return;
         engine::log("skillID %d", skillID);
         assis->setSkillID(static_cast<uint16_t>(skillID));
-        if (!b->ReadUINT8(skillLock)) return;
+        if (!r.read(skillLock)) return;
         engine::log("skillLock %d", skillLock);
         assis->setSkillLock(skillLock);
-        if (!b->ReadUINT64(gerID)) return;
+        if (!r.read(gerID)) return;
         engine::log("ger %llu", static_cast<unsigned long long>(gerID));
         assis->setGerID(gerID);
-        if (!b->ReadUINT64(itemUID)) return;
+        if (!r.read(itemUID)) return;
         engine::log("item %llu", static_cast<unsigned long long>(itemUID));
         assis->setItemUID(itemUID);
     }

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "Common/SendRequest.h"
-#include "Common/SerBuffer.h"
-#include "Common/WireCount.h"
+#include "Common/ReplyReader.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/QZ_GerManager.h"
@@ -43,9 +42,10 @@ bool QZ_TeamData::cs_spare_view(unsigned char) { return true; }
 // 10408, reply to 10407: u8 result (1 ok; 2, 3, 4 have texts); on success u8 position 1-9 and
 // u64 general id. A pending power push for that position is applied to the new general.
 void QZ_TeamData::sc_ger_standup(SerBuffer* b) {
+    ReplyReader r(b);
     teamwire::removeMasks();
     uint8_t result = 0;
-    if (!b->ReadUINT8(result)) return;
+    if (!r.read(result)) return;
     engine::log("[QZ_TeamData::sc_ger_standup] m_bIsRefresh=%d", m_bIsRefresh ? 1 : 0);
     if (result != 1) {
         engine::log("SC_GER_STANDUP errorcode:%d", result);
@@ -55,7 +55,7 @@ void QZ_TeamData::sc_ger_standup(SerBuffer* b) {
     }
     uint8_t pos = 0;
     uint64_t gerID = 0;
-    if (b->ReadUINT8(pos) && b->ReadUINT64(gerID)) gerUpByGerID(pos, gerID);
+    if (r.read(pos) && r.read(gerID)) gerUpByGerID(pos, gerID);
     if (pos >= 1 && pos <= kPositions && m_nRefreshPower[pos - 1] != 0 && m_bIsRefresh) {
         if (GerData* ger = m_pTeamPos[pos - 1].getGer()) {
             ger->setGerFightPower(m_nRefreshPower[pos - 1]);
@@ -68,8 +68,9 @@ void QZ_TeamData::sc_ger_standup(SerBuffer* b) {
 
 // 10410, reply to 10409: u8 result (1 ok), u8 from, u8 to (positions 1-9).
 void QZ_TeamData::sc_ger_move_pos(SerBuffer* b) {
+    ReplyReader r(b);
     uint8_t from = 0, to = 0;
-    if (!teamwire::readMove(b, from, to)) return;
+    if (!teamwire::readMove(r, from, to)) return;
     exchangeGerPos(from, to);
     teamwire::sortGers();
 }
@@ -78,10 +79,11 @@ void QZ_TeamData::sc_ger_move_pos(SerBuffer* b) {
 // m u64 item uids. The whole main team is replaced; an entry of another position is read and
 // skipped; a missing item count ends the handler without sorting.
 void QZ_TeamData::sc_ger_pos_list(SerBuffer* b) {
+    ReplyReader r(b);
     for (TeamDataStruct& record : m_pTeamPos) record.clear();
     auto onTeam = [](uint8_t pos) { return pos >= 1 && pos <= kPositions; };
     bool whole = teamwire::readPlacementList(
-        b,
+        r,
         [&](uint8_t pos, uint64_t gerID) {
             if (onTeam(pos)) m_pTeamPos[pos - 1].setGer(QZ_GerManager::getInstance()->getGerDataByUID(gerID));
         },
@@ -94,15 +96,15 @@ void QZ_TeamData::sc_ger_pos_list(SerBuffer* b) {
 // 10440, a push: u16 n; n entries of u8 position 1-9, u64 fight power. Each filled position's
 // general takes its power, which is also kept for the next stand-up.
 void QZ_TeamData::sc_ger_refresh_power(SerBuffer* b) {
+    ReplyReader r(b);
     uint16_t count = 0;
-    b->ReadUINT16(count);
+    r.read(count);
     engine::log("------------sc_ger_refresh_power len=%d----------", count);
-    uint32_t n = boundedCount(count, *b, 9);
-    for (uint32_t i = 0; i < n; ++i) {
+    for (auto each = r.entries(count, 9); each.next();) {
         uint8_t pos = 0;
         uint64_t power = 0;
-        b->ReadUINT8(pos);
-        if (!b->ReadUINT64(power)) break;
+        r.read(pos);
+        if (!r.read(power)) break;
         if (pos < 1 || pos > kPositions) continue;
         GerData* ger = m_pTeamPos[pos - 1].getGer();
         if (!ger) continue;
@@ -117,35 +119,35 @@ void QZ_TeamData::sc_ger_refresh_power(SerBuffer* b) {
 // 17204: u8 result (0 ok), u8 spare team 1 or 2; u16 n entries of u64 general id and u8 position
 // 1-9; u16 m entries of u64 general id and u8 lieutenant slot 1-6; u64 the team's fight power.
 void QZ_TeamData::sc_spare_view(SerBuffer* b) {
+    ReplyReader r(b);
     teamwire::removeMasks();
     uint8_t result = 0;
-    if (!b->ReadUINT8(result)) return;
+    if (!r.read(result)) return;
     if (result != 0) {
         QZ_Message::sharedQZ_Message()->showMessage("查看阵容失败");
         return;
     }
     uint8_t team = 0;
-    b->ReadUINT8(team);
+    r.read(team);
     if (team != 1 && team != 2) return;
     for (SpareTeamStruct& each : m_pSpareTeam) each.clear();
     SpareTeamStruct* spare = &m_pSpareTeam[team - 1];
     QZ_GerManager* gers = QZ_GerManager::getInstance();
     for (bool lieutenants : {false, true}) {
         uint16_t count = 0;
-        b->ReadUINT16(count);
-        uint32_t n = boundedCount(count, *b, 9);
-        for (uint32_t i = 0; i < n; ++i) {
+        r.read(count);
+        for (auto each = r.entries(count, 9); each.next();) {
             uint64_t gerID = 0;
             uint8_t pos = 0;
-            b->ReadUINT64(gerID);
-            if (!b->ReadUINT8(pos) || pos < 1) continue;
+            r.read(gerID);
+            if (!r.read(pos) || pos < 1) continue;
             if (lieutenants)
                 spare->setLieutenant(pos - 1, gers->getGerDataByUID(gerID));
             else
                 spare->setGer(pos - 1, gers->getGerDataByUID(gerID));
         }
     }
-    b->ReadUINT64(spare->fightPower);
+    r.read(spare->fightPower);
     teamwire::sortGers();
 }
 

@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "Common/QZ_TextMgr.h"
-#include "Common/SerBuffer.h"
-#include "Common/WireCount.h"
+#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/Item/ItemManager.h"
@@ -53,39 +52,36 @@ inline ItemData* itemFor(unsigned char index, unsigned long long itemUID) {
 }
 
 // A move reply: u8 result (1 ok, else logged), u8 a, u8 b; true when both ends were read.
-inline bool readMove(SerBuffer* b, uint8_t& from, uint8_t& to) {
+inline bool readMove(ReplyReader& r, uint8_t& from, uint8_t& to) {
     uint8_t result = 0;
-    b->ReadUINT8(result);
+    r.read(result);
     if (result != 1) {
         engine::log("SC_GER_MOVE_POS errorcode:%d", result);
         return false;
     }
-    return b->ReadUINT8(from) && b->ReadUINT8(to);
+    return r.read(from) && r.read(to);
 }
 
 // A placement list: u16 n; n entries of u64 general id, u8 slot, u16 item count m, m u64 item
-// uids. place(slot, gerID) and equip(slot, uid) are called as the entries are read; false when
-// an item count is missing, which ends the list.
+// uids. place(slot, gerID) and equip(slot, uid) are called as the entries are read. False when
+// the list is cut (an entry's item count is missing, or the count promises more entries or items
+// than the bytes hold): what was read is kept, and the caller does not sort.
 template <class Place, class Equip>
-bool readPlacementList(SerBuffer* b, Place place, Equip equip) {
+bool readPlacementList(ReplyReader& r, Place place, Equip equip) {
     uint16_t count = 0;
-    b->ReadUINT16(count);
-    uint32_t n = boundedCount(count, *b, 11);
-    for (uint32_t i = 0; i < n; ++i) {
+    if (!r.read(count)) return false;
+    for (auto each = r.entries(count, 11); each.next();) {
         uint64_t gerID = 0;
         uint8_t slot = 0;
         uint16_t items = 0;
-        b->ReadUINT64(gerID);
-        b->ReadUINT8(slot);
-        if (!b->ReadUINT16(items)) return false;
+        if (!r.read(gerID) || !r.read(slot) || !r.read(items)) return false;
         place(slot, gerID);
-        uint32_t m = boundedCount(items, *b, 8);
-        for (uint32_t k = 0; k < m; ++k) {
+        for (auto uids = r.entries(items, 8); uids.next();) {
             uint64_t uid = 0;
-            if (b->ReadUINT64(uid)) equip(slot, uid);
+            if (r.read(uid)) equip(slot, uid);
         }
     }
-    return true;
+    return r.ok();
 }
 
 }  // namespace teamwire

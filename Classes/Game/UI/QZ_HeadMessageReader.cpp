@@ -1,8 +1,7 @@
 #include "Game/UI/QZ_HeadMessageReader.h"
 
 #include "Common/QZ_TextMgr.h"
-#include "Common/SerBuffer.h"
-#include "Common/WireCount.h"
+#include "Common/ReplyReader.h"
 #include "Game/UI/QZ_HeadMessage.h"
 #include "Game/UI/QZ_MessageSpItem.h"
 #include "Game/UI/QZ_WarningHeaderIds.h"
@@ -12,17 +11,6 @@
 namespace ids = QZ_WarningHeaderIds;
 
 namespace {
-
-// A string that may be empty: false only when its length or bytes are cut.
-bool readText(SerBuffer& b, std::string& out) {
-    out.clear();
-    int32_t at = b.GetReadPos();
-    uint16_t length = 0;
-    if (!b.ReadUINT16(length)) return false;
-    if (length == 0) return true;
-    b.SetReadPos(at);
-    return b.ReadString(out);
-}
 
 QZ_MessageSpItem* addItem(QZ_HeadMessage* m, uint8_t type, uint16_t value, uint32_t num, uint8_t rank, uint32_t level) {
     QZ_MessageSpItem* item = QZ_MessageSpItem::create();
@@ -38,43 +26,43 @@ QZ_MessageSpItem* addItem(QZ_HeadMessage* m, uint8_t type, uint16_t value, uint3
 void addText(QZ_HeadMessage* m, const std::string& text) { m->getItems()->addObject(engine::String::create(text)); }
 
 // One parameter; false when it could not be read whole (nothing is added then).
-bool readParam(SerBuffer& b, QZ_HeadMessage* m) {
+bool readParam(ReplyReader& r, QZ_HeadMessage* m) {
     uint8_t kind = 0;
-    if (!b.ReadUINT8(kind)) return false;
+    if (!r.read(kind)) return false;
     switch (kind) {
     case ids::kParamU8: {
         uint8_t v = 0;
-        if (!b.ReadUINT8(v)) return false;
+        if (!r.read(v)) return false;
         addText(m, engine::formatString("%d", v));
         return true;
     }
     case ids::kParamU16: {
         uint16_t v = 0;
-        if (!b.ReadUINT16(v)) return false;
+        if (!r.read(v)) return false;
         addText(m, engine::formatString("%d", v));
         return true;
     }
     case ids::kParamI32: {
         int32_t v = 0;
-        if (!b.ReadUINT32(v)) return false;
+        if (!r.read(v)) return false;
         addText(m, engine::formatString("%d", v));
         return true;
     }
     case ids::kParamI64: {
         int64_t v = 0;
-        if (!b.ReadUINT64(v)) return false;
+        if (!r.read(v)) return false;
         addText(m, engine::formatString("%lld", static_cast<long long>(v)));
         return true;
     }
     case ids::kParamFlag: {
         uint8_t flag = 0;
-        if (!b.ReadUINT8(flag)) return false;
+        if (!r.read(flag)) return false;
         addText(m, QZ_TextMgr::getText(flag == 1 ? "10000372" : "10000373"));
         return true;
     }
     case ids::kParamString: {
         std::string text;
-        if (!readText(b, text)) return false;
+        if (!r.str(text)) return false;
         addText(m, text);
         return true;
     }
@@ -82,18 +70,18 @@ bool readParam(SerBuffer& b, QZ_HeadMessage* m) {
         break;
     }
     uint8_t second = 0;
-    if (!b.ReadUINT8(second)) return false;
+    if (!r.read(second)) return false;
     uint16_t code = static_cast<uint16_t>(kind * 256 + second);
     if (code == ids::kRecordGer) {
         uint16_t quality = 0, level = 0, type = 0;
-        if (!b.ReadUINT16(quality) || !b.ReadUINT16(level) || !b.ReadUINT16(type)) return false;
+        if (!r.read(quality) || !r.read(level) || !r.read(type)) return false;
         addItem(m, QZ_MessageSpItem::kTypeGer, type, 1, static_cast<uint8_t>(quality), level);
         return true;
     }
     if (code == ids::kRecordItem) {
         uint16_t type = 0, count = 0;
         uint8_t level = 0, rank = 0;
-        if (!b.ReadUINT16(type) || !b.ReadUINT8(level) || !b.ReadUINT8(rank) || !b.ReadUINT16(count)) return false;
+        if (!r.read(type) || !r.read(level) || !r.read(rank) || !r.read(count)) return false;
         addItem(m, QZ_MessageSpItem::kTypeItem, type, count, rank, level);
         return true;
     }
@@ -105,11 +93,16 @@ bool readParam(SerBuffer& b, QZ_HeadMessage* m) {
 }  // namespace
 
 void QZ_HeadMessageReader::readNoticeParams(SerBuffer& b, QZ_HeadMessage* m) {
+    ReplyReader r(b);
+    readNoticeParams(r, m);
+}
+
+void QZ_HeadMessageReader::readNoticeParams(ReplyReader& r, QZ_HeadMessage* m) {
     uint16_t count = 0;
-    b.ReadUINT16(count);
-    uint32_t n = boundedCount(count, b, 2);  // the smallest parameter is a kind and one byte
+    r.read(count);
+    uint32_t n = r.bounded(count, 2);  // the smallest parameter is a kind and one byte
     for (uint32_t i = 0; i < n; ++i)
-        if (!readParam(b, m)) break;
+        if (!readParam(r, m)) break;
 }
 
 // Field layouts by number (integers big-endian, strings a u16 length and bytes):
@@ -126,6 +119,7 @@ void QZ_HeadMessageReader::readNoticeParams(SerBuffer& b, QZ_HeadMessage* m) {
 //   30005: u8 evolution type (1 item, 2 general), string name, u16 type id, u16 rank (low 8 bits)
 //          -> evolutType, item: value, rank, num 1
 QZ_HeadMessage* QZ_HeadMessageReader::read(uint16_t number, SerBuffer& b) {
+    ReplyReader r(b);
     bool known = false;
     for (uint16_t n : ids::kAll) known = known || n == number;
     if (!known) return nullptr;
@@ -133,30 +127,30 @@ QZ_HeadMessage* QZ_HeadMessageReader::read(uint16_t number, SerBuffer& b) {
     m->setType(number);
     switch (number) {
     case ids::kPlainText:
-        readText(b, m->headText);
+        r.str(m->headText);
         break;
     case ids::kNotice: {
         int16_t id = 0;
-        b.ReadINT16(id);
+        r.read(id);
         m->setMessageID(id);
         break;
     }
     case ids::kNoticeParams: {
         uint16_t id = 0;
-        b.ReadUINT16(id);
+        r.read(id);
         m->setMessageID(id);
-        readNoticeParams(b, m);
+        readNoticeParams(r, m);
         break;
     }
     case ids::kDungeonDrop: {
         uint32_t item = 0;
         uint8_t count = 0;
         uint16_t dungeon = 0, chapter = 0;
-        readText(b, m->playerName);
-        b.ReadUINT32(item);
-        b.ReadUINT8(count);
-        b.ReadUINT16(dungeon);
-        b.ReadUINT16(chapter);
+        r.str(m->playerName);
+        r.read(item);
+        r.read(count);
+        r.read(dungeon);
+        r.read(chapter);
         addItem(m, 0, static_cast<uint16_t>(item), count, 0, 0);
         addItem(m, 0, chapter, dungeon, 0, 0);
         break;
@@ -164,49 +158,49 @@ QZ_HeadMessage* QZ_HeadMessageReader::read(uint16_t number, SerBuffer& b) {
     case ids::kCardDraw: {
         uint8_t type = 0;
         uint32_t value = 0;
-        readText(b, m->playerName);
-        b.ReadUINT8(type);
-        b.ReadUINT32(value);
+        r.str(m->playerName);
+        r.read(type);
+        r.read(value);
         addItem(m, type, 0, value, 0, 0);
         break;
     }
     case ids::kGerRankUp: {
         uint16_t quality = 0, level = 0, id = 0;
-        readText(b, m->playerName);
-        b.ReadUINT16(quality);
-        b.ReadUINT16(level);
-        b.ReadUINT16(id);
+        r.str(m->playerName);
+        r.read(quality);
+        r.read(level);
+        r.read(id);
         addItem(m, QZ_MessageSpItem::kTypeGer, id, 1, static_cast<uint8_t>(quality), 1);
         break;
     }
     case ids::kItemRankUp: {
         uint16_t id = 0;
         uint8_t level = 0, rank = 0;
-        readText(b, m->playerName);
-        b.ReadUINT16(id);
-        b.ReadUINT8(level);
-        b.ReadUINT8(rank);
+        r.str(m->playerName);
+        r.read(id);
+        r.read(level);
+        r.read(rank);
         addItem(m, QZ_MessageSpItem::kTypeItem, id, 1, rank, 1);
         break;
     }
     case ids::kItemRankUp2: {
         uint8_t unused = 0, rank = 0;
         uint16_t id = 0, level = 0;
-        b.ReadUINT8(unused);
-        readText(b, m->playerName);
-        b.ReadUINT16(id);
-        b.ReadUINT16(level);
-        b.ReadUINT8(rank);
+        r.read(unused);
+        r.str(m->playerName);
+        r.read(id);
+        r.read(level);
+        r.read(rank);
         addItem(m, QZ_MessageSpItem::kTypeItem, id, 1, rank, level);
         break;
     }
     case ids::kEvolution: {
         uint8_t evolution = 0;
         uint16_t id = 0, rank = 0;
-        b.ReadUINT8(evolution);
-        readText(b, m->playerName);
-        b.ReadUINT16(id);
-        b.ReadUINT16(rank);
+        r.read(evolution);
+        r.str(m->playerName);
+        r.read(id);
+        r.read(rank);
         m->setEvolutType(evolution);
         addItem(m, 0, id, 1, static_cast<uint8_t>(rank), 0);
         break;

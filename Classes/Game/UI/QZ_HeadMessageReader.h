@@ -4,10 +4,12 @@
 #include <cstdint>
 
 class QZ_HeadMessage;
+class ReplyReader;
 class SerBuffer;
 
 // The banner's own reader (the 10308 parameters are not the server parameter lists of
-// ParamListParser). Reads tolerate cut messages: what is missing stays empty or zero.
+// ParamListParser). Reads tolerate cut messages: what is missing stays empty or zero, and a field cut in its
+// middle ends the reading.
 class QZ_HeadMessageReader {
 public:
     // A new autoreleased message of that number read from the body at the buffer's read
@@ -16,4 +18,5 @@ public:
     // The parameters of a 10308 notice appended to the message's items; reading stops at a cut
     // parameter or a record code of unknown length. The count is bounded by the bytes left.
     static void readNoticeParams(SerBuffer& buffer, QZ_HeadMessage* message);
+    static void readNoticeParams(ReplyReader& reader, QZ_HeadMessage* message);
 };

@@ -4,14 +4,22 @@
 #include "Game/UI/RichBox.h"
 #include "engine/LayoutReader.h"
 
-QZ_LayerCommonHelp::~QZ_LayerCommonHelp() { engine::safeRelease(m_pNodeDetail); }
+QZ_LayerCommonHelp::~QZ_LayerCommonHelp() {
+    engine::safeRelease(m_richBox);
+    engine::safeRelease(m_pNodeDetail);
+}
 
 // Reads the layout, puts a rich text box into the detail node and fills it with the subclass's text
-// (braces made angle brackets), locked to the node's size: clipped and scrolled by touch.
+// (braces made angle brackets), locked to the node's size: clipped and scrolled by touch. The popup
+// holds its own reference on the box, so without a detail node (logged by the binding) the box
+// still lives, unshown, as long as the popup.
 bool QZ_LayerCommonHelp::init() {
     if (!QZ_LayerWindow::init()) return false;
     if (engine::Node* root = engine::LayoutReader::create()->readNodeGraphFromFile(kLayout, this)) addChild(root);
+    if (!m_pNodeDetail) QZ_LayoutBinding::logMissingMember(__FILE__, "onAssignCCBMemberVariable", __LINE__);
     m_richBox = RichBox::create();
+    if (!m_richBox) return false;
+    m_richBox->retain();
     if (m_pNodeDetail) m_pNodeDetail->addChild(m_richBox);
     std::string text;
     loadDetail(text);

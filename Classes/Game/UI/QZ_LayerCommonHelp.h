@@ -31,5 +31,5 @@ public:
 
 private:
     engine::Node* m_pNodeDetail = nullptr;
-    RichBox* m_richBox = nullptr;  // a child of m_pNodeDetail
+    RichBox* m_richBox = nullptr;  // retained; a child of m_pNodeDetail when the layout has one
 };

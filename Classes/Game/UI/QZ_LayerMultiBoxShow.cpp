@@ -46,7 +46,18 @@ void QZ_LayerMultiBoxShow::mergeValues(engine::Array* values) {
     engine::log("the integerarray length is %d", static_cast<int>(m_merged->count()));
 }
 
+// The popup takes the caller's reference on the array over: whatever init answers, the array is
+// emptied and released once (so the caller passes an array it owns, retained, and does not use it
+// again; the merged values keep their own references).
 bool QZ_LayerMultiBoxShow::init(engine::Array* values, bool explore) {
+    struct TakeOver {
+        engine::Array* values;
+        ~TakeOver() {
+            if (!values) return;
+            values->removeAllObjects();
+            values->release();
+        }
+    } takeOver{values};
     if (!QZ_LayerWindow::init()) return false;
     m_merged = engine::Array::create();
     m_merged->retain();
@@ -57,7 +68,6 @@ bool QZ_LayerMultiBoxShow::init(engine::Array* values, bool explore) {
     m_layoutFile = explore ? "ccbfiles/gui_main_explorecount01.ccbi" : "ccbfiles/gui_main_reward_more1.ccbi";
     if (engine::Node* root = engine::LayoutReader::create()->readNodeGraphFromFile(m_layoutFile, this)) addChild(root);
     layoutGrid(count);
-    if (values) values->removeAllObjects();
     return true;
 }
 

@@ -14,8 +14,8 @@ class ScrollView;
 }  // namespace engine
 
 // Equal value ids are merged (the first value of an id keeps the sum: the caller's objects change)
-// into cells of QZ_NodeRewardUnit. The array passed in is emptied; the array itself stays the
-// caller's (an autoreleased array goes with its pool as usual).
+// into cells of QZ_NodeRewardUnit. The popup takes the array over: it is emptied and the caller's
+// reference released, so pass an array you hold a reference on (retained) and do not use it again.
 class QZ_LayerMultiBoxShow : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     static constexpr int kColumns = 4;

@@ -45,26 +45,27 @@ bool QZ_LayerRewardMore::init(engine::Array* rewards, uint8_t style) {
     return true;
 }
 
-// The first eight rewards each show their slot: an item icon or a general icon in the holder and
-// "name*count" (left as it is without a template). Other slots are hidden.
-void QZ_LayerRewardMore::onResetWnd() {
-    for (engine::Node* root : m_pNode)
-        if (root) root->setVisible(false);
-    for (unsigned i = 0; i < m_rewards->count() && i < static_cast<unsigned>(kSlots); ++i) {
-        if (!m_pNode[i]) continue;
-        m_pNode[i]->setVisible(true);
-        auto* v = static_cast<RewardTempleteValue*>(m_rewards->objectAtIndex(i));
-        if (m_pIcon[i]) m_pIcon[i]->removeAllChildren();
+void QZ_LayerRewardMore::onResetWnd() { showSlots(m_rewards, m_pNode, m_pIcon, m_pName, kSlots); }
+
+void QZ_LayerRewardMore::showSlots(engine::Array* rewards, engine::Node* const nodes[], engine::Node* const icons[],
+                                   engine::LabelTTF* const names[], int slots) {
+    for (int i = 0; i < slots; ++i)
+        if (nodes[i]) nodes[i]->setVisible(false);
+    for (unsigned i = 0; rewards && i < rewards->count() && i < static_cast<unsigned>(slots); ++i) {
+        if (!nodes[i]) continue;
+        nodes[i]->setVisible(true);
+        auto* v = static_cast<RewardTempleteValue*>(rewards->objectAtIndex(i));
+        if (icons[i]) icons[i]->removeAllChildren();
         if (v->getType() == 1) {
             if (QZ_NodeItem* icon = QZ_NodeItem::create(v->getValueID()))
-                if (m_pIcon[i]) m_pIcon[i]->addChild(icon);
+                if (icons[i]) icons[i]->addChild(icon);
             ItemTemplete* t = ItemManager::getInstance()->getItemTempleteByID(v->getValueID());
-            if (t && m_pName[i]) m_pName[i]->setString(QZ_Format::fill("%s*%u", t->name, v->getNumber()));
+            if (t && names[i]) names[i]->setString(QZ_Format::fill("%s*%u", t->name, v->getNumber()));
         } else if (v->getType() == 2) {
             if (QZ_NodeGer* icon = QZ_NodeGer::create(v->getValueID(), 0, 0))
-                if (m_pIcon[i]) m_pIcon[i]->addChild(icon);
+                if (icons[i]) icons[i]->addChild(icon);
             GerTemplete* t = QZ_GerManager::getInstance()->getGerTempleteByID(v->getValueID());
-            if (t && m_pName[i]) m_pName[i]->setString(QZ_Format::fill("%s*%u", t->getGerName(), v->getNumber()));
+            if (t && names[i]) names[i]->setString(QZ_Format::fill("%s*%u", t->getGerName(), v->getNumber()));
         } else {
             engine::log("unkown type:%d, valueID:%d", v->getType(), v->getValueID());
         }

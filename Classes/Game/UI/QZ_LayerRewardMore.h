@@ -36,6 +36,11 @@ public:
     void setExpAndTime(uint32_t exp, uint32_t seconds);
     void onResetWnd() override;
     void onCommitClicked(engine::Ref* sender, unsigned int event);
+    // The slots of a reward list (RewardTempleteValue): the first `slots` rewards each show their
+    // node, an item icon (type 1) or a general icon (type 2) in the holder and "name*count" (left
+    // as it is without a template); other types are logged; the other nodes are hidden.
+    static void showSlots(engine::Array* rewards, engine::Node* const nodes[], engine::Node* const icons[],
+                          engine::LabelTTF* const names[], int slots);
 
     const std::string& getLayoutFile() const { return m_layoutFile; }
     engine::Array* getRewards() const { return m_rewards; }

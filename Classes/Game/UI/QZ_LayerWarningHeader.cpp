@@ -76,10 +76,11 @@ engine::SEL_ControlHandler QZ_LayerWarningHeader::onResolveCCBCCControlSelector(
 
 void QZ_LayerWarningHeader::onNodeLoaded(engine::Node*, engine::NodeLoader*) { engine::log("onNodeLoaded succeed!"); }
 
-// A tap hides the strip until the next message scrolls.
+// A tap hides the header layer itself: the banner is dismissed for as long as this header lives
+// (messages still queue and scroll unseen; the main scene makes a new header when it is entered).
 void QZ_LayerWarningHeader::onCommitClicked(engine::Ref*) {
     engine::log("warning clicked!");
-    if (m_root) m_root->setVisible(false);
+    setVisible(false);
 }
 
 // Takes a push while at most kQueueLimit messages wait (the one on screen included), else drops it

@@ -22,6 +22,12 @@ const char* sourcePath(const char* file) {
     size_t dot = path.rfind('.');
     size_t slash = path.rfind('/');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
+    // A game class is named "Classes/Game/<class>" whatever area folder holds its file.
+    static const std::string kGame = "Classes/Game/";
+    if (path.compare(0, kGame.size(), kGame) == 0) {
+        size_t last = path.rfind('/');
+        if (last >= kGame.size()) path.erase(kGame.size(), last + 1 - kGame.size());
+    }
     return cache.emplace(file, std::move(path)).first->second.c_str();
 }
 

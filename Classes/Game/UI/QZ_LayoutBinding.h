@@ -38,7 +38,8 @@
 namespace QZ_LayoutBinding {
 
 // The source path of a file as the assertion line shows it: from "Classes/" on, without the
-// extension ("Classes/Game/UI/QZ_Message").
+// extension, a game class without its area folder ("Classes/Game/QZ_Message" for
+// Classes/Game/UI/QZ_Message.cpp; "Classes/Common/LogSystem").
 const char* sourcePath(const char* file);
 // Logs the assertion line of a member that is missing or of another type.
 void logMissingMember(const char* file, const char* function, int line);

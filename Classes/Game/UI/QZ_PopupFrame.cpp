@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace QZ_PopupFrame {
 
@@ -47,6 +49,14 @@ void showRoleInfoHeader() { showHeader(true); }
 
 std::string hoursMinutesSeconds(uint32_t seconds) {
     return engine::formatString("%02u:%02u:%02u", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+void leaveFightScene() {
+    QZ_Audio::getInstance()->playBackGround(QZ_GameInfo::GetConfigValue("background_music.xml", 0, "filepath").c_str(),
+                                            true);
+    engine::Director::getInstance()->popScene();
+    engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void playSoundEffect(int n) {

@@ -21,6 +21,9 @@ void hideRoleInfoHeader();
 void showRoleInfoHeader();
 // A duration as "%02d:%02d:%02d": hours (not wrapped at 24), minutes, seconds.
 std::string hoursMinutesSeconds(uint32_t seconds);
+// What a fight's result screen does as it goes: the background music of entry 0 of
+// "background_music.xml" in a loop, the fight scene popped, unused frames and textures purged.
+void leaveFightScene();
 // Plays once the sound of entry n of "background_music.xml" (its "filepath").
 void playSoundEffect(int n);
 

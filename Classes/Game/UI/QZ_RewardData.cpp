@@ -1,22 +1,22 @@
 #include "Game/UI/QZ_RewardData.h"
 
 #include "Common/QZ_TextMgr.h"
-#include "Common/SerBuffer.h"
-#include "Common/WireCount.h"
+#include "Common/ReplyReader.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/Item/ItemManager.h"
 #include "engine/Log.h"
 
 namespace {
 
-// A u16 count, bounded by the whole 6-byte entries left, then that many entries.
+// A u16 count, bounded by the whole 6-byte entries left, then that many entries; a count the
+// bytes cannot hold ends the block there.
 template <class Entry, class ReadOne>
-void readList(SerBuffer& buffer, std::vector<Entry>& list, ReadOne readOne) {
+void readList(ReplyReader& r, std::vector<Entry>& list, ReadOne readOne) {
     uint16_t count = 0;
-    buffer.ReadUINT16(count);
-    uint32_t n = boundedCount(count, buffer, QZ_RewardData::kEntryBytes);
-    list.reserve(list.size() + n);
-    for (uint32_t i = 0; i < n; ++i) {
+    r.read(count);
+    ReplyReader::Entries entries = r.entries(count, QZ_RewardData::kEntryBytes);
+    list.reserve(list.size() + entries.size());
+    while (entries.next()) {
         Entry e;
         readOne(e);
         list.push_back(e);
@@ -28,6 +28,12 @@ void readList(SerBuffer& buffer, std::vector<Entry>& list, ReadOne readOne) {
 QZ_RewardData* QZ_RewardData::create(SerBuffer* buffer) {
     QZ_RewardData* data = new QZ_RewardData();
     return engine::autoreleasedIfInit(data, data->init(buffer));
+}
+
+QZ_RewardData* QZ_RewardData::create(ReplyReader& reader) {
+    QZ_RewardData* data = new QZ_RewardData();
+    data->read(reader);
+    return engine::autoreleased(data);
 }
 
 QZ_RewardData::QZ_RewardData(const QZ_RewardData& other)
@@ -56,28 +62,39 @@ QZ_RewardData& QZ_RewardData::operator=(const QZ_RewardData& other) {
 // each count is bounded by the whole entries the buffer still holds.
 bool QZ_RewardData::init(SerBuffer* buffer) {
     if (!buffer) return true;
-    buffer->ReadUINT32(coin);
-    buffer->ReadUINT32(roleExp);
-    buffer->ReadUINT32(gerExp);
-    buffer->ReadUINT32(gold);
-    buffer->ReadUINT32(reputation);
-    readList(*buffer, items, [buffer](p_item_view_& v) {
-        buffer->ReadUINT16(v.itemTypeID);
-        buffer->ReadUINT8(v.itemLevel);
-        buffer->ReadUINT8(v.itemRank);
-        buffer->ReadUINT16(v.itemNum);
-    });
-    readList(*buffer, gers, [buffer](p_ger_view_& v) {
-        buffer->ReadUINT16(v.gerQuality);
-        buffer->ReadUINT16(v.gerLevel);
-        buffer->ReadUINT16(v.gerTypeID);
-    });
+    ReplyReader reader(buffer);
+    read(reader);
     return true;
+}
+
+// The same inside a reply read with its own reader: a block cut in a field spends it.
+void QZ_RewardData::read(ReplyReader& r) {
+    r.read(coin);
+    r.read(roleExp);
+    r.read(gerExp);
+    r.read(gold);
+    r.read(reputation);
+    readList(r, items, [&r](p_item_view_& v) {
+        r.read(v.itemTypeID);
+        r.read(v.itemLevel);
+        r.read(v.itemRank);
+        r.read(v.itemNum);
+    });
+    readList(r, gers, [&r](p_ger_view_& v) {
+        r.read(v.gerQuality);
+        r.read(v.gerLevel);
+        r.read(v.gerTypeID);
+    });
 }
 
 void QZ_RewardData::reset(SerBuffer* buffer) {
     cleanUp();
     init(buffer);
+}
+
+void QZ_RewardData::reset(ReplyReader& reader) {
+    cleanUp();
+    read(reader);
 }
 
 void QZ_RewardData::cleanUp() {

@@ -10,6 +10,7 @@
 #include "engine/Array.h"
 #include "engine/Ref.h"
 
+class ReplyReader;
 class SerBuffer;
 class QZ_LayerWindow;
 
@@ -59,12 +60,16 @@ public:
 
     // A block read from the buffer, autoreleased (callers that keep it retain it).
     static QZ_RewardData* create(SerBuffer* buffer);
+    static QZ_RewardData* create(ReplyReader& reader);
     QZ_RewardData() = default;
     QZ_RewardData(const QZ_RewardData& other);
     QZ_RewardData& operator=(const QZ_RewardData& other);
 
     virtual bool init(SerBuffer* buffer);
+    // Reads one block inside a reply read with its own reader (a cut block spends it).
+    void read(ReplyReader& reader);
     void reset(SerBuffer* buffer);
+    void reset(ReplyReader& reader);
     void cleanUp();
 
     uint16_t getRewardItemsCount() const { return static_cast<uint16_t>(items.size()); }

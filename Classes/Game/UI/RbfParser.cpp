@@ -140,13 +140,13 @@ std::vector<sRbText> RbfParser::parseRuns(const std::string& text, const std::st
     return tansformReturnToElement(parseRbfText2Elment(text, fontName));
 }
 
-// Cuts the text before every prop tag. Text before the first tag is a run with the defaults; a
-// "<" at the very start that opens no tag drops everything up to its first ">" (all without one).
+// Cuts the text before every prop tag. Text before the first tag is a run with the defaults, kept
+// even when it is empty (so the first row opens with alignment 0); a "<" at the very start that
+// opens no tag drops everything up to its first ">" (all without one).
 std::vector<sRbText> RbfParser::parseRbfText2Elment(const std::string& text, const std::string& fontName) {
     std::vector<sRbText> runs;
     TagScanner tags(text);
     sRbText current = sRbText::run(fontName);
-    bool leading = true;  // current is the untagged run before the first tag
     size_t runStart = 0;
     size_t close = 0;
     if (!text.empty() && text[0] == '<' && !tags.isTagAt(0, close)) {
@@ -162,8 +162,7 @@ std::vector<sRbText> RbfParser::parseRbfText2Elment(const std::string& text, con
             continue;
         }
         current.text.assign(text, runStart, lt - runStart);
-        if (!leading || !current.text.empty()) runs.push_back(std::move(current));
-        leading = false;
+        runs.push_back(std::move(current));
         current = sRbText::run(fontName);
         std::string_view tag(text.data() + lt, close - lt);
         size_t prop = tag.find("prop");
@@ -172,7 +171,7 @@ std::vector<sRbText> RbfParser::parseRbfText2Elment(const std::string& text, con
         pos = runStart;
     }
     current.text.assign(text, runStart, std::string::npos);
-    if (!leading || !current.text.empty()) runs.push_back(std::move(current));
+    runs.push_back(std::move(current));
     return runs;
 }
 

@@ -218,6 +218,13 @@ TEST_F(CodeGeneratorTest, SubLayoutJoinsTheClassAndARepeatedMemberKeepsItsFirstC
     EXPECT_LT(s.find("memberName == \"Close\""), s.find("memberName == \"Icon\""));
     EXPECT_NE(s.find("engine::assignMember<LabelBMFont>(m_pName, node)"), std::string::npos);
     EXPECT_LT(s.find("control_selector(QZ_LayerMain::onFirstClicked)"), s.find("control_selector(QZ_LayerMain::onCellClicked)"));
+    // A selector the layout binds twice gets one handler: a second definition would not compile.
+    size_t defined = s.find("QZ_LayerMain::onRootMenu(engine::Ref*");
+    ASSERT_NE(defined, std::string::npos);
+    EXPECT_EQ(s.find("QZ_LayerMain::onRootMenu(engine::Ref*", defined + 1), std::string::npos);
+    size_t resolved = s.find("menu_selector(QZ_LayerMain::onRootMenu)");
+    ASSERT_NE(resolved, std::string::npos);
+    EXPECT_EQ(s.find("menu_selector(QZ_LayerMain::onRootMenu)", resolved + 1), std::string::npos);
 }
 
 TEST_F(CodeGeneratorTest, UnwritableOutputLogsCannotOpenFileWithTheAssertionLine) {

@@ -29,6 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CheckValueSeeds,
                                            SeedCase{65535, 65535, 0, 7, {65533}},
                                            // no modulus: a·x + b is kept whole (low 16 bits)
                                            SeedCase{2, 3, 5, 0, {11, 38}},
+                                           // 300·300 + 7 = 90007: its low 16 bits, 24471
+                                           SeedCase{300, 300, 7, 0, {24471}},
+                                           // 65535·65535 = 0xFFFE0001: low 16 bits 1, sign or not
+                                           SeedCase{65535, 65535, 0, 0, {1}},
                                            SeedCase{7, 0, 0, 1, {0, 0}}));
 
 TEST_F(CheckValueTest, Unseeded_AllZero) {

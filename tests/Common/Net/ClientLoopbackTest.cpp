@@ -134,6 +134,23 @@ TEST_F(ClientLoopbackTest, PushQueuedThenServerCloses_NothingDispatched) {
     EXPECT_EQ(a.calls, 0);
 }
 
+// What the server said waits unread only until the receive thread takes it (the runner's manual
+// clock waits for that): no link, an idle link whose reply was read, and a link whose close was
+// read have none.
+TEST_F(ClientLoopbackTest, UnreadInput_NoneWithoutALinkOnAnIdleOneNorAfterTheClose) {
+    EXPECT_FALSE(conn().hasUnreadInput());
+    server.script(10101, [](const testsupport::ServerRequest&) {
+        return testsupport::WireFrame(kMsg).u32(5).bytes();
+    });
+    connect();
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_TRUE(conn().isConnected());
+    EXPECT_FALSE(conn().hasUnreadInput());
+    server.closeConnection();
+    ASSERT_TRUE(conn().waitForThreadsEnded(5000));
+    EXPECT_FALSE(conn().hasUnreadInput());
+}
+
 TEST_F(ClientLoopbackTest, EmptyAddress_SendThreadWaitsAndLogs) {
     setAddress("", 0);
     sendRequest(10101);

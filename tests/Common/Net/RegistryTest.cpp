@@ -78,6 +78,24 @@ TEST_F(RegistryTest, UnregisterInsideHandler_NotCalledForLaterQueuedResponses) {
     EXPECT_EQ(logs.count(" fail to dispatch proto 20001"), 2);
 }
 
+// A receiver cleared in the frame of its response (another handler unregisters it) is skipped and
+// counts as served: the response is done, with no "send left" line and nothing left for the next
+// tick.
+TEST_F(RegistryTest, ReceiverClearedInTheSameFrame_IsSkippedWithoutASendLeftLine) {
+    reg(a);
+    reg(b);
+    reg(c);
+    a.onCall = [this](SocketResponse*) { mgr->unregisterResponseObject(kMsg, &b); };
+    wire->push(kMsg).push();
+    step();
+    EXPECT_EQ(log, "a:20001 c:20001");
+    EXPECT_EQ(logs.count(" fail to dispatch proto 20001"), 1);
+    EXPECT_FALSE(logs.contains("send left"));
+    EXPECT_EQ(mgr->queuedResponses(), 0u);
+    step();
+    EXPECT_EQ(log, "a:20001 c:20001");
+}
+
 TEST_F(RegistryTest, QueuedResponseWhoseOnlyReceiverLeft_DroppedByFlushUncalled) {
     reg(a);
     wire->push(kMsg).push();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -245,11 +246,35 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"Truncated", [](auto& s) { s.script("/Res/b.png", HttpAnswer::cut("new content", 4)); }},
         Failure{"WrongCheckSum", [](auto& s) { s.script("/Res/b.png", HttpAnswer::ok("new cOntent")); }},
         Failure{"ShortBody", [](auto& s) { s.script("/Res/b.png", HttpAnswer::ok("new")); }},
+        Failure{"LongerBody", [](auto& s) { s.script("/Res/b.png", HttpAnswer::ok("new content!")); }},
         Failure{"NotFound", [](auto& s) { s.script("/Res/b.png", HttpAnswer::withStatus(404, "nope")); }},
         Failure{"NotModified", [](auto& s) { s.script("/Res/b.png", HttpAnswer::withStatus(304)); }},
         Failure{"NeverAnswers", [](auto& s) { s.script("/Res/b.png", HttpAnswer::silent()); }},
         Failure{"ParentName", [](auto&) {}, "../evil.png"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+// The list's CheckSum is the file's MD5 in lower-case hex and is compared without regard to
+// case, so a list written in upper case installs the same files; Size must match exactly (a body
+// one byte longer fails, in the table above).
+TEST_F(VersionManagerTest, CheckSumIsLowerCaseMd5HexComparedInAnyCase) {
+    const std::string sum = md5("new b!");
+    ASSERT_EQ(sum.size(), 32u);
+    for (char ch : sum) EXPECT_TRUE((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f')) << sum;
+    std::string upper = sum;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::vector<Entry> newSet = {{"Res/b.png", "new b!", 2, upper}};
+    shipRes("1.0", {});
+    installed("1.1", {{"Res/b.png", "old b"}});
+    serve("MiniVer.xml", listXml("1.2", {}));
+    serve("NewVer.xml", listXml("1.2", newSet));
+    serveFiles(newSet);
+    runCheck();
+    m_manager->download();
+    settle();
+    EXPECT_TRUE(m_manager->m_bDone);
+    EXPECT_NE(m_manager->getStatus(), 3);
+    EXPECT_EQ(writable("Res/b.png"), "new b!");
+}
 
 TEST_F(VersionManagerTest, AFailedListDownloadSetsStatusThree) {
     shipRes("1.0", {});

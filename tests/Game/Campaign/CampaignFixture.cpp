@@ -121,22 +121,9 @@ void CampaignTest::fightReply(uint8_t stars, bool won, uint32_t exp, uint32_t bo
     step();
 }
 
-void CampaignTest::itemTemplete(uint16_t id, const std::string& name, uint8_t star) {
-    ItemTemplete* t = new ItemTemplete();
-    t->setItemID(id);
-    t->name = name;
-    t->setItemType(1);
-    t->setItemStar(star);
-    ItemManager::getInstance()->addItemTemplete(t);
-    t->release();
-}
+void CampaignTest::itemTemplete(uint16_t id, const std::string& name, uint8_t star) { itemRow(id, name, star); }
 
-void CampaignTest::gerTemplete(uint16_t id, const std::string& name, uint8_t star) {
-    m_generalRows += "<general gertypeid=\"" + std::to_string(id) + "\" gername=\"" + name +
-                     "\" gerface=\"\" gercard=\"\" gerdescription=\"\" gestar=\"" + std::to_string(star) + "\"/>";
-    writeTable("xml/general.xml", "<root>" + m_generalRows + "</root>");
-    QZ_GerManager::destroyInstance();
-}
+void CampaignTest::gerTemplete(uint16_t id, const std::string& name, uint8_t star) { generalRow(id, name, star); }
 
 void CampaignTest::descriptionTables(const std::vector<Quality>& rows) {
     std::string q = "<root>";
@@ -151,38 +138,13 @@ void CampaignTest::descriptionTables(const std::vector<Quality>& rows) {
 }
 
 GerData* CampaignTest::lineUp(int index, uint64_t id, uint16_t type, uint16_t level, uint64_t exp) {
-    GerData* ger = GerData::create();
-    ger->setGerID(id);
-    ger->setGerTypeID(type);
-    ger->setGerLevel(level);
-    ger->setGerExp(exp);
-    QZ_TeamData::getInstance()->getTeamPos(index)->setGer(ger);
-    QZ_GerManager::getInstance()->getGerDataArray()->addObject(ger);
-    return ger;
+    return lineUpGeneral(index, id, type, level, exp);
 }
 
-engine::Node* CampaignTest::member(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getLayoutName() == name) return root;
-    if (root->getChildren())
-        for (engine::Ref* o : *root->getChildren())
-            if (engine::Node* n = member(static_cast<engine::Node*>(o), name)) return n;
-    return nullptr;
-}
-
-namespace {
-engine::Node* bySelector(engine::Node* root, const std::string& selector) {
-    if (!root) return nullptr;
-    if (root->getLayoutSelector() == selector) return root;
-    if (root->getChildren())
-        for (engine::Ref* o : *root->getChildren())
-            if (engine::Node* n = bySelector(static_cast<engine::Node*>(o), selector)) return n;
-    return nullptr;
-}
-}  // namespace
+engine::Node* CampaignTest::member(engine::Node* root, const std::string& name) { return testsupport::findMember(root, name); }
 
 bool CampaignTest::press(engine::Node* root, const std::string& selector) {
-    engine::Node* button = bySelector(root, selector);
+    engine::Node* button = testsupport::findSelector(root, selector);
     if (!button) return false;
     tap(button);
     return true;

@@ -10,6 +10,7 @@
 #include "engine/Array.h"
 #include "engine/Node.h"
 #include "support/GameScreenFixture.h"
+#include "support/NodeLookup.h"
 
 class QZ_LayerMainCampaign;
 class QZ_ChapterData;
@@ -78,26 +79,16 @@ protected:
 
     // The first node of that class under the node (depth first), or none.
     template <class T>
-    static T* find(engine::Node* root);
+    static T* find(engine::Node* root) {
+        return testsupport::findNode<T>(root);
+    }
     // The first node bound as that member (its layout name) under the node, or none.
     static engine::Node* member(engine::Node* root, const std::string& name);
     // Taps the first menu item or button whose handler is that selector.
     bool press(engine::Node* root, const std::string& selector);
     // The placeholder screens made since the last clear, joined by " ".
     std::string opened() const;
-
-private:
-    std::string m_generalRows;
 };
 
-template <class T>
-T* CampaignTest::find(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* t = dynamic_cast<T*>(root)) return t;
-    if (root->getChildren())
-        for (engine::Ref* o : *root->getChildren())
-            if (T* t = find<T>(static_cast<engine::Node*>(o))) return t;
-    return nullptr;
-}
 
 }  // namespace campaigntest

@@ -9,6 +9,9 @@
 #include "Game/Dungeon/QZ_EventData.h"
 #include "Game/Dungeon/QZ_EventData2.h"
 #include "Game/Dungeon/QZ_EventManager.h"
+#include "Game/Dungeon/QZ_LayerChangban.h"
+#include "Game/Dungeon/QZ_NodeHuLao.h"
+#include "Game/Dungeon/QZ_NodeNanMan.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Scene.h"
 
@@ -21,6 +24,9 @@ protected:
         QZ_LayerWindow* sub = hub() ? hub()->getSubLayer() : nullptr;
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->describe();
         if (dynamic_cast<QZ_LayerNormal*>(sub)) return "QZ_LayerNormal";
+        if (dynamic_cast<QZ_NodeHuLao*>(sub)) return "QZ_NodeHuLao";
+        if (dynamic_cast<QZ_NodeNanMan*>(sub)) return "QZ_NodeNanMan";
+        if (dynamic_cast<QZ_LayerChangban*>(sub)) return "QZ_LayerChangban";
         return sub ? "window" : "none";
     }
     QZ_EventData* boss(int i) {
@@ -80,17 +86,17 @@ TEST_F(HubTest, FirstBossOpenWaitsForTheOpenAnswer_ClosedOpensAtOnce) {
     EXPECT_EQ(shown(), "QZ_ChallengeGodMain()");
     wire().reply(11203).push();
     step();
-    EXPECT_EQ(shown(), "QZ_NodeHuLao()");
+    EXPECT_EQ(shown(), "QZ_NodeHuLao");
 
     boss(2)->setIsOpen(false);
     h->entersubLayer(22);
     wire().reply(12402).push();
     step();
-    EXPECT_EQ(shown(), "QZ_NodeNanMan()");
-    QZ_PlaceholderWindow::clearOpened();
+    EXPECT_EQ(shown(), "QZ_NodeNanMan");
+    QZ_LayerWindow* panel = hub()->getSubLayer();
     wire().reply(12403).push();
     step();
-    EXPECT_EQ(opened(), "") << "a later open answer is no longer heard";
+    EXPECT_EQ(hub()->getSubLayer(), panel) << "a later open answer is no longer heard";
 }
 
 TEST_F(HubTest, ClimbResultWithALostFightAndAWaitingRewardShowsBoth) {
@@ -119,14 +125,14 @@ TEST_F(HubTest, ChangbanWaitsThirtySeconds_DiviningRefusalKeepsTheScreen) {
     EXPECT_EQ(prompts(), "removeALLMessage\nwait(30)");
     wire().reply(13404).push();
     step();
-    EXPECT_EQ(shown(), "QZ_LayerChangban()");
+    EXPECT_EQ(shown(), "QZ_LayerChangban");
 
     h->entersubLayer(27);
     ASSERT_NE(wire().lastSent(13901), nullptr);
     clearPrompts();
     wire().reply(13902).u8(0).push();
     step();
-    EXPECT_EQ(shown(), "QZ_LayerChangban()");
+    EXPECT_EQ(shown(), "QZ_LayerChangban");
     EXPECT_EQ(prompts(), "toast(50000051)");
     h->entersubLayer(27);
     wire().reply(13902).u8(1).push();

@@ -2,6 +2,9 @@
 // effects, buffs, stand-ups and the action table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "FightFixture.h"
 #include "Game/Fight/FightConstants.h"
 #include "Game/Fight/QZ_Action.h"
@@ -13,6 +16,7 @@
 #include "Game/Fight/QZ_SceneGame.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 using namespace testsupport;
 using fighttest::FightFixture;
@@ -240,6 +244,92 @@ TEST_F(FightActionTest, StandUpWithoutACardAtTheTargetIsLogged) {
 
 // The action table: attributes in order, effects in file order, the last special effect, and an
 // id that does not fit the 8-bit key skipped.
+// Effects of types 3 and 4 at a side's centre, of type 1 flying; flipped for second-side actors,
+// scaled for a boss.
+class EffectPlacementTest : public FightActionTest {
+protected:
+    void SetUp() override {
+        FightActionTest::SetUp();
+        std::string table = fightActionTable();
+        const char* extra =
+            "<action actionName=\"skill\" actionFlipName=\"\" actionTime=\"0\" actionType=\"2\" actionID=\"60\" moveTime=\"0\">"
+            "<effect effectName=\"efc_hit.ccbi\" effectTime=\"0.3\" effectStartTime=\"0\" effectType=\"3\" sound=\"\" flipType=\"1\"/></action>"
+            "<action actionName=\"skill\" actionFlipName=\"\" actionTime=\"0\" actionType=\"2\" actionID=\"61\" moveTime=\"0\">"
+            "<effect effectName=\"efc_hit.ccbi\" effectTime=\"0.3\" effectStartTime=\"0\" effectType=\"4\" sound=\"\" flipType=\"1\"/></action>"
+            "<action actionName=\"skill\" actionFlipName=\"\" actionTime=\"0\" actionType=\"2\" actionID=\"62\" moveTime=\"0\">"
+            "<effect effectName=\"efc_fly.ccbi\" effectTime=\"0.3\" effectStartTime=\"0\" effectType=\"1\" sound=\"\" flipType=\"1\"/></action>";
+        table.insert(table.rfind("</actions>"), extra);
+        writeResource("xml/action/action.xml", table);
+        QZ_ActionData::destroyInstance();
+    }
+    // The effect node the action adds to the field.
+    engine::Node* play(QZ_SceneGame* layer, QZ_NodeShow* actor, int8_t pos, uint8_t id, std::vector<int8_t> targets) {
+        engine::Node* field = layer->getField();
+        std::vector<engine::Ref*> before(field->getChildren()->begin(), field->getChildren()->end());
+        actor->getActionManager()->setList(nullptr);
+        actor->startAction(makeAction(pos, id, std::move(targets), 0, 0, 0));
+        for (engine::Ref* r : *field->getChildren())
+            if (std::find(before.begin(), before.end(), r) == before.end()) return static_cast<engine::Node*>(r);
+        return nullptr;
+    }
+    static engine::Point centreInField(QZ_SceneGame* layer, int side) {
+        engine::Point world = layer->convertToWorldSpace(layer->getCenterByType(side));
+        return layer->getField()->convertToNodeSpace(world);
+    }
+};
+
+TEST_F(EffectPlacementTest, TypeThreeAtTheOppositeCentreAndTypeFourAtTheOwn) {
+    QZ_SceneGame* layer = idleScene(fighttest::smallFight());
+    QZ_NodeShow* a1 = layer->getActorByindexAndType(0, 1);
+    QZ_NodeShow* b1 = layer->getActorByindexAndType(0, -1);
+    ASSERT_NE(centreInField(layer, 0), centreInField(layer, 1));
+    struct Case {
+        QZ_NodeShow* actor;
+        int8_t pos;
+        uint8_t id;
+        int side;
+        float rotation;
+    } cases[] = {{a1, 1, 60, 1, 0.0f}, {b1, -1, 60, 0, 180.0f}, {a1, 1, 61, 0, 0.0f}, {b1, -1, 61, 1, 180.0f}};
+    for (const Case& c : cases) {
+        engine::Node* e = play(layer, c.actor, c.pos, c.id, {});
+        ASSERT_NE(e, nullptr) << int(c.id);
+        EXPECT_EQ(e->getPosition(), centreInField(layer, c.side)) << int(c.pos) << " " << int(c.id);
+        EXPECT_FLOAT_EQ(e->getRotation(), c.rotation) << int(c.pos) << " " << int(c.id);
+        EXPECT_FLOAT_EQ(e->getScaleX(), 1.0f);
+    }
+}
+
+TEST_F(EffectPlacementTest, FlyingEffectTurnsItsSpritesToTheTargetAndTheSecondSideIsFlipped) {
+    QZ_SceneGame* layer = idleScene(fighttest::smallFight());
+    QZ_NodeShow* b1 = layer->getActorByindexAndType(0, -1);
+    QZ_NodeShow* a1 = layer->getActorByindexAndType(0, 1);
+    engine::Node* e = play(layer, b1, -1, 62, {1});
+    ASSERT_NE(e, nullptr);
+    engine::Point from = e->getPosition();
+    engine::Point to = layer->getField()->convertToNodeSpace(a1->getParent()->getParent()->convertToWorldSpace(a1->getParent()->getPosition()));
+    float degrees = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f;
+    EXPECT_FLOAT_EQ(e->getRotation(), 180.0f);
+    bool sawSprite = false;
+    for (engine::Ref* r : *e->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(r)) {
+            EXPECT_FLOAT_EQ(sprite->getRotation(), -degrees);
+            sawSprite = true;
+        }
+    EXPECT_TRUE(sawSprite);
+}
+
+TEST_F(EffectPlacementTest, ABossActorsEffectsAreScaledOneAndAHalf) {
+    QZ_SceneGame* layer = push(QZ_SceneGame::scene(parse(fighttest::smallFight(), 2, "100000")));
+    frames().runFor(0.3);
+    QZ_NodeShow* b1 = layer->getActorByindexAndType(0, -1);
+    ASSERT_TRUE(b1->getBoss());
+    engine::Node* e = play(layer, b1, -1, 60, {});
+    ASSERT_NE(e, nullptr);
+    EXPECT_FLOAT_EQ(e->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(e->getScaleY(), 1.5f);
+    EXPECT_EQ(e->getPosition(), centreInField(layer, 0));
+}
+
 TEST_F(FightActionTest, ActionTableReadsTemplatesAndSkipsIdsOutsideTheKey) {
     QZ_ActionData* data = QZ_ActionData::getInstance();
     data->initActionsFromMemory(R"(<actions>
@@ -269,6 +359,37 @@ TEST_F(FightActionTest, ActionTableReadsTemplatesAndSkipsIdsOutsideTheKey) {
     EXPECT_EQ(a->effects->next->effectName, "e2");
     ASSERT_NE(a->specialEffect, nullptr);
     EXPECT_EQ(a->specialEffect->effectName, "sp");
+    EXPECT_EQ(a->specialEffect->ccbirate, 30);
+    EXPECT_EQ(a->specialEffect->sound, "sp.mp3");
+}
+
+// The table names its attributes: a row that lists them in another order reads the same, and a
+// missing one keeps its default.
+TEST_F(FightActionTest, ActionTableReadsAttributesByNameInAnyOrder) {
+    QZ_ActionData* data = QZ_ActionData::getInstance();
+    data->initActionsFromMemory(R"(<actions>
+<action moveTime="0.25" actionID="9" actionType="3" actionTime="0.5" actionName="a">
+<effect flipType="1" sound="s1" effectType="4" effectStartTime="0.1" effectTime="0.2" effectName="e1"/>
+<speffect sound="sp.mp3" ccbirate="30" effectTime="0.6" effectName="sp"/>
+</action>
+</actions>)");
+    const QZ_Action* a = data->getActionByID(9);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->actionName, "a");
+    EXPECT_EQ(a->actionFlipName, "");
+    EXPECT_FLOAT_EQ(a->actionTime, 0.5f);
+    EXPECT_EQ(a->actionType, 3);
+    EXPECT_FLOAT_EQ(a->moveTime, 0.25f);
+    ASSERT_NE(a->effects, nullptr);
+    EXPECT_EQ(a->effects->effectName, "e1");
+    EXPECT_FLOAT_EQ(a->effects->effectTime, 0.2f);
+    EXPECT_FLOAT_EQ(a->effects->effectStartTime, 0.1f);
+    EXPECT_EQ(a->effects->effectType, 4);
+    EXPECT_EQ(a->effects->sound, "s1");
+    EXPECT_EQ(a->effects->flipType, 1);
+    ASSERT_NE(a->specialEffect, nullptr);
+    EXPECT_EQ(a->specialEffect->effectName, "sp");
+    EXPECT_FLOAT_EQ(a->specialEffect->effectTime, 0.6f);
     EXPECT_EQ(a->specialEffect->ccbirate, 30);
     EXPECT_EQ(a->specialEffect->sound, "sp.mp3");
 }

@@ -1,4 +1,6 @@
 // Evolution data: the tables with their retry, the lookups, the conflicts and the equipment move.
+#include <cstdio>
+
 #include "GeneralFixture.h"
 
 namespace generaltest {
@@ -55,6 +57,20 @@ TEST_F(EvolutionTest, AMissingTableStopsTheLoadingUntilTheNextLookup) {
     EXPECT_TRUE(evolution()->isLoaded());
     // The item table was read once: its first reading is kept, not appended again.
     EXPECT_EQ(evolution()->getEvolutionItemTemplateByItemInfo({301, 4, 10})->costs.size(), 0u);
+}
+
+// The retry starts at the file that failed: the tables read before it are not read (and so not
+// appended) a second time.
+TEST_F(EvolutionTest, TheRetryResumesAtTheFileThatFailed) {
+    writeAll();
+    std::remove((res.path() + "xml/evolution/evolution_itemlist.xml").c_str());
+    EXPECT_EQ(evolution()->getEvolutionGerList(), (std::vector<uint16_t>{5, 0}));
+    EXPECT_FALSE(evolution()->isLoaded());
+    EXPECT_TRUE(evolution()->getEvolutionItemList().empty());
+    res.write("xml/evolution/evolution_itemlist.xml", "<r><evolution id=\"301\"/></r>");
+    EXPECT_EQ(evolution()->getEvolutionItemList(), (std::vector<uint16_t>{301}));
+    EXPECT_TRUE(evolution()->isLoaded());
+    EXPECT_EQ(evolution()->getEvolutionGerList(), (std::vector<uint16_t>{5, 0}));  // not {5, 0, 5, 0}
 }
 
 TEST_F(EvolutionTest, ConflictsAreEqualTypesOrOneFormOfTheOther) {

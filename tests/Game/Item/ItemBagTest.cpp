@@ -188,13 +188,28 @@ TEST_F(ItemBagTest, BagSort_HeldThenStarRankThenLevelThenId_AndHoleCountsCopied)
     EXPECT_TRUE(logs.contains("sort list_num=6"));
 }
 
-TEST_F(ItemBagTest, TreasureSort_PutsStarFiveTreasuresWithoutRanksFirst) {
-    giveItem(1, 2002, 1, 0, 3);   // star 5, key 53
-    giveItem(2, 2003, 1, 0, 15);  // star 4, key 55
-    giveItem(3, 2001);            // star 5, no ranks, key 50
-    items()->sortTreasureArray();
-    EXPECT_EQ(uidsOf(items()->treasureArray), (std::vector<uint64_t>{3, 2, 1}));
-    EXPECT_EQ(uidsOf(items()->itemDataArray), (std::vector<uint64_t>{2, 1, 3}));  // the bag order has no such step
+// The treasure order's own step (of two star-5 treasures the one without ranks first) compares
+// only star-5 pairs, so with the key in between it would loop: unranked 50 < ranked 59 by the
+// step, 59 < a star-4 55 and 55 < 50 by the key. The order used is total: after the held ones,
+// every star-5 treasure without ranks, then the key, level and id. The result is the same
+// whatever order the bag held them in.
+TEST_F(ItemBagTest, TreasureSort_IsOneTotalOrderWithStarFiveTreasuresWithoutRanksFirst) {
+    const uint64_t unranked = 3, ranked = 1, starFour = 2;
+    std::vector<uint64_t> given = {ranked, starFour, unranked};
+    std::sort(given.begin(), given.end());
+    do {
+        items()->itemDataArray->removeAllObjects();
+        for (uint64_t uid : given) {
+            if (uid == ranked) giveItem(ranked, 2002, 1, 0, 9);      // star 5, key 59
+            if (uid == starFour) giveItem(starFour, 2003, 1, 0, 5);  // star 4, key 45 + 10
+            if (uid == unranked) giveItem(unranked, 2001);           // star 5, no ranks, key 50
+        }
+        item(starFour)->setItemRank(15);  // key 55, between the two star-5 keys
+        items()->sortTreasureArray();
+        EXPECT_EQ(uidsOf(items()->treasureArray), (std::vector<uint64_t>{unranked, ranked, starFour}));
+    } while (std::next_permutation(given.begin(), given.end()));
+    items()->sortItemDataArray();  // the bag order has no such step
+    EXPECT_EQ(uidsOf(items()->itemDataArray), (std::vector<uint64_t>{ranked, starFour, unranked}));
     giveItem(10, 3801, 1, 0, 2);
     giveItem(11, 3802, 1, 0, 1);
     items()->sortRuneArray();

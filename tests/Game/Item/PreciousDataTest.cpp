@@ -210,9 +210,15 @@ TEST_F(PreciousDataTest, RequestLayouts) {
     for (uint64_t uid = 1; uid <= 5; ++uid) EXPECT_EQ(f.u64(), uid);
     EXPECT_EQ(f.remaining(), 0u);
     EXPECT_EQ(g->getOneKeyNum(), 1);
+    // Fewer than five gems cannot make the message: nothing is sent, no wait mask is left up and
+    // the count of the last compose stays.
+    g->setOneKeyNum(4);
+    QZ_Message::sharedQZ_Message()->clearCalls();
     g->cs_gemstone_compose({1, 2});
     EXPECT_EQ(wire().sentCount(kCompose), 1u);
     EXPECT_TRUE(logs.contains("cs_gemstone_compose needs 5 gems, got 2"));
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(g->getOneKeyNum(), 4);
 }
 
 TEST_F(PreciousDataTest, RepliesTheScreensRead_ChangeNothing) {

@@ -82,7 +82,11 @@ TEST_F(RuneDataTest, MissingTables_AreLogged) {
     EXPECT_TRUE(logs.contains("QZ_RuneData::initRuneConfig failed!"));
     EXPECT_TRUE(logs.contains("QZ_RuneData::initRuneExpConfig failed!"));
     EXPECT_TRUE(logs.contains("QZ_RuneData::initRuneAttrConfig failed!"));
-    EXPECT_EQ(r->getRankByExp(5, 4), 0);
+    // Without thresholds no rank is reached: 0, not the top rank 9.
+    for (uint8_t star : {3, 4, 5}) {
+        EXPECT_EQ(r->getRankByExp(5, star), 0);
+        EXPECT_EQ(r->getRankByExp(65535, star), 0);
+    }
     EXPECT_EQ(r->getExpByRank(0, 4), 0);
 }
 

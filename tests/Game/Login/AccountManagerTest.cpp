@@ -10,6 +10,7 @@
 #include "engine/HttpRequest.h"
 #include "engine/Scene.h"
 #include "engine/TextInput.h"
+#include "MalformedBodies.h"
 
 using logintest::md5;
 using logintest::Reply;
@@ -290,6 +291,37 @@ INSTANTIATE_TEST_SUITE_P(Codes, AccountManagerReplyTest,
                                            ReplyCase{"create", 200, 3, "toast(10000028)"},
                                            ReplyCase{"create", 200, 4, "toast(10000029)"},
                                            ReplyCase{"create", 200, 5, "toast(10000030)"}));
+
+// Both replies, good but not exactly one JSON object: the texts of a failed exchange.
+TEST_F(AccountManagerTest, GoodRepliesThatAreNotOneJsonObjectShowTheFailedExchangeTexts) {
+    for (int i = 0; i < 4; ++i) {
+        QZ_LayerAccoutManager* check = open(0);
+        type(check, "ExistAccount", "cao");
+        type(check, "ExistPassword", "pw");
+        check->onFilledAccountClick(nullptr, 0);
+        clearPrompts();
+        m_accounts->answer(m_accounts->last(), 200,
+                           logintest::malformedBodies(Reply().result(0).servers().account(3).body(), "result", "1")[i]);
+        EXPECT_TRUE(prompted("toast(10000025)")) << i << "\n" << prompts();
+        step();
+        EXPECT_EQ(manager(), check);
+        check->removeFromParentAndCleanup(true);
+        step();
+
+        QZ_LayerAccoutManager* create = open(1);
+        type(create, "NewAccount", "cao");
+        type(create, "NewPassword1", "pw");
+        type(create, "NewPassword2", "pw");
+        create->onCommitClicked(nullptr, 0);
+        clearPrompts();
+        m_accounts->answer(m_accounts->last(), 200, logintest::malformedBodies(Reply().result(0).body(), "result", "1")[i]);
+        EXPECT_TRUE(prompted("confirm(10000019|10000025|10000014)")) << i << "\n" << prompts();
+        step();
+        EXPECT_EQ(manager(), create);
+        create->removeFromParentAndCleanup(true);
+        step();
+    }
+}
 
 TEST_F(AccountManagerTest, ACreatedAccountIsLoggedInByTheFirstLoginScreen) {
     QZ_LayerAccoutManager* m = open(1);

@@ -16,6 +16,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "MalformedBodies.h"
 
 using logintest::md5;
 using logintest::Reply;
@@ -97,6 +98,21 @@ INSTANTIATE_TEST_SUITE_P(Bodies, FirstLoginFailedListTest,
                          ::testing::Values(FailedBody{503, "{\"result\":0}"}, FailedBody{200, "<html>ok</html>"},
                                            FailedBody{200, "{\"server_list\":\"\"}"},
                                            FailedBody{200, "{\"result\":\"0\"}"}));
+
+// A good list reply that is not exactly one JSON object (a page after it, a comment, twice over,
+// its result given twice) is a failed exchange: the HTTP failure's text, no list.
+class FirstLoginMalformedListTest : public FirstLoginTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstLoginMalformedListTest, ShowsTheListFailureText) {
+    setPlatformType(1);
+    QZ_LayerFirstLogin* screen = openFirstLogin();
+    std::string body = logintest::malformedBodies(Reply().result(0).servers().body(), "result", "1")[GetParam()];
+    m_accounts->answer("server_list?", 200, body);
+    EXPECT_TRUE(prompted("toast(10000048)")) << body;
+    EXPECT_FALSE(screen->hasServerList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, FirstLoginMalformedListTest, ::testing::Range(0, 4));
 
 TEST_F(FirstLoginTest, OwnModeWithoutANameRegistersAGuestAndConnectsAtOnePress) {
     QZ_LayerFirstLogin* screen = ownScreenWithList();

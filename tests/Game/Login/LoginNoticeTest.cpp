@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "support/ReplyCuts.h"
 #include "support/WireFrame.h"
 
 namespace entertest {
@@ -59,6 +60,25 @@ TEST_P(NoticeIds, IdCountSetsTheIdsItCarries) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, NoticeIds,
                          ::testing::Values(IdCase{0, 0, 0}, IdCase{1, 11, 0}, IdCase{2, 11, 12}, IdCase{3, 11, 12}));
+
+// The ids cut at every byte: an id keeps its value until all four of its bytes came.
+TEST_F(NoticeTest, CutIds_KeepTheIdsTheyDidNotCarry) {
+    auto idField = [this](const char* name, uint32_t now, uint32_t (QZ_PublicNoticeData::*get)() const, uint32_t old) {
+        return testsupport::CutField{name, [now](testsupport::WireFrame& f) { f.u32(now); }, nullptr,
+                                     [this, get] { return testsupport::show((store()->*get)()); },
+                                     testsupport::show(old), testsupport::show(now)};
+    };
+    testsupport::ReplyCutCase c{
+        "10303",
+        {testsupport::CutField{"id count", [](testsupport::WireFrame& f) { f.u16(2); },
+                               [this] { read(testsupport::WireFrame(10303).u16(2).u32(5).u32(6).u16(0)); },
+                               [] { return std::string(); }, "", ""},
+         idField("title", 0x01020304u, &QZ_PublicNoticeData::getTitleNoticeId, 5),
+         idField("content", 0x05060708u, &QZ_PublicNoticeData::getContentNoticeId, 6),
+         testsupport::passive("notices", [](testsupport::WireFrame& f) { f.u16(0); })},
+        [this](const std::vector<uint8_t>& body) { read(testsupport::WireFrame(10303).raw(body)); }};
+    EXPECT_EQ(testsupport::checkReplyCuts(c), "");
+}
 
 TEST_F(NoticeTest, RepeatedId_KeepsItsFirstText_AndTheRequestCarriesTheHighestId) {
     read(testsupport::WireFrame(10303).u16(0).u16(2).u32(5).str("").str("first").u32(5).str("").str("second"));

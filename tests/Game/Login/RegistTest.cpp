@@ -11,6 +11,7 @@
 #include "engine/HttpRequest.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/Scene.h"
+#include "MalformedBodies.h"
 
 using logintest::md5;
 using logintest::Reply;
@@ -140,6 +141,20 @@ TEST_F(RegistTest, ANonJsonBodyIsAFailedExchangeNotASuccess) {
     m_accounts->answer("bind?", 200, "<html>maintenance</html>");
     EXPECT_TRUE(prompted("confirm(30000423|30000438|30000425)"));
     EXPECT_EQ(accountFile(), "");
+}
+
+TEST_F(RegistTest, AGoodReplyThatIsNotOneJsonObjectIsAFailedExchange) {
+    for (const std::string& body : logintest::malformedBodies(Reply().result(1).body(), "result", "2")) {
+        QZ_SceneRegist* regist = openBind();
+        fill(regist, "zhang", "pw5", "pw5");
+        clearPrompts();
+        regist->onCommitClicked(nullptr, 0);
+        m_accounts->answer("bind?", 200, body);
+        EXPECT_TRUE(prompted("confirm(30000423|30000438|30000425)")) << body << "\n" << prompts();
+        EXPECT_EQ(accountFile(), "");
+        regist->removeFromParentAndCleanup(true);
+        step();
+    }
 }
 
 TEST_F(RegistTest, TheLoaderIsRegisteredWhileAScreenLives) {

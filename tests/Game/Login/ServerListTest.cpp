@@ -4,6 +4,7 @@
 #include "Game/Login/QZ_AccountReply.h"
 #include "Game/Login/QZ_SceneLoginBackground.h"
 #include "Game/Login/QZ_ServerList.h"
+#include "MalformedBodies.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -130,6 +131,23 @@ TEST(AccountReplyTest, ABodyWithoutAnIntegerResultIsAFailedExchange) {
     }
     EXPECT_FALSE(QZ_AccountReply::fromParts(false, 503, R"({"result":0})").reached());
     EXPECT_FALSE(QZ_AccountReply::fromParts(true, 204, R"({"result":0})").reached());
+}
+
+// Exactly one JSON object: a page after it, a comment, a second object or a key given twice make
+// the exchange a failed one; white space after the object does not.
+TEST(AccountReplyTest, OnlyExactlyOneJsonObjectIsAReply) {
+    const std::string good = R"({"result":0,"accid":7})";
+    for (const std::string& body : logintest::malformedBodies(good, "result", "1")) {
+        QZ_AccountReply r = QZ_AccountReply::fromParts(true, 200, body);
+        EXPECT_TRUE(r.reached()) << body;
+        EXPECT_FALSE(r.hasResult()) << body;
+        EXPECT_EQ(r.text("accid"), "") << body;
+    }
+    for (const char* body : {R"({"result":'0'})", R"({"result":0,})", R"({result:0})"})
+        EXPECT_FALSE(QZ_AccountReply::fromParts(true, 200, body).hasResult()) << body;
+    QZ_AccountReply spaced = QZ_AccountReply::fromParts(true, 200, " " + good + "\r\n");
+    ASSERT_TRUE(spaced.hasResult());
+    EXPECT_EQ(spaced.result(), 0);
 }
 
 TEST(AccountReplyTest, DeepNestingIsRefusedWithoutAnException) {

@@ -23,10 +23,12 @@
 namespace maintest {
 namespace {
 
+// An owned general (the generals' manager knows it).
 GerData* ger(uint64_t uid) {
     auto* g = new GerData();
     g->setGerID(uid);
     g->setGerTypeID(1);
+    QZ_GerManager::getInstance()->getGerDataArray()->addObject(g);
     g->autorelease();
     return g;
 }
@@ -77,8 +79,13 @@ TEST_F(MainLayerTest, GeneralsOnZeroTwoFive_LimitFour_PackAndLock) {
     EXPECT_EQ(map, (std::vector<int>{0, 2, 5, -1, -2, -2}));
     EXPECT_EQ(firstText(l->getSlotContainer(4)), "20级\n开启");
     EXPECT_EQ(firstText(l->getSlotContainer(5)), "30级\n开启");
-    ASSERT_EQ(l->getSlotContainer(1)->getChildrenCount(), 1u);
-    EXPECT_NE(dynamic_cast<QZ_NodeGer*>(l->getSlotContainer(1)->getChildren()->objectAtIndex(0)), nullptr);
+    // Each general slot shows the head node of the general standing there.
+    for (int s = 0; s < 3; ++s) {
+        ASSERT_EQ(l->getSlotContainer(s)->getChildrenCount(), 1u) << s;
+        auto* head = dynamic_cast<QZ_NodeGer*>(l->getSlotContainer(s)->getChildren()->objectAtIndex(0));
+        ASSERT_NE(head, nullptr) << s;
+        EXPECT_EQ(head->getGerID(), 100u + static_cast<unsigned>(map[s])) << s;
+    }
 }
 
 TEST_F(MainLayerTest, SlotClicks_LockedNothing_AddOpensFiftyOne_GeneralSetsTheIndex) {

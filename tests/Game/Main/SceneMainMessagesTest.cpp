@@ -18,6 +18,7 @@
 #include "Game/UI/QZ_MessageUnit.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "MainFixture.h"
+#include "support/ReplyCuts.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
@@ -294,6 +295,23 @@ TEST_F(InviteTest, CodeEntered_SentOnceAndCleared_SuccessToastRaised) {
     engine::Node* toast = scene()->getChildByTag(QZ_Message::kTagToast);
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->getZOrder(), 10106);
+}
+
+// The inviter cut at every byte: the text there was stays until the whole name came.
+TEST_F(InviteTest, CutInviterName_KeepsTheInviterText) {
+    QZ_ServerList::getInstance()->setInviteCode("ABC");
+    runMain();
+    testsupport::ReplyCutCase c{
+        "11821",
+        {testsupport::CutField{"inviter", [](testsupport::WireFrame& f) { f.str("孙权"); },
+                               [] { QZ_RoleData::getInstance()->setInviterText("old"); },
+                               [] { return testsupport::show(QZ_RoleData::getInstance()->getInviterText()); },
+                               testsupport::show("old"), testsupport::show("孙权")}},
+        [this](const std::vector<uint8_t>& body) {
+            wire().reply(11821).u8(1).raw(body).push();
+            step();
+        }};
+    EXPECT_EQ(testsupport::checkReplyCuts(c), "");
 }
 
 TEST_F(InviteTest, Refused_ShowsTheBoxAboveTheWarningHeader) {

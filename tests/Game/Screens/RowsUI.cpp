@@ -33,6 +33,12 @@ engine::Array* rewards(int n) {
     return a;
 }
 
+// An array the multi-box popup takes over: the caller's own reference (it releases it).
+engine::Array* owned(engine::Array* a) {
+    a->retain();
+    return a;
+}
+
 // The message service's window on the running scene.
 engine::Node* shown(Ctx& c, int tag) { return c.scene()->getChildByTag(tag); }
 
@@ -91,9 +97,9 @@ QZ_SCREEN_ROWS(ui) = {
         "onCommitClicked: -QZ_LayerRewardTen, removeALLMessage, wait(0.5), removeALLMessage\n"
         "onBuyClicked: -QZ_LayerRewardTen, removeALLMessage\n"
         "onCloseClicked: -QZ_LayerRewardTen, removeALLMessage\n"},
-    {"QZ_LayerMultiBoxShow", "", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(rewards(6), false)); },
+    {"QZ_LayerMultiBoxShow", "", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(owned(rewards(6)), false)); },
         "onConfirmClick: -QZ_LayerMultiBoxShow\n"},
-    {"QZ_LayerMultiBoxShow", "explore", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(rewards(3), true)); },
+    {"QZ_LayerMultiBoxShow", "explore", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(owned(rewards(3)), true)); },
         "onConfirmClick: -QZ_LayerMultiBoxShow\n"},
     {"QZ_NodeRewardUnit", "", [](Ctx& c) {
          auto* u = QZ_NodeRewardUnit::create();

@@ -197,6 +197,24 @@ TEST_F(CompareSceneTest, OwnCardAsksWithServerZeroAndOthersWithTheLastViewedServ
     EXPECT_EQ(testsupport::toHex(wire->lastSent(10442)->body), "00 00 00 2A 00 06");
 }
 
+// The own card is the one on the player's side, whatever the ids: another team that carries the
+// player's own id (2^31 + 5) still asks with the last viewed server, the own card with server 0.
+TEST_F(CompareSceneTest, OwnCardIsDecidedByItsSideNotByItsId) {
+    const uint32_t id = 0x80000005u;
+    QZ_RoleData::getInstance()->setUID(static_cast<int>(id));
+    pos(0)->setGer(ger(1, 12));
+    team()->setLastServerID(6);
+    QZ_SceneTeamCompare* compare = QZ_SceneTeamCompare::create(other(1, id));
+    QZ_NodeTeamCompare* own = cards(compare->getMyPos())[0];
+    QZ_NodeTeamCompare* theirs = cards(compare->getEnemyPos())[0];
+    EXPECT_TRUE(own->isOwnSide());
+    EXPECT_FALSE(theirs->isOwnSide());
+    theirs->onDel1Clicked(nullptr);
+    EXPECT_EQ(testsupport::toHex(wire->lastSent(10442)->body), "80 00 00 05 00 06");
+    own->onDel1Clicked(nullptr);
+    EXPECT_EQ(testsupport::toHex(wire->lastSent(10442)->body), "80 00 00 05 00 00");
+}
+
 TEST_F(CompareSceneTest, DetailReplyOpensTheComparisonOnTheSceneAtTheCardsGeneral) {
     engine::Director::getInstance()->pushScene(QZ_SceneTeamCompare::scene(other(3)));
     step();

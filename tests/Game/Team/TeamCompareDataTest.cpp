@@ -162,5 +162,22 @@ TEST_F(CompareDataTest, OwnTeamSeenFromAnotherServerNamesTheServer) {
     EXPECT_TRUE(log.contains("getLastServerID is 3"));
 }
 
+// Role ids are unsigned 32-bit: an id of 2^31 and above is still the player's own.
+TEST_F(CompareDataTest, OwnIdAboveTwoToThe31_StillNamesTheServer) {
+    const uint32_t id = 0x80000005u;
+    QZ_RoleData::getInstance()->setUID(static_cast<int>(id));
+    QZ_ServerList::getInstance()->initList("", "2,S3,3,127.0.0.1,8000", "");
+    QZ_ServerList::setNowServerID(3);
+    team()->setLastServerID(3);
+    testsupport::WireFrame f(10443);
+    f.u32(id).str("Cao");
+    SerBuffer b = body(f);
+    QZ_TeamCompareDetail detail;
+    detail.read(&b);
+    EXPECT_EQ(detail.roleID, id);
+    EXPECT_EQ(detail.name, "Cao[S3]");
+    EXPECT_FALSE(log.contains("getLastServerID is 3"));
+}
+
 }  // namespace
 }  // namespace teamtest

@@ -41,11 +41,56 @@ TEST_F(LineupTest, PosList_PlacesGeneralsAndTheirItemsByPosition) {
     EXPECT_EQ(team()->getGerPosByGerID(99), 9);
 }
 
-TEST_F(LineupTest, PosList_MissingItemCountStopsWithoutSorting) {
-    deliver(wire->reply(10412).u16(2).u64(1).u8(1).u16(0).u64(2).u8(2));
-    EXPECT_EQ(pos(0)->getGer()->getGerID(), 1u);
-    EXPECT_EQ(pos(1)->getGer(), nullptr);
-    EXPECT_EQ(order(), "1 2");  // not sorted
+// The sort would put general 2 (level 50) first once both stand in the team: a cut list keeps
+// the entries it read and leaves the generals' list in its old order.
+struct CutListCase {
+    const char* name;
+    uint16_t number;
+    std::vector<uint8_t> body;
+    bool secondPlaced;
+};
+
+class CutListTest : public LineupTest, public ::testing::WithParamInterface<CutListCase> {};
+
+TEST_P(CutListTest, KeepsTheEntriesReadAndDoesNotSort) {
+    const CutListCase& c = GetParam();
+    EXPECT_EQ(order(), "1 2");
+    deliver(wire->reply(c.number).raw(c.body));
+    GerData* first = c.number == 10412 ? pos(0)->getGer() : li(0)->getGer();
+    GerData* second = c.number == 10412 ? pos(1)->getGer() : li(1)->getGer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getGerID(), 1u);
+    EXPECT_EQ(second != nullptr, c.secondPlaced);
+    EXPECT_EQ(order(), "1 2");
+    // The same list whole is sorted.
+    deliver(wire->reply(c.number).u16(2).u64(1).u8(1).u16(0).u64(2).u8(2).u16(0));
+    EXPECT_EQ(order(), "2 1");
+}
+
+// u16 count, then entries of u64 general, u8 position or slot, u16 item count, the item uids.
+std::vector<uint8_t> entries(uint16_t count, bool cutSecondItemCount) {
+    testsupport::WireFrame f(0);
+    f.u16(count).u64(1).u8(1).u16(0).u64(2).u8(2);
+    if (!cutSecondItemCount) f.u16(0);
+    std::vector<uint8_t> all = f.bytes();
+    return std::vector<uint8_t>(all.begin() + 5, all.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CutListTest,
+    ::testing::Values(CutListCase{"PosListCountOfThreeWithTwoEntries", 10412, entries(3, false), true},
+                      CutListCase{"PosListMissingItemCount", 10412, entries(2, true), false},
+                      CutListCase{"LieutenantListCountOfThreeWithTwoEntries", 10451, entries(3, false), true},
+                      CutListCase{"LieutenantListMissingItemCount", 10451, entries(2, true), false}),
+    [](const ::testing::TestParamInfo<CutListCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LineupTest, PosList_ItemCountPromisingMoreUidsThanCame_KeepsThoseReadWithoutSorting) {
+    item(70, 100, 1);
+    deliver(wire->reply(10412).u16(2).u64(2).u8(1).u16(0).u64(1).u8(2).u16(3).u64(70));
+    EXPECT_EQ(pos(0)->getGer()->getGerID(), 2u);
+    ASSERT_NE(pos(1)->getItem(1), nullptr);
+    EXPECT_EQ(pos(1)->getItem(1)->getItemUID(), 70u);
+    EXPECT_EQ(order(), "1 2");
 }
 
 TEST_F(LineupTest, PosList_PositionOutsideOneToNineIsReadAndSkipped) {

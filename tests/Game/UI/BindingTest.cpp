@@ -128,7 +128,11 @@ TEST(LayoutBindingHelpers, NumberedNamesAndSourcePaths) {
     EXPECT_EQ(QZ_LayoutBinding::numberedIndex("starx", "star%d", 1, 8), -1);
     EXPECT_EQ(QZ_LayoutBinding::numberedIndex("m_pShipBuild3_bg", "m_pShipBuild%d_bg", 1, 6), 2);
     EXPECT_EQ(QZ_LayoutBinding::numberedIndex("m_pShipBuild3", "m_pShipBuild%d_bg", 1, 6), -1);
-    EXPECT_STREQ(QZ_LayoutBinding::sourcePath("/work/x/Classes/Game/UI/QZ_Message.cpp"), "Classes/Game/UI/QZ_Message");
+    EXPECT_STREQ(QZ_LayoutBinding::sourcePath("/work/x/Classes/Game/UI/QZ_Message.cpp"), "Classes/Game/QZ_Message");
+    EXPECT_STREQ(QZ_LayoutBinding::sourcePath("/w/Classes/Game/QZ_SceneMain.cpp"), "Classes/Game/QZ_SceneMain");
+    EXPECT_STREQ(QZ_LayoutBinding::sourcePath("/w/Classes/Common/LogSystem.cpp"), "Classes/Common/LogSystem");
+    EXPECT_STREQ(QZ_LayoutBinding::sourcePath("/w/Classes/SinaWeibo/QZ_LayerWeiboShare.cpp"),
+                 "Classes/SinaWeibo/QZ_LayerWeiboShare");
     EXPECT_STREQ(QZ_LayoutBinding::sourcePath("plain.cpp"), "plain");
 }
 

@@ -49,9 +49,25 @@ TEST_F(CommonHelpTest, BracesBecomeTagsAndTheBoxFillsTheDetailNode) {
     EXPECT_FLOAT_EQ(box->getRbContent().lockHeight, 100);
     EXPECT_TRUE(box->getRbContent().isLockHeight);
     ASSERT_EQ(box->getParser().getRowElement().size(), 1u);
-    EXPECT_EQ(box->getParser().getRowElement()[0].texts[0].color, 0xffff0000u);
+    EXPECT_EQ(box->getParser().getRowElement()[0].texts.back().color, 0xffff0000u);
     EXPECT_EQ(help->onResolveCCBCCMenuItemSelector(help, "onCloseClick"), menu_selector(QZ_LayerCommonHelp::onCloseClick));
     EXPECT_EQ(help->onResolveCCBCCMenuItemSelector(help, "other"), nullptr);
+}
+
+// Without a detail node the box is shown nowhere but stays the popup's: after the frame's pool
+// has drained it is still there to read (no dangling pointer), and it goes with the popup.
+TEST_F(CommonHelpTest, WithoutTheDetailNodeTheBoxLivesAsLongAsThePopup) {
+    writeResource(QZ_LayerCommonHelp::kLayout, engine::LayoutBuilder(engine::LayoutNodeBuilder("Node")).toXml());
+    TestHelp* help = TestHelp::create("{prop ffff0000-18}Rules");
+    ASSERT_NE(help, nullptr);
+    engine::RetainScope keep(help);
+    EXPECT_TRUE(m_log.contains("Classes/Game/QZ_LayerCommonHelp function:"));
+    step(2);
+    RichBox* box = help->getRichBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getParent(), nullptr);
+    EXPECT_EQ(box->getRbContent().text, "<prop ffff0000-18>Rules");
+    EXPECT_FLOAT_EQ(box->getRbContent().lockWidth, 0.0f);
 }
 
 TEST_F(CommonHelpTest, LongTextScrollsInsideTheDetailAreaAndIsClipped) {

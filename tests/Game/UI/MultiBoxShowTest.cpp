@@ -25,9 +25,11 @@ protected:
         parent = QZ_LayerWindow::create();
         m_scene->addChild(parent);
     }
+    // An array the popup takes over: the caller's own reference (the popup releases it).
     engine::Array* values(int n, uint16_t firstID = 3001) {
         engine::Array* a = engine::Array::create();
         for (int i = 0; i < n; ++i) a->addObject(QZ_RewardData::makeValue(1, static_cast<uint16_t>(firstID + i), 1));
+        a->retain();
         return a;
     }
     std::vector<QZ_NodeRewardUnit*> cells(QZ_LayerMultiBoxShow* box) {
@@ -39,15 +41,20 @@ protected:
     QZ_LayerWindow* parent = nullptr;
 };
 
-TEST_F(MultiBoxShowTest, EqualValueIdsAreMergedIntoTheFirstAndTheArrayIsEmptied) {
+TEST_F(MultiBoxShowTest, EqualValueIdsAreMergedIntoTheFirstAndTheArrayIsEmptiedAndReleased) {
     engine::Array* a = engine::Array::create();
+    a->retain();  // the caller's own reference, handed over
+    engine::WeakRef<engine::Array> array(a);
     RewardTempleteValue* first = QZ_RewardData::makeValue(1, 3001, 2);
     a->addObject(first);
     a->addObject(QZ_RewardData::makeValue(1, 3002, 1));
     a->addObject(QZ_RewardData::makeValue(2, 3001, 5));  // same id, another type: merged too
     QZ_LayerMultiBoxShow* box = QZ_LayerMultiBoxShow::create(a, false);
     ASSERT_NE(box, nullptr);
+    engine::RetainScope keep(box);
     EXPECT_EQ(a->count(), 0u);
+    step();  // the pool's reference goes too: no leak, no second release
+    EXPECT_EQ(array.get(), nullptr);
     ASSERT_EQ(box->getMergedRewards()->count(), 2u);
     EXPECT_EQ(first->getNumber(), 7u);
     EXPECT_TRUE(m_log.contains("the integerarray length is 2"));

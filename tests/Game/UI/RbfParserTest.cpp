@@ -33,15 +33,31 @@ struct Parsed {
 TEST(RbfParser, RedTagWithSlashNGivesTwoRedRowsOfSize18) {
     Parsed p("<prop ffff0000-18>Hello/nWorld");
     ASSERT_EQ(p.rows().size(), 2u);
-    EXPECT_EQ(p.shape(), "Hello/World");
+    EXPECT_EQ(p.shape(), "|Hello/World");  // the empty untagged run opens the first row
     for (const srbRowElement& row : p.rows()) {
-        ASSERT_EQ(row.texts.size(), 1u);
-        EXPECT_EQ(row.texts[0].color, 0xffff0000u);
-        EXPECT_FLOAT_EQ(row.texts[0].fontSize, 18.0f);
+        EXPECT_EQ(row.texts.back().color, 0xffff0000u);
+        EXPECT_FLOAT_EQ(row.texts.back().fontSize, 18.0f);
     }
+    EXPECT_EQ(p.rows()[0].texts[0].color, 0xffffffffu);
+    EXPECT_EQ(p.rows()[0].texts[0].size, engine::Size(0.0f, 0.0f));
     EXPECT_EQ(p.rows()[0].height, 22);  // 18 x 1.25 cut to an integer
     EXPECT_GE(p.rows()[1].height, p.rows()[0].height);
-    EXPECT_EQ(p.rows()[0].texts[0].size, engine::Size(45.0f, 22.5f));
+    EXPECT_EQ(p.rows()[0].texts[1].size, engine::Size(45.0f, 22.5f));
+}
+
+// The untagged run before the first tag is there even when empty, so a centred or right-aligned
+// first run that wraps leaves the first row at alignment 0; the rows it opens take its own.
+TEST(RbfParser, AlignedFirstRunThatWrapsLeavesRowZeroAtAlignmentZero) {
+    for (int align : {1, 2}) {
+        Parsed p("<prop ffffffff-14--0-" + std::to_string(align) + ">abcdefghijklmnop", 70.0f);
+        EXPECT_EQ(p.shape(), "|abcdefghij/klmnop");
+        ASSERT_EQ(p.rows().size(), 2u);
+        EXPECT_EQ(p.rows()[0].hAlign, 0) << align;
+        EXPECT_EQ(p.rows()[1].hAlign, align);
+    }
+    // Placed whole, the aligned run gives its row its alignment.
+    Parsed whole("<prop ffffffff-14--0-1>abc", 70.0f);
+    EXPECT_EQ(whole.rows()[0].hAlign, 1);
 }
 
 TEST(RbfParser, SixDigitColourHasNoOpacity) {
@@ -94,14 +110,14 @@ TEST_F(RbfParserLabels, CharacterWidthsAreThoseOfASingleCharacterLabel) {
         for (float size : {12.0f, 18.7f}) {
             Parsed p(std::string("<prop ffffffff-") + std::to_string(static_cast<int>(size)) + ">" + ch, 1000.0f);
             engine::LabelTTF* label = engine::LabelTTF::create(ch, "Arial", static_cast<int>(size));
-            EXPECT_EQ(p.rows()[0].texts[0].size, label->getContentSize()) << ch << " " << size;
+            EXPECT_EQ(p.rows()[0].texts.back().size, label->getContentSize()) << ch << " " << size;
         }
     }
 }
 
 TEST(RbfParser, LineBreaksSplitRunsAndRowsAfterABreakAreAtLeastAsTall) {
     Parsed p("<prop ffffffff-20>Big\nx<prop ffffffff-10>small\r/nend");
-    EXPECT_EQ(p.shape(), "Big/x|small/end");
+    EXPECT_EQ(p.shape(), "|Big/x|small/end");
     ASSERT_EQ(p.rows().size(), 3u);
     EXPECT_EQ(p.rows()[0].height, 25);
     EXPECT_EQ(p.rows()[1].height, 25);  // copied from the row above, then measured
@@ -110,7 +126,7 @@ TEST(RbfParser, LineBreaksSplitRunsAndRowsAfterABreakAreAtLeastAsTall) {
 
 TEST(RbfParser, TagFieldsSetColourSizeFontAndAlignmentsAndExtraFieldsAreIgnored) {
     Parsed p("<prop FF00 ff00-16-Hei-1-2-7-8>x");
-    const sRbText& t = p.rows()[0].texts[0];
+    const sRbText& t = p.rows()[0].texts.back();
     EXPECT_EQ(t.color, 0xff00ff00u);
     EXPECT_FLOAT_EQ(t.fontSize, 16.0f);
     EXPECT_EQ(t.fontName, "Hei");
@@ -119,10 +135,18 @@ TEST(RbfParser, TagFieldsSetColourSizeFontAndAlignmentsAndExtraFieldsAreIgnored)
     EXPECT_EQ(p.rows()[0].hAlign, 2);
     // Empty fields keep their defaults.
     Parsed empty("<prop --Kai>y");
-    const sRbText& d = empty.rows()[0].texts[0];
+    const sRbText& d = empty.rows()[0].texts.back();
     EXPECT_EQ(d.color, 0xffffffffu);
     EXPECT_FLOAT_EQ(d.fontSize, 14.0f);
     EXPECT_EQ(d.fontName, "Kai");
+    // A number field without a digit reads like an empty one: the default, not 0.
+    Parsed letters("<prop zz-big--top-left>z");
+    const sRbText& l = letters.rows()[0].texts.back();
+    EXPECT_EQ(l.color, 0xffffffffu);
+    EXPECT_FLOAT_EQ(l.fontSize, 14.0f);
+    EXPECT_EQ(l.vAlign, 0);
+    EXPECT_EQ(l.hAlign, 0);
+    EXPECT_FLOAT_EQ(Parsed("<prop ff-  -->w").rows()[0].texts.back().fontSize, 14.0f);
 }
 
 struct CutCase {
@@ -140,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Markup, RbfParserCuts, ::testing::Values(
     CutCase{"<b>Hi", "Hi"},                           // at the very start: dropped up to ">"
     CutCase{"<bHi", ""},                              // no ">": the whole text is dropped
     CutCase{"x<prop ff>y<prop ff>z", "x|y|z"},
-    CutCase{"<prop ff><prop ff>z", "|z"},             // an empty run stays
+    CutCase{"<prop ff><prop ff>z", "||z"},            // empty runs stay, the untagged one too
     CutCase{"a<no prop>b", "a|b"},                    // "prop" anywhere up to the ">"
     CutCase{"a<<<prop>b", "a|b"},                      // the first "<" already opens it
     CutCase{"a<prop", "a<prop"},
@@ -164,7 +188,9 @@ TEST(RbfParser, SettingsMarkupSetsTheContentAndKeepsEverythingAfterTheFirstEqual
     EXPECT_FLOAT_EQ(p.getRbfContent().lockHeight, 80.0f);
     EXPECT_FLOAT_EQ(p.getRbfContent().lockWidth, 0.0f);
     EXPECT_TRUE(p.getRbfContent().isLockHeight);
-    EXPECT_TRUE(p.getRowElement().empty());  // the text was reset and not set again
+    // The text was reset and not set again: one row holding the empty untagged run.
+    ASSERT_EQ(p.getRowElement().size(), 1u);
+    EXPECT_EQ(p.getRowElement()[0].texts.size(), 1u);
 }
 
 TEST(RbfParser, ReParseOfAnEmptyTextKeepsTheRows) {

@@ -73,7 +73,7 @@ TEST_F(RewardUnitTest, MemberMissingFromTheLayoutLogsTheAssertionLine) {
     QZ_NodeRewardUnit* unit = QZ_NodeRewardUnit::create();
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->getItemName(), nullptr);
-    EXPECT_TRUE(m_log.contains("Classes/Game/UI/QZ_NodeRewardUnit function:onAssignCCBMemberVariable line:"));
+    EXPECT_TRUE(m_log.contains("Classes/Game/QZ_NodeRewardUnit function:onAssignCCBMemberVariable line:"));
     EXPECT_TRUE(unit->setInfo(1, 3001, 2));  // works on with the members it has
 }
 

@@ -181,6 +181,26 @@ TEST_F(RichBoxTest, LockedBoxClipsToItsWorldRectangleAndAnUnlockedOneDoesNot) {
     EXPECT_EQ(engine::ScissorState::pushCount(), 0);
 }
 
+// Inside a clipping already in force (a scroll view's) the box clips to the part of its rectangle
+// within it, and once it has drawn the outer clipping is in force again: it is not switched off.
+TEST_F(RichBoxTest, LockedBoxInsideAnOuterClipClipsToTheOverlapAndLeavesTheOuterOn) {
+    RichBox* locked = box(fifteenRows(), 200.0f, true);
+    locked->setPosition(10, 20);
+    engine::ScissorState::reset();
+    engine::ScissorState::enable();
+    engine::ScissorState::setRect(0, 0, 100, 60);
+    locked->visit();
+    std::vector<engine::Rect> pushed;
+    for (const engine::ScissorState::Call& c : engine::ScissorState::calls())
+        if (c.kind == engine::ScissorState::CallKind::Push) pushed.push_back(c.rect);
+    // The box's 200 x 100 at (10, 20) cut to the outer rectangle.
+    EXPECT_EQ(pushed, (std::vector<engine::Rect>{engine::Rect(10, 20, 90, 40)}));
+    EXPECT_EQ(engine::ScissorState::depth(), 0);
+    EXPECT_TRUE(engine::ScissorState::isEnabled());
+    EXPECT_EQ(engine::ScissorState::current(), engine::Rect(0, 0, 100, 60));
+    engine::ScissorState::reset();
+}
+
 TEST_F(RichBoxTest, ReparseOfAnEmptyTextLeavesTheLabels) {
     RichBox* b = box("one", 200.0f, false);
     b->getRbContent().text.clear();

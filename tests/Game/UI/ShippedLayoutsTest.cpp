@@ -32,6 +32,12 @@ engine::Array* rewards(int n) {
     return a;
 }
 
+// An array the multi-box popup takes over: the caller's own reference (it releases it).
+engine::Array* owned(engine::Array* a) {
+    a->retain();
+    return a;
+}
+
 struct Screen {
     const char* name;
     // Makes the window and answers whether its layout gave what it shows.
@@ -84,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"ten", [](engine::Node*& m) { auto* p = QZ_LayerRewardTen::create(rewards(10)); m = p;
                          return p->getSlotCard(9) && p->getSlotName(1)->getString() == "Guan*2"; }},
         Screen{"tenGetGer", [](engine::Node*& m) { auto* p = QZ_LayerRewardTen::createGetGer(rewards(2), 1, 0); m = p; return p->getMoneyLabel() != nullptr; }},
-        Screen{"multiBox", [](engine::Node*& m) { auto* p = QZ_LayerMultiBoxShow::create(rewards(6), false); m = p;
+        Screen{"multiBox", [](engine::Node*& m) { auto* p = QZ_LayerMultiBoxShow::create(owned(rewards(6)), false); m = p;
                               return p->getScrollView() && p->getExpLabel() && p->getContentHeight() > 0; }},
         Screen{"unit", [](engine::Node*& m) { auto* p = QZ_NodeRewardUnit::create(); m = p; return p->setInfo(1, 3001, 4); }},
         Screen{"header", [](engine::Node*& m) { auto* p = QZ_LayerWarningHeader::create(); m = p;

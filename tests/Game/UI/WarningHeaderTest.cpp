@@ -230,17 +230,28 @@ TEST_F(WarningHeaderTest, CardDrawsEvolutionsAndMessagesWithoutTemplates) {
     EXPECT_EQ(shown(), "0123456789(200,200,200) a(255,99,0) C(200,200,200) Coin(1,2,3)  * 900 (200,200,200)");
     frames().runUntil([&] { return header->getMessageOnScreen() && header->getMessageOnScreen()->getType() == 30005; },
                       60 * 60);
-    EXPECT_EQ(shown(), "0123456789(200,200,200) b(255,99,0) EG(200,200,200) Guan+3(200,200,200)");  // the name has its rank; no row for star 6
+    // The general's full name already ends with its rank ("+3"): it is not followed by a second
+    // rank suffix; an item's name is (its name has none). No colour row for star 6.
+    EXPECT_EQ(shown(), "0123456789(200,200,200) b(255,99,0) EG(200,200,200) Guan+3(200,200,200)");
     EXPECT_EQ(header->getQueue()->count(), 1u);  // the two without anything to show were dropped
 }
 
-TEST_F(WarningHeaderTest, TapHidesTheStripUntilTheNextMessage) {
+TEST_F(WarningHeaderTest, ItemEvolutionNamesTheItemWithItsRankSuffix) {
+    itemTemplete(3001, "Sword", 1, 3);
+    wire->push(30005).u8(1).str("c").u16(3001).u16(13).push();
+    step();
+    EXPECT_EQ(shown(), "0123456789(200,200,200) c(255,99,0) EI(200,200,200) Sword +3(4,5,6)");  // colour of star 3 + 13 / 10
+}
+
+TEST_F(WarningHeaderTest, TapHidesTheHeaderLayerAndTheNextMessageDoesNotShowItAgain) {
     header->onCommitClicked(nullptr);
     EXPECT_TRUE(m_log.contains("warning clicked!"));
-    EXPECT_FALSE(header->getRootNode()->isVisible());
+    EXPECT_FALSE(header->isVisible());
     wire->push(10301).str("x").push();
     step();
+    EXPECT_NE(header->getMessageOnScreen(), nullptr);  // it still scrolls, unseen
     EXPECT_TRUE(header->getRootNode()->isVisible());
+    EXPECT_FALSE(header->isVisible());
 }
 
 TEST_F(WarningHeaderTest, DestructionUnregistersAndClearsTheSharedHeader) {

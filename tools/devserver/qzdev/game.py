@@ -205,12 +205,25 @@ class GameServer:
             session.values["silent"] = True
         if session.values.get("silent"):
             return
+        slow = self.scenario.get("slow", {}).get(str(message))
+        if slow is not None:
+            log("scenario: answering %d after %.1f s", message, float(slow))
+            time.sleep(float(slow))
+        # The whole dev server goes, as if killed, once it has answered that request. The answer is
+        # held back (corked) and goes out with the connection's close in one segment, so the client
+        # never reads it without the close behind it.
+        last = self.scenario.get("exit_after") is not None and message == int(self.scenario["exit_after"])
+        if last:
+            session.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_CORK, 1)
         try:
             fn(session, Reader(body))
         except Reader.ShortRead as e:
             log("message %d %s: short body (%s)", message, name, e)
         session.last_message_time = time.time()
-        # The whole dev server goes, as if killed, once it has answered that request.
-        if self.scenario.get("exit_after") is not None and message == int(self.scenario["exit_after"]):
+        if last:
             log("scenario: the dev server ends after answering %d", message)
+            try:
+                session.sock.shutdown(socket.SHUT_WR)
+            except OSError:
+                pass
             os._exit(0)

@@ -1,5 +1,7 @@
 // The login background's update check and the resource update screen against a real HTTP server.
 #include "Common/MD5.h"
+#include "Common/QZ_SDKFactory.h"
+#include "Common/QZ_SDKManager.h"
 #include "Common/QZ_TextMgr.h"
 #include "Common/VersionManager.h"
 #include "Game/Login/QZ_LayerFirstLogin.h"
@@ -91,7 +93,63 @@ INSTANTIATE_TEST_SUITE_P(Replies, UpdateCheckReplyTest,
                                            CheckReply{200, R"({"type":"1","version":"1.0.5"})", ""},  // not newer
                                            CheckReply{200, R"({"type":1,"version":"9.9"})", ""},      // a number
                                            CheckReply{200, R"({"type":"3","version":"9.9"})", ""},
-                                           CheckReply{200, "<html/>", ""}));
+                                           CheckReply{200, "<html/>", ""},
+                                           // a forced update, but not one JSON object
+                                           CheckReply{200, R"({"type":"1","version":"9.9"} <html/>)", ""},
+                                           CheckReply{200, R"({/* c */"type":"1","version":"9.9"})", ""},
+                                           CheckReply{200, R"({"type":"1","version":"9.9"}{"type":"1"})", ""},
+                                           CheckReply{200, R"({"type":"3","type":"1","version":"9.9"})", ""}));
+
+// A platform whose auto update, skip access and logged-out state a test sets.
+class BranchPlatform : public QZ_SDKManager {
+public:
+    bool autoUpdate = false, skipAccess = false;
+    bool hasAutoUpdate() override { return autoUpdate; }
+    bool hasSkipAccess() override { return skipAccess; }
+    void setLoggedOut(bool out) { m_loggedOut = out ? 1 : 0; }
+};
+
+struct BranchCase {
+    const char* name;
+    bool autoUpdate, skipAccess, loggedOut;
+    bool asks;          // the update check goes out
+    bool firstLogin;    // the second first-login variant comes up in place of the update screen
+};
+
+class LoginBackgroundBranchTest : public UpdateCheckTest, public ::testing::WithParamInterface<BranchCase> {};
+
+// Auto update goes to the next step at once; skip access after a logout goes to the first-login
+// screen's second variant without asking; otherwise the check goes out.
+TEST_P(LoginBackgroundBranchTest, TheNextStepComesWithOrWithoutTheCheck) {
+    const BranchCase& c = GetParam();
+    auto* platform = new BranchPlatform();
+    platform->autoUpdate = c.autoUpdate;
+    platform->skipAccess = c.skipAccess;
+    platform->setLoggedOut(c.loggedOut);
+    QZ_SDKFactory::getInstance()->setSDKPlatform(platform);
+    platform->release();
+    m_http.script("/check/update_info", HttpAnswer::json(R"({"type":"0"})"));
+    QZ_SceneLoginBackground* bg = open();
+    ASSERT_NE(bg, nullptr);
+    if (!c.asks) {
+        EXPECT_EQ(childOf<QZ_LayerFirstLogin>(bg) != nullptr, c.firstLogin);
+        EXPECT_EQ(hasVersionLayer(bg), !c.firstLogin);
+    }
+    ASSERT_TRUE(settleUntil([&] { return hasVersionLayer(bg) || childOf<QZ_LayerFirstLogin>(bg); }));
+    EXPECT_EQ(httpCount("/check/update_info"), c.asks ? 1u : 0u);
+    EXPECT_EQ(childOf<QZ_LayerFirstLogin>(bg) != nullptr, c.firstLogin);
+    EXPECT_EQ(prompted("wait(15)"), c.asks);
+    QZ_SDKFactory::getInstance()->setSDKPlatform(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, LoginBackgroundBranchTest,
+    ::testing::Values(BranchCase{"AutoUpdate", true, false, false, false, false},
+                      BranchCase{"AutoUpdateAfterLogout", true, true, true, false, true},
+                      BranchCase{"SkipAccessAfterLogout", false, true, true, false, true},
+                      BranchCase{"SkipAccessNotLoggedOut", false, true, false, true, false},
+                      BranchCase{"LoggedOutWithoutSkipAccess", false, false, true, true, false}),
+    [](const ::testing::TestParamInfo<BranchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheckTest, TheCheckRunsOncePerRun) {
     m_http.script("/check/update_info", HttpAnswer::json(R"({"type":"0"})"));
@@ -158,6 +216,42 @@ TEST_F(VersionScreenTest, OnWifiTheDownloadStartsAtOnceAndTheFirstLoginScreenTak
     EXPECT_EQ(asks(), 0);
     EXPECT_TRUE(logs.contains("go "));
     EXPECT_EQ(m_h.dir().read("writable/a.txt"), "hello");
+}
+
+// The percent label: "0%" at each reset, then "%.1f%%" of the files checked while comparing and of
+// the bytes while downloading; a total of 0 reads "0.0%".
+TEST_F(VersionScreenTest, PercentLabelFromResetThroughCheckingToDownloading) {
+    EXPECT_EQ(QZ_LayerVersionCheck::percentText(1, 4), "25.0%");
+    EXPECT_EQ(QZ_LayerVersionCheck::percentText(2, 3), "66.7%");
+    EXPECT_EQ(QZ_LayerVersionCheck::percentText(5, 5), "100.0%");
+    EXPECT_EQ(QZ_LayerVersionCheck::percentText(0, 0), "0.0%");
+    EXPECT_EQ(QZ_LayerVersionCheck::percentText(3, 0), "0.0%");
+    wifi(true);
+    m_http.script("/update/MiniVer.xml", HttpAnswer::ok(m_h.dir().read("server/MiniVer.xml")).after(300));
+    m_http.script("/update/a.txt", HttpAnswer::silent());  // the download stays under way
+    QZ_LayerVersionCheck* screen = open();
+    engine::RetainScope keep(screen);
+    EXPECT_EQ(screen->getPercentLabel()->getString(), "0%");
+    // While comparing (the updater passes through it within one call, so it is set here).
+    VersionManager* updater = screen->getUpdater();
+    updater->setStatus(VersionManager::kComparing);
+    updater->setTotalCount(4);
+    updater->setCheckedCount(1);
+    step();
+    EXPECT_EQ(screen->getPercentLabel()->getString(), "25.0%");
+    EXPECT_EQ(screen->getDescriptionLabel()->getString(), "10000746");
+    updater->setTotalCount(0);
+    step();
+    EXPECT_EQ(screen->getPercentLabel()->getString(), "0.0%");
+    updater->setStatus(VersionManager::kIdle);
+    updater->setCheckedCount(0);
+    ASSERT_TRUE(settleUntil([&] { return screen->isDownloading(); }));
+    step();
+    EXPECT_EQ(screen->getPercentLabel()->getString(), "0.0%");  // 0 of 5 bytes
+    updater->setCompleteSize(2);
+    step();
+    EXPECT_EQ(screen->getPercentLabel()->getString(), "40.0%");
+    EXPECT_FALSE(firstLoginShown());
 }
 
 TEST_F(VersionScreenTest, TheQuestionIsAskedOncePerCheckAndARetryMakesANewUpdater) {
