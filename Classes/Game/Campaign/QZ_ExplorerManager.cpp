@@ -5,6 +5,9 @@
 #include "Game/Campaign/CampaignWire.h"
 #include "Game/Campaign/QZ_ChapterTables.h"
 #include "Game/Campaign/QZ_ExpDungeonData.h"
+#include "Game/Arena/QZ_ArenaManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Role/QZ_RoleData.h"
 
 namespace {
 QZ_DungeonData* makeEncounterDungeon() {
@@ -42,6 +45,45 @@ void QZ_ExplorerManager::cs_shop_encounter() { sendEmptyRequest(10710); }
 void QZ_ExplorerManager::cs_explore_auto_explore_check() { sendEmptyRequest(10518); }
 void QZ_ExplorerManager::cs_explore_encounter_pass_reward(uint16_t chapterID) {
     CampaignWire::sendU16(CampaignIds::kEncounterRewardRequest, chapterID);
+}
+
+QZ_ExplorerShop* QZ_ExplorerManager::getShopByChapterId(int chapterID) const {
+    if (chapterID < 0 || chapterID > 0xFFFF) return nullptr;
+    return dynamic_cast<QZ_ExplorerShop*>(findIn(m_all, static_cast<uint16_t>(chapterID)));
+}
+
+void QZ_ExplorerManager::cs_shop_buy_num() { sendEmptyRequest(10701); }
+
+void QZ_ExplorerManager::cs_shop_buy(uint16_t shopID, uint16_t sellID, uint8_t count) {
+    engine::log("Send proto:%d", 10704);
+    SocketClient* client = SocketClient::getInstance();
+    SocketRequest* request = client->newRequest(10704);
+    request->getBuffer()->WriteUINT16(shopID);
+    request->getBuffer()->WriteUINT16(sellID);
+    request->getBuffer()->WriteUINT8(count);
+    client->sendRequest(request);
+}
+
+void QZ_ExplorerManager::cs_shop_refresh(uint16_t shopID) { CampaignWire::sendU16(10720, shopID); }
+
+// 1 gold with bonus gold, 2 coins, 3 reputation, 4 spend points, 5-8 item 21153, 9-14 items
+// 21141-21146, 15 the arena score, 16 the item type given; other types cannot pay.
+bool QZ_ExplorerManager::isEngouCost(int coinType, int price, int itemType) const {
+    QZ_RoleData* role = QZ_RoleData::getInstance();
+    ItemManager* items = ItemManager::getInstance();
+    int64_t need = price;
+    switch (coinType) {
+        case 1: return static_cast<int64_t>(role->getGold()) + role->getGoldBoune() >= need;
+        case 2: return role->getCoin() >= need;
+        case 3: return role->getReputation() >= need;
+        case 4: return role->getGoldUsed() >= need;
+        case 5: case 6: case 7: case 8: return items->getItemEntityCount(21153) >= need;
+        case 9: case 10: case 11: case 12: case 13: case 14:
+            return items->getItemEntityCount(static_cast<uint32_t>(21141 + coinType - 9)) >= need;
+        case 15: return need <= 0 || QZ_ArenaManager::getInstance()->getArenaScore() >= static_cast<uint64_t>(need);
+        case 16: return itemType > 0 && items->getItemEntityCount(static_cast<uint32_t>(itemType)) >= need;
+        default: return false;
+    }
 }
 
 QZ_ExplorerData* QZ_ExplorerManager::getExplorerInAllDataByID(uint16_t id) const { return findIn(m_all, id); }

@@ -6,10 +6,11 @@
 
 #include "Common/QZ_ReplyManager.h"
 #include "Game/Campaign/QZ_ExplorerData.h"
+#include "Game/Campaign/QZ_ExplorerShop.h"
 #include "engine/Array.h"
 
-// TODO: stand-in; its own subsystem reads the adventure table and the explore replies and adds the
-// rest. Here: the registrations of its first replies, the first requests the loading sends, and
+// TODO: stand-in; its own subsystem reads the adventure table, the explore replies and the shop
+// replies (10702's counts, 10705 adding a bought count) and adds the rest. Here: the registrations of its first replies, the first requests the loading sends, and
 // the records the campaign's place nodes and dungeon popups read, which callers fill (addExplorer).
 class QZ_ExplorerManager : public QZ_ManagerSingleton<QZ_ExplorerManager> {
 public:
@@ -37,6 +38,17 @@ public:
     engine::Array* getDungeonArrayByChapterID(uint16_t chapterID) const;
     // Takes the encounter off the current list, then drops its dungeons.
     void removeExplorerByChapterId(uint16_t chapterID);
+
+    // The explorer shop of that chapter among all kinds, or null.
+    QZ_ExplorerShop* getShopByChapterId(int chapterID) const;
+    // Request 10701, no fields (reply 10702, the bought counts of every explorer shop).
+    void cs_shop_buy_num();
+    // Request 10704: u16 shop id, u16 sell id, u8 count (reply 10705).
+    void cs_shop_buy(uint16_t shopID, uint16_t sellID, uint8_t count);
+    // Request 10720: u16 shop id (reply 10721).
+    void cs_shop_refresh(uint16_t shopID);
+    // Whether the player can pay the price in that coin type (16: the count of the item type).
+    bool isEngouCost(int coinType, int price, int itemType) const;
 
     // TODO: the table and the explore list fill these; until then callers add kinds (and make
     // them current).

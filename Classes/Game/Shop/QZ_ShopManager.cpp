@@ -1,6 +1,7 @@
 #include "Game/Shop/QZ_ShopManager.h"
 
 #include "Common/SendRequest.h"
+#include "Game/Shop/QZ_ShopGoodsItem.h"
 
 namespace {
 void sendTwoShorts(uint16_t number, uint16_t first, uint16_t second, bool withSecond) {
@@ -15,6 +16,23 @@ void sendTwoShorts(uint16_t number, uint16_t first, uint16_t second, bool withSe
 
 // TODO: read 10702, 12002, 12008, 12012, 17002.
 QZ_ShopManager::QZ_ShopManager() : QZ_ManagerSingleton("QZ_ShopManager", {10702, 12008, 12002, 12012, 17002}) {}
+
+QZ_ShopManager::~QZ_ShopManager() {
+    for (auto& entry : m_goods) entry.second->release();
+}
+
+QZ_ShopGoodsItem* QZ_ShopManager::getShopGoodsItemByID(uint16_t sellID) const {
+    auto it = m_goods.find(sellID);
+    return it == m_goods.end() ? nullptr : it->second;
+}
+
+void QZ_ShopManager::addShopGoodsItem(QZ_ShopGoodsItem* goods) {
+    if (!goods) return;
+    goods->retain();
+    QZ_ShopGoodsItem*& slot = m_goods[goods->getSellID()];
+    if (slot) slot->release();
+    slot = goods;
+}
 
 void QZ_ShopManager::cs_shop_buy_num() { sendEmptyRequest(10701); }
 void QZ_ShopManager::cs_box_shop_info() { sendEmptyRequest(12007); }

@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
+#include <map>
+
 #include "Common/QZ_ReplyManager.h"
+
+class QZ_ShopGoodsItem;
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
 // its first replies, the first requests the loading sends and the box and pill requests of the
@@ -26,7 +30,15 @@ public:
     // Request 17001: u16 pill template id, u16 count (reply 17002).
     void cs_dan_eat(uint16_t pillTypeID, uint16_t count);
 
+    // The goods template of that sell id, or null.
+    QZ_ShopGoodsItem* getShopGoodsItemByID(uint16_t sellID) const;
+    // TODO: the goods table fills these; until then callers add goods (retained).
+    void addShopGoodsItem(QZ_ShopGoodsItem* goods);
+
 private:
     friend class QZ_ManagerSingleton<QZ_ShopManager>;
     QZ_ShopManager();
+    ~QZ_ShopManager() override;
+
+    std::map<uint16_t, QZ_ShopGoodsItem*> m_goods;  // retained
 };

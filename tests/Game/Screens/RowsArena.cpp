@@ -7,6 +7,12 @@
 #include "Game/Arena/QZ_LayerArenaRank.h"
 #include "Game/Arena/QZ_LayerArenaReport.h"
 #include "Game/Arena/QZ_LayerArenaRuleDescription.h"
+#include "Game/Arena/QZ_LayerArenaShop.h"
+#include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Item/RewardTempleteValue.h"
+#include "Game/Shop/QZ_ExplorerShopItemData.h"
+#include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Arena/QZ_LayerResultArena.h"
 #include "Game/Arena/QZ_LayerResultArenaRepLay.h"
 #include "Game/Arena/QZ_NodeArenaRank.h"
@@ -114,6 +120,30 @@ QZ_ArenaManager* arena() {
     return m;
 }
 
+// The arena shop's record (chapter 1111, shop 5, loaded): goods 301 for 100 arena score (item
+// 30001) and 302 for 1000.
+void arenaShop() {
+    arena();
+    QZ_ExplorerShop* shop = QZ_ExplorerShop::create();
+    shop->setID(1111);
+    shop->setShop(5);
+    shop->setIsInit(true);
+    shop->setCloseTime(static_cast<int32_t>(kArenaEnd));
+    for (uint16_t sell : {301, 302}) {
+        QZ_ShopGoodsItem* goods = QZ_ShopGoodsItem::create();
+        goods->setSellID(sell);
+        goods->setCoinType(15);
+        goods->setPrice(sell == 301 ? 100 : 1000);
+        goods->setBuyNum(3);
+        goods->getRewards()->addObject(RewardTempleteValue::create()->setType(1)->setValueID(30001)->setNumber(1));
+        QZ_ShopManager::getInstance()->addShopGoodsItem(goods);
+        QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();
+        entry->setSellID(sell);
+        shop->getShopItemArray()->addObject(entry);
+    }
+    QZ_ExplorerManager::getInstance()->addExplorer(shop, true);
+}
+
 // One report of each kind (replay ids 71 and 72).
 QZ_ArenaManager* reports() {
     SerBuffer b;
@@ -162,6 +192,37 @@ QZ_SCREEN_ROWS(arena) = {
         "onRankClick: +QZ_LayerArenaRank, -QZ_LayerArenaMain, send 20108\n"
         "onReportClick: +QZ_LayerArenaReport, -QZ_LayerArenaMain, send 20111\n"
         "onShopClick: toast(商店尚未开启)\n"
+        "onCloseClick: ran\n"
+        "onBattleClick: send 20101, removeALLMessage, wait(15)\n"
+        "onCardClick: +QZ_LayerGerDetail\n"},
+    {"QZ_LayerArenaShop", "", [](Ctx& c) {
+         arenaShop();
+         return c.push(QZ_LayerArenaShop::create()); },
+        "onCloseClick: -QZ_LayerArenaShop\n"
+        "onQuickFreeClick: send 10720, removeALLMessage, wait(60)\n"
+        "onGer1DetailClick: ran\n"
+        "onGer1Clicked: send 10704, removeALLMessage, wait(600)\n"
+        "onGer2DetailClick: ran\n"
+        "onGer2Clicked: toast(竞技场积分不足)\n"
+        "onGer3DetailClick: ran\n"
+        "onGer3Clicked: ran\n"
+        "onGer4DetailClick: ran\n"
+        "onGer4Clicked: ran\n"
+        "onGer5DetailClick: ran\n"
+        "onGer5Clicked: ran\n"
+        "onGer6DetailClick: ran\n"
+        "onGer6Clicked: ran\n"
+        "onGer7DetailClick: ran\n"
+        "onGer7Clicked: ran\n"
+        "onGer8DetailClick: ran\n"
+        "onGer8Clicked: ran\n"},
+    {"QZ_LayerArenaMain", "shop open", [](Ctx& c) {
+         arenaShop();
+         return c.push(QZ_LayerArenaMain::create()); },
+        "onRuleClick: +QZ_LayerArenaRuleDescription, -QZ_LayerArenaMain\n"
+        "onRankClick: +QZ_LayerArenaRank, -QZ_LayerArenaMain, send 20108\n"
+        "onReportClick: +QZ_LayerArenaReport, -QZ_LayerArenaMain, send 20111\n"
+        "onShopClick: +QZ_LayerArenaShop, -QZ_LayerArenaMain\n"
         "onCloseClick: ran\n"
         "onBattleClick: send 20101, removeALLMessage, wait(15)\n"
         "onCardClick: +QZ_LayerGerDetail\n"},
