@@ -17,50 +17,53 @@ from layoutkit import write_all  # noqa: E402
 from pvp_layouts import centred, label, screen  # noqa: E402
 
 
+# The main scene's command bar takes the bottom 55 points; the role header, which the sub-screens
+# show, the top 80. The arena screen hides the header.
 def main_arena():
-    title = plain("m_pNodeTitle", 0, 430, 320, 50, [
-        menu([item("onRuleClick", 35, 25, 60, 30), item("onRankClick", 100, 25, 60, 30),
-              item("onReportClick", 165, 25, 60, 30), item("onShopClick", 230, 25, 60, 30),
-              item("onCloseClick", 295, 25, 40, 30)]),
-        label("", 35, 25, "规则", 12), label("", 100, 25, "排行", 12), label("", 165, 25, "战报", 12),
-        label("", 230, 25, "商店", 12), label("", 295, 25, "关闭", 12),
+    title = plain("m_pNodeTitle", 0, 440, 320, 40, [
+        menu([item("onRuleClick", 35, 20, 60, 30), item("onRankClick", 100, 20, 60, 30),
+              item("onReportClick", 165, 20, 60, 30), item("onShopClick", 230, 20, 60, 30),
+              item("onCloseClick", 295, 20, 40, 30)]),
+        label("", 35, 20, "规则", 12), label("", 100, 20, "排行", 12), label("", 165, 20, "战报", 12),
+        label("", 230, 20, "商店", 12), label("", 295, 20, "关闭", 12),
     ])
-    heads = plain("m_pNodeHeadBar", 0, 350, 320, 70, [
-        plain("m_pHeadScroller", 20, 0, 280, 70),
-        sprite("m_pSpLeft", 10, 35, 16, 30), sprite("m_pSpRight", 310, 35, 16, 30),
+    heads = plain("m_pNodeHeadBar", 0, 378, 320, 60, [
+        plain("m_pHeadScroller", 20, 0, 280, 60),
+        sprite("m_pSpLeft", 10, 30, 16, 30), sprite("m_pSpRight", 310, 30, 16, 30),
     ])
-    card = plain("m_pNodeGerInfo", 0, 120, 320, 225, [
-        plain("m_pGerScoller", 60, 10, 200, 200),
-        label("m_pGerName", 160, 218, " ", 14, custom="LabelFX"),
+    card = plain("m_pNodeGerInfo", 0, 170, 320, 205, [
+        plain("m_pGerScoller", 60, 10, 200, 190),
+        label("m_pGerName", 160, 200, " ", 14, custom="LabelFX"),
     ])
-    values = plain("m_pNodeMainInfo", 0, 80, 320, 40, [
-        label("", 20, 20, "等级", 10), label("m_pLevel", 50, 20),
-        label("", 100, 20, "攻击", 10), label("m_pAttack", 140, 20),
-        label("", 200, 20, "生命", 10), label("m_pLife", 250, 20),
+    values = plain("m_pNodeMainInfo", 0, 135, 320, 35, [
+        label("", 20, 18, "等级", 10), label("m_pLevel", 50, 18),
+        label("", 100, 18, "攻击", 10), label("m_pAttack", 140, 18),
+        label("", 200, 18, "生命", 10), label("m_pLife", 250, 18),
     ])
-    control = plain("m_pNodeControl", 0, 30, 320, 50, [
+    control = plain("m_pNodeControl", 0, 85, 320, 50, [
         label("", 30, 35, "次数", 10), label("m_pValidCount", 70, 35),
         label("", 30, 15, "积分", 10), label("m_pScore", 70, 15),
         label("", 130, 35, "排名", 10), label("m_pRank", 170, 35),
         menu([item("onBattleClick", 270, 25, 80, 36, "m_pBattleMenu")]),
         label("m_pBattleLabel", 270, 25, "挑战", 14),
     ])
-    down = plain("m_pNodeDownInfo", 0, 0, 320, 30, [
+    down = plain("m_pNodeDownInfo", 0, 55, 320, 30, [
         label("m_pTimePreLabel", 50, 15, " ", 10), label("m_pEndTime", 120, 15),
         label("", 190, 15, "恢复", 10), label("m_pRecoverTime", 250, 15),
     ])
     # The card's button lies over the card strip; the screen makes its menu let touches through.
-    cards = menu([item("onCardClick", 160, 230, 200, 200)], "menu")
+    cards = menu([item("onCardClick", 160, 275, 200, 190)], "menu")
     return screen([sprite("", 160, 240, 320, 480), title, heads, card, values, control, down, cards])
 
 
-def list_screen(probe_free, extra=()):
+def list_screen(title, extra=()):
+    low = 150 if extra else 60
     return screen([
-        sprite("", 160, 240, 320, 480),
-        label("", 160, 455, probe_free, 16),
-        plain("m_pScroll", 10, 60 + (90 if extra else 0), 300, 370 - (90 if extra else 0)),
-        menu([item("onCloseClick", 295, 455, 40, 30)]),
-        label("", 295, 455, "关闭", 12),
+        sprite("", 160, 228, 320, 345),
+        label("", 160, 385, title, 16),
+        plain("m_pScroll", 10, low, 300, 370 - low),
+        menu([item("onCloseClick", 290, 385, 40, 26)]),
+        label("", 290, 385, "关闭", 12),
     ] + list(extra))
 
 
@@ -117,36 +120,36 @@ def result_compare():
 
 def rules():
     return screen([
-        sprite("", 160, 240, 320, 480),
-        label("", 160, 440, "竞技场规则", 16),
-        label("", 160, 300, "每次挑战消耗一次次数，胜利获得积分。", 12),
-        menu([item("onBackClick", 295, 455, 40, 30)]),
-        label("", 295, 455, "返回", 12),
+        sprite("", 160, 228, 320, 345),
+        label("", 160, 385, "竞技场规则", 16),
+        label("", 160, 260, "每次挑战消耗一次次数，胜利获得积分。", 12),
+        menu([item("onBackClick", 290, 385, 40, 26)]),
+        label("", 290, 385, "返回", 12),
     ])
 
 
 def shop():
     slots = []
     for i in range(1, 9):
-        x = 85 + 150 * ((i - 1) % 2)
-        y = 370 - 75 * ((i - 1) // 2)
-        slots.append(plain("m_pNode%d" % i, x, y, 140, 70, [
-            sprite("", 70, 35, 140, 68),
-            plain("gerNode%d" % i, 30, 35, 50, 50),
-            menu([item("onGer%dDetailClick" % i, 30, 35, 50, 50)]),
-            label("gerName%d" % i, 95, 55, " ", 11, custom="LabelFX"),
-            sprite("moneyicon%d" % i, 75, 32, 14, 14),
-            label("cost%d" % i, 105, 32, " ", 11),
-            button("onGer%dClicked" % i, 100, 12, "兑换", "m_pCollect%d" % i),
+        x = 10 + 155 * ((i - 1) % 2)
+        y = 320 - 62 * ((i - 1) // 2)
+        slots.append(plain("m_pNode%d" % i, x, y, 140, 60, [
+            sprite("", 70, 30, 140, 58),
+            plain("gerNode%d" % i, 28, 30, 44, 44),
+            menu([item("onGer%dDetailClick" % i, 28, 30, 44, 44)]),
+            label("gerName%d" % i, 95, 48, " ", 11, custom="LabelFX"),
+            sprite("moneyicon%d" % i, 75, 30, 14, 14),
+            label("cost%d" % i, 105, 30, " ", 11),
+            button("onGer%dClicked" % i, 100, 11, "兑换", "m_pCollect%d" % i),
         ]))
     return screen([
-        sprite("", 160, 240, 320, 480),
-        label("", 160, 455, "竞技场商店", 16),
-        menu([item("onCloseClick", 295, 455, 40, 30)]), label("", 295, 455, "关闭", 12),
-        label("", 40, 425, "积分", 10), label("m_pScore", 90, 425),
-        label("", 150, 425, "刷新", 10), label("m_pRefreshTime", 200, 425),
-        label("", 40, 60, "刷新令", 10), label("m_pFreshCount", 80, 60),
-        button("onQuickFreeClick", 240, 60, "立即刷新"),
+        sprite("", 160, 228, 320, 345),
+        label("", 160, 385, "竞技场商店", 16),
+        menu([item("onCloseClick", 290, 385, 40, 26)]), label("", 290, 385, "关闭", 12),
+        label("", 40, 362, "积分", 10), label("m_pScore", 90, 362),
+        label("", 150, 362, "刷新", 10), label("m_pRefreshTime", 200, 362),
+        label("", 40, 72, "刷新令", 10), label("m_pFreshCount", 80, 72),
+        button("onQuickFreeClick", 240, 72, "立即刷新"),
     ] + slots)
 
 
@@ -177,7 +180,7 @@ def layouts():
         "efc_blue_ridingdie": effect("efc_death.png", 0.5),
         "efc_dice": dice(),
         "gui_main_arena": main_arena(),
-        "gui_arena_rank": list_screen("竞技场排行", [plain("m_pNodeSelf", 10, 60, 300, 80)]),
+        "gui_arena_rank": list_screen("竞技场排行", [plain("m_pNodeSelf", 10, 62, 300, 80)]),
         "obj_arena_rank": rank_row(),
         "gui_arena_report": list_screen("竞技场战报"),
         "obj_arena_report": report_row(),
