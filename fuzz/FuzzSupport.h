@@ -12,6 +12,7 @@
 #include "Common/SerBuffer.h"
 #include "Common/SocketConnection.h"
 #include "Common/SocketResponse.h"
+#include "Game/UI/QZ_GameLoaders.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -72,6 +73,17 @@ inline std::string tableRoot(const char* prefix, const std::string& subfolder) {
     engine::FileUtils::getInstance()->setResourceRoot(res);
     SocketConnection::get().setSendHook([](SocketRequest*) {});
     return res;
+}
+
+// The set-up of a screen target: the console muted, the shipped resources (next to the fuzz
+// folder) as the resource root, a temp writable folder, requests swallowed, the game's loaders.
+inline void shippedScreens(const char* prefix) {
+    engine::setConsoleLogging(false);
+    std::string file = __FILE__;
+    engine::FileUtils::getInstance()->setWritablePath(makeTempFolder(prefix));
+    engine::FileUtils::getInstance()->setResourceRoot(file.substr(0, file.rfind('/')) + "/../resources/");
+    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
+    QZ_GameLoaders::registerAll();
 }
 
 }  // namespace fuzzsupport

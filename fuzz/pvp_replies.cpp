@@ -27,6 +27,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "Game/Shop/QZ_ShopGoodsReward.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
@@ -64,8 +65,8 @@ void arenaShop() {
     shop->setID(1111);
     shop->setShop(5);
     shop->setIsInit(true);
-    QZ_ShopGoodsItem* goods = QZ_ShopGoodsItem::create();
-    goods->setSellID(301);
+    QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
+    goods->setGoodsID(301);
     goods->setCoinType(15);
     goods->setPrice(10);
     goods->setBuyNum(2);

@@ -32,8 +32,8 @@ def main_arena():
         sprite("m_pSpLeft", 10, 30, 16, 30), sprite("m_pSpRight", 310, 30, 16, 30),
     ])
     card = plain("m_pNodeGerInfo", 0, 170, 320, 205, [
-        plain("m_pGerScoller", 60, 10, 200, 190),
         label("m_pGerName", 160, 200, " ", 14, custom="LabelFX"),
+        plain("m_pGerScoller", 60, 10, 200, 190),
     ])
     values = plain("m_pNodeMainInfo", 0, 135, 320, 35, [
         label("", 20, 18, "等级", 10), label("m_pLevel", 50, 18),

@@ -11,10 +11,10 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_NodeItem.h"
-#include "Game/Item/RewardTempleteValue.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "Game/Shop/QZ_ShopGoodsReward.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
@@ -148,8 +148,9 @@ void QZ_LayerArenaShop::onResetWnd() {
         goods->retain();
         m_entries[slot] = entry;
         m_goods[slot] = goods;
-        engine::Array* rewards = goods->getRewards();
-        uint16_t itemType = rewards->count() ? static_cast<RewardTempleteValue*>(rewards->objectAtIndex(0))->getValueID() : 0;
+        engine::Array* rewards = goods->getRewardList();
+        auto itemType = static_cast<uint16_t>(
+            rewards->count() ? static_cast<QZ_ShopGoodsReward*>(rewards->objectAtIndex(0))->getRewardValue() : 0);
         if (m_gerNode[slot]) {
             m_gerNode[slot]->removeAllChildrenWithCleanup(true);
             if (QZ_NodeItem* icon = QZ_NodeItem::create(itemType)) {
@@ -186,7 +187,9 @@ void QZ_LayerArenaShop::showPrice(int slot, bool tint) {
         if (tint && (coin == kCoinTintA || coin == kCoinTintB)) m_moneyicon[slot]->setColor(kTint);
     }
     engine::log("货币类型是 %d, 图标是 %s", coin, icon.c_str());
-    if (m_pCollect[slot]) m_pCollect[slot]->setEnabled(m_entries[slot]->getBuyTimes() < goods->getBuyNum());
+    // A buy limit below 0 is unlimited.
+    if (m_pCollect[slot])
+        m_pCollect[slot]->setEnabled(goods->getBuyNum() < 0 || m_entries[slot]->getBuyTimes() < goods->getBuyNum());
 }
 
 // Past the refresh time the server's push brings the new goods: the wait mask covers the screen.

@@ -66,26 +66,6 @@ void QZ_ExplorerManager::cs_shop_buy(uint16_t shopID, uint16_t sellID, uint8_t c
 
 void QZ_ExplorerManager::cs_shop_refresh(uint16_t shopID) { CampaignWire::sendU16(10720, shopID); }
 
-// 1 gold with bonus gold, 2 coins, 3 reputation, 4 spend points, 5-8 item 21153, 9-14 items
-// 21141-21146, 15 the arena score, 16 the item type given; other types cannot pay.
-bool QZ_ExplorerManager::isEngouCost(int coinType, int price, int itemType) const {
-    QZ_RoleData* role = QZ_RoleData::getInstance();
-    ItemManager* items = ItemManager::getInstance();
-    int64_t need = price;
-    switch (coinType) {
-        case 1: return static_cast<int64_t>(role->getGold()) + role->getGoldBoune() >= need;
-        case 2: return role->getCoin() >= need;
-        case 3: return role->getReputation() >= need;
-        case 4: return role->getGoldUsed() >= need;
-        case 5: case 6: case 7: case 8: return items->getItemEntityCount(21153) >= need;
-        case 9: case 10: case 11: case 12: case 13: case 14:
-            return items->getItemEntityCount(static_cast<uint32_t>(21141 + coinType - 9)) >= need;
-        case 15: return need <= 0 || QZ_ArenaManager::getInstance()->getArenaScore() >= static_cast<uint64_t>(need);
-        case 16: return itemType > 0 && items->getItemEntityCount(static_cast<uint32_t>(itemType)) >= need;
-        default: return false;
-    }
-}
-
 QZ_ExplorerData* QZ_ExplorerManager::getExplorerInAllDataByID(uint16_t id) const { return findIn(m_all, id); }
 QZ_ExplorerData* QZ_ExplorerManager::getExplorerDataByID(uint16_t id) const { return findIn(m_current, id); }
 
@@ -116,4 +96,23 @@ void QZ_ExplorerManager::addExplorer(QZ_ExplorerData* record, bool current) {
     if (!record) return;
     if (!m_all->containsObject(record)) m_all->addObject(record);
     if (current && !m_current->containsObject(record)) m_current->addObject(record);
+}
+
+// 1 gold with bonus gold, 2 coins, 3 reputation, 4 spend points, 5-8 item 21153, 9-14 items
+// 21141-21146, 15 the arena score, 16 the item type given; other types cannot pay.
+bool QZ_ExplorerManager::isEngouCost(int costType, int price, int itemId) const {
+    QZ_RoleData* role = QZ_RoleData::getInstance();
+    ItemManager* items = ItemManager::getInstance();
+    int64_t have = 0;
+    if (costType == 1) have = static_cast<int64_t>(role->getGold()) + role->getGoldBoune();
+    else if (costType == 2) have = role->getCoin();
+    else if (costType == 3) have = role->getReputation();
+    else if (costType == 4) have = role->getGoldUsed();
+    else if (costType >= 5 && costType <= 8) have = items->getItemEntityCount(21153);
+    else if (costType >= 9 && costType <= 14) have = items->getItemEntityCount(static_cast<uint32_t>(21141 + costType - 9));
+    else if (costType == 15)
+        return price <= 0 || QZ_ArenaManager::getInstance()->getArenaScore() >= static_cast<uint64_t>(price);
+    else if (costType == 16) have = items->getItemEntityCount(static_cast<uint32_t>(itemId));
+    else return false;
+    return have >= price;
 }

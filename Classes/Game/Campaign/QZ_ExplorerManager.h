@@ -10,7 +10,8 @@
 #include "engine/Array.h"
 
 // TODO: stand-in; its own subsystem reads the adventure table, the explore replies and the shop
-// replies (10702's counts, 10705 adding a bought count) and adds the rest. Here: the registrations of its first replies, the first requests the loading sends, and
+// replies (10702's counts, 10705 adding a bought count) and adds the rest. Here: the registrations
+// of its first replies, the first requests the loading sends, and
 // the records the campaign's place nodes and dungeon popups read, which callers fill (addExplorer).
 class QZ_ExplorerManager : public QZ_ManagerSingleton<QZ_ExplorerManager> {
 public:
@@ -25,6 +26,11 @@ public:
     void cs_explore_auto_explore_check();
     // Request 10520: u16 chapter id (reply 10521).
     void cs_explore_encounter_pass_reward(uint16_t chapterID);
+
+    // Whether the player holds at least the price in that cost kind: 1 gold plus bound gold, 2
+    // coins, 3 reputation, 4 gold used, 5 to 8 items 21153, 9 to 14 items 21141 to 21146, 15 the
+    // arena score, 16 items of the type itemId; any other kind is never enough.
+    bool isEngouCost(int costType, int price, int itemId) const;
 
     // The record of that id among all kinds, or null.
     QZ_ExplorerData* getExplorerInAllDataByID(uint16_t id) const;
@@ -47,8 +53,6 @@ public:
     void cs_shop_buy(uint16_t shopID, uint16_t sellID, uint8_t count);
     // Request 10720: u16 shop id (reply 10721).
     void cs_shop_refresh(uint16_t shopID);
-    // Whether the player can pay the price in that coin type (16: the count of the item type).
-    bool isEngouCost(int coinType, int price, int itemType) const;
 
     // TODO: the table and the explore list fill these; until then callers add kinds (and make
     // them current).

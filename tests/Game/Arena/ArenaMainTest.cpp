@@ -62,6 +62,11 @@ protected:
         clearPrompts();
         return screen;
     }
+    // The head's selection frame is shown.
+    static bool selected(QZ_NodeGerAid* head) {
+        engine::Node* frame = member(head, "m_pNodeSelect");
+        return frame && frame->isVisible();
+    }
     static engine::Node* heads(QZ_LayerArenaMain* s) { return s->getHeadStrip()->getContainer(); }
     static engine::Node* cards(QZ_LayerArenaMain* s) { return s->getCardStrip()->getContainer(); }
     static std::string text(engine::Node* root, const char* name) {
@@ -127,8 +132,8 @@ TEST_F(ArenaMainTest, SixHeadsShowArrowsAndSlideTheStripByTheRule) {
     EXPECT_FLOAT_EQ(heads(s)->getPositionX(), -2 * hw);
     EXPECT_FLOAT_EQ(cards(s)->getPositionX(), -5 * s->getCardWidth());
     EXPECT_EQ(s->getSelectedGerId(), 9006u);
-    EXPECT_TRUE(s->getHead(5)->getIsSelect());
-    EXPECT_FALSE(s->getHead(0)->getIsSelect());
+    EXPECT_TRUE(selected(s->getHead(5)));
+    EXPECT_FALSE(selected(s->getHead(0)));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(cards(s)->getChildByTag(i)->isVisible(), i == 5) << i;
     EXPECT_EQ(text(s, "m_pLevel"), "25");
     s->moveToIndex(1);
@@ -190,8 +195,8 @@ TEST_F(ArenaMainTest, ADragPagesOneCardAndTheNextDragPagesOn) {
     dragCards(s, -0.7f * w, true);
     EXPECT_EQ(s->getSelectedIndex(), 2);
     EXPECT_FLOAT_EQ(cards(s)->getPositionX(), -2 * w);
-    EXPECT_TRUE(s->getHead(2)->getIsSelect());
-    EXPECT_FALSE(s->getHead(1)->getIsSelect());
+    EXPECT_TRUE(selected(s->getHead(2)));
+    EXPECT_FALSE(selected(s->getHead(1)));
 }
 
 TEST_F(ArenaMainTest, CountDownsAndTheFullFightsText) {
@@ -267,7 +272,8 @@ TEST_F(ArenaMainTest, ACardTapOpensTheDetailButNotAfterADrag) {
     ASSERT_TRUE(press(s, "onCardClick"));
     auto* detail = onRunningScene<QZ_LayerGerDetail>();
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->describe(), "QZ_LayerGerDetail(9001, 1)");
+    EXPECT_EQ(detail->getGerUid(), 9001u);
+    EXPECT_EQ(detail->getMode(), 1);
     EXPECT_EQ(detail->getParent(), runningScene());
     EXPECT_EQ(detail->getZOrder(), 4);
     detail->removeFromParentAndCleanup(true);
@@ -280,7 +286,7 @@ TEST_F(ArenaMainTest, AHeadTapSelectsItsHoldersIndex) {
     lineUp(3);
     info(kNow + 100);
     QZ_LayerArenaMain* s = open();
-    tap(s->getHead(2));
+    ASSERT_TRUE(press(s->getHead(2), "onIconClick"));
     frames().runFor(0.3);
     EXPECT_EQ(s->getSelectedIndex(), 2);
     EXPECT_FLOAT_EQ(cards(s)->getPositionX(), -2 * s->getCardWidth());

@@ -8,10 +8,10 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
-#include "Game/Item/RewardTempleteValue.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "Game/Shop/QZ_ShopGoodsReward.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -57,12 +57,15 @@ protected:
         s->setCloseTime(refresh);
         for (const Goods& g : list) {
             if (g.known) {
-                QZ_ShopGoodsItem* goods = QZ_ShopGoodsItem::create();
-                goods->setSellID(g.sell);
+                QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
+                goods->setGoodsID(g.sell);
                 goods->setCoinType(g.coin);
                 goods->setPrice(g.price);
                 goods->setBuyNum(2);
-                goods->getRewards()->addObject(RewardTempleteValue::create()->setType(1)->setValueID(30001)->setNumber(1));
+                QZ_ShopGoodsReward* reward = engine::autoreleased(new QZ_ShopGoodsReward());
+                reward->setRewardType(1);
+                reward->setRewardValue(30001);
+                goods->getRewardList()->addObject(reward);
                 QZ_ShopManager::getInstance()->addShopGoodsItem(goods);
             }
             QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();

@@ -15,6 +15,7 @@
 #include "Game/Guild/QZ_UnionStorageData.h"
 #include "Game/Guild/QZ_UnionWarDataManager.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -53,6 +54,7 @@ void GuildScreenFixture::TearDown() {
     QZ_UnionScienceData::destoryInstance();
     QZ_UnionShopData::destoryInstance();
     QZ_UnionBossData::destoryInstance();
+    QZ_ShopManager::destroyInstance();
     QZ_UnrivaledManager::DestoryInstance();
     QZ_ChatDataManager::destroyInstance();
     GameScreenFixture::TearDown();

@@ -9,9 +9,9 @@
 #include "Game/Arena/QZ_LayerArenaRuleDescription.h"
 #include "Game/Arena/QZ_LayerArenaShop.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
-#include "Game/Item/RewardTempleteValue.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "Game/Shop/QZ_ShopGoodsReward.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Arena/QZ_LayerResultArena.h"
 #include "Game/Arena/QZ_LayerResultArenaRepLay.h"
@@ -130,12 +130,15 @@ void arenaShop() {
     shop->setIsInit(true);
     shop->setCloseTime(static_cast<int32_t>(kArenaEnd));
     for (uint16_t sell : {301, 302}) {
-        QZ_ShopGoodsItem* goods = QZ_ShopGoodsItem::create();
-        goods->setSellID(sell);
+        QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
+        goods->setGoodsID(sell);
         goods->setCoinType(15);
         goods->setPrice(sell == 301 ? 100 : 1000);
         goods->setBuyNum(3);
-        goods->getRewards()->addObject(RewardTempleteValue::create()->setType(1)->setValueID(30001)->setNumber(1));
+        QZ_ShopGoodsReward* reward = engine::autoreleased(new QZ_ShopGoodsReward());
+        reward->setRewardType(1);
+        reward->setRewardValue(30001);
+        goods->getRewardList()->addObject(reward);
         QZ_ShopManager::getInstance()->addShopGoodsItem(goods);
         QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();
         entry->setSellID(sell);
