@@ -49,6 +49,7 @@ public:
 
 private:
     QZ_LayerArenaShop() = default;
+    using QZ_LayerWindow::init;
     bool init(QZ_ExplorerShop* shop);
     // The price, its colour, the currency icon and the buy button of a filled slot.
     void showPrice(int slot, bool tint);

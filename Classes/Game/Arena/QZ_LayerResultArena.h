@@ -32,6 +32,7 @@ public:
 
 private:
     QZ_LayerResultArena() = default;
+    using QZ_LayerWindow::init;
     bool init(sc_fight* fight, uint64_t gerID, uint16_t rank, uint64_t scoreGain, QZ_RewardData* reward);
 
     sc_fight* m_fight = nullptr;

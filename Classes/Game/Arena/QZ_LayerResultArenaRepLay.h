@@ -26,6 +26,7 @@ public:
 private:
     static constexpr int kSides = 2;
     QZ_LayerResultArenaRepLay() = default;
+    using QZ_LayerWindow::init;
     bool init(QZ_SceneArena* scene);
 
     QZ_SceneArena* m_scene = nullptr;  // the scene's layer, which holds this screen

@@ -21,6 +21,7 @@ public:
 
 private:
     QZ_NodeArenaRank() = default;
+    using QZ_LayerWindow::init;
     bool init(int rank);
 
     int m_rank = 0;

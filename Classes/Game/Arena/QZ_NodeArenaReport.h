@@ -28,6 +28,7 @@ public:
 
 private:
     QZ_NodeArenaReport() = default;
+    using QZ_LayerWindow::init;
     bool init(uint64_t replayID);
 
     uint64_t m_nReplayID = 0;
