@@ -70,7 +70,7 @@ void arenaShop() {
     goods->setCoinType(15);
     goods->setPrice(10);
     goods->setBuyNum(2);
-    QZ_ShopManager::getInstance()->addShopGoodsItem(goods);
+    QZ_ShopManager::getInstance()->getGoodsArray()->addObject(goods);
     for (uint16_t sell : {301, 302}) {
         QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();
         entry->setSellID(sell);

@@ -148,7 +148,7 @@ void QZ_LayerArenaShop::onResetWnd() {
         goods->retain();
         m_entries[slot] = entry;
         m_goods[slot] = goods;
-        engine::Array* rewards = goods->getRewardList();
+        engine::Array* rewards = goods->getRewardArray();
         auto itemType = static_cast<uint16_t>(
             rewards->count() ? static_cast<QZ_ShopGoodsReward*>(rewards->objectAtIndex(0))->getRewardValue() : 0);
         if (m_gerNode[slot]) {

@@ -138,8 +138,8 @@ void arenaShop() {
         QZ_ShopGoodsReward* reward = engine::autoreleased(new QZ_ShopGoodsReward());
         reward->setRewardType(1);
         reward->setRewardValue(30001);
-        goods->getRewardList()->addObject(reward);
-        QZ_ShopManager::getInstance()->addShopGoodsItem(goods);
+        goods->getRewardArray()->addObject(reward);
+        QZ_ShopManager::getInstance()->getGoodsArray()->addObject(goods);
         QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();
         entry->setSellID(sell);
         shop->getShopItemArray()->addObject(entry);
