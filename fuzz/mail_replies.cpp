@@ -1,6 +1,7 @@
 // Random bodies for the mail store's replies and pushes (11402 to 11531), several per input so
-// that lists, pending ids and counts left by one reach the next; afterwards the queries and the
-// rich text of every record held.
+// that lists, pending ids and counts left by one reach the next, each then handed to the mail
+// window, the report list and the editor on the shipped layouts as the registry would; afterwards
+// the queries, the rich text of every record held and the screens' redraws.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,9 @@
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Social/QZ_MailData.h"
+#include "Game/Social/QZ_MailEdit.h"
+#include "Game/Social/QZ_MailList.h"
+#include "Game/Social/QZ_MailMainView.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/AutoreleasePool.h"
@@ -46,8 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (setUp(), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
     QZ_MailData* mail = QZ_MailData::getInstance();
+    QZ_MailMainView* window = QZ_MailMainView::create();
+    QZ_MailList* list = QZ_MailList::create();
+    QZ_MailEdit* editor = QZ_MailEdit::create("Liu");
+    for (engine::Node* n : {static_cast<engine::Node*>(window), static_cast<engine::Node*>(list),
+                            static_cast<engine::Node*>(editor)})
+        if (n) scene->addChild(n);
     // A pending report, mail and batch for the replies to act on.
     mail->cs_hist_replay(4, data[0]);
     if (data[0] & 1) mail->cs_mail_delete_all({1, 2, data[0]}, (data[0] & 2) ? 2 : 5);
@@ -55,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
         mail->onServerMsgRecv(nullptr, response);
+        if (window) window->onServerMsgRecv(nullptr, response);
+        if (list) list->onServerMsgRecv(nullptr, response);
+        if (editor) editor->onServerMsgRecv(nullptr, response);
         response->release();
     });
     for (uint8_t tab = 1; tab <= 5; ++tab)
@@ -63,6 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             mail->queryMailTabel(m->mailID);
         }
     mail->queryMailTotalUnRead();
+    if (window) {
+        window->onResetWnd();
+        window->onSelectAllClick(nullptr);
+        window->collectBatch();
+    }
+    if (list) {
+        list->setCurrentTable(4);
+        list->onResetWnd();
+    }
     for (uint8_t tab = 0; tab <= 6; ++tab) {
         mail->cs_mail_more(tab);
         mail->cs_hist_more(tab);

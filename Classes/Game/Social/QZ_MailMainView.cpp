@@ -291,7 +291,10 @@ void QZ_MailMainView::pushRewardPopup(bool multiBox) {
         if (one) one->setShareType(kRewardShareType);
         popup = one;
     } else if (multiBox && n >= kMultiBoxFrom) {
-        popup = QZ_LayerMultiBoxShow::create(engine::Array::createWithArray(m_rewards), false);
+        // The popup takes a held copy over.
+        engine::Array* copy = engine::Array::createWithArray(m_rewards);
+        copy->retain();
+        popup = QZ_LayerMultiBoxShow::create(copy, false);
     } else if (n > 1) {
         popup = QZ_LayerRewardMore::create(m_rewards, 0);
     }
