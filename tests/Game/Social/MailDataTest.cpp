@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "support/FightRecordBuilder.h"
 #include "support/Prompts.h"
+#include "support/RunningScene.h"
 
 namespace mailtest {
 namespace {
@@ -25,13 +26,7 @@ protected:
         b.fighter(1, 1001, 1, 100, 100).fighter(2, 1002, -1, 100, 100).action(1, 2, {-1}, 0, -100).result(1);
         return b.body();
     }
-    QZ_SceneGame* runningFight() {
-        engine::Scene* s = engine::Director::getInstance()->getRunningScene();
-        if (!s || !s->getChildren()) return nullptr;
-        for (engine::Ref* o : *s->getChildren())
-            if (auto* g = dynamic_cast<QZ_SceneGame*>(o)) return g;
-        return nullptr;
-    }
+    static QZ_SceneGame* runningFight() { return testsupport::runningChild<QZ_SceneGame>(); }
 };
 
 TEST_F(MailDataTest, AFetchedTabWithoutUnreadMailIsNotFetchedAgain) {
