@@ -5,6 +5,8 @@
 #include "Game/Campaign/CampaignWire.h"
 #include "Game/Campaign/QZ_ChapterTables.h"
 #include "Game/Campaign/QZ_ExpDungeonData.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Role/QZ_RoleData.h"
 
 namespace {
 QZ_DungeonData* makeEncounterDungeon() {
@@ -74,4 +76,19 @@ void QZ_ExplorerManager::addExplorer(QZ_ExplorerData* record, bool current) {
     if (!record) return;
     if (!m_all->containsObject(record)) m_all->addObject(record);
     if (current && !m_current->containsObject(record)) m_current->addObject(record);
+}
+
+bool QZ_ExplorerManager::isEngouCost(int costType, int price, int itemId) const {
+    QZ_RoleData* role = QZ_RoleData::getInstance();
+    ItemManager* items = ItemManager::getInstance();
+    int64_t have = 0;
+    if (costType == 1) have = static_cast<int64_t>(role->getGold()) + role->getGoldBoune();
+    else if (costType == 2) have = role->getCoin();
+    else if (costType == 3) have = role->getReputation();
+    else if (costType == 4) have = role->getGoldUsed();
+    else if (costType >= 5 && costType <= 8) have = items->getItemEntityCount(21153);
+    else if (costType >= 9 && costType <= 14) have = items->getItemEntityCount(static_cast<uint32_t>(21141 + costType - 9));
+    else if (costType == 16) have = items->getItemEntityCount(static_cast<uint32_t>(itemId));
+    else return false;
+    return have >= price;
 }

@@ -25,6 +25,12 @@ public:
     // Request 10520: u16 chapter id (reply 10521).
     void cs_explore_encounter_pass_reward(uint16_t chapterID);
 
+    // Whether the player holds at least the price in that cost kind: 1 gold plus bound gold, 2
+    // coins, 3 reputation, 4 gold used, 5 to 8 items 21153, 9 to 14 items 21141 to 21146, 16 items
+    // of the type itemId; any other kind is never enough. TODO: kind 15 (the arena score) comes
+    // with the arena's data and counts as not enough until then.
+    bool isEngouCost(int costType, int price, int itemId) const;
+
     // The record of that id among all kinds, or null.
     QZ_ExplorerData* getExplorerInAllDataByID(uint16_t id) const;
     // The record of that id among the current encounters, or null.

@@ -1,6 +1,7 @@
 #include "Game/Guild/GuildScreenKit.h"
 
 #include "Common/QZ_DirtyWordsCheck.h"
+#include "Common/QZ_Format.h"
 #include "Common/SocketClient.h"
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
@@ -12,6 +13,7 @@
 #include "Game/UI/QZ_PopupFrame.h"
 #include "engine/Control.h"
 #include "engine/EditBox.h"
+#include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 
 namespace GuildScreenKit {
@@ -135,5 +137,22 @@ TableViewCell* cellWithRow(TableView* table, engine::Node* row, const engine::Si
     }
     return cell;
 }
+
+void show(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void setText(engine::LabelTTF* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+std::string clockText(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    return QZ_Format::fill("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+void toastText(const std::string& text) { QZ_Message::sharedQZ_Message()->showMessage(text.c_str()); }
+
+int64_t now() { return static_cast<int64_t>(SocketClient::getInstance()->getServerTime()); }
 
 }  // namespace GuildScreenKit

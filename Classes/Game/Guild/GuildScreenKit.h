@@ -11,6 +11,7 @@ class TableViewDataSource;
 class TableViewDelegate;
 namespace engine {
 class EditBox;
+class LabelTTF;
 class EditBoxDelegate;
 class Node;
 struct Size;
@@ -58,5 +59,15 @@ bool isClean(const std::string& text);
 TableView* addTable(engine::Node* container, TableViewDataSource* source, TableViewDelegate* delegate);
 // A cell for the index (a reused one emptied) holding the row at its centre; none for no row.
 TableViewCell* cellWithRow(TableView* table, engine::Node* row, const engine::Size& cellSize, int tag = -1);
+
+// --- drawing (every node may be missing from an incomplete layout)
+void show(engine::Node* node, bool visible);
+void setText(engine::LabelTTF* label, const std::string& text);
+// "%02d:%02d:%02d" of the seconds (hours, minutes, seconds); below 0 as 0.
+std::string clockText(int64_t seconds);
+// The toast of a finished text (a filled format).
+void toastText(const std::string& text);
+// The server time, signed and wide.
+int64_t now();
 
 }  // namespace GuildScreenKit

@@ -222,6 +222,9 @@ public:
     void cs_reinforcements_up_item(uint64_t itemUID, uint8_t toPos, uint8_t fromPos);
     void cs_reinforcements_down_item(uint8_t pos);
     void cs_daily_get_list();
+    // Request 11005: u8 kind (4 the guild's daily reward); the reply 11006 updates the list.
+    // TODO: the daily reward screens call it with their kinds once they are built.
+    void cs_daily_draw(uint8_t kind);
 
     // --- replies and pushes (the buffer is positioned after the message number)
     void onServerMsgRecv(engine::Node* sender, void* data);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Common/QZ_TextMgr.h"
+#include "Common/SendRequest.h"
 #include "Common/SerBuffer.h"
 #include "Common/SocketRequest.h"
 #include "Game/Item/ItemManager.h"
@@ -191,3 +192,4 @@ void ItemManager::cs_reinforcements_down_item(uint8_t pos) {
 
 // The daily list request; no wait mask.
 void ItemManager::cs_daily_get_list() { ItemWire::sendEmpty(ItemMsg::kDailyGetList); }
+void ItemManager::cs_daily_draw(uint8_t kind) { sendByteRequest(ItemMsg::kDailyDraw, kind); }

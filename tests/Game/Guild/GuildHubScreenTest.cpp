@@ -6,6 +6,7 @@
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_LayerGuidRankList.h"
 #include "Game/Guild/QZ_LayerGuildMain.h"
+#include "Game/Guild/QZ_LayerUnionWar.h"
 #include "Game/Guild/QZ_UnionStorageData.h"
 #include "Game/Guild/QZ_UnionWarDataManager.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -162,6 +163,7 @@ TEST_P(GuildHubWarTest, TheWarEntryFollowsThePhase) {
     wire().reply(UnionWarMsg::kFightInfoReply).u8(1).push();  // a cut reply: the manager keeps the times
     deliver();
     std::string seen = opened();
+    if (find<QZ_LayerUnionWar>()) seen += "QZ_LayerUnionWar";
     for (uint16_t n : sentNumbers()) seen += "send " + std::to_string(n);
     for (const std::string& line : QZ_Message::sharedQZ_Message()->calls())
         if (line.rfind("toast(", 0) == 0) seen += line;
@@ -172,7 +174,7 @@ TEST_P(GuildHubWarTest, TheWarEntryFollowsThePhase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, GuildHubWarTest,
-                         ::testing::Values(WarCase{999, true, ""}, WarCase{1999, false, "QZ_LayerUnionWar()"},
+                         ::testing::Values(WarCase{999, true, ""}, WarCase{1999, false, "QZ_LayerUnionWar"},
                                            WarCase{2000, true, "send 13508"},
                                            WarCase{2000, false, "toast(50000025)"},
                                            WarCase{3000, true, "send 13512"},

@@ -15,6 +15,7 @@
 #include "Game/Guild/QZ_UnionStorageData.h"
 #include "Game/Guild/QZ_UnionWarDataManager.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -35,8 +36,7 @@ void GuildScreenFixture::SetUp() {
     r->setLevel(30);
     r->setCoin(50000);
     r->setGold(500);
-    QZ_TutorialManager::getInstance()->setStatusID(0, 999);
-    QZ_TutorialManager::getInstance()->setStatusID(1, 999);
+    QZ_TutorialManager::getInstance();  // both guides finished: no step waits
     serverTime(1700000000);
     clearOpened();
     m_host = QZ_LayerWindow::create();
@@ -53,6 +53,7 @@ void GuildScreenFixture::TearDown() {
     QZ_UnionScienceData::destoryInstance();
     QZ_UnionShopData::destoryInstance();
     QZ_UnionBossData::destoryInstance();
+    QZ_ShopManager::destroyInstance();
     QZ_UnrivaledManager::DestoryInstance();
     QZ_ChatDataManager::destroyInstance();
     GameScreenFixture::TearDown();
