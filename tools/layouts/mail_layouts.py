@@ -96,10 +96,15 @@ def layouts():
     }
 
 
-def main():
+def write_here(docs):
+    """Writes the layouts into the folder named on the command line, else resources/ccbfiles."""
     here = os.path.dirname(os.path.abspath(__file__))
     resources = os.path.normpath(os.path.join(here, "..", "..", "resources"))
-    write_all(layouts(), sys.argv[1] if len(sys.argv) > 1 else os.path.join(resources, "ccbfiles"))
+    write_all(docs, sys.argv[1] if len(sys.argv) > 1 else os.path.join(resources, "ccbfiles"))
+
+
+def main():
+    write_here(layouts())
 
 
 if __name__ == "__main__":
