@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample layouts of the world war's registration screen and challenge-time purchase
-popup into resources/ccbfiles/.
+"""Writes the sample layouts of the world war's registration screen, challenge-time purchase popup,
+guess screen and stake popup into resources/ccbfiles/.
 
   python3 tools/layouts/worldwar_layouts.py [OUTPUT_FOLDER]
 
@@ -43,8 +43,31 @@ def buy_popup():
     ])
 
 
+def guess_screen():
+    return screen([
+        picture("", 160, 240, 320, 480),
+        picture("m_pOddBar", 100, 250, 40, 120), picture("m_pEvenBar", 220, 250, 40, 120),
+        text("m_pGetNumLeft", 100, 170), text("m_pGetNumRight", 220, 170),
+        text("m_pPercentLeft", 100, 320), text("m_pPercentRight", 220, 320),
+        menu([item("onGiveLeft", 100, 120, 90, 36, "m_pBtnLeft"), item("onGiveRight", 220, 120, 90, 36, "m_pBtnRight"),
+              item("onCloseClick", 295, 455, 40, 30)]),
+        text("m_pTTFLeft", 100, 120, "押左", 12), text("m_pTTFRight", 220, 120, "押右", 12),
+    ])
+
+
+def stake_popup():
+    return screen([
+        picture("", 160, 240, 260, 220),
+        text("m_pTitle", 160, 320, " ", 14), text("m_pContent", 160, 295, " ", 11),
+        menu([item("onLeftClick", 80, 240, 70, 40), item("onMediumClick", 160, 240, 70, 40),
+              item("onRightClick", 240, 240, 70, 40), item("onCloseClick", 270, 330, 30, 30)]),
+        text("m_pBuyOne", 80, 240, " ", 11), text("m_pBuyTwo", 160, 240, " ", 11), text("m_pBuyThree", 240, 240, " ", 11),
+    ])
+
+
 def layouts():
-    return {"gui_main_killsger01": register_screen(), "gui_main_killsger08": buy_popup()}
+    return {"gui_main_killsger01": register_screen(), "gui_main_killsger08": buy_popup(),
+            "gui_main_killsger06": guess_screen(), "gui_main_killsger07": stake_popup()}
 
 
 def main():

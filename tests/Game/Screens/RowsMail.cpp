@@ -1,7 +1,6 @@
 // Rows of mail (Classes/Game/Social): the mail icon on the main layer, the mail window with its
 // cells, the report list with its cells, the "more" cell and the mail editor.
 #include "Common/SerBuffer.h"
-#include "Common/SocketResponse.h"
 #include "Game/Main/QZ_LayerMain.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Social/QZ_MailData.h"
@@ -12,22 +11,13 @@
 #include "Game/Social/QZ_MailReportSubItem.h"
 #include "Game/Social/QZ_MailSelectMore.h"
 #include "Game/Social/QZ_MailSubItem.h"
+#include "ReplyDelivery.h"
 #include "ScreenTable.h"
 
 namespace screentest {
 namespace {
 
-// A reply handed to the mail store as the registry hands it over.
-void deliver(uint16_t number, SerBuffer& body) {
-    SocketResponse* r = new SocketResponse(nullptr);
-    SerBuffer* b = r->getBuffer();
-    b->WriteUINT16(static_cast<uint16_t>(5 + body.Size()));
-    b->WriteUINT8(0);
-    b->WriteUINT16(number);
-    for (uint32_t i = 0; i < body.Size(); ++i) b->WriteUINT8(body.Data()[i]);
-    QZ_MailData::getInstance()->onServerMsgRecv(nullptr, r);
-    r->release();
-}
+void deliver(uint16_t number, SerBuffer& body) { deliverReply(QZ_MailData::getInstance(), number, body); }
 
 // Tab 1 holding one mail of that type (id 5, with an item for a reward mail), unread 1 on tab 1.
 void oneMail(uint8_t type) {
