@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Writes the sample layouts of the guild garrison and force practice screens into resources/ccbfiles/.
+
+  python3 tools/layouts/guild_garrison_layouts.py [OUTPUT_FOLDER]
+
+Each layout carries the members, selectors and timelines its screen binds: the resource storage
+and the force practice (timeline "run", effect nodes "n1" to "n12"). Positions are on the 320 x 480
+design; rows are drawn around their own origin.
+"""
+import os
+import sys
+
+from layoutkit import at, control, group, item, menu, node, picture, screen, shade, sized, text, write_all
+
+
+def timelines(doc, *names):
+    doc["sequences"] = [{"name": n, "length": 1.0, "autoPlay": False, "sequenceId": i, "chainedSequenceId": -1}
+                        for i, n in enumerate(names)]
+    return doc
+
+
+def back(member, x, y, w, h):
+    return node("Scale9Sprite", member, [at(x, y), sized(w, h)])
+
+
+def storage():
+    return screen([
+        shade(25, 25, 20),
+        text("m_pResources", 100, 445), text("m_pCurRes", 230, 445),
+        back("m_pScrollBack", 10, 80, 300, 340), group("m_pScroll", 10, 80, 300, 340),
+        menu([item("onResClick", 80, 40, 80, 30, member="m_pResBtn"), item("onCloseClick", 290, 455, 50, 30)]),
+    ])
+
+
+def practice():
+    effects = [group("n%d" % i, 160, 300, 40, 40, shown=False) for i in range(1, 13)]
+    return timelines(screen([
+        shade(20, 25, 30),
+        text("m_pLevel", 60, 440), text("m_pForce", 160, 440),
+        picture("m_pBloodBar", 160, 400, 200, 16), text("m_pForceValue", 160, 400, "", 10),
+        text("m_pForceCost", 160, 370), text("m_pCoinCost", 90, 345), text("m_pRepCost", 230, 345),
+        text("m_pPractice1Cost", 90, 325), text("m_pPractice2Cost", 230, 325),
+        group("m_pScroll", 20, 90, 280, 200),
+        control("onPracticeClick", 160, 50, "演武", member="m_pBtnPractice"),
+        control("onCloseClick", 285, 455, "返回", w=50),
+    ] + effects), "run")
+
+
+def layouts():
+    return {
+        "gui_coalitionlist_storage": storage(),
+        "gui_station_practice": practice(),
+    }
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "resources", "ccbfiles")
+    write_all(layouts(), folder)
+
+
+if __name__ == "__main__":
+    main()
