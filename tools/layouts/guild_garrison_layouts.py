@@ -3,8 +3,9 @@
 
   python3 tools/layouts/guild_garrison_layouts.py [OUTPUT_FOLDER]
 
-Each layout carries the members, selectors and timelines its screen binds: the resource storage
-and the force practice (timeline "run", effect nodes "n1" to "n12"). Positions are on the 320 x 480
+Each layout carries the members, selectors and timelines its screen binds: the resource storage,
+the force practice (timeline "run", effect nodes "n1" to "n12") and the fight results of an
+attack and a defence (timelines "win" and "lose"). Positions are on the 320 x 480
 design; rows are drawn around their own origin.
 """
 import os
@@ -46,10 +47,27 @@ def practice():
     ] + effects), "run")
 
 
+def result(title):
+    slots = []
+    for i in range(1, 6):
+        x = 40 + 60 * (i - 1)
+        slots += [group("item%d" % i, x, 200, 50, 50), text("name%d" % i, x, 165, "", 10)]
+    return timelines(screen([
+        shade(20, 20, 25),
+        text("", 160, 430, title, 16),
+        group("m_pWin", 160, 380, 120, 40, [text("", 60, 20, "胜利", 18)]),
+        group("m_pFail", 160, 380, 120, 40, [text("", 60, 20, "失败", 18)]),
+        text("m_pResTitle", 120, 320, "掠夺资源"), text("m_pRes", 200, 320),
+        menu([item("onBackClick", 160, 60, 100, 36)]),
+    ] + slots), "win", "lose")
+
+
 def layouts():
     return {
         "gui_coalitionlist_storage": storage(),
         "gui_station_practice": practice(),
+        "gui_result_station1": result("掠夺"),
+        "gui_result_station2": result("防守"),
     }
 
 

@@ -6,6 +6,9 @@
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_LayerGuildPractice.h"
 #include "Game/Guild/QZ_LayerGuildResStorage.h"
+#include "Game/Guild/QZ_LayerResultPillage.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "GuildScreenFixture.h"
 #include "engine/ControlButton.h"
 #include "engine/LabelTTF.h"
@@ -110,6 +113,31 @@ TEST_F(PillageScreenTest, Practice_GainAfterAPracticePlaysOnce_NoPracticesLeftDi
     screen->onResetWnd();
     for (int i = 0; i < QZ_LayerGuildPractice::kEffects; ++i)
         EXPECT_FALSE(screen->getEffect(i)->isVisible()) << "one gain plays once";
+}
+
+TEST_F(PillageScreenTest, Result_SevenItemsFillFiveSlots_NoAmountHidesIt_BackPopsOnce) {
+    p_result_pillage record;
+    record.side = 1;
+    record.won = 1;
+    record.amount = 0;
+    auto* block = engine::autoreleased(new QZ_RewardData());
+    for (uint16_t i = 0; i < 7; ++i) block->items.push_back({static_cast<uint16_t>(30001 + i), 0, 0, 2});
+    record.addReward(block);
+    engine::Director* director = engine::Director::getInstance();
+    director->pushScene(engine::Scene::create());
+    step();
+    auto* screen = QZ_LayerResultPillage::create(&record);
+    director->getRunningScene()->addChild(screen);
+    EXPECT_EQ(screen->getShownRewards(), 5);
+    EXPECT_FALSE(visible(screen, "m_pRes"));
+    EXPECT_FALSE(visible(screen, "m_pResTitle"));
+    EXPECT_TRUE(visible(screen, "m_pWin"));
+    EXPECT_FALSE(visible(screen, "m_pFail"));
+    size_t depth = director->getSceneCount();
+    screen->onBackClick(nullptr);
+    screen->onBackClick(nullptr);
+    step();
+    EXPECT_EQ(director->getSceneCount(), depth - 1) << "a second press takes nothing more";
 }
 
 }  // namespace

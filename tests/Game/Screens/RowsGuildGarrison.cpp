@@ -3,12 +3,23 @@
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Guild/QZ_LayerGuildPractice.h"
 #include "Game/Guild/QZ_LayerGuildResStorage.h"
+#include "Game/Guild/QZ_LayerResultPillage.h"
 #include "ScreenTable.h"
 #include "support/GuildSample.h"
 #include "support/PillageSample.h"
 
 namespace screentest {
 namespace {
+
+// A result record the row keeps (the fight scene owns it in the game).
+p_result_pillage* result(uint8_t side, uint8_t won, int32_t amount) {
+    static p_result_pillage records[2];
+    p_result_pillage& r = records[side];
+    r.side = side;
+    r.won = won;
+    r.amount = amount;
+    return &r;
+}
 
 void garrison() {
     testsupport::seedPlayersGuild();
@@ -35,6 +46,10 @@ QZ_SCREEN_ROWS(guildgarrison) = {
          return c.push(QZ_LayerGuildPractice::create()); },
         "onPracticeClick: removeALLMessage, confirm(||30000048|30000049)\n"
         "onCloseClick: -QZ_LayerGuildPractice\n"},
+    {"QZ_LayerResultPillage", "attack", [](Ctx& c) { return c.push(QZ_LayerResultPillage::create(result(0, 1, 300))); },
+        "onBackClick: -QZ_LayerResultPillage, scene none\n"},
+    {"QZ_LayerResultPillage", "defence", [](Ctx& c) { return c.push(QZ_LayerResultPillage::create(result(1, 0, -1))); },
+        "onBackClick: -QZ_LayerResultPillage, scene none\n"},
 };
 
 }  // namespace screentest
