@@ -21,6 +21,15 @@ void seedGarrison(uint32_t stage, const std::vector<PillageStation>& stations, u
     deliverTo(store(), f);
 }
 
+void seedReplays(const std::vector<PillageReplay>& replays) {
+    WireFrame f(PillageMsg::kReplayReply);
+    f.u8(1).u16(static_cast<uint16_t>(replays.size()));
+    for (const PillageReplay& r : replays)
+        f.u32(0).u32(0).str(r.attacker).str(r.defender).str(r.attackerGuild).str(r.defenderGuild).u32(r.attackerGuildId)
+            .u32(r.defenderGuildId).u64(r.replayId).u32(0).u8(r.attackerWon);
+    deliverTo(store(), f);
+}
+
 void seedTrophies(const std::vector<PillageTrophy>& records) {
     WireFrame f(PillageMsg::kTrophyListReply);
     f.u16(static_cast<uint16_t>(records.size()));

@@ -23,6 +23,17 @@ struct PillageTrophy {
     uint32_t value = 0;
 };
 
+struct PillageReplay {
+    std::string attacker, attackerGuild;
+    uint32_t attackerGuildId = 0;
+    std::string defender, defenderGuild;
+    uint32_t defenderGuildId = 0;
+    uint64_t replayId = 0;
+    uint8_t attackerWon = 0;
+};
+
+// 16109 with those replays.
+void seedReplays(const std::vector<PillageReplay>& replays);
 // 16104 with that stage and stations (ends at endTime).
 void seedGarrison(uint32_t stage, const std::vector<PillageStation>& stations, uint32_t endTime);
 // 16111 with those records.

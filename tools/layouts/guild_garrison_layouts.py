@@ -3,7 +3,7 @@
 
   python3 tools/layouts/guild_garrison_layouts.py [OUTPUT_FOLDER]
 
-Each layout carries the members, selectors and timelines its screen binds: the resource storage,
+Each layout carries the members, selectors and timelines its screen binds: the resource storage, the reports and their row,
 the force practice (timeline "run", effect nodes "n1" to "n12") and the fight results of an
 attack and a defence (timelines "win" and "lose"). Positions are on the 320 x 480
 design; rows are drawn around their own origin.
@@ -62,11 +62,35 @@ def result(title):
     ] + slots), "win", "lose")
 
 
+def report():
+    tabs = [item(sel, 45 + 75 * k, 420, 70, 28, member=member)
+            for k, (sel, member) in enumerate((("onAttackClick", "m_pBtnAttack"), ("onDefenceClick", "m_pBtnDefence"),
+                                               ("onOwnClick", "m_pBtnOwn"), ("onResourcesClick", "m_pBtnResources")))]
+    return screen([
+        shade(20, 25, 25),
+        text("m_pResources", 160, 450),
+        back("m_pScrollBack", 10, 60, 300, 340), group("m_pScroll", 10, 60, 300, 340),
+        menu(tabs + [item("onCloseClick", 290, 455, 50, 30)]),
+    ])
+
+
+def report_row():
+    return {"nodeGraph": node("Node", "", [], [
+        group("nodeSize", -145, -30, 290, 60),
+        text("m_pAtcName", -100, 12, "", 10), text("m_pAtcGuildName", -100, -8, "", 10),
+        text("m_pDefName", 20, 12, "", 10), text("m_pDefGuildName", 20, -8, "", 10),
+        text("m_pWinName", 90, 12, "", 10),
+        menu([item("onReplayClick", 115, -12, 50, 22)]),
+    ]), "sequences": []}
+
+
 def layouts():
     return {
         "gui_coalitionlist_storage": storage(),
         "gui_station_practice": practice(),
         "gui_result_station1": result("掠夺"),
+        "gui_station_report": report(),
+        "obj_station_report": report_row(),
         "gui_result_station2": result("防守"),
     }
 

@@ -34,6 +34,7 @@ TableViewCell* richCell(TableView* table, const std::string& text, float widthSh
     if (!cell) cell = TableViewCell::create();
     RichBox* box = dynamic_cast<RichBox*>(cell->getChildByTag(kBoxTag));
     if (!box) {
+        cell->removeAllChildren();  // a cell that held a row of another tab
         box = RichBox::create();
         sRbfContent& content = box->getRbContent();
         content.lockWidth = table->getViewSize().width * widthShare;

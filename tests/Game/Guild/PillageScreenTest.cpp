@@ -6,6 +6,7 @@
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_LayerGuildPractice.h"
 #include "Game/Guild/QZ_LayerGuildResStorage.h"
+#include "Game/Guild/QZ_LayerPillageReplay.h"
 #include "Game/Guild/QZ_LayerResultPillage.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -138,6 +139,58 @@ TEST_F(PillageScreenTest, Result_SevenItemsFillFiveSlots_NoAmountHidesIt_BackPop
     screen->onBackClick(nullptr);
     step();
     EXPECT_EQ(director->getSceneCount(), depth - 1) << "a second press takes nothing more";
+}
+
+TEST(PillageReplayResult, SideAndWinAsTheOwnGuildSeesThem) {
+    struct Case {
+        uint32_t attackerGuild, defenderGuild;
+        uint8_t attackerWon;
+        uint8_t side, won;
+        const char* attackerText;
+        const char* defenderText;
+    } cases[] = {
+        {7, 9, 1, 0, 1, "A", "D-DG"},
+        {9, 7, 0, 1, 1, "A-AG", "D"},
+        {9, 7, 1, 1, 0, "A-AG", "D"},
+    };
+    for (const Case& c : cases) {
+        pillageReplayLog log;
+        log.attackerName = "A";
+        log.attackerGuildName = "AG";
+        log.defenderName = "D";
+        log.defenderGuildName = "DG";
+        log.attackerGuildId = c.attackerGuild;
+        log.defenderGuildId = c.defenderGuild;
+        log.attackerWon = c.attackerWon;
+        std::unique_ptr<p_result_pillage> r(QZ_LayerPillageReplay::replayResult(log, 7));
+        EXPECT_EQ(r->side, c.side);
+        EXPECT_EQ(r->won, c.won);
+        EXPECT_EQ(r->amount, -1);
+        EXPECT_EQ(r->attackerText, c.attackerText);
+        EXPECT_EQ(r->defenderText, c.defenderText);
+    }
+}
+
+TEST_F(PillageScreenTest, Reports_RowsReadTheStoresList_AReplayOnTheResourcesTabIsIgnored) {
+    uint32_t own = guild()->getGuildID();
+    auto* screen = open(QZ_LayerPillageReplay::create());
+    EXPECT_EQ(screen->getTab(), QZ_LayerPillageReplay::kTabAttack);
+    EXPECT_EQ(sentNumbers(), (std::vector<uint16_t>{PillageMsg::kReplay}));
+    testsupport::seedReplays({{"A", "AG", own, "D", "DG", own + 1, 55, 1}, {"B", "BG", own, "E", "EG", 3, 56, 0}});
+    step();
+    EXPECT_EQ(screen->numberOfCellsInTableView(screen->getTable()), 2u) << "the list that came after opening";
+    testsupport::seedReplays({});
+    step();
+    EXPECT_EQ(screen->numberOfCellsInTableView(screen->getTable()), 0u);
+    screen->onResourcesClick(nullptr);
+    testsupport::seedReplays({{"A", "AG", own, "D", "DG", own + 1, 55, 1}});
+    QZ_GuildPillageData::getInstance()->setreplayId(55);
+    size_t depth = engine::Director::getInstance()->getSceneCount();
+    SerBuffer fight;
+    fight.WriteUINT8(1);
+    QZ_GuildPillageData::getInstance()->dispach(plgDelegateTypeReplayFight, &fight);
+    step();
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), depth);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Guild/QZ_LayerGuildPractice.h"
 #include "Game/Guild/QZ_LayerGuildResStorage.h"
+#include "Game/Guild/QZ_LayerPillageReplay.h"
 #include "Game/Guild/QZ_LayerResultPillage.h"
+#include "Game/Guild/QZ_NodePillageReplay.h"
 #include "ScreenTable.h"
 #include "support/GuildSample.h"
 #include "support/PillageSample.h"
@@ -26,6 +28,7 @@ void garrison() {
     uint32_t own = QZ_GuildDataManager::getInstance()->getGuildID();
     testsupport::seedGarrison(2, {{1, own + 1, "魏", 1, 300, 1}, {2, own, "蜀", 2, 800, 2}}, 0);
     testsupport::seedTrophies({{0}, {1}, {2}, {3}});
+    testsupport::seedReplays({{"赵云", "蜀", own, "曹仁", "魏", own + 1, 901, 1}});
 }
 
 }  // namespace
@@ -46,6 +49,20 @@ QZ_SCREEN_ROWS(guildgarrison) = {
          return c.push(QZ_LayerGuildPractice::create()); },
         "onPracticeClick: removeALLMessage, confirm(||30000048|30000049)\n"
         "onCloseClick: -QZ_LayerGuildPractice\n"},
+    {"QZ_LayerPillageReplay", "", [](Ctx& c) {
+         garrison();
+         return c.push(QZ_LayerPillageReplay::create()); },
+        "onAttackClick: send 16108, removeALLMessage, wait(30)\n"
+        "onDefenceClick: +QZ_NodePillageReplay, -QZ_NodePillageReplay, send 16108, removeALLMessage, wait(30)\n"
+        "onOwnClick: +QZ_NodePillageReplay, -QZ_NodePillageReplay, send 16108, removeALLMessage, wait(30)\n"
+        "onResourcesClick: -QZ_NodePillageReplay, send 16110, removeALLMessage, wait(30)\n"
+        "onCloseClick: -QZ_LayerPillageReplay\n"},
+    {"QZ_NodePillageReplay", "", [](Ctx& c) {
+         garrison();
+         auto* row = QZ_NodePillageReplay::create(0);
+         row->setPosition(engine::Point(160, 240));
+         return c.push(row); },
+        "onReplayClick: send 16129, removeALLMessage, wait(30)\n"},
     {"QZ_LayerResultPillage", "attack", [](Ctx& c) { return c.push(QZ_LayerResultPillage::create(result(0, 1, 300))); },
         "onBackClick: -QZ_LayerResultPillage, scene none\n"},
     {"QZ_LayerResultPillage", "defence", [](Ctx& c) { return c.push(QZ_LayerResultPillage::create(result(1, 0, -1))); },
