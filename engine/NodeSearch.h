@@ -18,4 +18,12 @@ inline Node* findNode(Node* root, const std::function<bool(Node*)>& accept) {
     return nullptr;
 }
 
+// The nearest ancestor of the node (its parent first, the node itself not) that is a T, or null.
+template <class T>
+T* findAncestor(const Node* node) {
+    for (Node* n = node ? node->getParent() : nullptr; n; n = n->getParent())
+        if (T* found = dynamic_cast<T*>(n)) return found;
+    return nullptr;
+}
+
 }  // namespace engine

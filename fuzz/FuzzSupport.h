@@ -8,10 +8,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "Common/QZ_ReplyManager.h"
 
 #include "Common/SerBuffer.h"
 #include "Common/SocketConnection.h"
 #include "Common/SocketResponse.h"
+#include "Game/UI/QZ_GameLoaders.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -46,6 +50,23 @@ void forEachMessage(const uint8_t* data, size_t size, size_t targets, Deliver de
     }
 }
 
+// A registered reply number and the manager that handles it (made on first use).
+struct ReplyTarget {
+    uint16_t number;
+    QZ_ReplyManager* (*manager)();
+};
+
+template <class M>
+QZ_ReplyManager* managerOf() {
+    return M::getInstance();
+}
+
+// Appends every reply number the manager registers.
+template <class M>
+void addReplyTargets(std::vector<ReplyTarget>& out) {
+    for (uint16_t n : M::getInstance()->getReplyNumbers()) out.push_back({n, &managerOf<M>});
+}
+
 // A new folder under /tmp named from the prefix, with a trailing "/".
 inline std::string makeTempFolder(const char* prefix) {
     std::string pattern = std::string("/tmp/") + prefix + "XXXXXX";
@@ -72,6 +93,17 @@ inline std::string tableRoot(const char* prefix, const std::string& subfolder) {
     engine::FileUtils::getInstance()->setResourceRoot(res);
     SocketConnection::get().setSendHook([](SocketRequest*) {});
     return res;
+}
+
+// The set-up of a screen target: the console muted, the shipped resources (next to the fuzz
+// folder) as the resource root, a temp writable folder, requests swallowed, the game's loaders.
+inline void shippedScreens(const char* prefix) {
+    engine::setConsoleLogging(false);
+    std::string file = __FILE__;
+    engine::FileUtils::getInstance()->setWritablePath(makeTempFolder(prefix));
+    engine::FileUtils::getInstance()->setResourceRoot(file.substr(0, file.rfind('/')) + "/../resources/");
+    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
+    QZ_GameLoaders::registerAll();
 }
 
 }  // namespace fuzzsupport

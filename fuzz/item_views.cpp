@@ -1,10 +1,15 @@
 // Random item messages fill the bag, the line-up and the gem holes, then every item view is drawn
 // from that state: the icon in its record and uid forms, the row in a mode picked by the input,
 // the detail popup, the fragment row, and an equipment change list of a kind picked by the input,
-// which then hears a random equip reply. The views read the shipped layouts; the item, gem and
-// rune tables are the target's own, in the writable folder that is searched first.
+// which then hears a random equip reply. Then the bags, the sale list and the level-up, rank-up
+// and forge screens of a bag item read the same input again as their replies (each after its
+// store: box rewards, sale, rank-up and forge, new uid, gem removal, compose), and redraw. The
+// views read the shipped layouts; the item, gem and rune tables are the target's own, in the
+// writable folder that is searched first.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,12 +22,21 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemMessages.h"
 #include "Game/Item/QZ_LayerItemDetail.h"
+#include "Game/Item/QZ_LayerItemEnhance.h"
+#include "Game/Item/QZ_LayerItemForge.h"
+#include "Game/Item/QZ_LayerItemUpdate.h"
 #include "Game/Item/QZ_LayerItemUnionUnit.h"
+#include "Game/Item/QZ_LayerListEquip.h"
 #include "Game/Item/QZ_LayerListEquipChange.h"
+#include "Game/Item/QZ_LayerListItemSale.h"
+#include "Game/Item/QZ_LayerListOther.h"
+#include "Game/Item/QZ_LayerListTreasure.h"
 #include "Game/Item/QZ_NodeItem.h"
 #include "Game/Item/QZ_NodeItemUnit.h"
 #include "Game/Item/QZ_PreciousData.h"
 #include "Game/Item/QZ_RuneData.h"
+#include "Game/Item/RewardTempleteValue.h"
+#include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
@@ -114,6 +128,92 @@ void drawViews(const uint8_t* data, size_t size) {
     }
 }
 
+// The screens of one input, each held until the input ends.
+struct Screens {
+    QZ_LayerListEquip* equip = nullptr;
+    QZ_LayerListTreasure* treasure = nullptr;
+    QZ_LayerListOther* other = nullptr;
+    QZ_LayerListItemSale* sale = nullptr;
+    QZ_LayerItemUpdate* levelUp = nullptr;
+    QZ_LayerItemEnhance* rankUp = nullptr;
+    QZ_LayerItemForge* forge = nullptr;
+    std::vector<engine::Ref*> held;
+    template <class T>
+    T* hold(T* screen) {
+        if (screen) {
+            screen->retain();
+            held.push_back(screen);
+        }
+        return screen;
+    }
+    ~Screens() {
+        for (engine::Ref* r : held) r->release();
+    }
+};
+Screens* g_screens = nullptr;
+
+// A reply for a screen, after the store that reads it first.
+struct ScreenTarget {
+    uint16_t number;
+    void (*store)(SocketResponse*);
+    void (*screen)(SocketResponse*);
+};
+
+void toItems(SocketResponse* r) { ItemManager::getInstance()->onServerMsgRecv(nullptr, r); }
+void toGems(SocketResponse* r) { QZ_PreciousData::getInstance()->onServerMsgRecv(nullptr, r); }
+void toShop(SocketResponse* r) { QZ_ShopManager::getInstance()->onServerMsgRecv(nullptr, r); }
+
+const std::vector<ScreenTarget>& screenTargets() {
+    static const std::vector<ScreenTarget> targets = {
+        {12012, toShop, [](SocketResponse* r) { g_screens->other->onServerMsgRecv(nullptr, r); }},
+        {12002, toShop, [](SocketResponse* r) { g_screens->other->onServerMsgRecv(nullptr, r); }},
+        {17002, toShop, [](SocketResponse* r) { g_screens->other->onServerMsgRecv(nullptr, r); }},
+        {ItemMsg::kSellReply, toItems, [](SocketResponse* r) { g_screens->sale->onServerMsgRecv(nullptr, r); }},
+        {ItemMsg::kUpRankReply, toItems, [](SocketResponse* r) { g_screens->rankUp->onServerMsgRecv(nullptr, r); }},
+        {ItemMsg::kUpRankReply, toItems, [](SocketResponse* r) { g_screens->forge->onServerMsgRecv(nullptr, r); }},
+        {ItemMsg::kUpRank2, toItems, [](SocketResponse* r) { g_screens->forge->onServerMsgRecv(nullptr, r); }},
+        {PreciousMsg::kDownOnekeyReply, toGems, [](SocketResponse* r) { g_screens->forge->onServerMsgRecv(nullptr, r); }},
+        {ItemMsg::kCompoundReply, toItems, [](SocketResponse* r) { g_screens->equip->onServerMsgRecv(nullptr, r); }},
+        {ItemMsg::kCompoundAllReply, toItems, [](SocketResponse* r) { g_screens->equip->onServerMsgRecv(nullptr, r); }},
+        {ItemMsg::kMaxReinforceReply, toItems, [](SocketResponse* r) { g_screens->levelUp->onServerMsgRecv(nullptr, r); }},
+    };
+    return targets;
+}
+
+// The screens of the first bag item (or none), their replies from the input, and a redraw of each.
+void playScreens(const uint8_t* data, size_t size) {
+    ItemManager* items = ItemManager::getInstance();
+    uint64_t uid = items->itemDataArray->count() ? items->itemDataArray->itemAt(0)->getItemUID() : 0;
+    Screens screens;
+    g_screens = &screens;
+    screens.equip = screens.hold(QZ_LayerListEquip::create(size % 2 ? 0 : 3));
+    screens.treasure = screens.hold(QZ_LayerListTreasure::create(1));
+    screens.other = screens.hold(QZ_LayerListOther::create());
+    screens.sale = screens.hold(QZ_LayerListItemSale::create(8));
+    screens.levelUp = screens.hold(QZ_LayerItemUpdate::create(uid));
+    screens.rankUp = screens.hold(QZ_LayerItemEnhance::create(uid));
+    screens.forge = screens.hold(QZ_LayerItemForge::create(uid));
+    if (!screens.equip || !screens.treasure || !screens.other || !screens.sale || !screens.levelUp || !screens.rankUp ||
+        !screens.forge)
+        std::abort();
+    const std::vector<ScreenTarget>& targets = screenTargets();
+    fuzzsupport::forEachMessage(data, size, targets.size(), [&](size_t index, const uint8_t* body, size_t length) {
+        SocketResponse* r = fuzzsupport::response(targets[index].number, body, length);
+        targets[index].store(r);
+        targets[index].screen(r);
+        r->release();
+    });
+    screens.levelUp->playEnhanceAnimation();
+    screens.rankUp->onCommitClicked(nullptr, 0);
+    screens.forge->onForgeClicked(nullptr, 0);
+    screens.sale->onAutoClicked(nullptr);
+    for (QZ_LayerWindow* w : std::initializer_list<QZ_LayerWindow*>{screens.equip, screens.treasure, screens.other, screens.sale,
+                                                                   screens.levelUp, screens.rankUp, screens.forge})
+        w->onResetWnd();
+    while (RewardTempleteValue* v = QZ_ShopManager::getInstance()->showRewardFromArray()) (void)v;
+    g_screens = nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -143,7 +243,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         r->release();
     });
     drawViews(data, size);
+    playScreens(data, size);
     QZ_TeamData::destroyInstance();
+    QZ_ShopManager::destroyInstance();
     QZ_AchievementManager::destroyInstance();
     QZ_TaskManager::destroyInstance();
     WarningManager::destroyInstance();

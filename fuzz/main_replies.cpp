@@ -20,18 +20,8 @@
 
 namespace {
 
-// The shipped layouts and tables, next to this file's folder.
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 void setUp() {
-    engine::setConsoleLogging(false);
-    engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_main_"));
-    engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
-    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
-    QZ_GameLoaders::registerAll();
+    fuzzsupport::shippedScreens("qz_fuzz_main_");
     engine::Director* director = engine::Director::getInstance();
     director->runWithScene(QZ_SceneMain::scene());
     director->mainLoop();  // the scene runs from its first frame on

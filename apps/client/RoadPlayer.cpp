@@ -121,6 +121,7 @@ bool RoadPlayer::holdsStep(const Step& step, engine::Node*& node) {
             m_skipBlock = true;
             return true;
         case RoadScript::kPost: return !m_post || m_post->answered;
+        case RoadScript::kPrint: return holds(step.cond, node);
         case RoadScript::kPlatform:
         case RoadScript::kOpen:
         case RoadScript::kPicture:
@@ -256,6 +257,8 @@ void RoadPlayer::frame() {
             QZ_SDKFactory::getInstance()->getSDKPlatform()->setPlatformType(static_cast<TYPE_PLATFRORM>(step.number));
         } else if (step.kind == RoadScript::kHelp) {
             std::printf("%s", RoadScript::help());
+        } else if (step.kind == RoadScript::kPrint) {
+            std::printf("road: %s \"%s\"\n", step.cond.name.c_str(), NodeQuery::textOf(node).c_str());
         }
         if (m_trace.level() != RoadTrace::kQuiet)
             std::printf("road: %s done: %s (frame %ld)\n", step.where.c_str(), step.source.c_str(), m_frame);

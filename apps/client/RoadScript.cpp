@@ -26,6 +26,7 @@ const char kHelpText[] =
     "  open CLASS                                open a screen the game has no way to yet\n"
     "  picture [NAME]                            save the screen as it is drawn (--pictures)\n"
     "  platform N                                the login platform (1 own accounts, 9 platform)\n"
+    "  print MEMBER                              print the text of a shown node of that layout name\n"
     "  frames N | limit N                        step N frames | frame limit of the next waits\n"
     "  when COND else COND ... end               play the block when the first holds (scripts only)\n"
     "  include FILE                              the steps of another script (scripts only)\n"
@@ -184,6 +185,10 @@ bool readLine(const std::string& line, long& limit, RoadScript::Step& step, Line
         step.kind = RoadScript::kFrames;
     } else if (k == "help" && w.size() == 1) {
         step.kind = RoadScript::kHelp;
+    } else if (k == "print" && w.size() == 2) {
+        step.kind = RoadScript::kPrint;
+        step.cond.kind = RoadScript::kNode;
+        step.cond.name = w[1];
     } else if (k == "when") {
         size_t split = 0;
         for (size_t i = 1; i < w.size(); ++i)

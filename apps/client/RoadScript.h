@@ -41,6 +41,8 @@
 //                        top), into the pictures folder (apps/client/RoadPictures.h)
 //   platform N           the shell's login platform from now on (1 own accounts, 9 the platform
 //                        login, the default); the first-login screen reads it when it opens
+//   print MEMBER         wait until a node of that layout member name is shown, then print its text
+//                        ("road: MEMBER "text"")
 //   frames N             step N frames
 //   limit N              frame limit of the waiting steps that follow (600 at the start)
 //   when COND else COND  wait until either holds (a bare CLASS, "screen CLASS" or "node MEMBER");
@@ -57,7 +59,7 @@ public:
     enum Kind {
         kScreen, kGone, kTop, kNode, kText, kBoxShown, kToast, kSent, kReceived, kAnswered,  // conditions
         kTap, kPress, kTouch, kType, kBox, kPost, kOpen, kPicture,                    // acting
-        kFrames, kWhen, kPlatform, kHelp
+        kFrames, kWhen, kPlatform, kHelp, kPrint
     };
     // What a waiting step (or one side of "when") waits for.
     struct Condition {

@@ -15,6 +15,8 @@
 #include "Game/Activity/QZ_SignData.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Arena/QZ_ArenaManager.h"
+#include "Game/Arena/QZ_UnrivaledManager.h"
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
 #include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
@@ -26,6 +28,7 @@
 #include "Game/General/EvolutionManager.h"
 #include "Game/General/QZ_DestinyManager.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_SkillManager.h"
 #include "Game/General/QZ_StarGerManager.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Item/ItemManager.h"
@@ -50,6 +53,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Role/QZ_TitleManager.h"
 #include "Game/Shop/QZ_MammonData.h"
+#include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Social/QZ_ChartsManager.h"
 #include "Game/Social/QZ_FriendManager.h"
 #include "Game/Team/QZ_TeamData.h"
@@ -82,6 +86,7 @@ void destroyMainSceneSingletons() {
     QZ_TitleManager::purgeData();
     QZ_DataAnniversary::destroyInstance();
     QZ_MammonData::destroyInstance();
+    QZ_ShopManager::destroyInstance();
     QZ_FactorySystemData::destroyInstance();
     QZ_DataSmeltManager::destroyInstance();
     QZ_TreasureScrambleManager::destroyInstance();
@@ -117,6 +122,11 @@ void destroyMainSceneSingletons() {
     QZ_ManagerBloodWar::destroyInstance();
     QZ_MiniGameData::destroyInstance();
     PayMentView::destroyInstance();
+    // What the general views make on first use.
+    QZ_SkillManager::purgeData();
+    EvolutionManager::destoryInstance();
+    QZ_UnrivaledManager::DestoryInstance();
+    QZ_ArenaManager::destroyInstance();
     QZ_Audio::destroy();
     QZ_RoleData::destroyInstance();
     QZ_PlaceholderWindow::clearOpened();

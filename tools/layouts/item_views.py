@@ -105,6 +105,13 @@ def sequence(seq_id, name, length, auto_play=False):
             "chainedSequenceId": -1}
 
 
+def screen(children):
+    """A full screen of the 320 x 480 design, centred in the window: on a taller screen the margins
+    it leaves above and below are where its fitted table areas grow."""
+    return node("Node", None, [prop("anchorPoint", "Point", [0.5, 0.5]), prop("position", "Position", [50.0, 50.0, 4]),
+                               size(320, 480)], list(children))
+
+
 def popup(children):
     return node("Node", None, [size(320, 480)], [sprite(None, 160, 240, 300, 420)] + list(children))
 
@@ -242,22 +249,22 @@ def layouts():
         ]))
 
     # --- the material lists and the rank-up list
-    out["gui_enhance_itemlist"] = layout(node("Node", None, [size(320, 480)], [
+    out["gui_enhance_itemlist"] = layout(screen([
         plain("cellSize", w=300, h=100),
-        plain("m_pListSize", 10, 60, 300, 360),
+        plain("m_pListSize", 10, 60, 300, 320),
         button("onListCloseClick", 270, 445, "close", w=80),
     ]))
-    out["gui_main_itemlist"] = layout(node("Node", None, [size(320, 480)], [
+    out["gui_main_itemlist"] = layout(screen([
         plain("cellSize", w=300, h=100),
-        plain("SubItemPositionSign", 10, 60, 300, 360),
+        plain("SubItemPositionSign", 10, 60, 300, 320),
         button("onBackClicked", 270, 445, "back", w=80),
     ]))
 
     # --- the equipment change list: the slot's row on top, the sort bar, the table below
-    out["gui_general_equipmentchange"] = layout(node("Node", None, [size(320, 480)], [
+    out["gui_general_equipmentchange"] = layout(screen([
         plain("cellSize", w=300, h=100),
         plain("SubItemPositionSign", 10, 50, 300, 250),
-        plain("SubItemPositionSign2", 10, 50, 300, 340),
+        plain("SubItemPositionSign2", 10, 50, 300, 320),
         plain("equip", 160, 355),
         label("m_pSelectTitleLabel", 110, 410, "choose", font_size=14),
         plain("m_pSelectNode", 0, 0, shown=False, children=[
@@ -271,15 +278,19 @@ def layouts():
     return out
 
 
-def main():
+def write(made):
+    """Writes the layouts into the folder the command line names, else resources/ccbfiles/."""
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "ccbfiles")
     os.makedirs(folder, exist_ok=True)
-    made = layouts()
     for name, document in sorted(made.items()):
         with open(os.path.join(folder, name + ".ccbi"), "wb") as f:
             plistlib.dump(document, f, fmt=plistlib.FMT_XML, sort_keys=False)
     print("wrote %d layouts to %s" % (len(made), os.path.normpath(folder)))
+
+
+def main():
+    write(layouts())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #include "Game/Arena/QZ_UnrivaledManager.h"
 
 #include "Common/SendRequest.h"
+#include "Common/SocketClient.h"
+#include "Common/SocketRequest.h"
 
 // TODO: read 15706, 15704, 15717.
 QZ_UnrivaledManager::QZ_UnrivaledManager() : QZ_ManagerSingleton("QZ_UnrivaledManager", {15706, 15704, 15717}) {}
@@ -8,3 +10,12 @@ QZ_UnrivaledManager::QZ_UnrivaledManager() : QZ_ManagerSingleton("QZ_UnrivaledMa
 void QZ_UnrivaledManager::cs_through_ger_list() { sendEmptyRequest(15705); }
 void QZ_UnrivaledManager::cs_through_schedule() { sendEmptyRequest(15703); }
 void QZ_UnrivaledManager::cs_through_draw_state() { sendEmptyRequest(15716); }
+
+void QZ_UnrivaledManager::cs_through_ger_standup(uint64_t uid, uint8_t position) {
+    engine::log("Send proto:%d", 15708);
+    SocketClient* client = SocketClient::getInstance();
+    SocketRequest* r = client->newRequest(15708);
+    r->getBuffer()->WriteUINT64(uid);
+    r->getBuffer()->WriteUINT8(position);
+    client->sendRequest(r);
+}

@@ -1,7 +1,11 @@
 // The unrivaled mode's data.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "Common/QZ_ReplyManager.h"
+#include "Game/Arena/GerState.h"
 
 // TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
 // its first replies and the first requests the loading sends.
@@ -19,7 +23,23 @@ public:
     // Request 15716, no fields (reply 15717).
     void cs_through_draw_state();
 
+    // Request 15708: u64 general uid, u8 line-up position 1 to 6 (reply 15709).
+    void cs_through_ger_standup(uint64_t uid, uint8_t position);
+
+    // TODO: filled by the mode's replies; until then callers set them. The blocked-kind list (these
+    // generals and every general of a conflicting kind may not be chosen), the blocked-general list
+    // and the line-up states.
+    const std::vector<uint64_t>& getBlockedKindList() const { return m_blockedKind; }
+    const std::vector<uint64_t>& getBlockedGerList() const { return m_blockedGer; }
+    const std::vector<GerState>& getGerStates() const { return m_states; }
+    void setBlockedKindList(std::vector<uint64_t> uids) { m_blockedKind = std::move(uids); }
+    void setBlockedGerList(std::vector<uint64_t> uids) { m_blockedGer = std::move(uids); }
+    void setGerStates(std::vector<GerState> states) { m_states = std::move(states); }
+
 private:
     friend class QZ_ManagerSingleton<QZ_UnrivaledManager>;
     QZ_UnrivaledManager();
+    std::vector<uint64_t> m_blockedKind;
+    std::vector<uint64_t> m_blockedGer;
+    std::vector<GerState> m_states;
 };

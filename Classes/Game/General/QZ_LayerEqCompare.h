@@ -25,6 +25,8 @@ public:
     const std::string& getTitle() const { return m_title; }
     unsigned short getAttackBonus() const { return m_attackBonus; }
     unsigned short getHpBonus() const { return m_hpBonus; }
+    // TODO: the heads' strip moves the view to a general; the stand-in keeps the index.
+    void moveToIndex(int index) { m_index = index; }
 
 private:
     bool initWith(TeamDataStruct** records, engine::Array* lieutenants, int index, const char* name,

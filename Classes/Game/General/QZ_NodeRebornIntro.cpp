@@ -4,7 +4,6 @@
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
-#include "engine/Utf8.h"
 
 QZ_NodeRebornIntro::~QZ_NodeRebornIntro() {
     engine::safeRelease(m_pLabelIntro);
@@ -25,13 +24,17 @@ bool QZ_NodeRebornIntro::onAssignCCBMemberVariable(engine::Ref* target, const st
     return false;
 }
 
-// The search starts again from the beginning after each replacement; a line break is no "n", so
-// it ends. The character after the letter is taken whole (all its UTF-8 bytes).
 std::string QZ_NodeRebornIntro::breakLines(std::string text) {
-    for (size_t at = text.find('n'); at != std::string::npos; at = text.find('n')) {
-        size_t next = engine::Utf8::prefix(text.substr(at + 1), 1).size();
-        text.replace(at, 1 + next, "\n");
+    size_t out = 0;
+    for (size_t in = 0; in < text.size(); ++in) {
+        if (text[in] == '\\' && in + 1 < text.size() && text[in + 1] == 'n') {
+            text[out++] = '\n';
+            ++in;
+        } else {
+            text[out++] = text[in];
+        }
     }
+    text.resize(out);
     return text;
 }
 

@@ -11,8 +11,8 @@ class LabelTTF;
 }
 
 // Layout "ccbfiles/obj_reincarnated_info.ccbi" with the label "m_pLabelIntro" and the node
-// "m_pNodeSize" (the page's size).
-// TODO: stand-in built from what the rebirth overview asks; the generals' subsystem owns the page.
+// "m_pNodeSize" (the page's size). The rebirth table keeps its line breaks as the two characters
+// backslash and "n"; the page shows each as a line break.
 class QZ_NodeRebornIntro : public QZ_LayerWindow {
 public:
     static constexpr const char* kLayout = "ccbfiles/obj_reincarnated_info.ccbi";
@@ -27,7 +27,8 @@ public:
     // The content size of "m_pNodeSize" (zero without it).
     engine::Size getNodeSize() const;
 
-    // The intro text as shown: every letter "n" with the character after it becomes a line break.
+    // The intro text as shown: each two-character mark backslash-n becomes a line break, all else
+    // stays as the table has it.
     static std::string breakLines(std::string text);
 
 private:

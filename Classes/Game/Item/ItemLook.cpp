@@ -2,6 +2,7 @@
 
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/VersionManager.h"
+#include "Game/UI/LabelFX.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -34,6 +35,16 @@ bool ItemLook::qualityColor(int index, engine::Color3B& out) {
 void ItemLook::applyQuality(engine::Node* node, int index) {
     engine::Color3B colour;
     if (node && qualityColor(index, colour)) node->setColor(colour);
+}
+
+void ItemLook::showQualityText(engine::LabelTTF* label, const std::string& text, int index) {
+    if (!label) return;
+    engine::Color3B colour;
+    if (qualityColor(index, colour)) {
+        if (auto* fx = dynamic_cast<LabelFX*>(label)) fx->setFillColor(colour);
+        else label->setColor(colour);
+    }
+    label->setString(text);
 }
 
 bool ItemLook::applyFrame(engine::Sprite* sprite, const std::string& frameName) {

@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 
 namespace engine {
+class LabelTTF;
 class Node;
 class Sprite;
 }  // namespace engine
@@ -21,6 +22,9 @@ public:
     static bool qualityColor(int index, engine::Color3B& out);
     // Colours the node with that row; a missing row leaves the node's colour.
     static void applyQuality(engine::Node* node, int index);
+    // The text on the label in that row's colour: a LabelFX's fill colour, another label's colour; a
+    // missing row leaves the colour.
+    static void showQualityText(engine::LabelTTF* label, const std::string& text, int index);
     // The frame of the frame cache as the sprite's frame; a name the cache lacks changes nothing.
     static bool applyFrame(engine::Sprite* sprite, const std::string& frameName);
 };

@@ -66,12 +66,24 @@ TableViewCell* QZ_LayerItemRowList::tableCellAtIndex(TableView*, unsigned idx) {
     TableViewCell* cell = TableViewCell::create();
     engine::Array* shown = getShownItems();
     if (!shown || idx >= shown->count()) return cell;
-    QZ_NodeItemUnit* row = makeRow(static_cast<ItemData*>(shown->objectAtIndex(idx)), idx);
-    if (row) {
-        row->setPosition(engine::Point(m_cellSize.width / 2, m_cellSize.height / 2));
-        cell->addChild(row);
-    }
+    placeAtMiddle(cell, makeRow(static_cast<ItemData*>(shown->objectAtIndex(idx)), idx));
     return cell;
+}
+
+TableViewCell* QZ_LayerItemRowList::emptiedCell(TableView* table) {
+    TableViewCell* cell = table ? table->dequeueCell() : nullptr;
+    if (!cell) return TableViewCell::create();
+    cell->removeAllChildren();
+    return cell;
+}
+
+void QZ_LayerItemRowList::placeAtMiddle(TableViewCell* cell, engine::Node* row) const {
+    if (!cell || !row) return;
+    engine::Size size;
+    if (row->getChildrenCount() > 0)
+        size = static_cast<engine::Node*>(row->getChildren()->objectAtIndex(0))->getContentSize();
+    row->setPosition(engine::Point((m_cellSize.width - size.width) / 2, (m_cellSize.height - size.height) / 2));
+    cell->addChild(row);
 }
 
 void QZ_LayerItemRowList::tableCellTouched(TableView*, TableViewCell* cell) {

@@ -17,7 +17,8 @@ class Array;
 // A list pushed by its screen (pushLayer(list, true)): the cell size comes from the row layout's
 // "cellSize", read once with the list as owner; the table is vertical, filled from the top, and
 // makes a fresh cell with one row at its middle for every index. A choice closes the list with
-// popLayer(true) on the next frame, so the screen below refreshes.
+// popLayer(true) on the next frame, so the screen below refreshes. The bags build on it with
+// cells of their own (reused or fresh) and rows of other kinds.
 class QZ_LayerItemRowList : public QZ_LayerWindow,
                             public engine::SelectorResolver,
                             public TableViewDataSource,
@@ -51,6 +52,11 @@ protected:
     // Fits the area to the screen (unless told it is fitted) and puts the table over it.
     void createTable(bool fit = true);
     void reloadTable();
+    // A cell from the table's reuse queue, emptied, else a new one.
+    TableViewCell* emptiedCell(TableView* table);
+    // Puts the row into the cell with its middle at the cell's middle. Rows are drawn from their
+    // lower-left corner over the size of their layout's root (their first child).
+    void placeAtMiddle(TableViewCell* cell, engine::Node* row) const;
     // The row of the index's item.
     virtual QZ_NodeItemUnit* makeRow(ItemData* item, unsigned idx) = 0;
 

@@ -3,7 +3,6 @@
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Item/QZ_LayerListEquip.h"
 #include "Game/UI/QZ_LayoutFile.h"
-#include "engine/Log.h"
 
 QZ_NodeDivideUnit* QZ_NodeDivideUnit::create(engine::Node* owner) {
     QZ_NodeDivideUnit* unit = new QZ_NodeDivideUnit();
@@ -20,9 +19,8 @@ bool QZ_NodeDivideUnit::initUnit(engine::Node* owner) {
 void QZ_NodeDivideUnit::onDivideClick(engine::Ref*) {
     engine::Node* owner = m_owner.get();
     if (!owner) return;
-    if (dynamic_cast<QZ_NodeGerList*>(owner)) {
-        // TODO: the general list's onSoldClick (the general sell screen) once the list is built.
-        engine::log("QZ_NodeDivideUnit: the general list's sale is not built yet");
+    if (auto* list = dynamic_cast<QZ_NodeGerList*>(owner)) {
+        list->onSoldClick(this);
         return;
     }
     if (auto* bag = dynamic_cast<QZ_LayerListEquip*>(owner)) bag->onSaleClicked(this);

@@ -336,8 +336,9 @@ TEST_F(ItemRowTest, MultiSelectMarksFollowTheListsAnswer) {
 }
 
 TEST_F(ItemRowTest, SaleFlipsTheMarkAndRefreshesTheTotals) {
-    QZ_LayerListItemSale* sale = QZ_LayerListItemSale::create(8);
-    Unit* r = row(8, give(951, 1001), sale);
+    ItemData* piece = give(951, 1001);
+    QZ_LayerListItemSale* sale = QZ_LayerListItemSale::create(8);  // lists the unworn pieces it finds
+    Unit* r = row(8, piece, sale);
     r->onSaleClicked(nullptr);
     EXPECT_TRUE(items()->findItemData(951)->getReadyForSell());
     EXPECT_TRUE(r->isShown(Unit::kIsChecked));

@@ -11,8 +11,12 @@
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/General/QZ_NodeGerList.h"
 #include "Game/Guild/QZ_LayerGuild.h"
 #include "Game/Guild/QZ_LayerGuildMain.h"
+#include "Game/Item/QZ_LayerListEquip.h"
+#include "Game/Item/QZ_LayerListOther.h"
+#include "Game/Item/QZ_LayerListTreasure.h"
 #include "Game/Login/QZ_LayerSettingMain.h"
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -47,8 +51,8 @@ void MainTest::SetUp() {
     loadTexts();
     m_wire = std::make_unique<testsupport::WireHarness>();
     QZ_RoleData::getInstance()->setLevel(11);
-    // No tutorial step waits: the daily reward window does not open over the main layer.
-    QZ_TutorialManager::getInstance()->setStatusID(0, 999);
+    // No tutorial step waits (the guides start finished): the daily reward window does not open
+    // over the main layer.
     QZ_Message::sharedQZ_Message()->clearCalls();
     QZ_PlaceholderWindow::clearOpened();
 }
@@ -98,8 +102,15 @@ std::string MainTest::current() const {
     if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
     if (auto* hub = dynamic_cast<QZ_LayerMainCampaign*>(w))
         return "QZ_LayerMainCampaign(" + std::to_string(hub->getCampaignType()) + ", " + (hub->getIsFisrt() ? "1" : "0") + ")";
+    if (auto* l = dynamic_cast<QZ_NodeGerList*>(w))
+        return "QZ_NodeGerList(" + std::to_string(l->getLayerType()) + ", " + std::to_string(l->getPos()) + ", " +
+               std::to_string(l->getType()) + ")";
     if (auto* pvp = dynamic_cast<QZ_LayerPVP*>(w)) return "QZ_LayerPVP(" + std::to_string(pvp->getLayerPVPType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
+    if (auto* bag = dynamic_cast<QZ_LayerListEquip*>(w)) return "QZ_LayerListEquip(" + std::to_string(bag->getSubType()) + ")";
+    if (auto* bag = dynamic_cast<QZ_LayerListTreasure*>(w))
+        return "QZ_LayerListTreasure(" + std::to_string(bag->getSubType()) + ")";
+    if (dynamic_cast<QZ_LayerListOther*>(w)) return "QZ_LayerListOther";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
     if (auto* list = dynamic_cast<QZ_LayerGuild*>(w)) return "QZ_LayerGuild(" + std::to_string(list->getPage()) + ")";

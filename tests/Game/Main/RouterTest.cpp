@@ -10,6 +10,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "MainFixture.h"
+#include "support/ActivityData.h"
 #include "Game/Main/QZ_LayerMap.h"
 #include "Game/UI/QZ_LayerWarningHeader.h"
 #include "engine/Menu.h"
@@ -197,16 +198,15 @@ class GateTest : public MainTest, public testing::WithParamInterface<GateCase> {
 
 TEST_P(GateTest, TutorialWithoutItsNode_IgnoresTheClick) {
     QZ_SceneMain* m = runMain();
-    QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
-    tutorial->setIsOpen(true);
-    tutorial->setTutorialNodeTag(7);
+    QZ_TutorialManager* tutorial = testsupport::openTutorialStep({{1, 7}}, 1);
+    ASSERT_EQ(tutorial->getTutorialNodeTag(), 7);
     int statusBefore = m->getMainLayerStatus();
     (m->*GetParam().click)(nullptr);
     EXPECT_TRUE(m_log.contains(std::string(GetParam().selector) + " cancel for tutornode not owned"));
     EXPECT_EQ(m->getMainLayerStatus(), statusBefore);
     EXPECT_EQ(m->getPveCommand(), nullptr);
     EXPECT_EQ(m->getPvpCommand(), nullptr);
-    EXPECT_EQ(tutorial->getTriggerCompleteCount(), 0);
+    EXPECT_FALSE(m_log.contains("QZ_TutorialManager::triggerComplete 1"));
 }
 
 // At the tutorial's level the scene collects its "tutorial" nodes; owning the step's node lets the
@@ -217,12 +217,11 @@ TEST_P(GateTest, TutorialNodeOwned_ActsAndCompletesTheStepWhereItShould) {
     engine::Node* node = engine::Node::create();
     node->setTag(7);
     ASSERT_TRUE(m->onAssignCCBMemberVariable(m, "tutorial", node));
-    QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
-    tutorial->setIsOpen(true);
-    tutorial->setTutorialNodeTag(7);
+    QZ_TutorialManager* tutorial = testsupport::openTutorialStep({{1, 7}}, 1);
     (m->*GetParam().click)(nullptr);
     EXPECT_FALSE(m_log.contains("cancel for tutornode not owned"));
-    EXPECT_EQ(tutorial->getTriggerCompleteCount(), GetParam().completes ? 1 : 0);
+    EXPECT_EQ(m_log.count("QZ_TutorialManager::triggerComplete 1"), GetParam().completes ? 1 : 0);
+    EXPECT_EQ(tutorial->getStatusID(0), GetParam().completes ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SixButtons, GateTest,

@@ -142,14 +142,17 @@ QZ_SCREEN_ROWS(campaign) = {
     {"QZ_NodeDungeonCooinate", "empty", [](Ctx& c) -> engine::Node* { return c.add(QZ_NodeDungeonCooinate::create()); }, "clickActive: ran\n"},
     {"QZ_NodeDungeonUnit", "normal", [](Ctx& c) {
          return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterID(1)), 0)); },
+        "onIconClick: disabled\n"
         "onBattleClick: ran\n"
         "onSweepClick: hidden\n"},
     {"QZ_NodeDungeonUnit", "elite", [](Ctx& c) {
          return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterID2(11)), 12)); },
+        "onIconClick: disabled\n"
         "onBattleClick: ran\n"
         "onSweepClick: hidden\n"},
     {"QZ_NodeDungeonUnit", "hard", [](Ctx& c) {
          return c.push(QZ_NodeDungeonUnit::create(firstDungeon(campaign()->getDungeonArrayByChapterIDUltra(21)), 13)); },
+        "onIconClick: disabled\n"
         "onBattleClick: ran\n"
         "onSweepClick: hidden\n"},
     {"QZ_DungeonPopup", "normal", [](Ctx& c) {

@@ -227,19 +227,24 @@ QZ_SCREEN_ROWS(dungeon) = {
     {"QZ_LayerResultHuLao", "", [](Ctx& c) { return c.push(QZ_LayerResultHuLao::create(30, 40, 1, 123456)); },
         "onCallGerClick: -QZ_LayerResultHuLao, scene none\n"},
     {"QZ_LayerChangban", "fight", [](Ctx& c) { return changban(c, false); },
+        "onIconClick: disabled\n"
         "onAddBuffClick: send 13407, removeALLMessage, wait(15)\n"
         "onBattleClick: send 13405, removeALLMessage, wait(15)\n"
         "onOneBattleClick: toast(80000199)\n"},
     {"QZ_LayerChangban", "reset", [](Ctx& c) { return changban(c, true); },
+        "onIconClick: disabled\n"
         "onAddBuffClick: send 13407, removeALLMessage, wait(15)\n"
         "onBattleClick: removeALLMessage, confirm(|50000143|10000014|10000003)\n"
         "onOneBattleClick: toast(80000199)\n"},
     {"QZ_LayerChangbanReward", "small", [](Ctx& c) {
          QZ_LayerChangbanReward* p = QZ_LayerChangbanReward::create(rewards(3));
          p->setCallBack(c.probe(), callfuncO_selector(CallbackProbe::calledO));
-         return c.push(p); }, "onCommitClicked: -QZ_LayerChangbanReward, callback\n"},
+         return c.push(p); },
+        "onCommitClicked: -QZ_LayerChangbanReward, callback\n"
+        "onIconClick: disabled\n"},
     {"QZ_LayerChangbanReward", "large", [](Ctx& c) { return c.push(QZ_LayerChangbanReward::create(rewards(6))); },
-        "onCommitClicked: -QZ_LayerChangbanReward\n"},
+        "onCommitClicked: -QZ_LayerChangbanReward\n"
+        "onIconClick: disabled\n"},
 };
 
 QZ_SCREEN_OMISSIONS(dungeon) = {

@@ -24,6 +24,12 @@
 #include "Game/Item/QZ_NodeItemUnit.h"
 #include "Game/Item/QZ_NodePreciousFrame.h"
 #include "Game/Item/QZ_NodeRecastUnit.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Common/TableView.h"
+#include "Common/TableViewCell.h"
+#include "Game/Item/QZ_LayerItemEnhance.h"
+#include "Game/Item/QZ_LayerItemForge.h"
+#include "Game/Item/QZ_LayerItemUpdate.h"
 #include "ScreenTable.h"
 #include "engine/Array.h"
 
@@ -79,6 +85,26 @@ engine::Node* rowIn(Ctx& c, QZ_LayerWindow* host, int32_t mode, ItemData* item) 
     return rowIn(c, host, QZ_NodeItemUnit::create(mode, item));
 }
 
+// The list's own row of the item, as its table shows it (the list pushed first); the list itself
+// when no row in view shows it, so that the transcript tells.
+template <class Row = QZ_NodeItemUnit>
+engine::Node* ownRow(Ctx& c, QZ_LayerItemRowList* list, uint64_t uid) {
+    c.push(list);
+    TableView* table = list->getTableView();
+    for (unsigned i = 0; table && i < table->getCellCount(); ++i) {
+        TableViewCell* cell = table->cellAtIndex(i);
+        if (!cell || cell->getChildrenCount() == 0) continue;
+        auto* row = dynamic_cast<Row*>(static_cast<engine::Node*>(cell->getChildren()->objectAtIndex(0)));
+        if (!row) continue;
+        if constexpr (std::is_same<Row, QZ_NodeItemUnit>::value) {
+            if (row->getItemUID() == uid) return row;
+        } else if (row->getData() && row->getData()->getItemUID() == uid) {
+            return row;
+        }
+    }
+    return list;
+}
+
 }  // namespace
 
 QZ_SCREEN_ROWS(item) = {
@@ -104,18 +130,14 @@ QZ_SCREEN_ROWS(item) = {
     {"QZ_LayerItemDetail", "type", [](Ctx& c) { return c.add(QZ_LayerItemDetail::createByType(30001)); },
         "onCloseClicked: -QZ_LayerItemDetail\n"},
     {"QZ_LayerItemUnionUnit", "", [](Ctx& c) -> engine::Node* {
-         QZ_LayerListEquip* bag = QZ_LayerListEquip::create(3);
-         c.push(bag);
-         QZ_LayerItemUnionUnit* row = QZ_LayerItemUnionUnit::create();
-         row->setData(give(8101, 41001, 12));
-         row->setPosition(engine::Point(10, 200));
-         bag->addChild(row);
-         return row; },
+         give(8101, 41001, 12);
+         return ownRow<QZ_LayerItemUnionUnit>(c, QZ_LayerListEquip::create(3), 8101); },
        
         "onCheckClick: +QZ_LayerItemDetail\n"
         "onSoldClick: send 10631, removeALLMessage, wait(15)\n"},
     {"QZ_NodeItemUnit", "equipBag", [](Ctx& c) {
-         return rowIn(c, QZ_LayerListEquip::create(0), 0, give(8201, 30001)); },
+         give(8201, 30001);
+         return ownRow(c, QZ_LayerListEquip::create(0), 8201); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "onForgeClicked: hidden\n"
         "onEnhanceClicked: +QZ_LayerItemEnhance, -QZ_LayerListEquip\n"
@@ -133,7 +155,8 @@ QZ_SCREEN_ROWS(item) = {
         "onEnhance2Clicked#2: hidden\n"
         "onChangeClicked#2: hidden\n"},
     {"QZ_NodeItemUnit", "equipForge", [](Ctx& c) {
-         return rowIn(c, QZ_LayerListEquip::create(0), 0, give(8202, 30001, 1, 9)); },
+         give(8202, 30001, 1, 9);
+         return ownRow(c, QZ_LayerListEquip::create(0), 8202); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "onForgeClicked: +QZ_LayerItemForge, -QZ_LayerListEquip\n"
         "onEnhanceClicked: hidden\n"
@@ -151,7 +174,8 @@ QZ_SCREEN_ROWS(item) = {
         "onEnhance2Clicked#2: hidden\n"
         "onChangeClicked#2: hidden\n"},
     {"QZ_NodeItemUnit", "treasureBag", [](Ctx& c) {
-         return rowIn(c, QZ_LayerListTreasure::create(1), 1, give(8203, kTreasure5, 1, 9)); },
+         give(8203, kTreasure5, 1, 9);
+         return ownRow(c, QZ_LayerListTreasure::create(1), 8203); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "onForgeClicked: hidden\n"
         "onEnhanceClicked: hidden\n"
@@ -169,7 +193,8 @@ QZ_SCREEN_ROWS(item) = {
         "onEnhance2Clicked#2: hidden\n"
         "onChangeClicked#2: hidden\n"},
     {"QZ_NodeItemUnit", "box", [](Ctx& c) {
-         return rowIn(c, QZ_LayerListOther::create(), 2, give(8204, kBox, 5)); },
+         give(8204, kBox, 5);
+         return ownRow(c, QZ_LayerListOther::create(), 8204); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "onForgeClicked: hidden\n"
         "onEnhanceClicked: hidden\n"
@@ -187,7 +212,8 @@ QZ_SCREEN_ROWS(item) = {
         "onEnhance2Clicked#2: hidden\n"
         "onChangeClicked#2: hidden\n"},
     {"QZ_NodeItemUnit", "pill", [](Ctx& c) {
-         return rowIn(c, QZ_LayerListOther::create(), 2, give(8205, kPill, 2)); },
+         give(8205, kPill, 2);
+         return ownRow(c, QZ_LayerListOther::create(), 8205); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "onForgeClicked: hidden\n"
         "onEnhanceClicked: hidden\n"
@@ -205,7 +231,8 @@ QZ_SCREEN_ROWS(item) = {
         "onEnhance2Clicked#2: hidden\n"
         "onChangeClicked#2: hidden\n"},
     {"QZ_NodeItemUnit", "change", [](Ctx& c) {
-         return rowIn(c, QZ_LayerListEquipChange::create(4, 1, 0, 9001, 0), 4, give(8206, 30001)); },
+         give(8206, 30001);
+         return ownRow(c, QZ_LayerListEquipChange::create(4, 1, 0, 9001, 0), 8206); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "onForgeClicked: hidden\n"
         "onEnhanceClicked: hidden\n"
@@ -223,7 +250,8 @@ QZ_SCREEN_ROWS(item) = {
         "onEnhance2Clicked#2: hidden\n"
         "onChangeClicked#2: hidden\n"},
     {"QZ_NodeItemUnit", "sale", [](Ctx& c) {
-         return rowIn(c, QZ_LayerListItemSale::create(8), 8, give(8207, 30002)); },
+         give(8207, 30002);
+         return ownRow(c, QZ_LayerListItemSale::create(8), 8207); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "onForgeClicked: hidden\n"
         "onEnhanceClicked: hidden\n"
@@ -242,7 +270,8 @@ QZ_SCREEN_ROWS(item) = {
         "onChangeClicked#2: hidden\n"},
     {"QZ_NodeItemUnit", "rankUpMaterial", [](Ctx& c) {
          give(8208, 30001);
-         return rowIn(c, QZ_LayerListItemEnhance::create(8208), 10, give(8209, 30001)); },
+         give(8209, 30001);
+         return ownRow(c, QZ_LayerListItemEnhance::create(8208), 8209); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "onForgeClicked: hidden\n"
         "onEnhanceClicked: hidden\n"
@@ -260,8 +289,8 @@ QZ_SCREEN_ROWS(item) = {
         "onEnhance2Clicked#2: hidden\n"
         "onChangeClicked#2: hidden\n"},
     {"QZ_NodeItemUnit", "treasureMaterial", [](Ctx& c) {
-         engine::Array* chosen = engine::Array::create();
-         return rowIn(c, QZ_LayerListTreasureEnhance::create(0, chosen), 11, give(8210, 31001)); },
+         give(8210, 31001);
+         return ownRow(c, QZ_LayerListTreasureEnhance::create(0, engine::Array::create()), 8210); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "onForgeClicked: hidden\n"
         "onEnhanceClicked: hidden\n"
@@ -386,6 +415,84 @@ QZ_SCREEN_ROWS(item) = {
          give(8504, kTreasure5);
          return c.push(QZ_LayerListForgeTreasure::create(0, 0)); },
         "onListCloseClick: -QZ_LayerListForgeTreasure\n"},
+    {"QZ_LayerListEquip", "equipment", [](Ctx& c) { return c.push(QZ_LayerListEquip::create(0)); },
+        "onEquipClicked: ran\n"
+        "onPieceClicked: -QZ_NodeDivideUnit\n"
+        "onSaleClicked: +QZ_LayerListItemSale, -QZ_LayerListEquip\n"
+        "onSelectAllClick: hidden\n"},
+    {"QZ_LayerListEquip", "fragments", [](Ctx& c) {
+         give(8601, 41001, 12);
+         return c.push(QZ_LayerListEquip::create(3)); },
+        "onEquipClicked: +QZ_NodeDivideUnit, +QZ_NodeItemUnit, -QZ_LayerItemUnionUnit\n"
+        "onPieceClicked: ran\n"
+        "onSaleClicked: +QZ_LayerListItemSale, -QZ_LayerListEquip\n"
+        "onSelectAllClick: ran\n"},
+    {"QZ_LayerListTreasure", "treasures", [](Ctx& c) {
+         give(8602, kTreasure5);
+         return c.push(QZ_LayerListTreasure::create(1)); },
+        "onTreasureClicked: ran\n"
+        "onPieceClicked: ran\n"
+        "onPVPTreasureClicked: hidden\n"},
+    {"QZ_LayerListTreasure", "fragments", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setRolePlunderLimit(40);  // above the role's level
+         QZ_LayerListTreasure* bag = QZ_LayerListTreasure::create(1);
+         bag->onPieceClicked(nullptr);
+         return c.push(bag); },
+        "onTreasureClicked: ran\n"
+        "onPieceClicked: ran\n"
+        "onPVPTreasureClicked: toast(10000218)\n"},
+    {"QZ_LayerListOther", "", [](Ctx& c) {
+         give(8603, kBox, 3);
+         return c.push(QZ_LayerListOther::create()); },
+        "(no selectors)\n"},
+    {"QZ_LayerListItemSale", "", [](Ctx& c) {
+         give(8604, 30002);
+         return c.push(QZ_LayerListItemSale::create(8)); },
+        "onAutoClicked: hidden\n"
+        "onSelectAllMenuClicked: ran\n"
+        "onSelectThreeStarClicked: hidden\n"
+        "onSelectFourStarClicked: hidden\n"
+        "onCloseClicked: -QZ_LayerListItemSale\n"
+        "onCommitClicked: removeALLMessage, wait(15), removeALLMessage, toast(10000086)\n"},
+    {"QZ_LayerListItemSale", "menuOpen", [](Ctx& c) {
+         give(8605, 30002);
+         QZ_LayerListItemSale* sale = QZ_LayerListItemSale::create(8);
+         sale->onSelectAllMenuClicked(nullptr);
+         return c.push(sale); },
+        "onAutoClicked: hidden\n"
+        "onSelectAllMenuClicked: ran\n"
+        "onSelectThreeStarClicked: +QZ_NodeItem, +QZ_NodeItem, -QZ_NodeItem, -QZ_NodeItem\n"
+        "onSelectFourStarClicked: +QZ_NodeItem, +QZ_NodeItem, -QZ_NodeItem, -QZ_NodeItem\n"
+        "onCloseClicked: -QZ_LayerListItemSale\n"
+        "onCommitClicked: removeALLMessage, wait(15), removeALLMessage, toast(10000086)\n"},
+    {"QZ_LayerItemUpdate", "", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setGerAndItemMaxLv(100);
+         give(8606, 30001);
+         return c.push(QZ_LayerItemUpdate::create(8606)); },
+        "onSelectItem: ran\n"
+        "onAutoUpdateClick: send 10622\n"
+        "onUpdateClick: send 10620\n"
+        "onCloseClick: -QZ_LayerItemUpdate\n"},
+    {"QZ_LayerItemEnhance", "", [](Ctx& c) {
+         give(8607, 30002);
+         give(8608, 30002);
+         return c.push(QZ_LayerItemEnhance::create(8607)); },
+        "onChangeCostClicked: +QZ_LayerListItemEnhance, -QZ_LayerItemEnhance\n"
+        "onCommitClicked: send 10625, removeALLMessage, wait(5)\n"
+        "onForgeClick: hidden\n"
+        "onCloseClicked: -QZ_LayerItemEnhance\n"},
+    {"QZ_LayerItemEnhance", "topRank", [](Ctx& c) {
+         give(8609, 30001, 1, 9);
+         return c.push(QZ_LayerItemEnhance::create(8609)); },
+        "onChangeCostClicked: +QZ_LayerListItemEnhance, -QZ_LayerItemEnhance\n"
+        "onCommitClicked: hidden\n"
+        "onForgeClick: +QZ_LayerItemForge, -QZ_LayerItemEnhance\n"
+        "onCloseClicked: -QZ_LayerItemEnhance\n"},
+    {"QZ_LayerItemForge", "", [](Ctx& c) {
+         give(8610, 30001, 1, 9);
+         return c.push(QZ_LayerItemForge::create(8610)); },
+        "onForgeClicked: send 10625, removeALLMessage, wait(5)\n"
+        "onCloseClicked: -QZ_LayerItemForge\n"},
     {"QZ_LayerListItemEnhance", "", [](Ctx& c) {
          give(8505, 30001);
          give(8506, 30001);

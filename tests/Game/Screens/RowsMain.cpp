@@ -59,6 +59,7 @@ QZ_SCREEN_ROWS(main) = {
         "onGer4Click: +QZ_LayerGerCommand, -QZ_LayerMain\n"
         "onGer5Click: +QZ_LayerGerCommand, -QZ_LayerMain\n"
         "onGer6Click: +QZ_LayerGerCommand, -QZ_LayerMain\n"
+        "onIconClick: disabled\n"
         "onBattleClicked: +QZ_LayerMainCampaign, -QZ_LayerMain\n"
         "onContactClicked: +QZ_LayerMainCampaign, -QZ_LayerMain\n"
         "onHuLaoClicked: +QZ_LayerMainCampaign, -QZ_LayerMain, send 11201\n"

@@ -81,10 +81,15 @@ QZ_SCREEN_ROWS(ui) = {
         "onCommitClicked: -QZ_LayerRewardOne\n"
         "onCloseClicked: -QZ_LayerRewardOne\n"},
     {"QZ_LayerRewardMore", "", [](Ctx& c) { return c.push(QZ_LayerRewardMore::create(rewards(3), 0)); },
+        "onIconClick: disabled\n"
         "onCommitClicked: -QZ_LayerRewardMore\n"},
     {"QZ_LayerRewardMore", "large", [](Ctx& c) { return c.push(QZ_LayerRewardMore::create(rewards(6), 0)); },
+        "onIconClick: disabled\n"
+        "onIconClick#2: disabled\n"
+        "onIconClick#3: disabled\n"
         "onCommitClicked: -QZ_LayerRewardMore\n"},
     {"QZ_LayerRewardMore", "explore", [](Ctx& c) { return c.push(QZ_LayerRewardMore::create(rewards(2), 2)); },
+        "onIconClick: disabled\n"
         "onCommitClicked: -QZ_LayerRewardMore\n"},
     {"QZ_LayerRewardTen", "", [](Ctx& c) {
          auto* p = QZ_LayerRewardTen::create(rewards(10));
@@ -98,8 +103,10 @@ QZ_SCREEN_ROWS(ui) = {
         "onBuyClicked: -QZ_LayerRewardTen, removeALLMessage\n"
         "onCloseClicked: -QZ_LayerRewardTen, removeALLMessage\n"},
     {"QZ_LayerMultiBoxShow", "", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(owned(rewards(6)), false)); },
+        "onIconClick: disabled\n"
         "onConfirmClick: -QZ_LayerMultiBoxShow\n"},
     {"QZ_LayerMultiBoxShow", "explore", [](Ctx& c) { return c.push(QZ_LayerMultiBoxShow::create(owned(rewards(3)), true)); },
+        "onIconClick: disabled\n"
         "onConfirmClick: -QZ_LayerMultiBoxShow\n"},
     {"QZ_NodeRewardUnit", "", [](Ctx& c) {
          auto* u = QZ_NodeRewardUnit::create();

@@ -27,6 +27,7 @@
 #include "engine/FileUtils.h"
 #include "engine/HandlerTrace.h"
 #include "engine/LayoutReader.h"
+#include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
@@ -112,8 +113,15 @@ bool shownChain(const engine::Node* node) {
     return true;
 }
 
+// An item counts as enabled only while its menu is enabled and takes touches (an icon whose
+// holder decides what a touch does switches its menu's touches off).
 bool enabled(engine::Node* node) {
-    if (auto* item = dynamic_cast<engine::MenuItem*>(node)) return item->isEnabled();
+    if (auto* item = dynamic_cast<engine::MenuItem*>(node)) {
+        if (!item->isEnabled()) return false;
+        for (engine::Node* n = node->getParent(); n; n = n->getParent())
+            if (auto* menu = dynamic_cast<engine::Menu*>(n)) return menu->isEnabled() && menu->isTouchEnabled();
+        return true;
+    }
     if (auto* control = dynamic_cast<engine::Control*>(node)) return control->isEnabled();
     return true;
 }
@@ -153,8 +161,7 @@ void ScreenFixture::loadData() {
     r->setCoin(50000);
     r->setGold(500);
     SocketClient::getInstance()->getHeartBit()->setServerTime(kServerTime);
-    QZ_TutorialManager::getInstance()->setStatusID(0, 999);
-    QZ_TutorialManager::getInstance()->setStatusID(1, 999);
+    QZ_TutorialManager::getInstance();  // both guides finished: no step waits
     GerData* ger = engine::autoreleased(new GerData());
     ger->setGerID(9001);
     ger->setGerTypeID(1001);

@@ -32,6 +32,17 @@ class GeneralTest(ServerCase):
             self.assertEqual(r.remaining(), 0)
         self.assertGreaterEqual(pages, 2)
 
+    def test_a_generals_detail_attributes_follow_its_rank_and_a_stranger_gets_zeros(self):
+        self.client.send(10416, struct.pack(">Q", 100003))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u64()), (10417, 100003))
+        values = [r.i16() for _ in range(14)]
+        self.assertEqual(r.remaining(), 0)
+        self.assertEqual(values[:3], [112, 122, 72])  # types 11, 12, 7 of a rank-2 general
+        self.client.send(10416, struct.pack(">Q", 42))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u64(), [r.i16() for _ in range(14)]), (10417, 42, [0] * 14))
+
     def test_first_requests_are_answered(self):
         self.client.send(14501)
         self.client.send(13804)

@@ -64,6 +64,20 @@ class TeamTest(ServerCase):
         number, r = self.client.recv()
         self.assertEqual((number, r.u8()), (10408, 2))
 
+    def test_lieutenant_stand_up_fills_an_open_slot_only(self):
+        self.client.send(10452, struct.pack(">BQ", 1, 100006))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u8(), r.u64()), (10453, 1, 1, 100006))
+        self.client.send(10450)
+        _, r = self.client.recv()
+        self.assertEqual(self.placements(r), {1: 100006})
+        self.client.send(10452, struct.pack(">BQ", 2, 100005))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.remaining()), (10453, 2, 0))
+        self.client.send(10452, struct.pack(">BQ", 1, 42))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8()), (10453, 2))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -5,6 +5,9 @@
     (u64 uid, u16 type, u16 rank, u16 level, u32 attack, i64 HP, u64 fight power, u64 experience).
 14501 cs_ger_letter_get_info: no fields.  -> 14502: u16 n; per entry u32 10000 + letter level, u64 uid,
     u16 0 pairs, fourteen u16 bonuses, u32 attack, u32 HP.
+10416 cs_ger_detail: u64 uid.             -> 10417 (no result byte): u64 uid, fourteen i16 attribute
+    values of the types 11, 12, 7, 8, 9, 10, 13, 14, 15, 16, 3, 4, 5, 6 (type x 10 + the general's
+    rank; all 0 for a uid the player does not own).
 13804 cs_gerstar_openneed: no fields.     -> 13805: u8 lowest rank for star-up, u32 reputation.
 11101 cs_card_get_list: no fields.        -> 11102: u16 taken {u8 pos, u8 code, u32 value}, then
     u16 n {u8 code, u32 value} (codes: 1 general, 2 item, 3 gold, 4 coin, 5 reputation).
@@ -118,6 +121,19 @@ def ger_letter_get_info(session, reader):
             w.u16(0)
         w.u32(0).u32(0)
     session.reply(14502, w)
+
+
+DETAIL_TYPES = (11, 12, 7, 8, 9, 10, 13, 14, 15, 16, 3, 4, 5, 6)
+
+
+@on(10416, "cs_ger_detail")
+def ger_detail(session, reader):
+    uid = reader.u64()
+    ger = next((g for g in state(session)["generals"] if g["uid"] == uid), None)
+    w = Writer().u64(uid)
+    for t in DETAIL_TYPES:
+        w.i16(t * 10 + ger["rank"] if ger else 0)
+    session.reply(10417, w)
 
 
 @on(13804, "cs_gerstar_openneed")

@@ -15,8 +15,12 @@
 Every request is answered at once, so the answers come in request order: the loading asks for the
 bag before the equipment, and the bag's pieces (whose first empties the client's bag) arrive before
 the worn pieces. The sample is resources/xml/item/dev_items.xml; only items whose template is in
-resources/xml/item/item.xml are sent.
+resources/xml/item/item.xml are sent. A player's items start as a copy of the sample and change
+with the screens' requests (item_bags.py); each bag request first gives back the sample's
+equipment a player sold and takes an item that reached the level cap back to its sample level,
+so the road can sell and level up on every run.
 """
+import copy
 import os
 import threading
 import xml.etree.ElementTree as ET
@@ -51,7 +55,11 @@ def sample():
     global _sample
     with _sample_lock:
         if _sample is None:
-            templates = {_int(t, "Id"): _int(t, "Type") for t in _read("item/item.xml").iter("Item")}
+            rows = list(_read("item/item.xml").iter("Item"))
+            templates = {_int(t, "Id"): _int(t, "Type") for t in rows}
+            info = {_int(t, "Id"): {"type": _int(t, "Type"), "star": _int(t, "Star"), "cost": _int(t, "Cost"),
+                                    "new": _int(t, "newItemID"), "compose": _int(t, "ComposeItemID"),
+                                    "need": _int(t, "ComposeNeedNum")} for t in rows}
             root = _read("item/dev_items.xml")
 
             def known(e):
@@ -81,8 +89,45 @@ def sample():
             daily = [(_int(d, "kind"), _int(d, "value"), _int(d, "state")) for d in root.iter("daily")]
             _sample = {"bag": bag, "worn": worn, "holes": holes, "runes": runes, "attrs": attrs,
                        "limits": limits, "compose_max": _int(compose, "lv") if compose is not None else 0,
-                       "daily": daily, "templates": templates}
+                       "daily": daily, "templates": templates, "info": info}
         return _sample
+
+
+CAP_LEVEL = 99  # an item at this level goes back to its sample level at the next bag request
+FIRST_NEW_UID = 300001
+
+
+def state(session):
+    """The player's items: bag, worn pieces and gem holes, a copy of the sample on first use."""
+    if session.player is None:
+        session.player = {}
+    items = session.player.get("item")
+    if items is None:
+        s = sample()
+        items = session.player["item"] = {"bag": copy.deepcopy(s["bag"]), "worn": copy.deepcopy(s["worn"]),
+                                  "holes": copy.deepcopy(s["holes"]), "next_uid": FIRST_NEW_UID}
+    return items
+
+
+def save(session):
+    if session.player is not None:
+        session.save_player()
+
+
+def _restock(items):
+    s = sample()
+    held = {i["uid"] for i in items["bag"]} | {i["uid"] for i in items["worn"]}
+    for i in s["bag"]:
+        if i["uid"] not in held and 1 <= s["templates"].get(i["id"], 0) <= 3:
+            items["bag"].append(dict(i))
+    levels = {i["uid"]: i["level"] for i in s["bag"] + s["worn"]}
+    for i in items["bag"] + items["worn"]:
+        if i["level"] >= CAP_LEVEL:
+            i["level"] = levels.get(i["uid"], 1)
+
+
+def bag_record(w, i):
+    w.u64(i["uid"]).u16(i["id"]).u8(i["level"]).u8(i["rank"]).u16(i["number"]).u32(0).u16(i["exp"])
 
 
 def _equipment_record(w, item, holder, slot):
@@ -91,19 +136,22 @@ def _equipment_record(w, item, holder, slot):
 
 @on(10601, "cs_item_bag")
 def item_bag(session, reader):
-    bag = sample()["bag"]
+    items = state(session)
+    _restock(items)
+    save(session)
+    bag = items["bag"]
     pages = max(1, (len(bag) + PAGE_SIZE - 1) // PAGE_SIZE)
     for page in range(pages):
         part = bag[page * PAGE_SIZE:(page + 1) * PAGE_SIZE]
         w = Writer().u8(pages).u8(page + 1).u16(len(part))
         for i in part:
-            w.u64(i["uid"]).u16(i["id"]).u8(i["level"]).u8(i["rank"]).u16(i["number"]).u32(0).u16(i["exp"])
+            bag_record(w, i)
         session.reply(14028, w)
 
 
 @on(10604, "cs_item_equip")
 def item_equip(session, reader):
-    worn = sample()["worn"]
+    worn = state(session)["worn"]
     w = Writer().u16(len(worn))
     for i in worn:
         _equipment_record(w, i, i["ger"], i["pos"])
@@ -119,9 +167,9 @@ def daily_get_list(session, reader):
     session.reply(11002, w)
 
 
-@on(16201, "cs_gemstone_info")
-def gemstone_info(session, reader):
-    s = sample()
+def gem_state(session):
+    """16202 of the player's holes."""
+    s = state(session)
     inlaid = [(gem, h["equip"], pos) for h in s["holes"] for pos, _, gem in h["holes"] if gem]
     w = Writer().u16(len(inlaid))
     for gem, equip, pos in inlaid:
@@ -131,8 +179,13 @@ def gemstone_info(session, reader):
         w.u64(h["equip"]).u16(len(h["holes"]))
         for pos, hole_type, gem in h["holes"]:
             w.u8(pos).u16(hole_type).u64(gem).u8(0)
-    w.u8(s["compose_max"])
+    w.u8(sample()["compose_max"])
     session.reply(16202, w)
+
+
+@on(16201, "cs_gemstone_info")
+def gemstone_info(session, reader):
+    gem_state(session)
 
 
 @on(16908, "cs_rune_config")

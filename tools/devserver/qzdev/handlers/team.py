@@ -6,6 +6,8 @@ player's sample generals (qzdev/handlers/general.py).
 10407 cs_ger_standup: u8 position, u64 uid. -> 10408: u8 result (1 ok, 2 not owned), u8 position, u64 uid.
 10409 cs_ger_move_pos: u8 from, u8 to.      -> 10410: u8 result (1 ok), u8 from, u8 to.
 10450 cs_ger_lieu_pos_list: no fields.     -> 10451: as 10412 with lieutenant slots 1-6.
+10452 cs_ger_lieu_standup: u8 slot 1-6, u64 uid. -> 10453: u8 result (1 ok, 2 not owned or the slot
+    is not open), u8 slot, u64 uid; the general leaves any other lieutenant slot.
 10459 cs_ger_lieu_info_list: no fields.    -> 10460: u16 n attribute entries (u8 slot, u16 special,
     u8 lock, u16 attack, u8 lock, u16 HP, u8 lock), u16 0 pending results.
 10469 cs_ger_lieu_tie_info: no fields.     -> 10470: u16 n, n u8 open slots.
@@ -91,6 +93,22 @@ def ger_move_pos(session, reader):
 @on(10450, "cs_ger_lieu_pos_list")
 def ger_lieu_pos_list(session, reader):
     session.reply(10451, _placements(state(session)["lieutenants"]))
+
+
+@on(10452, "cs_ger_lieu_standup")
+def ger_lieu_standup(session, reader):
+    slot, uid = reader.u8(), reader.u64()
+    owned = {g["uid"] for g in general.state(session)["generals"]}
+    team = state(session)
+    if uid not in owned or slot not in team["open"]:
+        session.reply(10453, Writer().u8(2))
+        return
+    places = team["lieutenants"]
+    for k in [k for k, v in places.items() if v == uid]:
+        del places[k]
+    places[str(slot)] = uid
+    _save(session)
+    session.reply(10453, Writer().u8(1).u8(slot).u64(uid))
 
 
 @on(10459, "cs_ger_lieu_info_list")

@@ -1,0 +1,134 @@
+// Random bodies for the replies the general views read themselves: the list's stand-up replies
+// (10408, 10453, 15709), the slot nodes' open-slot replies (10457, 15305) and the detail popup's
+// attributes (10417), in random sequences on views made anew for each input on the shipped layouts.
+// The managers the views read live across inputs (their tables are read once).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Common/SocketManager.h"
+#include "FuzzSupport.h"
+#include "Game/General/GerData.h"
+#include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerGerDetail.h"
+#include "Game/General/QZ_LayerGerEquipment.h"
+#include "Game/General/QZ_NodeGerAid.h"
+#include "Game/General/QZ_NodeGerList.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Team/QZ_TeamData.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+void setUp() {
+    fuzzsupport::shippedScreens("qz_fuzz_gerview_");
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine::Director::getInstance()->mainLoop();
+}
+
+enum class Reader { List, LieutenantSlot, AssistantSlot, Detail };
+
+struct Target {
+    uint16_t number;
+    Reader reader;
+};
+
+const std::vector<Target>& targets() {
+    static const std::vector<Target> all = {{10408, Reader::List},           {10453, Reader::List},
+                                            {15709, Reader::List},           {10457, Reader::LieutenantSlot},
+                                            {15305, Reader::AssistantSlot},  {10417, Reader::Detail}};
+    return all;
+}
+
+// The views of one input, each held by one reference while the messages come.
+struct Views {
+    QZ_NodeGerList* list = nullptr;
+    QZ_NodeGerAid* lieutenant = nullptr;
+    QZ_NodeGerAid* assistant = nullptr;
+    QZ_LayerGerDetail* detail = nullptr;
+};
+
+Views makeViews() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
+    for (uint64_t uid = 1; uid <= 3; ++uid) {
+        GerData* g = GerData::create();
+        g->setGerID(uid);
+        g->setGerTypeID(static_cast<uint16_t>(1000 + uid));
+        QZ_GerManager::getInstance()->getGerDataArray()->addObject(g);
+    }
+    QZ_TeamData::getInstance()->getTeamPos(0)->setGer(QZ_GerManager::getInstance()->getGerDataByUID(1));
+    QZ_RoleData::getInstance()->setReputation(1000);
+    Views v;
+    QZ_LayerGerEquipment* page = QZ_LayerGerEquipment::create(1);
+    scene->addChild(page);
+    v.list = QZ_NodeGerList::create(1, 0, 0);
+    page->pushLayer(v.list, true);
+    v.lieutenant = QZ_NodeGerAid::create(50, 5, false);
+    v.assistant = QZ_NodeGerAid::create(50, 9, false);
+    v.detail = QZ_LayerGerDetail::createWithGerID(1, 0);
+    for (QZ_LayerWindow* w : {static_cast<QZ_LayerWindow*>(v.lieutenant), static_cast<QZ_LayerWindow*>(v.assistant),
+                              static_cast<QZ_LayerWindow*>(v.detail)})
+        if (w) scene->addChild(w);
+    if (v.lieutenant) v.lieutenant->goUnlock(nullptr);
+    if (v.assistant) v.assistant->goUnlock(nullptr);
+    if (v.detail) v.detail->onNodeAttributeClick(nullptr);
+    engine::safeRetain(v.list);
+    engine::safeRetain(v.lieutenant);
+    engine::safeRetain(v.assistant);
+    engine::safeRetain(v.detail);
+    return v;
+}
+
+void drop(Views& v) {
+    engine::safeRelease(v.list);
+    engine::safeRelease(v.lieutenant);
+    engine::safeRelease(v.assistant);
+    engine::safeRelease(v.detail);
+}
+
+}  // namespace
+
+// The managers live across inputs on purpose; the per-input leak scan would take most of the time.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = (setUp(), true);
+    (void)ready;
+    if (size == 0 || size > 60000) return 0;
+    Views v = makeViews();
+    fuzzsupport::forEachMessage(data, size, targets().size(), [&](size_t index, const uint8_t* body, size_t length) {
+        const Target& t = targets()[index];
+        SocketResponse* r = fuzzsupport::response(t.number, body, length);
+        switch (t.reader) {
+            case Reader::List:
+                if (v.list) v.list->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::LieutenantSlot:
+                if (v.lieutenant) v.lieutenant->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::AssistantSlot:
+                if (v.assistant) v.assistant->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::Detail:
+                if (v.detail) v.detail->onServerMsgRecv(nullptr, r);
+                break;
+        }
+        r->release();
+    });
+    engine::Director::getInstance()->getRunningScene()->removeAllChildren();
+    drop(v);
+    engine::Director::getInstance()->mainLoop();
+    // The managers and their tables stay for the next input; what the views left is cleared.
+    for (int i = 0; i < QZ_TeamData::kPositions; ++i) QZ_TeamData::getInstance()->getTeamPos(i)->setGer(nullptr);
+    QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
+    QZ_Message::sharedQZ_Message()->removeALLMessage();
+    QZ_Message::sharedQZ_Message()->clearCalls();
+    SocketManager::getInstance()->flush();
+    engine::AutoreleasePool::getInstance()->clear();
+    return 0;
+}

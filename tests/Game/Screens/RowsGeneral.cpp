@@ -1,0 +1,200 @@
+// Rows of the general views (Classes/Game/General): icon, card, list and rows, feeding list, slot
+// node, detail popup, and the list's sale row (Classes/Game/Item).
+#include "Common/TableView.h"
+#include "Common/TableViewCell.h"
+#include "Game/General/GerData.h"
+#include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerGerDetail.h"
+#include "Game/General/QZ_LayerGerEnhance.h"
+#include "Game/General/QZ_LayerGerEquipment.h"
+#include "Game/General/QZ_LayerGerSell.h"
+#include "Game/General/QZ_LayerGerTeam.h"
+#include "Game/General/QZ_LayerGerUpdate.h"
+#include "Game/General/QZ_NodeGer.h"
+#include "Game/General/QZ_NodeGerAid.h"
+#include "Game/General/QZ_NodeGerCard.h"
+#include "Game/General/QZ_NodeGerList.h"
+#include "Game/General/QZ_NodeGerSkillDetail.h"
+#include "Game/General/QZ_NodeGerUnit.h"
+#include "Game/General/QZ_NodeUpdateGerList.h"
+#include "Game/Item/QZ_NodeDivideUnit.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "ScreenTable.h"
+#include "engine/Scene.h"
+
+namespace screentest {
+namespace {
+
+// A node drawn around its origin, put in the middle of the design area.
+engine::Node* centred(Ctx& c, engine::Node* node) {
+    if (node) node->setPosition(160, 240);
+    return c.add(node);
+}
+
+// A second general (9002, type 1002, outside the line-up) besides the fixture's 9001.
+void secondGeneral() {
+    GerData* g = GerData::create();
+    g->setGerID(9002);
+    g->setGerTypeID(1002);
+    g->setGerQuallity(12);
+    g->setGerLevel(20);
+    QZ_GerManager::getInstance()->getGerDataArray()->addObject(g);
+}
+
+// A host screen pushed on a window, with the slot node of that type in a holder tagged 3.
+engine::Node* onHost(Ctx& c, QZ_LayerWindow* host, QZ_NodeGerAid* node) {
+    c.push(host);
+    engine::Node* holder = engine::Node::create();
+    holder->setTag(3);
+    holder->setPosition(160, 240);
+    host->addChild(holder);
+    if (node) {
+        node->setIndex(1);
+        holder->addChild(node);
+    }
+    return node;
+}
+
+// The row of general 9002 in a list of that layer type, pushed on the screen the list stands for.
+engine::Node* listRow(Ctx& c, QZ_LayerWindow* opener, int layerType, int pos, int type) {
+    secondGeneral();
+    c.push(opener);
+    QZ_NodeGerList* list = QZ_NodeGerList::create(layerType, pos, type);
+    if (!list) return nullptr;
+    opener->pushLayer(list, true);
+    TableView* table = list->getTable();
+    for (unsigned i = 0; table && i < table->getCellCount(); ++i)
+        if (TableViewCell* cell = table->cellAtIndex(i))
+            if (auto* row = dynamic_cast<QZ_NodeGerUnit*>(cell->getChildByTag(1)))
+                if (row->getData() == 9002) return row;
+    return nullptr;
+}
+
+}  // namespace
+
+QZ_SCREEN_ROWS(general) = {
+    {"QZ_NodeGer", "", [](Ctx& c) { return centred(c, QZ_NodeGer::create(1001, 5, 12)); },
+        "onIconClick: disabled\n"},
+    {"QZ_NodeGerCard", "type", [](Ctx& c) { return c.add(QZ_NodeGerCard::create(static_cast<short>(1001), 12)); },
+        "(no selectors)\n"},
+    {"QZ_NodeGerCard", "first", [](Ctx& c) { return c.add(QZ_NodeGerCard::createWithFirstType(1001)); },
+        "(no selectors)\n"},
+    {"QZ_NodeGerSkillDetail", "", [](Ctx& c) { return centred(c, QZ_NodeGerSkillDetail::create(2, 101, 5, 1001)); },
+        "(no selectors)\n"},
+    {"QZ_NodeGerList", "main", [](Ctx& c) { secondGeneral(); return c.push(QZ_NodeGerList::create(0, 0, 1)); },
+        "onGerStarClick: ran\n"
+        "onGerRankClick: ran\n"
+        "onGerLevelClick: ran\n"
+        "onListCloseClick: -QZ_NodeGerList\n"
+        "OnClickUnion: +QZ_LayerGerUnion, -QZ_NodeGerList\n"
+        "onLevelUpClicked: ran\n"
+        "onQualityUpClicked: ran\n"
+        "onSoldClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"},
+    {"QZ_NodeGerList", "lineup", [](Ctx& c) { secondGeneral(); return c.push(QZ_NodeGerList::create(1, 1, 0)); },
+        "onGerStarClick: ran\n"
+        "onGerRankClick: ran\n"
+        "onGerLevelClick: ran\n"
+        "onListCloseClick: -QZ_NodeGerList\n"},
+    {"QZ_NodeGerUnit", "main", [](Ctx& c) { return listRow(c, QZ_LayerWindow::create(), 0, 0, 1); },
+        "onGerClick: +QZ_LayerGerDetail\n"
+        "onEnhanceClick: +QZ_LayerGerEnhance, -QZ_NodeGerList\n"
+        "onUpdateClick: +QZ_LayerGerUpdate, -QZ_NodeGerList\n"
+        "onSoldClick: hidden\n"
+        "onChangeClick: hidden\n"
+        "onChooseClick: hidden\n"
+        "onChooseNoneClick: hidden\n"
+        "onIconClick: disabled\n"},
+    {"QZ_NodeGerUnit", "lineup", [](Ctx& c) { return listRow(c, QZ_LayerGerTeam::create(1), 1, 1, 0); },
+        "onGerClick: +QZ_LayerGerDetail\n"
+        "onEnhanceClick: hidden\n"
+        "onUpdateClick: hidden\n"
+        "onSoldClick: hidden\n"
+        "onChangeClick: send 10407, removeALLMessage, wait(15)\n"
+        "onChooseClick: hidden\n"
+        "onChooseNoneClick: hidden\n"
+        "onIconClick: disabled\n"},
+    {"QZ_NodeGerUnit", "rankup", [](Ctx& c) { return listRow(c, QZ_LayerGerEnhance::create(1, 9001), 3, 0, 0); },
+        "onGerClick: ran\n"
+        "onEnhanceClick: hidden\n"
+        "onUpdateClick: hidden\n"
+        "onSoldClick: hidden\n"
+        "onChangeClick: hidden\n"
+        "onChooseClick: hidden\n"
+        "onChooseNoneClick: +QZ_LayerGerEnhance, -QZ_NodeGerList\n"
+        "onIconClick: disabled\n"},
+    {"QZ_NodeGerUnit", "sale", [](Ctx& c) {
+         secondGeneral();
+         QZ_LayerGerSell* sell = QZ_LayerGerSell::create();
+         c.push(sell);
+         QZ_NodeGerUnit* r = QZ_NodeGerUnit::create(9002, false);
+         if (r) {
+             r->setUnitType(6);
+             r->setPosition(160, 240);
+             sell->addChild(r);
+         }
+         return r; },
+        "onGerClick: +QZ_LayerGerDetail\n"
+        "onEnhanceClick: hidden\n"
+        "onUpdateClick: hidden\n"
+        "onSoldClick: ran\n"
+        "onChangeClick: hidden\n"
+        "onChooseClick: hidden\n"
+        "onChooseNoneClick: hidden\n"
+        "onIconClick: disabled\n"},
+    {"QZ_NodeUpdateGerList", "", [](Ctx& c) {
+         secondGeneral();
+         QZ_LayerGerUpdate* screen = QZ_LayerGerUpdate::create(9001);
+         c.push(screen);
+         QZ_NodeUpdateGerList* list = QZ_NodeUpdateGerList::create(screen->getChosenList(), 9001);
+         if (list) screen->pushLayer(list, true);
+         return list; },
+        "onSoldClick: +QZ_LayerGerUpdate, -QZ_NodeUpdateGerList\n"
+        "onListCloseClick: +QZ_LayerGerUpdate, -QZ_NodeUpdateGerList\n"},
+    {"QZ_LayerGerDetail", "owned", [](Ctx& c) { return c.add(QZ_LayerGerDetail::createWithGerID(9001, 0)); },
+        "onNodeSkillClick: ran\n"
+        "onNodeDestinyClick: ran\n"
+        "onNodeAttributeClick: send 10416, removeALLMessage, wait(600)\n"
+        "onNodeDiscribeClick: ran\n"
+        "onCloseClicked: -QZ_LayerGerDetail\n"},
+    {"QZ_LayerGerDetail", "template", [](Ctx& c) { return c.add(QZ_LayerGerDetail::create(1002, 0)); },
+        "onNodeSkillClick: ran\n"
+        "onNodeDestinyClick: ran\n"
+        "onNodeAttributeClick: ran\n"
+        "onNodeDiscribeClick: ran\n"
+        "onCloseClicked: -QZ_LayerGerDetail\n"},
+    {"QZ_NodeGerAid", "general", [](Ctx& c) {
+         return onHost(c, QZ_LayerGerEquipment::create(9001), QZ_NodeGerAid::create(9001, 0, false)); },
+        "onIconClick: ran\n"},
+    {"QZ_NodeGerAid", "add", [](Ctx& c) {
+         return onHost(c, QZ_LayerGerEquipment::create(9001), QZ_NodeGerAid::create(0, 4, false)); },
+        "onIconClick: +QZ_NodeGerList, -QZ_LayerGerEquipment\n"},
+    {"QZ_NodeGerAid", "locked", [](Ctx& c) { return centred(c, QZ_NodeGerAid::create(40, 3, false)); },
+        "onIconClick: ran\n"},
+    {"QZ_NodeGerAid", "untie", [](Ctx& c) { return centred(c, QZ_NodeGerAid::create(100, 5, false)); },
+        "onIconClick: toast(10000153)\n"},
+    {"QZ_NodeGerAid", "activation", [](Ctx& c) { return centred(c, QZ_NodeGerAid::create(9001, 10, false)); },
+        "onIconClick: ran\n"},
+    {"QZ_NodeGerAid", "assistant_locked", [](Ctx& c) { return centred(c, QZ_NodeGerAid::create(40, 11, false)); },
+        "onIconClick: ran\n"},
+    {"QZ_NodeGerAid", "assistant_add", [](Ctx& c) {
+         return onHost(c, QZ_LayerGerTeam::create(1), QZ_NodeGerAid::create(0, 12, false)); },
+        "onIconClick: +QZ_NodeGerList, -QZ_LayerGerTeam\n"},
+    {"QZ_NodeGerAid", "assistant_untie", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setReputation(500);
+         return centred(c, QZ_NodeGerAid::create(100, 13, false)); },
+        "onIconClick: removeALLMessage, confirm(10000155|10000154|10000155|30000013)\n"},
+    {"QZ_NodeGerAid", "kind", [](Ctx& c) { return centred(c, QZ_NodeGerAid::createType(1001)); },
+        "onIconClick: disabled\n"},
+    {"QZ_NodeDivideUnit", "gerlist", [](Ctx& c) -> engine::Node* {
+         QZ_NodeGerList* list = QZ_NodeGerList::create(0, 0, 1);
+         c.push(list);
+         TableViewCell* cell = list && list->getTable() ? list->getTable()->cellAtIndex(0) : nullptr;
+         return cell && cell->getChildrenCount() ? static_cast<engine::Node*>(cell->getChildren()->objectAtIndex(0)) : nullptr; },
+        "onDivideClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"},
+};
+
+QZ_SCREEN_OMISSIONS(general) = {
+    {"GeneralViewIds", "constants of the general views' layout names; not a class"},
+};
+
+}  // namespace screentest
