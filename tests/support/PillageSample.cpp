@@ -2,6 +2,7 @@
 
 #include "Game/Guild/PillageMessages.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "support/GuildSample.h"
 #include "support/WireFrame.h"
 
@@ -27,6 +28,19 @@ void seedReplays(const std::vector<PillageReplay>& replays) {
     for (const PillageReplay& r : replays)
         f.u32(0).u32(0).str(r.attacker).str(r.defender).str(r.attackerGuild).str(r.defenderGuild).u32(r.attackerGuildId)
             .u32(r.defenderGuildId).u64(r.replayId).u32(0).u8(r.attackerWon);
+    deliverTo(store(), f);
+}
+
+void seedMembers(const std::vector<PillageMember>& members) {
+    WireFrame f(PillageMsg::kMemberReply);
+    f.u32(0).str("蜀").u32(800).u16(static_cast<uint16_t>(members.size()));
+    const PillageMember* self = nullptr;
+    uint32_t uid = static_cast<uint32_t>(QZ_RoleData::getInstance()->getUID());
+    for (const PillageMember& m : members) {
+        f.u32(m.roleId).str(m.name).u64(9000).u32(1).u32(0).u8(1).u32(m.gotResources).u32(m.attacksLeft);
+        if (m.roleId == uid) self = &m;
+    }
+    if (self) f.u32(self->gotResources).u32(0).u32(self->defenceTimes).u32(self->successfulDefences);
     deliverTo(store(), f);
 }
 

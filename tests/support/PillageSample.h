@@ -34,6 +34,18 @@ struct PillageReplay {
 
 // 16109 with those replays.
 void seedReplays(const std::vector<PillageReplay>& replays);
+struct PillageMember {
+    uint32_t roleId = 0;
+    std::string name;
+    uint32_t attacksLeft = 1;
+    uint32_t gotResources = 0;
+    uint32_t defenceTimes = 0;
+    uint32_t successfulDefences = 0;
+};
+
+// 16113: the members; the row of the player (QZ_RoleData's id), when there is one, gets its
+// counters after the list.
+void seedMembers(const std::vector<PillageMember>& members);
 // 16104 with that stage and stations (ends at endTime).
 void seedGarrison(uint32_t stage, const std::vector<PillageStation>& stations, uint32_t endTime);
 // 16111 with those records.

@@ -3,7 +3,7 @@
 
   python3 tools/layouts/guild_garrison_layouts.py [OUTPUT_FOLDER]
 
-Each layout carries the members, selectors and timelines its screen binds: the resource storage, the reports and their row,
+Each layout carries the members, selectors and timelines its screen binds: the resource storage, the reports and their row, the guild page and its member row,
 the force practice (timeline "run", effect nodes "n1" to "n12") and the fight results of an
 attack and a defence (timelines "win" and "lose"). Positions are on the 320 x 480
 design; rows are drawn around their own origin.
@@ -84,12 +84,41 @@ def report_row():
     ]), "sequences": []}
 
 
+def family():
+    pictures = []
+    items = []
+    for i in range(5):
+        x = 40 + 60 * i
+        pictures += [text("m_pLevel%d" % i, x, 300, "", 9), group("m_pActive%d" % i, x, 330, 50, 6)]
+        items.append(item("onClick%d" % (i + 1), x, 350, 50, 40, member="m_pBtn%d" % i))
+    chooser = group("m_pChangeHead", 0, 0, 320, 480, pictures + [
+        menu(items + [item("onClickComfirm", 160, 250, 80, 30)])])
+    info = group("m_pGuildInfo", 0, 0, 320, 480, [
+        text("m_pGuildName", 80, 440), text("m_pResources", 220, 440),
+        text("m_pAtcTimes", 60, 415), text("m_pGotRes", 130, 415), text("m_pDefTimes", 200, 415),
+        text("m_pSucDef", 270, 415),
+        back("m_pScrollBack", 10, 70, 300, 320), group("m_pScroll", 10, 70, 300, 320),
+        control("onChangeHeaderClick", 160, 40, "换图", w=80),
+    ])
+    return screen([shade(20, 25, 20), info, chooser, menu([item("onCloseClick", 290, 455, 50, 30)])])
+
+
+def family_row():
+    return {"nodeGraph": node("Node", "", [], [
+        group("nodeSize", -145, -25, 290, 50), group("m_pIcon", -120, 0, 40, 40),
+        text("m_pName", -60, 10, "", 10), text("m_pFightPower", -60, -10, "", 10),
+        text("m_pAtcTimes", 40, 0, "", 10), text("m_pGotRes", 100, 0, "", 10),
+    ]), "sequences": []}
+
+
 def layouts():
     return {
         "gui_coalitionlist_storage": storage(),
         "gui_station_practice": practice(),
         "gui_result_station1": result("掠夺"),
         "gui_station_report": report(),
+        "gui_station_family": family(),
+        "obj_station_member": family_row(),
         "obj_station_report": report_row(),
         "gui_result_station2": result("防守"),
     }

@@ -4,6 +4,7 @@
 #include "Common/TableView.h"
 #include "Game/Guild/PillageKit.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
+#include "Game/Guild/QZ_LayerGuildMemberInfo.h"
 #include "Game/Guild/QZ_LayerGuildPractice.h"
 #include "Game/Guild/QZ_LayerGuildResStorage.h"
 #include "Game/Guild/QZ_LayerPillageReplay.h"
@@ -191,6 +192,40 @@ TEST_F(PillageScreenTest, Reports_RowsReadTheStoresList_AReplayOnTheResourcesTab
     QZ_GuildPillageData::getInstance()->dispach(plgDelegateTypeReplayFight, &fight);
     step();
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), depth);
+}
+
+TEST_F(PillageScreenTest, MemberPage_LocksByForce_CurrentPictureSentBeforeTheFirstOutcome_ListWaitsForTheChooser) {
+    writeTable("xml/coalition_station/station_practice.xml",
+               "<r><practice level=\"4\"><pic><pic id=\"12\" icon=\"c\"/><pic id=\"3\" icon=\"a\"/>"
+               "<pic id=\"7\" icon=\"b\"/></pic></practice></r>");
+    loadTexts("80000178=L%d\n80000177=OK\n");
+    uint32_t own = guild()->getGuildID();
+    testsupport::seedGarrison(2, {{1, own, "蜀", 12, 800, 1}}, 0);
+    EXPECT_EQ(QZ_LayerGuildMemberInfo::pictureIndexOf(12), 3);
+    EXPECT_EQ(QZ_LayerGuildMemberInfo::pictureIndexOf(9), 1) << "not in the row";
+    testsupport::seedForce(0, 0, 1, 0, 0);
+    auto* screen = open(QZ_LayerGuildMemberInfo::create());
+    EXPECT_EQ(label(screen, "m_pAtcTimes"), "0") << "the player is not in the list";
+    screen->onChangeHeaderClick(nullptr, 0);
+    EXPECT_EQ(label(screen, "m_pLevel0"), "");
+    EXPECT_EQ(label(screen, "m_pLevel1"), "L1");
+    EXPECT_EQ(label(screen, "m_pLevel4"), "L4");
+    screen->onClick(3);
+    wire().clearSent();
+    screen->onClickComfirm(nullptr);
+    EXPECT_EQ(sentNumbers(), (std::vector<uint16_t>{PillageMsg::kChangeHead})) << "before any outcome";
+    testsupport::seedMembers({{10001, "赵云", 1, 30, 2, 1}});
+    step();
+    EXPECT_EQ(screen->numberOfCellsInTableView(screen->getTable()), 1u);
+    wire().reply(PillageMsg::kChangeHeadReply).u32(0).u32(12).push();
+    deliver();
+    step();
+    EXPECT_FALSE(screen->inChooser()) << "the station took the chosen picture";
+    wire().clearSent();
+    screen->onChangeHeaderClick(nullptr, 0);
+    screen->onClick(3);
+    screen->onClickComfirm(nullptr);
+    EXPECT_TRUE(sentNumbers().empty()) << "the station already has it";
 }
 
 }  // namespace

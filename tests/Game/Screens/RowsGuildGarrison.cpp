@@ -1,10 +1,12 @@
 // Rows of the guild garrison and force practice screens (Classes/Game/Guild) over the shipped
 // station tables and the store fed by testsupport's PillageSample.
 #include "Game/Guild/QZ_GuildDataManager.h"
+#include "Game/Guild/QZ_LayerGuildMemberInfo.h"
 #include "Game/Guild/QZ_LayerGuildPractice.h"
 #include "Game/Guild/QZ_LayerGuildResStorage.h"
 #include "Game/Guild/QZ_LayerPillageReplay.h"
 #include "Game/Guild/QZ_LayerResultPillage.h"
+#include "Game/Guild/QZ_NodeGuildMemberInfo.h"
 #include "Game/Guild/QZ_NodePillageReplay.h"
 #include "ScreenTable.h"
 #include "support/GuildSample.h"
@@ -28,6 +30,8 @@ void garrison() {
     uint32_t own = QZ_GuildDataManager::getInstance()->getGuildID();
     testsupport::seedGarrison(2, {{1, own + 1, "魏", 1, 300, 1}, {2, own, "蜀", 2, 800, 2}}, 0);
     testsupport::seedTrophies({{0}, {1}, {2}, {3}});
+    testsupport::seedMembers({{10001, "赵云", 1, 300, 2, 1}, {20002, "关羽", 0, 0, 0, 0}});
+    testsupport::seedForce(2, 500, 3, 100000, 150);
     testsupport::seedReplays({{"赵云", "蜀", own, "曹仁", "魏", own + 1, 901, 1}});
 }
 
@@ -63,6 +67,36 @@ QZ_SCREEN_ROWS(guildgarrison) = {
          row->setPosition(engine::Point(160, 240));
          return c.push(row); },
         "onReplayClick: send 16129, removeALLMessage, wait(30)\n"},
+    {"QZ_LayerGuildMemberInfo", "", [](Ctx& c) {
+         garrison();
+         return c.push(QZ_LayerGuildMemberInfo::create()); },
+        "onChangeHeaderClick: ran\n"
+        "onClick1: hidden\n"
+        "onClick2: hidden\n"
+        "onClick3: hidden\n"
+        "onClick4: hidden\n"
+        "onClick5: hidden\n"
+        "onClickComfirm: hidden\n"
+        "onCloseClick: -QZ_LayerGuildMemberInfo\n"},
+    {"QZ_LayerGuildMemberInfo", "chooser", [](Ctx& c) {
+         garrison();
+         auto* screen = QZ_LayerGuildMemberInfo::create();
+         screen->onChangeHeaderClick(nullptr, 0);
+         return c.push(screen); },
+        "onChangeHeaderClick: hidden\n"
+        "onClick1: ran\n"
+        "onClick2: ran\n"
+        "onClick3: ran\n"
+        "onClick4: disabled\n"
+        "onClick5: disabled\n"
+        "onClickComfirm: send 16115, removeALLMessage, wait(30)\n"
+        "onCloseClick: ran\n"},
+    {"QZ_NodeGuildMemberInfo", "", [](Ctx& c) {
+         garrison();
+         auto* row = QZ_NodeGuildMemberInfo::create(0);
+         row->setPosition(engine::Point(160, 240));
+         return c.push(row); },
+        "(no selectors)\n"},
     {"QZ_LayerResultPillage", "attack", [](Ctx& c) { return c.push(QZ_LayerResultPillage::create(result(0, 1, 300))); },
         "onBackClick: -QZ_LayerResultPillage, scene none\n"},
     {"QZ_LayerResultPillage", "defence", [](Ctx& c) { return c.push(QZ_LayerResultPillage::create(result(1, 0, -1))); },
