@@ -15,6 +15,7 @@
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Item/QZ_LayerRuneMain.h"
+#include "Game/Item/QZ_RuneData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_MessageBox2.h"
@@ -156,7 +157,8 @@ TEST_F(GerSlotTest, TapsMoveTheirHostsToTheHoldersTag) {
     rune->setType(18);
     auto* runes = host(QZ_LayerRuneMain::create(), rune);
     rune->onIconClick(nullptr);
-    EXPECT_EQ(runes->getMovedIndex(), 4);
+    EXPECT_EQ(runes->getIndex(), 4);
+    QZ_RuneData::destroyInstance();  // the rune screen asks the rune data for its state
 
     QZ_NodeGerAid* unique = QZ_NodeGerAid::createType(1001);
     unique->setType(17);
@@ -199,7 +201,7 @@ TEST_F(GerSlotTest, TheActivationNodeOpensTheEquipmentPageOfItsGeneral) {
     auto* menu = host(QZ_LayerGerCommand::create(51), node);
     node->onIconClick(nullptr);
     EXPECT_EQ(QZ_TeamData::getInstance()->getNowGer(), 8u);
-    EXPECT_EQ(menu->getGerEquipCount(), 1);
+    EXPECT_EQ(menu->getLayerGerType(), 52);
 }
 
 // ---------------------------------------------------------------- opening for reputation

@@ -47,7 +47,7 @@ std::vector<RouteCase> routeCases() {
     cases.push_back({8, 0, false, "QZ_LayerSettingMain", Placement::Current, -1});
     cases.push_back({9, 0, false, "QZ_LayerExplore()", Placement::OverMain, -1});
     cases.push_back({10, 0, false, "QZ_LayerEvolution()", Placement::OverMain, -1});
-    cases.push_back({11, 0, false, "QZ_LayerPrecious()", Placement::OverMain, -1});
+    cases.push_back({11, 0, false, "QZ_LayerPrecious", Placement::OverMain, -1});
     for (int s : {0, 54, 55, 56}) cases.push_back({12, s, false, "QZ_LayerHome", Placement::Current, -1});
     return cases;
 }
@@ -88,9 +88,10 @@ TEST_P(RouterTableTest, BuildsTheGroupsScreenWithItsArgumentsInItsPlace) {
         }
     } else {
         EXPECT_EQ(layer(), first) << "the main layer stays the current screen";
-        auto* over = dynamic_cast<QZ_PlaceholderWindow*>(first->getSubLayer());
+        engine::Node* over = first->getSubLayer();
         ASSERT_NE(over, nullptr);
-        EXPECT_EQ(over->describe(), expectedScreen(c));
+        auto* placeholder = dynamic_cast<QZ_PlaceholderWindow*>(over);
+        EXPECT_EQ(placeholder ? placeholder->describe() : over->getClassName(), expectedScreen(c));
         EXPECT_EQ(over->getParent(), first);
     }
     if (c.group == 2) {
