@@ -14,6 +14,8 @@
 #include "Game/General/GerData.h"
 #include "Game/General/GerDisplay.h"
 #include "Game/General/GerTemplete.h"
+#include "Game/General/QZ_DestinyData.h"
+#include "Game/General/QZ_DestinyManager.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerAidGerBatBox.h"
 #include "Game/General/QZ_LayerAidGerBox.h"
@@ -54,6 +56,9 @@ namespace {
 
 const engine::Color3B kRed(255, 0, 0);
 const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kUnlocked(255, 255, 0);
+const engine::Color3B kByAssistant(67, 248, 255);
+const engine::Color3B kLocked(200, 200, 200);
 
 void setText(engine::LabelTTF* label, const std::string& text) {
     if (label) label->setString(text);
@@ -101,6 +106,7 @@ QZ_LayerGerEquipment::~QZ_LayerGerEquipment() {
     QZ_RELEASE_MEMBER_ARRAY(m_pBao);
     QZ_RELEASE_MEMBER_ARRAY(m_pBaoName);
     QZ_RELEASE_MEMBER_ARRAY(m_pStar);
+    QZ_RELEASE_MEMBER_ARRAY(m_pDestiny);
     engine::safeRelease(m_pGerName);
     engine::safeRelease(m_pLevel);
     engine::safeRelease(m_pAttack);
@@ -174,6 +180,7 @@ bool QZ_LayerGerEquipment::onAssignCCBMemberVariable(engine::Ref* target, const 
     QZ_BIND_MEMBER_ARRAY("baoitem%dname", engine::LabelTTF*, m_pBaoName, 1);
     QZ_BIND_MEMBER_ARRAY("baoitem%d", engine::Node*, m_pBao, 1);
     QZ_BIND_MEMBER_ARRAY("star%d", engine::Sprite*, m_pStar, 1);
+    QZ_BIND_MEMBER_ARRAY("destinyName%d", engine::LabelTTF*, m_pDestiny, 1);
     QZ_BIND_MEMBER("m_pGerName", engine::LabelTTF*, m_pGerName);
     QZ_BIND_MEMBER("m_pLevel", engine::LabelTTF*, m_pLevel);
     QZ_BIND_MEMBER("m_pAttack", engine::LabelTTF*, m_pAttack);
@@ -377,6 +384,21 @@ void QZ_LayerGerEquipment::showStars(int star, int quality) {
     }
 }
 
+template <typename Unlock>
+void QZ_LayerGerEquipment::showDestinies(const GerTemplete* t, Unlock unlock) {
+    QZ_DestinyManager* destinies = QZ_DestinyManager::getInstance();
+    for (int k = 0; k < 5; ++k) {
+        engine::LabelTTF* label = m_pDestiny[k];
+        if (!label) continue;
+        QZ_DestinyData* d = t ? destinies->getDestinyDataByID(t->getDestinyByIndex(k)) : nullptr;
+        label->setVisible(d != nullptr);
+        if (!d) continue;
+        label->setString(std::string("[") + d->getDestinyName() + "]");
+        const int state = unlock(d);
+        label->setColor(state == 1 ? kUnlocked : state == 2 ? kByAssistant : kLocked);
+    }
+}
+
 void QZ_LayerGerEquipment::onRestMainGer() {
     show(m_pNodeTreasure, true);
     show(m_pNodeMainInfo, true);
@@ -406,6 +428,7 @@ void QZ_LayerGerEquipment::onRestMainGer() {
     setText(m_pFightPower, Util::getShortDesc(ger->getGerFightPower()));
     setText(m_pLevel, levelText(ger->getGerLevel()));
     showStars(star, ger->getGerQuallity());
+    showDestinies(t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, &record); });
     for (int k = 0; k < 3; ++k) setItemShow(record.getItem(k + 1), k);
     for (int k = 0; k < 3; ++k) setBaoShow(record.getItem(k + 4), k);
     for (int k = 0; k < 3; ++k) show(m_pNodeLimit[k], roleLevel() < kTreasureLevels[k]);
@@ -431,6 +454,7 @@ void QZ_LayerGerEquipment::onRestLiGer() {
     setText(m_pGerName, gers->getGerRealName(name, m_gerID));
     GerDisplay::tint(m_pGerName, star, ger->getGerQuallity());
     showStars(star, ger->getGerQuallity());
+    showDestinies(t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, lieu); });
     setText(m_pLevel, levelText(ger->getGerLevel()));
     setText(m_pAttack, Util::getShortDesc(ger->getGerAttack()));
     setText(m_pLife, Util::getShortDesc(static_cast<uint64_t>(ger->getGerHpMax() > 0 ? ger->getGerHpMax() : 0)));

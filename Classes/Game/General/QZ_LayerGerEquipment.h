@@ -9,6 +9,7 @@
 #include "engine/ScrollViewDelegate.h"
 #include "engine/SelectorResolver.h"
 
+class GerTemplete;
 class ItemData;
 class ScrollViewEX;
 namespace engine {
@@ -80,6 +81,7 @@ public:
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
     engine::Sprite* getStar(int k) const { return k >= 0 && k < 8 ? m_pStar[k] : nullptr; }
     engine::LabelTTF* getItemName(int k) const { return k >= 0 && k < 3 ? m_pItemName[k] : nullptr; }
+    engine::LabelTTF* getDestinyLabel(int k) const { return k >= 0 && k < 5 ? m_pDestiny[k] : nullptr; }
     engine::LabelTTF* getBaoName(int k) const { return k >= 0 && k < 3 ? m_pBaoName[k] : nullptr; }
     engine::Node* getTreasureCover(int k) const { return k >= 0 && k < 3 ? m_pNodeLimit[k] : nullptr; }
     engine::Node* getTreasureBlock() const { return m_pNodeTreasure; }
@@ -94,6 +96,9 @@ private:
     void listen(bool on);
     void placeStrip(bool animated);
     void showStars(int star, int quality);
+    // Destinies 1-5 of the template as "[name]", coloured by the unlock state the test gives.
+    template <typename Unlock>
+    void showDestinies(const GerTemplete* t, Unlock unlock);
     void openItemList(int slot);
     void openTreasureList(int slot);
     void openStarUp();
@@ -126,6 +131,7 @@ private:
     engine::Node* m_pBao[3] = {};
     engine::LabelTTF* m_pBaoName[3] = {};
     engine::Sprite* m_pStar[8] = {};
+    engine::LabelTTF* m_pDestiny[5] = {};
     engine::LabelTTF* m_pGerName = nullptr;
     engine::LabelTTF* m_pLevel = nullptr;
     engine::LabelTTF* m_pAttack = nullptr;

@@ -16,6 +16,7 @@
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "Common/ScrollViewEX.h"
+#include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -132,6 +133,20 @@ TEST_F(EquipPageTest, QualityThirtyShowsOnlyTwoRedStars) {
     EXPECT_FALSE(shown(p->getStar(7)));
     EXPECT_EQ(p->getStar(5)->getColor(), engine::Color3B(255, 0, 0));
     EXPECT_EQ(p->getStar(4)->getColor(), engine::Color3B(255, 255, 255));
+}
+
+TEST_F(EquipPageTest, DestiniesShowByTemplateAndUnlockState) {
+    // 1001: destinies 1 (generals 1002, 1003, ...), 2 (items), 77 (no such destiny).
+    lineup(30, 1, 1001);
+    putInTeam(1, addGer(102, 1002));
+    QZ_LayerGerEquipment* p = page();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(shown(p->getDestinyLabel(0)));
+    EXPECT_EQ(textOf(p->getDestinyLabel(0)).front(), '[');
+    EXPECT_EQ(p->getDestinyLabel(0)->getColor(), engine::Color3B(200, 200, 200)) << "1003 and 1004 are missing";
+    EXPECT_TRUE(shown(p->getDestinyLabel(1)));
+    EXPECT_FALSE(shown(p->getDestinyLabel(2))) << "destiny 77 has no record";
+    EXPECT_FALSE(shown(p->getDestinyLabel(4)));
 }
 
 TEST_F(EquipPageTest, TreasureSlotOpensFromItsLevel) {
