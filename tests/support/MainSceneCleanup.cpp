@@ -54,6 +54,7 @@
 #include "Game/Role/QZ_TitleManager.h"
 #include "Game/Shop/QZ_MammonData.h"
 #include "Game/Social/QZ_ChartsManager.h"
+#include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/Social/QZ_FriendManager.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
@@ -98,6 +99,7 @@ void destroyMainSceneSingletons() {
     QZ_GuildDataManager::destroyInstance();
     QZ_ChartsManager::destroyInstance();
     QZ_FriendManager::destroyInstance();
+    QZ_ChatDataManager::destroyInstance();
     QZ_MiningDataManager::destroyInstance();
     QZ_ChapterManager::destroyInstance();
     QZ_ExplorerManager::destroyInstance();
