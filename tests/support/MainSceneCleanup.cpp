@@ -54,6 +54,7 @@
 #include "Game/Role/QZ_TitleManager.h"
 #include "Game/Shop/QZ_MammonData.h"
 #include "Game/Social/QZ_ChartsManager.h"
+#include "Game/Activity/QZ_EventGiftData.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/Social/QZ_FriendManager.h"
 #include "Game/Team/QZ_TeamData.h"
@@ -100,6 +101,7 @@ void destroyMainSceneSingletons() {
     QZ_ChartsManager::destroyInstance();
     QZ_FriendManager::destroyInstance();
     QZ_ChatDataManager::destroyInstance();
+    QZ_EventGiftData::destoryInstance();
     QZ_MiningDataManager::destroyInstance();
     QZ_ChapterManager::destroyInstance();
     QZ_ExplorerManager::destroyInstance();

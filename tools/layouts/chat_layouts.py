@@ -4,7 +4,7 @@
   python3 tools/layouts/chat_layouts.py [OUTPUT_FOLDER]
 
 The chat button (its face sprite, a menu that lets touches through, the "active" and "noactive"
-timelines), the chat window, a chat row, the player board, the gag list and its row. Positions are
+timelines), the chat window, a chat row, the player board, the gag list and its row, and the two red-packet rows. Positions are
 on the 320 x 480 design; rows are drawn around their own origin.
 """
 import os
@@ -69,6 +69,19 @@ def gag_row():
                 menu([item("onDelClick", 100, 0, 60, 30)], member="menu")])
 
 
+def send_gift_row():
+    return row([group("cellSize", -140, -30, 280, 60), picture("m_pIcon", -110, 0, 44, 44),
+                text("m_pName", -40, 15), text("m_pLevel", 20, 15), text("m_pUnion", -40, -5),
+                text("m_pStatus", 30, -5), text("m_pFightPower", -20, -22), text("m_pSendState", 90, -22),
+                group("nodeAdd", 0, 0, children=[menu([item("onSendClick", 100, 5, 60, 30, member="m_pSend")])])])
+
+
+def send_back_gift_row():
+    return row([group("cellSize", -140, -30, 280, 60), picture("m_pElite", -110, 0, 44, 44),
+                text("m_pName", -40, 10), text("text_level", 20, 10),
+                menu([item("onSendClick", 100, 0, 60, 30, member="m_pSend")]), text("m_pBtnName", 100, 0, "回赠")])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "resources", "ccbfiles")
     write_all({
@@ -78,6 +91,8 @@ def main():
         "gui_chat_functionlist": chat_board(),
         "gui_chat_prohibitchat": gag_list(),
         "obj_chat_prohibitgoal": gag_row(),
+        "obj_red_unit06": send_gift_row(),
+        "obj_red_unit07": send_back_gift_row(),
     }, out)
 
 

@@ -1,5 +1,6 @@
 // Rows of the chat and friend screens (Classes/Game/Social).
 #include "Game/Social/QZ_ChatDataManager.h"
+#include "Game/Activity/QZ_EventGiftData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_ChatData.h"
 #include "Game/Social/QZ_LayerChatBoard.h"
@@ -8,6 +9,8 @@
 #include "Game/Social/QZ_LayerGagList.h"
 #include "Game/Social/QZ_NodeChatInformation.h"
 #include "Game/Social/QZ_NodeGagUnit.h"
+#include "Game/Social/QZ_NodeSendBackGift.h"
+#include "Game/Social/QZ_NodeSendGift.h"
 #include "ScreenTable.h"
 #include "engine/String.h"
 
@@ -37,6 +40,25 @@ void worldChat() {
     chat->appendMessage(message("Sun Quan", 3));
     chat->setAskWorldRecentList(true);
     QZ_RoleData::getInstance()->setLevel(30);
+}
+
+// Friend 5 to send to, and player 6 in the receive log.
+void gifts() {
+    QZ_EventGiftData* g = QZ_EventGiftData::getInstance();
+    auto f = std::make_unique<p_gift_friend>();
+    f->roleId = 5;
+    f->name = "Zhao Yun";
+    f->level = 30;
+    g->friendList().push_back(std::move(f));
+    auto r = std::make_unique<p_gift_sendInfo>();
+    r->roleId = 6;
+    r->name = "Diao Chan";
+    g->gettingRecordList().push_back(std::move(r));
+}
+
+engine::Node* centred(Ctx& c, QZ_LayerWindow* row) {
+    if (row) row->setPosition(engine::Point(160, 240));
+    return c.push(row);
 }
 
 }  // namespace
@@ -69,11 +91,18 @@ QZ_SCREEN_ROWS(social) = {
          gagNames();
          return c.push(QZ_LayerGagList::create()); },
         "onCloseClick: -QZ_LayerGagList\n"},
-    {"QZ_NodeGagUnit", "", [](Ctx& c) {
-         auto* row = QZ_NodeGagUnit::create("Cao Cao");
-         if (row) row->setPosition(engine::Point(160, 240));
-         return c.push(row); },
+    {"QZ_NodeGagUnit", "", [](Ctx& c) { return centred(c, QZ_NodeGagUnit::create("Cao Cao")); },
         "onDelClick: send 12605\n"},
+    {"QZ_NodeSendGift", "", [](Ctx& c) {
+         gifts();
+         return centred(c, QZ_NodeSendGift::create(5)); },
+        "onSendClick: send 16508\n"},
+    {"QZ_NodeSendBackGift", "", [](Ctx& c) {
+         gifts();
+         return centred(c, QZ_NodeSendBackGift::create(6, 0)); },
+        "onSendClick: send 16508, removeALLMessage, wait(30)\n"},
+    {"QZ_NodeSendBackGift", "nobody", [](Ctx& c) { return centred(c, QZ_NodeSendBackGift::create(0, 0)); },
+        "onSendClick: ran\n"},
 };
 
 }  // namespace screentest
