@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "Common/QZ_ReplyManager.h"
 
 #include "Common/SerBuffer.h"
 #include "Common/SocketConnection.h"
@@ -45,6 +48,23 @@ void forEachMessage(const uint8_t* data, size_t size, size_t targets, Deliver de
         deliver(target, data + at, length);
         at += length;
     }
+}
+
+// A registered reply number and the manager that handles it (made on first use).
+struct ReplyTarget {
+    uint16_t number;
+    QZ_ReplyManager* (*manager)();
+};
+
+template <class M>
+QZ_ReplyManager* managerOf() {
+    return M::getInstance();
+}
+
+// Appends every reply number the manager registers.
+template <class M>
+void addReplyTargets(std::vector<ReplyTarget>& out) {
+    for (uint16_t n : M::getInstance()->getReplyNumbers()) out.push_back({n, &managerOf<M>});
 }
 
 // A new folder under /tmp named from the prefix, with a trailing "/".

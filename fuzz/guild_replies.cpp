@@ -28,29 +28,14 @@
 
 namespace {
 
-struct Target {
-    uint16_t number;
-    QZ_ReplyManager* (*manager)();
-};
-
-template <class M>
-QZ_ReplyManager* managerOf() {
-    return M::getInstance();
-}
-
-template <class M>
-void add(std::vector<Target>& out) {
-    for (uint16_t n : M::getInstance()->getReplyNumbers()) out.push_back({n, &managerOf<M>});
-}
-
-std::vector<Target> targets() {
-    std::vector<Target> out;
-    add<QZ_GuildDataManager>(out);
-    add<QZ_UnionWarDataManager>(out);
-    add<QZ_UnionBossData>(out);
-    add<QZ_UnionScienceData>(out);
-    add<QZ_UnionShopData>(out);
-    add<QZ_UnionStorageData>(out);
+std::vector<fuzzsupport::ReplyTarget> targets() {
+    std::vector<fuzzsupport::ReplyTarget> out;
+    fuzzsupport::addReplyTargets<QZ_GuildDataManager>(out);
+    fuzzsupport::addReplyTargets<QZ_UnionWarDataManager>(out);
+    fuzzsupport::addReplyTargets<QZ_UnionBossData>(out);
+    fuzzsupport::addReplyTargets<QZ_UnionScienceData>(out);
+    fuzzsupport::addReplyTargets<QZ_UnionShopData>(out);
+    fuzzsupport::addReplyTargets<QZ_UnionStorageData>(out);
     return out;
 }
 
@@ -75,9 +60,9 @@ void teardown() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<Target> kTargets = [] {
+    static const std::vector<fuzzsupport::ReplyTarget> kTargets = [] {
         fuzzsupport::tableRoot("qz_fuzz_guild_replies_", "xml");
-        std::vector<Target> t = targets();
+        std::vector<fuzzsupport::ReplyTarget> t = targets();
         teardown();
         return t;
     }();

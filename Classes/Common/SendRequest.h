@@ -27,6 +27,17 @@ inline void sendByteRequest(uint16_t number, uint8_t value, uint16_t expected = 
     client->sendRequest(request);
 }
 
+// The same with the fields that write(SerBuffer*) puts after the head.
+template <class Fields>
+void sendRequestWith(uint16_t number, Fields write, uint16_t expected = 0) {
+    engine::log("Send proto:%d", number);
+    SocketClient* client = SocketClient::getInstance();
+    SocketRequest* request = client->newRequest(number);
+    write(request->getBuffer());
+    if (expected) request->setProto(expected);
+    client->sendRequest(request);
+}
+
 // The same with one string field.
 inline void sendStringRequest(uint16_t number, const std::string& text, uint16_t expected = 0) {
     engine::log("Send proto:%d", number);

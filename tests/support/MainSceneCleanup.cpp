@@ -53,6 +53,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Role/QZ_TitleManager.h"
 #include "Game/Shop/QZ_MammonData.h"
+#include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Social/QZ_ChartsManager.h"
 #include "Game/Activity/QZ_EventGiftData.h"
 #include "Game/Social/QZ_ChatDataManager.h"
@@ -87,6 +88,7 @@ void destroyMainSceneSingletons() {
     QZ_TitleManager::purgeData();
     QZ_DataAnniversary::destroyInstance();
     QZ_MammonData::destroyInstance();
+    QZ_ShopManager::destroyInstance();
     QZ_FactorySystemData::destroyInstance();
     QZ_DataSmeltManager::destroyInstance();
     QZ_TreasureScrambleManager::destroyInstance();

@@ -52,6 +52,11 @@ def plain(member, x=0, y=0, w=0, h=0, shown=True, children=()):
     return node("Node", member, props, children)
 
 
+def tagged(member, x, y, tag):
+    """A plain node with a tag (the guide's markers)."""
+    return node("Node", member, [pos(x, y), prop("tag", "Integer", tag)])
+
+
 def dot(member, x, y, shown=False):
     """A red dot: a small node, hidden until a rule shows it."""
     return plain(member, x, y, 12, 12, shown)
@@ -99,12 +104,17 @@ def icon(selector, children=(), sequences=()):
 LAYOUTS = {}
 
 # --- the main scene's command bar: six main buttons (groups 1 to 6), the bar, two effects
+# The guide's nodes (member "tutorial", tagged by the step table's tag ids): the first step's story
+# (2001), and the pointers over the shop button (1001) and the main button (1002).
 LAYOUTS["gui_main_command"] = layout(node("Node", "", [size(320, 60)], [
     sprite("m_pMenuBar", 160, 30, 320, 60),
     menu("m_pMenu", [item("button%d" % i, sel, 27 + 53 * i, 30, 50, 50) for i, sel in enumerate(
         ["onMainClicked", "onPVEClicked", "onPVPClicked", "onRoleClicked", "onShopClicked", "onOtherClicked"])]),
     plain("m_pNodeBossEffect", 80, 55, 20, 20),
     plain("m_pNodeEnergyEffect", 240, 55, 20, 20, shown=False),
+    tagged("tutorial", 160, 240, 2001),
+    tagged("tutorial", 27 + 53 * 4, 30, 1001),
+    tagged("tutorial", 27, 30, 1002),
 ]))
 
 # --- the map behind every screen

@@ -11,8 +11,8 @@
 // The achievement kinds (101 to 149); counted by QZ_AchievementManager::addTime.
 enum AchievementType : int32_t { kAchievementTypeNone = 0 };
 
-// TODO: stand-in row; the activities subsystem reads "xml/achievement.xml". Only the fields the
-// generals' counting and the achievement banner use are here.
+// A row of "xml/achievement.xml". The achievements of one type form a chain of consecutive ids
+// with rising targets (type 106: falling ranks).
 class QZ_AchievementTemplete : public engine::Ref {
     QZ_PROPERTY(AchievementType, AchievementType)
     QZ_PROPERTY(uint32_t, AchievementId)

@@ -6,8 +6,11 @@
 #include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in; the activities subsystem fills it from its task replies.
+// Replaced whole by each 13606 push: a reader holding the old one must ask the manager again.
 class QZ_ActiveData : public engine::Ref {
+public:
+    static QZ_ActiveData* create() { return engine::autoreleased(new QZ_ActiveData()); }
+
     QZ_PROPERTY(int32_t, ActiveId)               // the next chest to open, -1 for none
     QZ_PROPERTY(int16_t, ActiveCompleteTimes)    // activity points gathered
 };

@@ -1,22 +1,21 @@
-// One energy gift window of the money events (noon, evening, night).
+// One of the three daily energy hand-out windows of the money events.
 #pragma once
 
 #include <cstdint>
 
+#include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in; the activities subsystem fills it from its messages.
+// Open from StartTime up to (not including) EnTime; the amount handed out is Energy times
+// Multiple. IsGet 0 not yet taken, 2 taken; ID -1 until the server fills the window.
 class QZ_MoneyEventEnergy : public engine::Ref {
 public:
-    virtual uint32_t getStartTime() const { return m_startTime; }
-    virtual void setStartTime(uint32_t v) { m_startTime = v; }
-    virtual uint32_t getEnTime() const { return m_enTime; }
-    virtual void setEnTime(uint32_t v) { m_enTime = v; }
-    virtual uint8_t getIsGet() const { return m_isGet; }
-    virtual void setIsGet(uint8_t v) { m_isGet = v; }
+    QZ_MoneyEventEnergy() { m_ID = -1; }
 
-private:
-    uint32_t m_startTime = 0;
-    uint32_t m_enTime = 0;
-    uint8_t m_isGet = 0;
+    QZ_PROPERTY(int32_t, StartTime)
+    QZ_PROPERTY(int32_t, EnTime)
+    QZ_PROPERTY(uint8_t, Energy)
+    QZ_PROPERTY(uint8_t, IsGet)
+    QZ_PROPERTY(uint8_t, Multiple)
+    QZ_PROPERTY(int32_t, ID)
 };

@@ -1,23 +1,28 @@
-// The emperor sign-in record of the money events.
+// The emperor sign-in state of the money events.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in; the activities subsystem fills the record from 11946 (u8 is-signed, u8 sign day,
-// u8 box taken, u8 is-emperor, string emperor name). Here the time of the last information
-// request (seconds since the epoch, 0 when never asked) and the emperor's name, which the guild's
-// member rows and the ladder rows compare with their names.
+// From 11946; IsHasEmperor is 1 exactly when the emperor's name is not empty. LastRequestTime is
+// the local time (seconds since the epoch) the last 11945 was sent, 0 when never.
 class QZ_MoneySignEmperor : public engine::Ref {
 public:
-    virtual int64_t getLastRequestTime() const { return m_lastRequestTime; }
-    virtual void setLastRequestTime(int64_t v) { m_lastRequestTime = v; }
-    const std::string& getEmperorName() const { return m_emperorName; }
-    void setEmperorName(const std::string& v) { m_emperorName = v; }
+    QZ_PROPERTY(uint8_t, IsSign)
+    QZ_PROPERTY(uint8_t, SignDay)
+    QZ_PROPERTY(uint8_t, isGetBox)
+    QZ_PROPERTY(uint8_t, IsEmperor)
+    QZ_PROPERTY(int64_t, LastRequestTime)
+    QZ_PROPERTY(uint8_t, IsHasEmperor)
+    QZ_PROPERTY(uint16_t, BoxID)
+
+public:
+    const std::string& getEmperorName() const { return m_name; }
+    void setEmperorName(const std::string& name) { m_name = name; }
 
 private:
-    int64_t m_lastRequestTime = 0;
-    std::string m_emperorName;
+    std::string m_name;
 };

@@ -1,4 +1,4 @@
-// One of the player's daily tasks: its id and progress.
+// One daily task record: its id and progress.
 #pragma once
 
 #include <cstdint>
@@ -6,13 +6,11 @@
 #include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in; the activities subsystem fills the task list from its messages.
+// Progress -1 marks a task whose reward has been taken; a task is claimable at or above its target.
 class QZ_TaskData : public engine::Ref {
 public:
-    ENGINE_CREATE_FUNC(QZ_TaskData)
-    bool init() { return true; }
+    static QZ_TaskData* create() { return engine::autoreleased(new QZ_TaskData()); }
 
     QZ_PROPERTY(uint16_t, MissionId)
-    // Progress; -1 once the reward was taken.
     QZ_PROPERTY(int16_t, MissionCompleteTimes)
 };

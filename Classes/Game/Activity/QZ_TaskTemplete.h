@@ -1,27 +1,39 @@
-// One row of the daily task table.
+// One row of the task table: what a daily task counts, gives and shows.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "Common/QZ_Property.h"
+#include "engine/Array.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in; the activities subsystem reads the task table and adds the rewards. Here the
-// accessors the boss fights read.
+// The daily task kinds (1 to 26); what the client counts for each is in QZ_TaskManager::addTime's
+// callers.
+enum TaskType : int32_t { kTaskTypeNone = 0 };
+
 class QZ_TaskTemplete : public engine::Ref {
 public:
-    ENGINE_CREATE_FUNC(QZ_TaskTemplete)
-    bool init() { return true; }
+    static QZ_TaskTemplete* create() { return engine::autoreleased(new QZ_TaskTemplete()); }
+    QZ_TaskTemplete() : m_rewards(engine::Array::create()) { m_rewards->retain(); }
+    ~QZ_TaskTemplete() override { m_rewards->release(); }
 
-    // The task kind (TaskType).
     QZ_PROPERTY(uint8_t, MissionType)
     QZ_PROPERTY(uint16_t, MissionId)
-    QZ_PROPERTY(uint16_t, MissionActive)
-    QZ_PROPERTY(uint16_t, MissionTimes)
+    QZ_PROPERTY(uint16_t, MissionActive)  // activity points the task gives
+    QZ_PROPERTY(uint16_t, MissionTimes)   // target count
 
 public:
-    std::string icon;
-    std::string name;
-    std::string description;
+    const std::string& getMissionIcon() const { return m_icon; }
+    void setMissionIcon(const std::string& v) { m_icon = v; }
+    const std::string& getMissionName() const { return m_name; }
+    void setMissionName(const std::string& v) { m_name = v; }
+    const std::string& getMissionDes() const { return m_des; }
+    void setMissionDes(const std::string& v) { m_des = v; }
+    // The rewards (RewardTempleteValue).
+    engine::Array* getRewardArray() const { return m_rewards; }
+
+private:
+    std::string m_icon, m_name, m_des;
+    engine::Array* m_rewards;
 };

@@ -36,7 +36,7 @@ constexpr float kWait = 999;
 constexpr int kDetailZOrder = 4;
 QZ_UnionShopData* shop() { return QZ_UnionShopData::getInstance(); }
 QZ_ShopGoodsReward* firstReward(const QZ_ShopGoodsItem* goods) {
-    engine::Array* rewards = goods ? goods->getRewardList() : nullptr;
+    engine::Array* rewards = goods ? goods->getRewardArray() : nullptr;
     return rewards && rewards->count() > 0 ? static_cast<QZ_ShopGoodsReward*>(rewards->objectAtIndex(0)) : nullptr;
 }
 }  // namespace

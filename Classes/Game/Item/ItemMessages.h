@@ -66,7 +66,8 @@ constexpr uint16_t kInlaid = 16214;
 constexpr uint16_t kInlaidReply = 16215;
 constexpr uint16_t kDownOnekey = 16216;
 constexpr uint16_t kDownOnekeyReply = 16217;
-constexpr uint16_t kComposeOnekey = 16218;  // its reply 16219 is read by the gem screen
+constexpr uint16_t kComposeOnekey = 16218;
+constexpr uint16_t kComposeOnekeyReply = 16219;  // read by the gem screen itself
 }  // namespace PreciousMsg
 
 namespace RuneMsg {
@@ -79,3 +80,9 @@ constexpr uint16_t kInfoReply = 16907;
 constexpr uint16_t kConfig = 16908;
 constexpr uint16_t kConfigReply = 16909;
 }  // namespace RuneMsg
+
+namespace TreasureMsg {
+// Built and read by the treasure reset screen itself.
+constexpr uint16_t kReset = 10639;
+constexpr uint16_t kResetReply = 10640;
+}  // namespace TreasureMsg

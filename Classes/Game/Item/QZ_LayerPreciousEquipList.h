@@ -1,24 +1,28 @@
-// The equipment choice list of the gem screen.
+// The gem screen's equipment list: the equipment with gem holes.
 #pragma once
 
 #include <cstdint>
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "Game/Item/QZ_LayerPreciousRowList.h"
 
-class QZ_LayerPrecious;
-
-// TODO: stand-in until its subsystem builds the list; it logs its class. Here: the equipment the
-// rows hand back, and the close the rows schedule.
-class QZ_LayerPreciousEquipList : public QZ_PlaceholderWindow {
+// Built once from the equipment list in its order: every piece with holes but the gem screen's
+// current one, as rows of mode 17 whose choose button hands the piece to the gem screen.
+class QZ_LayerPreciousEquipList : public QZ_LayerPreciousRowList {
 public:
-    static QZ_LayerPreciousEquipList* create(uint64_t equipUID, QZ_LayerPrecious*) {
-        return make<QZ_LayerPreciousEquipList>("QZ_LayerPreciousEquipList", equipUID);
-    }
+    static constexpr const char* kLayout = "ccbfiles/gui_enhance_preciouslist.ccbi";
 
-    void chooseCallback(uint64_t itemUID) { m_chosen = itemUID; }
-    void pop() { popLayer(true); }
+    static QZ_LayerPreciousEquipList* create(uint64_t equipUID, QZ_LayerPrecious* gemScreen);
+
+    // The row's choice: the gem screen's afterChooseEquip.
+    void chooseCallback(uint64_t itemUID);
+    void onCloseClick(engine::Ref* sender) override;
     uint64_t getChosen() const { return m_chosen; }
 
 private:
+    QZ_LayerPreciousEquipList(uint64_t equipUID, QZ_LayerPrecious* gemScreen);
+    bool initList();
+    QZ_NodeItemUnit* makeRow(ItemData* item, unsigned idx) override;
+
+    uint64_t m_equipUid = 0;
     uint64_t m_chosen = 0;
 };

@@ -272,7 +272,7 @@ bool QZ_LayerMain::init() {
     if (r->getGoldPay() == 0) readInto(kFisrtChargePos, "ccbfiles/obj_index_fristdouble.ccbi");
     readInto(kSpecialAct, "ccbfiles/obj_index_special.ccbi");
     QZ_MoneyEevntManager* events = QZ_MoneyEevntManager::getInstance();
-    if (!events->getActivityList()->empty()) {
+    if (!events->getSpecialList()->empty()) {
         setNodeVisible(kSpecialAct, true);
         applySpecialIconFrames();
     } else {

@@ -310,9 +310,9 @@ void QZ_LayerMain::OnClickPrecious(engine::Ref*) { pushInPlace(QZ_LayerPrecious:
 
 void QZ_LayerMain::OnClickMammon(engine::Ref*) { pushInPlace(QZ_LayerMammon::create()); }
 
-// One information request per money-event activity; the screen opens on the last reply.
+// One information request per special activity; the screen opens on the last reply.
 void QZ_LayerMain::OnClickSpecial(engine::Ref*) {
-    engine::Array* list = QZ_MoneyEevntManager::getInstance()->getActivityList();
+    engine::Array* list = QZ_MoneyEevntManager::getInstance()->getSpecialList();
     if (!list || list->empty()) return;
     bool first = true;
     for (engine::Ref* r : *list) {

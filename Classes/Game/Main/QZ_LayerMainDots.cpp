@@ -44,7 +44,7 @@ void QZ_LayerMain::refreshDots() {
     checkIndexIconValidState(13);
     checkIndexIconValidState(3);
     if (QZ_MailEnter* mail = m_mailEnter.get()) mail->dirty();
-    bool specials = !QZ_MoneyEevntManager::getInstance()->getActivityList()->empty();
+    bool specials = !QZ_MoneyEevntManager::getInstance()->getSpecialList()->empty();
     setNodeVisible(kSpecialEffect, specials);
     if (specials) applySpecialIconFrames();
     checkInviteEffect();

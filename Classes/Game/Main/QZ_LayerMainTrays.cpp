@@ -433,11 +433,9 @@ void QZ_LayerMain::TimeTick(float) {
 // a frame the cache does not hold leaves its image unchanged.
 void QZ_LayerMain::applySpecialIconFrames() {
     QZ_MoneyEevntManager* events = QZ_MoneyEevntManager::getInstance();
-    if (events->getActivityList()->empty() || !m_pSpecialActivityMenu) return;
-    const std::vector<std::string>& pictures = events->getSpecialIcon();
-    if (pictures.size() < 2) return;
-    const std::string& normal = pictures[0];
-    const std::string& selected = pictures[1];
+    if (events->getSpecialList()->empty() || !m_pSpecialActivityMenu) return;
+    const std::string& normal = events->getSpecialIcon().first;
+    const std::string& selected = events->getSpecialIcon().second;
     size_t last = normal.rfind('/');
     if (last == std::string::npos) return;
     std::string sheet = normal.substr(0, normal.find('/'));

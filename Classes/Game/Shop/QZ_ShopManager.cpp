@@ -1,47 +1,163 @@
 #include "Game/Shop/QZ_ShopManager.h"
 
 #include "Common/SendRequest.h"
+#include "Common/SocketClient.h"
+#include "Common/SocketRequest.h"
+#include "Common/QZ_TextMgr.h"
 #include "Game/Item/RewardTempleteValue.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/ShopIds.h"
 #include "Game/UI/QZ_Message.h"
+#include "engine/Log.h"
+
+using namespace ShopMsg;
 
 namespace {
-void sendTwoShorts(uint16_t number, uint16_t first, uint16_t second, bool withSecond) {
-    engine::log("Send proto:%d", number);
-    SocketClient* client = SocketClient::getInstance();
-    SocketRequest* request = client->newRequest(number);
-    request->getBuffer()->WriteUINT16(first);
-    if (withSecond) request->getBuffer()->WriteUINT16(second);
-    client->sendRequest(request);
+
+engine::Array* retainedArray() {
+    engine::Array* a = engine::Array::create();
+    a->retain();
+    return a;
 }
+
 }  // namespace
 
-// TODO: read 10702 and 12008.
 QZ_ShopManager::QZ_ShopManager()
-    : QZ_ManagerSingleton("QZ_ShopManager", {10702, 12008, 12002, 12012, 17002}), m_goods(engine::Array::create()) {
-    m_goods->retain();
+    : QZ_ManagerSingleton("QZ_ShopManager", {kBoxItemReply, kBoxItemMultiReply, kBoxShopReply, kBoxBangReply,
+                                             kBuyReply, kBuyNumReply, kBoxShopInfoReply, kDanEatReply, kBoxTimeReply}),
+      m_goods(retainedArray()),
+      m_shops(retainedArray()),
+      m_boxes(retainedArray()),
+      m_rewards(retainedArray()) {
+    engine::log("QZ_ShopManager::QZ_ShopManager");
+    if (!initShopGoods()) engine::log("initShopGoods failed.");
+    if (!initShopData()) engine::log("initShopData failed.");
 }
 
 QZ_ShopManager::~QZ_ShopManager() {
-    for (RewardTempleteValue* v : m_pendingRewards) v->release();
+    engine::log("QZ_ShopManager::~QZ_ShopManager");
+    m_shops->release();
     m_goods->release();
+    m_boxes->release();
+    m_rewards->release();
 }
 
-QZ_ShopGoodsItem* QZ_ShopManager::getShopGoodsItemByID(uint16_t goodsID) const {
-    for (engine::Ref* o : *m_goods) {
-        auto* goods = static_cast<QZ_ShopGoodsItem*>(o);
-        if (goods->getGoodsID() == goodsID) return goods;
+// ---------------------------------------------------------------- look-ups
+
+QZ_ShopInfo* QZ_ShopManager::getShopInfoByID(uint16_t shopID) const {
+    for (engine::Ref* r : *m_shops) {
+        auto* shop = static_cast<QZ_ShopInfo*>(r);
+        if (static_cast<uint16_t>(shop->getShopID()) == shopID) return shop;
     }
-    engine::log("can't find goods id: %u", goodsID);
     return nullptr;
 }
 
-void QZ_ShopManager::cs_shop_buy_num() { sendEmptyRequest(10701); }
-void QZ_ShopManager::cs_box_shop_info() { sendEmptyRequest(12007); }
-void QZ_ShopManager::cs_box_item(uint16_t boxTypeID) {
-    QZ_Message::sharedQZ_Message()->showMessage("", kBoxWaitSeconds);
-    sendTwoShorts(12001, boxTypeID, 0, false);
+QZ_ShopGoodsItem* QZ_ShopManager::getShopGoodsItemByID(uint16_t goodsID) const {
+    for (engine::Ref* r : *m_goods) {
+        auto* goods = static_cast<QZ_ShopGoodsItem*>(r);
+        if (goods->getGoodsID() == goodsID) return goods;
+    }
+    engine::log("can't find goods id: %u", static_cast<unsigned>(goodsID));
+    return nullptr;
 }
-void QZ_ShopManager::cs_box_item_multi(uint16_t boxTypeID, uint16_t count) {
-    sendTwoShorts(12011, boxTypeID, count, true);
+
+QZ_ShopGoodsItem* QZ_ShopManager::getShopGoodsItemInShop(uint16_t shopID, uint16_t goodsID) const {
+    if (QZ_ShopInfo* shop = getShopInfoByID(shopID))
+        for (engine::Ref* r : *shop->getGoodsArray()) {
+            auto* goods = static_cast<QZ_ShopGoodsItem*>(r);
+            if (goods->getGoodsID() == goodsID) return goods;
+        }
+    engine::log("can't find Goods:%d in Shop:%d\n", goodsID, shopID);
+    return nullptr;
 }
-void QZ_ShopManager::cs_dan_eat(uint16_t pillTypeID, uint16_t count) { sendTwoShorts(17001, pillTypeID, count, true); }
+
+void QZ_ShopManager::updateShopGoodsRealNum(uint16_t shopID, uint16_t goodsID, int32_t count) {
+    if (QZ_ShopGoodsItem* goods = getShopGoodsItemInShop(shopID, goodsID)) goods->setRealBuyNum(count);
+}
+
+void QZ_ShopManager::autoAddShopGoodsRealNum(uint16_t shopID, uint16_t goodsID) {
+    if (QZ_ShopGoodsItem* goods = getShopGoodsItemInShop(shopID, goodsID))
+        goods->setRealBuyNum(goods->getRealBuyNum() + 1);
+}
+
+bool QZ_ShopManager::shopGoodsCanBuy(uint16_t shopID, uint16_t goodsID) const {
+    QZ_ShopGoodsItem* goods = getShopGoodsItemInShop(shopID, goodsID);
+    if (!goods) return false;
+    return goods->getBuyNum() == ShopIds::kUnlimited || goods->getRealBuyNum() < goods->getBuyNum();
+}
+
+bool QZ_ShopManager::shopGoodsCanBuy(const QZ_ShopGoodsItem* goods) const {
+    if (!goods) return false;
+    if (QZ_RoleData::getInstance()->getVipLevel() < goods->getVipLimit()) return false;
+    return goods->getBuyNum() == ShopIds::kUnlimited || goods->getRealBuyNum() < goods->getBuyNum();
+}
+
+RewardTempleteValue* QZ_ShopManager::showRewardFromArray() {
+    if (m_rewards->empty()) return nullptr;
+    engine::Ref* first = m_rewards->objectAtIndex(0);
+    first->retain();
+    first->autorelease();
+    m_rewards->removeObjectAtIndex(0);
+    return static_cast<RewardTempleteValue*>(first);
+}
+
+// ---------------------------------------------------------------- requests
+
+void QZ_ShopManager::cs_shop_buy_num() { sendEmptyRequest(kBuyNum); }
+
+bool QZ_ShopManager::cs_shop_buy(uint16_t shopID, uint16_t goodsID, uint8_t count) {
+    QZ_Message* message = QZ_Message::sharedQZ_Message();
+    if (!shopGoodsCanBuy(shopID, goodsID)) {
+        message->showMessage(QZ_TextMgr::getText(ShopText::kLimitReached).c_str());
+        return false;
+    }
+    message->showMessage("", ShopIds::kBuyWait);
+    sendRequestWith(kBuy, [&](SerBuffer* b) {
+        b->WriteUINT16(shopID);
+        b->WriteUINT16(goodsID);
+        b->WriteUINT8(count);
+    });
+    m_buyPending = true;
+    m_pendingShop = shopID;
+    m_pendingGoods = goodsID;
+    return true;
+}
+
+void QZ_ShopManager::cs_box_shop_info() { sendEmptyRequest(kBoxShopInfo); }
+
+void QZ_ShopManager::cs_box_time() { sendEmptyRequest(kBoxTime); }
+
+void QZ_ShopManager::cs_box_shop(uint8_t type, uint16_t boxID) {
+    m_boxType = type;
+    m_boxValueID = boxID;
+    sendRequestWith(kBoxShop, [&](SerBuffer* b) {
+        b->WriteUINT8(type);
+        b->WriteUINT16(boxID);
+    });
+}
+
+void QZ_ShopManager::cs_box_bang(uint8_t type, uint16_t boxID) {
+    sendRequestWith(kBoxBang, [&](SerBuffer* b) {
+        b->WriteUINT8(type);
+        b->WriteUINT16(boxID);
+    });
+}
+
+void QZ_ShopManager::cs_box_item(uint16_t itemTypeID) {
+    QZ_Message::sharedQZ_Message()->showMessage("", ShopIds::kBoxItemWait);
+    sendRequestWith(kBoxItem, [&](SerBuffer* b) { b->WriteUINT16(itemTypeID); });
+}
+
+void QZ_ShopManager::cs_box_item_multi(uint16_t itemTypeID, uint16_t count) {
+    sendRequestWith(kBoxItemMulti, [&](SerBuffer* b) {
+        b->WriteUINT16(itemTypeID);
+        b->WriteUINT16(count);
+    });
+}
+
+void QZ_ShopManager::cs_dan_eat(uint16_t itemTypeID, uint16_t count) {
+    sendRequestWith(kDanEat, [&](SerBuffer* b) {
+        b->WriteUINT16(itemTypeID);
+        b->WriteUINT16(count);
+    });
+}

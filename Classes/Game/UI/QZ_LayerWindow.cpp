@@ -242,6 +242,9 @@ void QZ_LayerWindow::tickTutorial(float) {
         unschedule(schedule_selector(QZ_LayerWindow::tickTutorial));
         return;
     }
+    // The loading makes the tutorial manager and leaving the game ends it; a window still ticking
+    // after that (the main scene on its way out) must not make a new one.
+    if (!QZ_TutorialManager::exists()) return;
     QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
     if (!tutorial->getIsNeedOpen()) return;
     switch (tutorial->getTutorialTpye()) {
@@ -298,6 +301,7 @@ void QZ_LayerWindow::onCheckTutorial() {
 
 // The collected node whose tag the current step points at, searched from the last one.
 engine::Node* QZ_LayerWindow::getCurTutorialNode() const {
+    if (!QZ_TutorialManager::exists()) return nullptr;
     int tag = QZ_TutorialManager::getInstance()->getTutorialNodeTag();
     if (tag < 0) return nullptr;
     const std::vector<engine::Ref*>& nodes = m_tutorialNodes->data();

@@ -42,8 +42,7 @@ void ArenaTest::SetUp() {
     r->setUID(static_cast<int>(kOwnID));
     r->setName("ZhaoYun");
     r->setLevel(30);
-    QZ_TutorialManager::getInstance()->setStatusID(0, 999);
-    QZ_TutorialManager::getInstance()->setStatusID(1, 999);
+    QZ_TutorialManager::getInstance();  // both guides finished: no step waits
     // The managers the loading makes register before any screen.
     QZ_DataPVPManager::getInstance();
     QZ_ArenaManager::getInstance();

@@ -1,6 +1,8 @@
 // The PvP ladder's data: the challenge rule, the list reply and the fight reply.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ArenaFixture.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Arena/QZ_DataPVPManager.h"
@@ -8,6 +10,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
+#include "support/ActivityData.h"
 #include "support/Prompts.h"
 #include "engine/Scene.h"
 
@@ -26,17 +29,13 @@ protected:
         }
         return out;
     }
-    // A type-106 achievement record of that value.
-    void bestRankAchievement(uint32_t id, int value) {
-        QZ_AchievementManager* a = QZ_AchievementManager::getInstance();
-        QZ_AchievementTemplete* t = QZ_AchievementTemplete::create();
-        t->setAchievementType(static_cast<AchievementType>(106));
-        t->setAchievementTimes(1000);
-        a->addTemplete(id, t);
-        QZ_AchievementData* d = engine::autoreleased(new QZ_AchievementData());
-        d->setAchievementsId(id);
-        d->setAchievementCompleteTimes(value);
-        a->getAchievementArray()->addObject(d);
+    // Type-106 (best rank) achievements of those values, from the table and the information reply.
+    void bestRankAchievements(const std::vector<testsupport::AchievementRecord>& records) {
+        std::vector<testsupport::AchievementRow> rows;
+        for (const testsupport::AchievementRecord& r : records) rows.push_back({r.id, 106, 1000, ""});
+        QZ_AchievementManager::destroyInstance();
+        testsupport::writeAchievementTable(rows);
+        testsupport::giveAchievements(records);
     }
 };
 
@@ -120,8 +119,7 @@ TEST_F(LadderDataTest, ACountBeyondTheBytesReadsWhatFits) {
 TEST_F(LadderDataTest, AWonFightTakesTheNewRankAndPushesTheLadderFight) {
     pushLadderList(20, {{300, 15, "Cao"}});
     ladder()->setTarget(ladder()->getEntry(0));
-    bestRankAchievement(1, 30);
-    bestRankAchievement(2, 18);
+    bestRankAchievements({{1, 30}, {2, 18}});
     pushLadderFight(true, 15);
     step();
     EXPECT_EQ(ladder()->getRoleRank(), 15);

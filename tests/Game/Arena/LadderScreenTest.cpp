@@ -12,6 +12,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_FriendManager.h"
 #include "engine/LabelTTF.h"
+#include "support/ActivityData.h"
 #include "support/Prompts.h"
 
 namespace arenatest {
@@ -98,9 +99,12 @@ TEST_F(LadderScreenTest, TheFirstFightableRowComesToTheTopARowLessWhenFirst) {
 }
 
 TEST_F(LadderScreenTest, TheLadderTutorialStepAsksToOpen) {
+    // The PvP guide at its ladder step, which leaves the poll to the screen.
+    QZ_TutorialManager::destroyInstance();
+    testsupport::writeTutorialTable({{201, 3001}, {203, 3002, 201}});
     QZ_TutorialManager* t = QZ_TutorialManager::getInstance();
-    t->setTutorialTpye(0);
-    t->setCurTypeID(0, 203);
+    t->change_tutorial_cannel(1, 201);
+    ASSERT_TRUE(t->canTriggerByTypeID(203));
     pushLadderList(16, ranks(11, 14));
     screen();
     EXPECT_FALSE(t->getIsNeedOpen()) << "the screen checks the step when it redraws";

@@ -16,6 +16,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/LabelTTF.h"
+#include "support/ActivityData.h"
 
 namespace campaigntest {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(PlaceNodeTest, TouchingAnOpenHardChapterAsksForItsDungeons_TheAnswerOpens
     QZ_LayerMainCampaign* h = runHub(24);
     QZ_NodeDungeonCooinate* node = find<QZ_NodeDungeonCooinate>(h->getSubLayer());
     ASSERT_NE(node, nullptr);
-    QZ_TutorialManager::getInstance()->setIsOpen(true);
+    testsupport::openTutorialStep({{1, 9}}, 1);
     clearPrompts();
     ASSERT_TRUE(press(node, "clickGo"));
     EXPECT_EQ(prompts(), "removeALLMessage\nwait(600)");
@@ -108,7 +109,7 @@ TEST_F(PlaceNodeTest, TouchingAnOpenHardChapterAsksForItsDungeons_TheAnswerOpens
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getChapterData()->getType(), 13);
     EXPECT_EQ(popup->getType(), 13);
-    EXPECT_EQ(QZ_TutorialManager::getInstance()->getTriggerCompleteCount(), 1);
+    EXPECT_EQ(QZ_TutorialManager::getInstance()->getStatusID(0), 1);  // the step completed
     EXPECT_EQ(h->getSubLayer()->getParent(), h);
 }
 

@@ -4,9 +4,7 @@
 
 #include "Common/SocketClient.h"
 #include "DungeonFixture.h"
-#include "Game/Activity/QZ_TaskData.h"
 #include "Game/Activity/QZ_TaskManager.h"
-#include "Game/Activity/QZ_TaskTemplete.h"
 #include "Game/Dungeon/QZ_EventData.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_NodeHuLao.h"
@@ -20,6 +18,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "support/ActivityData.h"
 #include "support/FightRecordBuilder.h"
 
 namespace dungeontest {
@@ -195,17 +194,10 @@ TEST_F(BossPanelTest, DamageNumbersOnlyWhileOnScreen) {
 TEST_F(BossPanelTest, AFightReplyPushesTheBossFightAndAsksForTheStateAgain) {
     events();
     runningRound(0, 100, 100);
-    QZ_TaskManager* tasks = QZ_TaskManager::getInstance();
-    for (uint16_t id : {1, 2, 3}) {
-        QZ_TaskTemplete* row = QZ_TaskTemplete::create();
-        row->setMissionId(id);
-        row->setMissionType(id == 3 ? 8 : 9);
-        tasks->addTaskTemplete(row);
-        QZ_TaskData* task = QZ_TaskData::create();
-        task->setMissionId(id);
-        task->setMissionCompleteTimes(id == 2 ? 1 : 0);
-        tasks->getTaskArray()->addObject(task);
-    }
+    // Tasks 1 and 2 count the boss's kind (9), 2 has progress already; 3 counts another kind.
+    QZ_TaskManager::destroyInstance();
+    testsupport::writeMissionTable({{1, 9, 5}, {2, 9, 5}, {3, 8, 5}});
+    testsupport::giveTasks({{1, 0}, {2, 1}, {3, 0}});
     QZ_NodeHuLao* panel = open<QZ_NodeHuLao>();
     wire().clearSent();
     testsupport::FightRecordBuilder fight;

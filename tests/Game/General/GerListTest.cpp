@@ -22,6 +22,7 @@
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Scene.h"
+#include "support/ActivityData.h"
 
 namespace gerview {
 namespace {
@@ -329,8 +330,13 @@ TEST_F(GerListTest, RowsShowTheNoticesOfTheMainListAndRunTheirTimeline) {
 }
 
 TEST_F(GerListTest, TheTutorialsStep211AsksToOpen) {
+    // The PvP guide's second part at step 211, whose poll waits for the list.
+    QZ_TutorialManager::destroyInstance();
+    testsupport::writeTutorialTable({{211, 3004, 209}});
     QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
-    tutorial->setCurTypeID(0, 211);
+    tutorial->change_tutorial_cannel(1, 209);
+    ASSERT_TRUE(tutorial->canTriggerByTypeID(211));
+    tutorial->setIsNeedOpen(false);
     open(1, 0, 0);
     EXPECT_TRUE(tutorial->getIsNeedOpen());
 }

@@ -1,6 +1,7 @@
 // The generals' manager: formulas, display names, the display order and its messages.
 #include "GeneralFixture.h"
 #include "Game/Team/LieutenantData.h"
+#include "support/ActivityData.h"
 
 namespace generaltest {
 namespace {
@@ -323,18 +324,10 @@ TEST_F(GerManagerTest, UniqueSkillNeedsEveryGodItemEquippedOrHeld) {
 
 // The line-up power achievement compares the line-up total after the new power is stored.
 TEST_F(GerManagerTest, FightPowerCountsTheLineUpTotalIncludingTheNewPower) {
-    QZ_AchievementManager* a = QZ_AchievementManager::getInstance();
-    QZ_AchievementTemplete* t = new QZ_AchievementTemplete();
-    t->setAchievementId(5);
-    t->setAchievementType(static_cast<AchievementType>(116));
-    t->setAchievementTimes(1000000);
-    a->addTemplete(t);
-    t->release();
-    QZ_AchievementData* record = new QZ_AchievementData();
-    record->setAchievementsId(5);
-    record->setAchievementCompleteTimes(100);
-    a->getAchievementArray()->addObject(record);
-    record->release();
+    QZ_AchievementManager::destroyInstance();
+    testsupport::writeAchievementTable({{5, 116, 1000000, ""}});
+    testsupport::giveAchievements({{5, 100}});
+    auto* record = static_cast<QZ_AchievementData*>(QZ_AchievementManager::getInstance()->getAchievementArray()->objectAtIndex(0));
     GerData* g = addGer(1, 1);
     QZ_TeamData::getInstance()->m_pTeamPos[0].setGer(g);
     g->setGerFightPower(300);

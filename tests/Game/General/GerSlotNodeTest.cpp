@@ -15,12 +15,14 @@
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Item/QZ_LayerRuneMain.h"
+#include "Game/Item/QZ_RuneData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_MessageBox2.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
+#include "support/ActivityData.h"
 
 namespace gerview {
 namespace {
@@ -139,12 +141,12 @@ TEST_F(GerSlotTest, ARecordIsDrawnAsItIsAndATypeNodeFromItsTemplate) {
 
 TEST_F(GerSlotTest, TapsMoveTheirHostsToTheHoldersTag) {
     addGer(8, 1002);
-    QZ_TutorialManager::getInstance()->setIsOpen(true);
+    QZ_TutorialManager* tutorial = testsupport::openTutorialStep({{1, 9}}, 1);  // step 1 running
     auto* equip = host(QZ_LayerGerEquipment::create(8), QZ_NodeGerAid::create(8, 0, false));
     static_cast<QZ_NodeGerAid*>(static_cast<engine::Node*>(equip->getChildren()->lastObject())->getChildren()->objectAtIndex(0))
         ->onIconClick(nullptr);
     EXPECT_EQ(equip->getMovedIndex(), 4);
-    EXPECT_EQ(QZ_TutorialManager::getInstance()->getTriggerCompleteCount(), 1);
+    EXPECT_EQ(tutorial->getStatusID(0), 1);  // the step completed
 
     QZ_NodeGerAid* arenaHead = QZ_NodeGerAid::create(8, 16, false);
     auto* arena = host(QZ_LayerArenaMain::create(), arenaHead);
@@ -155,7 +157,8 @@ TEST_F(GerSlotTest, TapsMoveTheirHostsToTheHoldersTag) {
     rune->setType(18);
     auto* runes = host(QZ_LayerRuneMain::create(), rune);
     rune->onIconClick(nullptr);
-    EXPECT_EQ(runes->getMovedIndex(), 4);
+    EXPECT_EQ(runes->getIndex(), 4);
+    QZ_RuneData::destroyInstance();  // the rune screen asks the rune data for its state
 
     QZ_NodeGerAid* unique = QZ_NodeGerAid::createType(1001);
     unique->setType(17);

@@ -25,6 +25,7 @@
 #include "GuildFeatureHelpers.h"
 #include "GuildScreenFixture.h"
 #include "engine/Array.h"
+#include "support/ActivityData.h"
 #include "support/Prompts.h"
 #include "support/WireHarness.h"
 
@@ -110,21 +111,9 @@ TEST_F(ScienceTest, AnUpgradeToTheMaximumClosesOnceARefusalKeepsItOpen) {
 
 class SecretShopTest : public GuildServiceTest {
 protected:
-    void goods(uint16_t id, int32_t limit) {
-        auto* g = engine::autoreleased(new QZ_ShopGoodsItem());
-        g->setGoodsID(id);
-        g->setBuyNum(limit);
-        g->setPrice(10);
-        g->setCoinType(1);
-        auto* reward = engine::autoreleased(new QZ_ShopGoodsReward());
-        reward->setRewardType(1);
-        reward->setRewardValue(30001);
-        g->getRewardList()->addObject(reward);
-        QZ_ShopManager::getInstance()->addShopGoodsItem(g);
-    }
     QZ_LayerUnionSecretShop* shop(uint32_t refreshIn = 3600) {
-        goods(101, 2);
-        goods(102, -1);
+        // Item 30001 for 10 gold, twice at most, and the same without a limit.
+        testsupport::giveShopGoods({{101, 2, 10, 1, 1, 30001}, {102, -1, 10, 1, 1, 30001}});
         testsupport::seedShopOffer(1700000000 + refreshIn, {101, 102});
         QZ_LayerUnionSecretShop* s = QZ_LayerUnionSecretShop::create();
         open(s);
@@ -182,10 +171,7 @@ TEST_F(SecretShopTest, TheCountDownKeepsTickingAtZeroAndStopsPastIt) {
 }
 
 TEST_F(SecretShopTest, AGoodWithoutRewardsKeepsItsSlotAndOpensNoDetail) {
-    auto* bare = engine::autoreleased(new QZ_ShopGoodsItem());
-    bare->setGoodsID(103);
-    bare->setBuyNum(1);
-    QZ_ShopManager::getInstance()->addShopGoodsItem(bare);
+    testsupport::giveShopGoods({{103, 1}});
     testsupport::seedShopOffer(1700003600, {103});
     QZ_LayerUnionSecretShop* s = QZ_LayerUnionSecretShop::create();
     open(s);

@@ -14,6 +14,7 @@
 #include "Game/Team/QZ_TeamData.h"
 #include "engine/Array.h"
 #include "engine/ControlButton.h"
+#include "support/ActivityData.h"
 
 namespace itemtest {
 namespace {
@@ -186,16 +187,15 @@ TEST_F(EquipChangeListTest, RuneListFiltersByTheSlotsRuneType) {
 TEST_F(EquipChangeListTest, ClosesOnEveryEquipReplyWhateverItsResult) {
     items();
     QZ_RuneData::getInstance();
-    QZ_TutorialManager::getInstance()->setIsOpen(true);
     for (uint16_t reply : {ItemMsg::kUpEquipReply, ItemMsg::kReinforcementsUpReply, RuneMsg::kEquipReply}) {
+        QZ_TutorialManager* tutorial = testsupport::openTutorialStep({{1, 9}}, 1);  // step 1 running
         List* list = open(4, 1, 0, 0);
         engine::WeakRef<List> alive(list);
-        int completes = QZ_TutorialManager::getInstance()->getTriggerCompleteCount();
         wire().reply(reply).u8(3).push();
         deliver();
         EXPECT_FALSE(alive.alive()) << reply;
         EXPECT_EQ(m_opener->getParent(), m_scene) << reply;
-        EXPECT_EQ(QZ_TutorialManager::getInstance()->getTriggerCompleteCount(), completes + 1) << reply;
+        EXPECT_EQ(tutorial->getStatusID(0), 1) << reply;  // the step completed
         EXPECT_NE(messages().find("removeALLMessage"), std::string::npos);
         m_scene->removeAllChildren();
     }

@@ -242,8 +242,8 @@ TEST_F(ItemRowTest, EquipmentButtonsPushOnTheBagElseTheChangeList) {
 }
 
 TEST_F(ItemRowTest, Enhance2GoesToTheTreasureScreenTheListOrTheRuneScreen) {
-    QZ_LayerTreasureEnhance* screen = QZ_LayerTreasureEnhance::create(0);
-    QZ_LayerListTreasureEnhance* list = pushedOn(screen, QZ_LayerListTreasureEnhance::create(0, nullptr));
+    QZ_LayerTreasureEnhance* screen = QZ_LayerTreasureEnhance::create(give(910, 2002)->getItemUID());
+    QZ_LayerListTreasureEnhance* list = pushedOn(screen, QZ_LayerListTreasureEnhance::create(910, nullptr));
     row(1, give(911, 2002), list)->onEnhance2Clicked(nullptr);
     EXPECT_EQ(screen->getItemUID(), 911u);
     engine::WeakRef<QZ_LayerListTreasureEnhance> open(list);
@@ -299,7 +299,7 @@ TEST_F(ItemRowTest, ChooseHandsTheItemToTheScreenBelowTheList) {
     row(10, give(933, 1001), copies)->onChooseClicked(nullptr);
     EXPECT_EQ(rankUp->getCostItemUID(), 933u);
 
-    QZ_LayerRuneEnhance* runeScreen = QZ_LayerRuneEnhance::create(934);
+    QZ_LayerRuneEnhance* runeScreen = QZ_LayerRuneEnhance::create(give(934, 3801)->getItemUID());
     QZ_LayerListRuneEnhance* runes = pushedOn(runeScreen, QZ_LayerListRuneEnhance::create(934, nullptr));
     row(21, give(935, 3801), runes)->onChooseClicked(nullptr);
     EXPECT_EQ(runeScreen->getItemUID(), 935u);

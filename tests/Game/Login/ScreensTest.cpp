@@ -82,7 +82,8 @@ TEST_F(ScreensTest, StoryPartOneShowsItsTextAndThenRoleCreation) {
     EXPECT_TRUE(d->isLeft());
     EXPECT_EQ(d->getText().substr(0, 6), "乱世");
     EXPECT_EQ(d->getZOrder(), 4);
-    d->close();
+    d->onCloseClicked(nullptr);  // the whole text (when it is still coming)
+    d->onCloseClicked(nullptr);  // the callback
     step(2);
     EXPECT_NE(dynamic_cast<QZ_SceneRoleCreate*>(runningChild()), nullptr);
 }
@@ -93,7 +94,8 @@ TEST_F(ScreensTest, StoryPartTwoLeadsToTheFirstGeneralChoice) {
     frames().runFor(1.1);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isLeft());
-    dialog()->close();
+    dialog()->onCloseClicked(nullptr);
+    if (dialog()) dialog()->onCloseClicked(nullptr);
     step(2);
     EXPECT_NE(dynamic_cast<QZ_SceneInitGer*>(runningChild()), nullptr);
 }

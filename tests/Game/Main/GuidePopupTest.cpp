@@ -173,6 +173,9 @@ TEST_F(GuideTest, ClosingKind5_RecordsTheTreasure) {
 }
 
 TEST_F(GuideTest, GoingFromKind5_PutsTheTreasureEnhancementOnTheMainLayer) {
+    ItemData* treasure = engine::autoreleased(new ItemData());  // the screen opens on an owned item
+    treasure->setItemUID(55);
+    ItemManager::getInstance()->itemDataArray->addObject(treasure);
     GuideProbe* guide = open({0, 0, 0, 0, 0, 55});
     guide->onGoIndexClick(nullptr);
     auto* screen = pushedOnMain<QZ_LayerTreasureEnhance>();

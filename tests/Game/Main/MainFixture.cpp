@@ -51,8 +51,8 @@ void MainTest::SetUp() {
     loadTexts();
     m_wire = std::make_unique<testsupport::WireHarness>();
     QZ_RoleData::getInstance()->setLevel(11);
-    // No tutorial step waits: the daily reward window does not open over the main layer.
-    QZ_TutorialManager::getInstance()->setStatusID(0, 999);
+    // No tutorial step waits (the guides start finished): the daily reward window does not open
+    // over the main layer.
     QZ_Message::sharedQZ_Message()->clearCalls();
     QZ_PlaceholderWindow::clearOpened();
 }

@@ -138,8 +138,10 @@ TEST_F(MainLayerTest, ChartsBelowTheirLevel_LogAndRefuse) {
 }
 
 TEST_F(MainLayerTest, ThreeSpecialActivities_OneWaitMask_OpenOnTheThirdReply) {
-    engine::Array* list = QZ_MoneyEevntManager::getInstance()->getActivityList();
-    for (uint16_t id : {7, 8, 9}) list->addObject(QZ_MoneyEevntData::create(id));
+    QZ_MoneyEevntManager::getInstance();
+    wire().reply(11902).u16(4).u16(7).str("").str("spec_a").u16(8).str("").str("spec_b").u16(2).str("").str("plain")
+        .u16(9).str("").str("spec_c").push();  // three special activities, one of the hub
+    step();
     QZ_LayerMain* l = run();
     clearPrompts();
     l->OnClickSpecial(nullptr);

@@ -10,6 +10,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "MainFixture.h"
+#include "support/ActivityData.h"
 #include "Game/Main/QZ_LayerMap.h"
 #include "Game/UI/QZ_LayerWarningHeader.h"
 #include "engine/Menu.h"
@@ -46,7 +47,7 @@ std::vector<RouteCase> routeCases() {
     cases.push_back({8, 0, false, "QZ_LayerSettingMain", Placement::Current, -1});
     cases.push_back({9, 0, false, "QZ_LayerExplore()", Placement::OverMain, -1});
     cases.push_back({10, 0, false, "QZ_LayerEvolution()", Placement::OverMain, -1});
-    cases.push_back({11, 0, false, "QZ_LayerPrecious()", Placement::OverMain, -1});
+    cases.push_back({11, 0, false, "QZ_LayerPrecious", Placement::OverMain, -1});
     for (int s : {0, 54, 55, 56}) cases.push_back({12, s, false, "QZ_LayerHome", Placement::Current, -1});
     return cases;
 }
@@ -87,9 +88,10 @@ TEST_P(RouterTableTest, BuildsTheGroupsScreenWithItsArgumentsInItsPlace) {
         }
     } else {
         EXPECT_EQ(layer(), first) << "the main layer stays the current screen";
-        auto* over = dynamic_cast<QZ_PlaceholderWindow*>(first->getSubLayer());
+        engine::Node* over = first->getSubLayer();
         ASSERT_NE(over, nullptr);
-        EXPECT_EQ(over->describe(), expectedScreen(c));
+        auto* placeholder = dynamic_cast<QZ_PlaceholderWindow*>(over);
+        EXPECT_EQ(placeholder ? placeholder->describe() : over->getClassName(), expectedScreen(c));
         EXPECT_EQ(over->getParent(), first);
     }
     if (c.group == 2) {
@@ -197,16 +199,15 @@ class GateTest : public MainTest, public testing::WithParamInterface<GateCase> {
 
 TEST_P(GateTest, TutorialWithoutItsNode_IgnoresTheClick) {
     QZ_SceneMain* m = runMain();
-    QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
-    tutorial->setIsOpen(true);
-    tutorial->setTutorialNodeTag(7);
+    QZ_TutorialManager* tutorial = testsupport::openTutorialStep({{1, 7}}, 1);
+    ASSERT_EQ(tutorial->getTutorialNodeTag(), 7);
     int statusBefore = m->getMainLayerStatus();
     (m->*GetParam().click)(nullptr);
     EXPECT_TRUE(m_log.contains(std::string(GetParam().selector) + " cancel for tutornode not owned"));
     EXPECT_EQ(m->getMainLayerStatus(), statusBefore);
     EXPECT_EQ(m->getPveCommand(), nullptr);
     EXPECT_EQ(m->getPvpCommand(), nullptr);
-    EXPECT_EQ(tutorial->getTriggerCompleteCount(), 0);
+    EXPECT_FALSE(m_log.contains("QZ_TutorialManager::triggerComplete 1"));
 }
 
 // At the tutorial's level the scene collects its "tutorial" nodes; owning the step's node lets the
@@ -217,12 +218,11 @@ TEST_P(GateTest, TutorialNodeOwned_ActsAndCompletesTheStepWhereItShould) {
     engine::Node* node = engine::Node::create();
     node->setTag(7);
     ASSERT_TRUE(m->onAssignCCBMemberVariable(m, "tutorial", node));
-    QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
-    tutorial->setIsOpen(true);
-    tutorial->setTutorialNodeTag(7);
+    QZ_TutorialManager* tutorial = testsupport::openTutorialStep({{1, 7}}, 1);
     (m->*GetParam().click)(nullptr);
     EXPECT_FALSE(m_log.contains("cancel for tutornode not owned"));
-    EXPECT_EQ(tutorial->getTriggerCompleteCount(), GetParam().completes ? 1 : 0);
+    EXPECT_EQ(m_log.count("QZ_TutorialManager::triggerComplete 1"), GetParam().completes ? 1 : 0);
+    EXPECT_EQ(tutorial->getStatusID(0), GetParam().completes ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SixButtons, GateTest,

@@ -157,7 +157,7 @@ TEST_F(DailyDrawTest, Rows_TitledAndColouredByQualityRowFour) {
 }
 
 TEST_F(DailyDrawTest, FirstLogin_OpensTheDailyWindowOutsideATutorialStep) {
-    QZ_TutorialManager::getInstance()->setStatusID(0, 0);
+    QZ_TutorialManager::getInstance()->change_tutorial_cannel(0, 0);  // a fresh guide
     runMain();
     EXPECT_EQ(current(), "QZ_LayerDailyReward()");
     main()->enterLayer(1, 0, false);
@@ -236,7 +236,7 @@ TEST_F(BossPushTest, CommandsHidden_FreezeTheTickAndThePush) {
     EXPECT_FALSE(bossEffect()->isVisible());
     QZ_MoneyEventEnergy* noon = QZ_MoneyEevntManager::getInstance()->getEventEnergyByIndex(0);
     noon->setStartTime(0);
-    noon->setEnTime(4000000000u);
+    noon->setEnTime(2000000000);  // a signed 32-bit server time
     serverTime(1700000000);
     m->tickOfRecovery(1.0f);
     EXPECT_FALSE(m->getEnergyEffectNode()->isVisible());

@@ -17,6 +17,7 @@
 #include "Game/Main/MainRules.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "MainFixture.h"
+#include "support/ActivityData.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
@@ -109,7 +110,9 @@ std::string trayState(QZ_LayerMain* l) {
 TEST_F(TraysTest, ToggleSequence_OneTrayAtATime_DotOnlyWhileClosed) {
     toggleFrames();
     ExploreManager::getInstance()->setDataLength(1);
-    QZ_TaskManager::getInstance()->setTaskNum(1);
+    QZ_TaskManager::destroyInstance();
+    testsupport::writeMissionTable({{1, 1, 3}});
+    testsupport::giveTasks({{1, 3}});  // one task can be claimed
     runMain();
     QZ_LayerMain* l = layer();
     ASSERT_NE(l, nullptr);
@@ -136,7 +139,7 @@ TEST_F(TraysTest, ToggleSequence_OneTrayAtATime_DotOnlyWhileClosed) {
     click("welfare", &QZ_LayerMain::OnClickWalwere);
     settle();
     QZ_RoleData::getInstance()->setExploreLimit(20);  // icon 3 hides; its effect node stays shown
-    QZ_TaskManager::getInstance()->setTaskNum(0);
+    testsupport::giveTasks({{1, 2}});
     l->onResetWnd();
     log += "redraw " + trayState(l);
     EXPECT_EQ(log,
@@ -176,18 +179,10 @@ TEST_F(TraysTest, FactoryCountDown_HoursMinutesSeconds_ThenReadyAndStops) {
 
 // Type 106 counts down: reached while the target is at least the progress.
 TEST_F(TraysTest, CountDownAchievement_ReachedAtFiveNotAtSix) {
-    QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
-    auto* t = new QZ_AchievementTemplete();
-    t->setAchievementId(7);
-    t->setAchievementTimes(5);
-    t->setAchievementType(static_cast<AchievementType>(106));
-    achievements->addTemplete(7, t);
-    t->release();
-    auto* a = new QZ_AchievementData();
-    a->setAchievementsId(7);
-    a->setAchievementCompleteTimes(5);
-    achievements->getAchievementArray()->addObject(a);
-    a->release();
+    QZ_AchievementManager::destroyInstance();
+    testsupport::writeAchievementTable({{7, 106, 5, ""}});
+    testsupport::giveAchievements({{7, 5}});
+    auto* a = static_cast<QZ_AchievementData*>(QZ_AchievementManager::getInstance()->getAchievementArray()->objectAtIndex(0));
     EXPECT_TRUE(MainRules::achievementClaimable());
     a->setAchievementCompleteTimes(6);
     EXPECT_FALSE(MainRules::achievementClaimable());
@@ -226,7 +221,8 @@ TEST_P(SpecialIconTest, FramesFromTheTwoStrings) {
     cache->addSpriteFrame(n, "n.png");
     cache->addSpriteFrame(s, "s.png");
     QZ_MoneyEevntManager* events = QZ_MoneyEevntManager::getInstance();
-    events->getActivityList()->addObject(engine::Array::create());
+    wire().reply(11902).u16(1).u16(5).str("").str("spec_sale").push();  // one special activity
+    step();
     events->setSpecialIcon({GetParam().normal, GetParam().selected});
     runMain();
     QZ_LayerMain* l = layer();

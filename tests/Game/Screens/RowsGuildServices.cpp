@@ -37,20 +37,11 @@ void storage() {
 
 QZ_UnionStorageTemplete* firstEntry() { return QZ_UnionStorageData::getInstance()->getUnionStorageTemplete(0); }
 
-// Goods 101 (item 30001, 10 gold, twice at most) on offer.
+// The shipped catalogue's goods 1 (item 30001, 50 gold, five times at most) on offer.
 void shop() {
     testsupport::seedPlayersGuild();
-    auto* goods = engine::autoreleased(new QZ_ShopGoodsItem());
-    goods->setGoodsID(101);
-    goods->setBuyNum(2);
-    goods->setPrice(10);
-    goods->setCoinType(1);
-    auto* reward = engine::autoreleased(new QZ_ShopGoodsReward());
-    reward->setRewardType(1);
-    reward->setRewardValue(30001);
-    goods->getRewardList()->addObject(reward);
-    QZ_ShopManager::getInstance()->addShopGoodsItem(goods);
-    testsupport::seedShopOffer(now() + 3600, {101});
+    QZ_ShopManager::getInstance();
+    testsupport::seedShopOffer(now() + 3600, {1});
 }
 
 }  // namespace

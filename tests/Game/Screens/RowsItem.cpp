@@ -321,7 +321,7 @@ QZ_SCREEN_ROWS(item) = {
         "onTreChooseClicked: hidden\n"
         "onOpenClicked: hidden\n"
         "onUseClicked: hidden\n"
-        "onRecastClicked: ran\n"
+        "onRecastClicked: removeALLMessage, confirm(|60000081|60000010|60000011)\n"
         "onPreciousInlayClicked: hidden\n"
         "onEnhance2Clicked#2: hidden\n"
         "onChangeClicked#2: hidden\n"},

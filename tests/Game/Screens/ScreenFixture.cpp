@@ -161,8 +161,7 @@ void ScreenFixture::loadData() {
     r->setCoin(50000);
     r->setGold(500);
     SocketClient::getInstance()->getHeartBit()->setServerTime(kServerTime);
-    QZ_TutorialManager::getInstance()->setStatusID(0, 999);
-    QZ_TutorialManager::getInstance()->setStatusID(1, 999);
+    QZ_TutorialManager::getInstance();  // both guides finished: no step waits
     GerData* ger = engine::autoreleased(new GerData());
     ger->setGerID(9001);
     ger->setGerTypeID(1001);

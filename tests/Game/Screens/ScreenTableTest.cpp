@@ -127,7 +127,8 @@ TEST(ScreenTableCoverage, TheFinderReadsCodeAndJoinsTheFilesOfASplitClass) {
     EXPECT_TRUE(has("QZ_LayerMain"));       // its trays read layouts in QZ_LayerMainTrays.cpp
     EXPECT_FALSE(has("QZ_LayerMainTrays"));
     EXPECT_TRUE(has("QZ_LoginNotice"));     // setWndccb
-    EXPECT_FALSE(has("QZ_LayerTutorial"));  // names its layout only in a comment
+    EXPECT_TRUE(has("QZ_LayerTutorial"));   // QZ_LayoutFile::readInto with a constant
+    EXPECT_FALSE(has("QZ_LayerAllEvent"));  // a stand-in naming its layout only in a comment
     EXPECT_FALSE(has("SerBuffer"));         // its readInto reads no layout
 }
 

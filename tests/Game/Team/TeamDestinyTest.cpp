@@ -1,5 +1,6 @@
 // The destiny rules: all-of and any-of needs met by the main team, lieutenants and assistants.
 #include "TeamFixture.h"
+#include "support/ActivityData.h"
 
 namespace teamtest {
 namespace {
@@ -144,17 +145,10 @@ TEST_F(DestinyTest, BondsAreNamedByTheTemplatesDestinies) {
 }
 
 TEST_F(DestinyTest, StandupCountsTheMainTeamsNewDestiniesForTheAchievement) {
-    QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
-    auto* t = new QZ_AchievementTemplete();
-    t->setAchievementId(55);
-    t->setAchievementType(static_cast<AchievementType>(123));
-    t->setAchievementTimes(10);
-    achievements->addTemplete(t);
-    t->release();
-    auto* record = new QZ_AchievementData();
-    record->setAchievementsId(55);
-    achievements->getAchievementArray()->addObject(record);
-    record->release();
+    QZ_AchievementManager::destroyInstance();
+    testsupport::writeAchievementTable({{55, 123, 10, ""}});
+    testsupport::giveAchievements({{55, 0}});
+    auto* record = static_cast<QZ_AchievementData*>(QZ_AchievementManager::getInstance()->getAchievementArray()->objectAtIndex(0));
     pos(1)->setGer(g(2));
     deliver(wire->reply(10408).u8(1).u8(1).u64(1));
     // general 11 on position 1 meets destinies 1 and 3 (general 12 fights) and 2 (no needs).

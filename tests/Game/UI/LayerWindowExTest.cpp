@@ -2,6 +2,7 @@
 // and timelines.
 #include "Game/UI/QZ_TransitionLayer.h"
 #include "UIFixture.h"
+#include "support/ActivityData.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/ScissorState.h"
@@ -92,7 +93,9 @@ TEST_F(LayerWindowExTest, NeverDrawn_NeverRefreshes) {
 
 TEST_F(LayerWindowExTest, EnterSchedulesNoDirtyTickAndBindingCollectsNoTutorialNodes) {
     QZ_RoleData::getInstance()->setLevel(1);
-    QZ_TutorialManager::getInstance()->setTriggerable(5, true);
+    testsupport::writeTutorialTable({{1, 5}});
+    QZ_TutorialManager::destroyInstance();
+    QZ_TutorialManager::getInstance()->change_tutorial_cannel(0, 0);  // step 1 (tag 5) may start
     writeLayout("gui_tutorial", LayoutBuilder(LayoutNodeBuilder("Layer").child(
                                     LayoutNodeBuilder("Node").member("tutorial").tag(5))));
     ProbeWindowEx* w = make("W", "ccbfiles/gui_tutorial.ccbi");

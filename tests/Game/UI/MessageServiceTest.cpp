@@ -12,6 +12,7 @@
 #include "Game/UI/QZ_MessageBox5.h"
 #include "Game/UI/QZ_MessageEditDeleate.h"
 #include "UIFixture.h"
+#include "support/ActivityData.h"
 #include "engine/ControlButton.h"
 #include "engine/EditBox.h"
 #include "engine/LabelTTF.h"
@@ -389,16 +390,14 @@ protected:
     }
     // An achievement with that target and a first reward of (type, id, number).
     void addAchievement(uint32_t id, int32_t times, uint8_t type, uint16_t valueId, uint32_t number) {
-        QZ_AchievementTemplete* row = QZ_AchievementTemplete::create();
-        row->setAchievementName("Hero");
-        row->setAchievementDes("Win");
-        row->setAchievementTimes(times);
-        RewardTempleteValue* reward = RewardTempleteValue::create();
-        reward->setType(type);
-        reward->setValueID(valueId);
-        reward->setNumber(number);
-        row->getRewardArray()->addObject(reward);
-        QZ_AchievementManager::getInstance()->addTemplete(id, row);
+        testsupport::writeResource(
+            "xml/achievement.xml",
+            "<root><achievement achievementsid=\"" + std::to_string(id) + "\" achievementstype=\"101\" achievementstimes=\"" +
+                std::to_string(times) + "\" achievementsname=\"Hero\" achievementsicon=\"\" achievementsdec=\"Win\">"
+                "<achievementsrewards><reward type=\"" + std::to_string(type) + "\" tempid=\"" + std::to_string(valueId) +
+                "\" num=\"" + std::to_string(number) + "\"/></achievementsrewards></achievement></root>");
+        QZ_AchievementManager::destroyInstance();
+        ASSERT_NE(QZ_AchievementManager::getInstance()->getTempleteByAchievementID(id), nullptr);
     }
     QZ_MessageAchvDone* banner() const { return tagged<QZ_MessageAchvDone>(QZ_Message::kTagAchievement); }
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "support/ActivityData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_NodeGer.h"
 #include "Game/General/QZ_NodeGerCard.h"
@@ -148,7 +149,7 @@ TEST_F(RewardPopupsTest, NoShareStylesPickTheLayoutAndTitle) {
 }
 
 TEST_F(RewardPopupsTest, CommitCompletesTheTutorialCallsBackHidesTheHeaderAndCloses) {
-    QZ_TutorialManager::getInstance()->setIsOpen(true);
+    QZ_TutorialManager* tutorial = testsupport::openTutorialStep({{1, 9}}, 1);
     engine::Scene* mainScene = QZ_SceneMain::scene();
     engine::Director::getInstance()->replaceScene(mainScene);
     step();
@@ -163,7 +164,8 @@ TEST_F(RewardPopupsTest, CommitCompletesTheTutorialCallsBackHidesTheHeaderAndClo
     engine::WeakRef<QZ_LayerRewardOne> alive(one);
     step();
     one->onCommitClicked(nullptr, 0);
-    EXPECT_TRUE(m_log.contains("QZ_TutorialManager::triggerComplete 0"));
+    EXPECT_EQ(tutorial->getStatusID(0), 1);  // the step completed
+    EXPECT_FALSE(tutorial->getIsOpen());
     EXPECT_EQ(probe->calls, 1);
     EXPECT_EQ(probe->last, probe);
     EXPECT_TRUE(m_log.contains("onCommitClicked"));

@@ -4,6 +4,7 @@
 #include "Game/Activity/QZ_LayerTutorialDialog.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "UIFixture.h"
+#include "support/ActivityData.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/LayoutBuilder.h"
 
@@ -52,6 +53,13 @@ protected:
         return w;
     }
     engine::Node* overlay(int tag) const { return scene()->getChildByTag(tag); }
+    // A new manager over a step table of the new-player guide, its state 0 (a fresh guide).
+    void guide(const std::vector<testsupport::TutorialStep>& steps) {
+        QZ_TutorialManager::destroyInstance();
+        testsupport::writeTutorialTable(steps);
+        tutorial = QZ_TutorialManager::getInstance();
+        tutorial->change_tutorial_cannel(0, 0);
+    }
     QZ_TutorialManager* tutorial = nullptr;
 };
 
@@ -76,7 +84,7 @@ TEST_F(TutorialHookTest, LevelEleven_CollectsNothingAndSchedulesNoPoll) {
 
 TEST_F(TutorialHookTest, TagBelow2000_OpensThePositionalOverlayAtTheNodesWorldPlace) {
     QZ_RoleData::getInstance()->setLevel(10);
-    tutorial->setTriggerable(1999, true);
+    guide({{1, 1999}});
     open();
     auto* pos = dynamic_cast<QZ_LayerTutorial*>(overlay(1999));
     ASSERT_NE(pos, nullptr);
@@ -88,17 +96,18 @@ TEST_F(TutorialHookTest, TagBelow2000_OpensThePositionalOverlayAtTheNodesWorldPl
 
 TEST_F(TutorialHookTest, Tag2000_OpensTheStoryDialogAtTheOrigin) {
     QZ_RoleData::getInstance()->setLevel(10);
-    tutorial->setTriggerable(2000, true);
+    guide({{2, 2000, 0, 0, "step two"}});
     open();
     auto* story = dynamic_cast<QZ_LayerTutorialDialog*>(overlay(2000));
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->getPosition(), engine::Point::ZERO);
+    EXPECT_EQ(story->getText(), "step two");
     EXPECT_TRUE(m_log.contains("story tag: 2000 "));
 }
 
 TEST_F(TutorialHookTest, WindowInASceneThatStartsRunning_OverlayRunsToo) {
     QZ_RoleData::getInstance()->setLevel(10);
-    tutorial->setTriggerable(2000, true);
+    guide({{2, 2000}});
     engine::Scene* next = engine::Scene::create();
     next->addChild(LayoutWindow::create("gui_guided"));
     engine::Director::getInstance()->replaceScene(next);
@@ -110,8 +119,7 @@ TEST_F(TutorialHookTest, WindowInASceneThatStartsRunning_OverlayRunsToo) {
 
 TEST_F(TutorialHookTest, TwoTriggerableNodes_OnlyTheLastCollectedOpens) {
     QZ_RoleData::getInstance()->setLevel(10);
-    tutorial->setTriggerable(1999, true);
-    tutorial->setTriggerable(2000, true);
+    guide({{1, 1999}, {2, 2000}});
     open();
     EXPECT_NE(overlay(2000), nullptr);
     EXPECT_EQ(overlay(1999), nullptr);
@@ -119,6 +127,8 @@ TEST_F(TutorialHookTest, TwoTriggerableNodes_OnlyTheLastCollectedOpens) {
 
 TEST_F(TutorialHookTest, NothingTriggerable_NothingOpens) {
     QZ_RoleData::getInstance()->setLevel(10);
+    guide({{1, 1999, 0}, {2, 2000, 1}});
+    tutorial->change_tutorial_cannel(0, 109);  // the guide finished
     open();
     EXPECT_EQ(overlay(1999), nullptr);
     EXPECT_EQ(overlay(2000), nullptr);
@@ -129,7 +139,7 @@ struct PollCase {
     const char* name;
     uint8_t type;
     int status;
-    int curType;
+    int curType;  // a running step started first (0: none)
     bool opens;
 };
 
@@ -137,12 +147,14 @@ class TutorialPollTest : public TutorialHookTest, public ::testing::WithParamInt
 
 TEST_P(TutorialPollTest, PollChecksByTutorialType) {
     QZ_RoleData::getInstance()->setLevel(10);
+    guide({{5, 1999}, {203, 1999}, {220, 1999}});
+    tutorial->change_tutorial_cannel(0, 109);  // nothing for the check on entering
     open();
     step();
-    tutorial->setTriggerable(1999, true);
-    tutorial->setTutorialTpye(GetParam().type);
-    tutorial->setStatusID(GetParam().type, GetParam().status);
-    tutorial->setCurTypeID(GetParam().type, GetParam().curType);
+    tutorial->change_tutorial_cannel(GetParam().type, GetParam().status);
+    if (GetParam().curType) {
+        ASSERT_TRUE(tutorial->canTriggerByTypeID(GetParam().curType));
+    }
     tutorial->setIsNeedOpen(true);
     step();
     EXPECT_EQ(overlay(1999) != nullptr, GetParam().opens);
@@ -160,11 +172,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TutorialPollTest,
 
 TEST_F(TutorialHookTest, PollWithoutAStepWaiting_OpensNothing) {
     QZ_RoleData::getInstance()->setLevel(10);
+    guide({{1, 1999}});
+    tutorial->change_tutorial_cannel(0, 109);
     open();
     step();
-    tutorial->setTriggerable(1999, true);
+    tutorial->change_tutorial_cannel(0, 0);
+    tutorial->setIsNeedOpen(false);  // as after step 50: the poll waits to be asked
     step(3);
     EXPECT_EQ(overlay(1999), nullptr);
+    tutorial->setIsNeedOpen(true);
+    step();
+    EXPECT_NE(overlay(1999), nullptr);
 }
 
 TEST_F(TutorialHookTest, RoleGrowsPastTen_PollStopsAndListEmpties) {
@@ -182,10 +200,15 @@ TEST_F(TutorialHookTest, CurrentTutorialNode_ByTheStepsTag) {
     QZ_RoleData::getInstance()->setLevel(10);
     LayoutWindow* w = open();
     EXPECT_EQ(w->getCurTutorialNode(), nullptr);  // -1: no overlay open
-    tutorial->setTutorialNodeTag(2000);
+    guide({{2, 2000}, {3, 5}});
+    ASSERT_TRUE(tutorial->canTriggerByTypeID(2));
+    tutorial->setIsOpen(true);
     ASSERT_NE(w->getCurTutorialNode(), nullptr);
     EXPECT_EQ(w->getCurTutorialNode()->getTag(), 2000);
-    tutorial->setTutorialNodeTag(5);
+    tutorial->setIsOpen(false);
+    ASSERT_TRUE(tutorial->canTriggerByTypeID(3));
+    tutorial->setIsOpen(true);
+    EXPECT_EQ(tutorial->getTutorialNodeTag(), 5);
     EXPECT_EQ(w->getCurTutorialNode(), nullptr);
 }
 

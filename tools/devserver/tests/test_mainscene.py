@@ -27,20 +27,16 @@ class MainSceneTest(ServerCase):
             time.sleep(0.01)
 
     def test_opening_requests_get_their_smallest_replies(self):
-        for number in (11901, 15604, 15901, 11945):
+        for number in (15604, 15901):
             self.client.send(number)
-        got = [self.client.recv() for _ in range(4)]
-        self.assertEqual([n for n, _ in got], [11902, 15605, 15902, 11946])
-        emperor = got[3][1]
-        self.assertEqual((emperor.u8(), emperor.u8(), emperor.u8(), emperor.u8(), emperor.u16(), emperor.remaining()),
-                         (0, 0, 0, 0, 0, 0))
-        self.assertEqual((got[0][1].u16(), got[0][1].remaining()), (0, 0))
-        sign = got[1][1]
+        got = [self.client.recv() for _ in range(2)]
+        self.assertEqual([n for n, _ in got], [15605, 15902])
+        sign = got[0][1]
         self.assertEqual(sign.u8(), 2)
         self.assertTrue(1 <= sign.u8() <= 31)
         self.assertEqual((sign.u16(), sign.u32(), sign.u8(), sign.u8(), sign.u32(), sign.remaining()),
                          (0, 0, 0, 0, 0, 0))
-        self.assertEqual(got[2][1].remaining(), 25)
+        self.assertEqual(got[1][1].remaining(), 25)
 
     def test_boss_and_role_pushes_on_command(self):
         self.wait_session()

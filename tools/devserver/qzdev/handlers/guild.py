@@ -3,8 +3,7 @@ list, contributing, and pushes on command.
 
 The store lives in session.player["guild"] (saved with the account): whether the player is in the
 guild ("joined", false for a new player), the sample guild with its members, the log, the join
-requests, the energy gifts, the last contribution day, the ships, the storage, the sciences and the
-guild shop's bought counts. Integers are big-endian; strings a u16 length and UTF-8 bytes.
+requests, the energy gifts, the last contribution day, the ships, the storage and the sciences. Integers are big-endian; strings a u16 length and UTF-8 bytes.
 
 13205 request: u16 start, u16 count. -> 13206: u8 0, u16 n, n guild summaries of the server's two
                                         guilds and the one the player founded (u32 id, str name, str
@@ -41,8 +40,7 @@ bodies); the own guild, the permissions and contributing need membership.
                                         u8 speed, u16 hp, u16 attack, u8 locked, u16 upgrade gold,
                                         u16 unlock need, u16 contribution bonus), u16 m log lines
                                         (str name, u16 ship, u16 progress).
-10701 request: no fields.            -> 10702: u16 n (u16 shop id, u16 goods id, u16 bought); the
-                                        guild shop is 9001 (the other shops' counts too).
+The guild shop's bought counts (shop 9001) are the common shop's (shop.py answers 10701).
 
 Control routes (every connected client):
   POST /dev/guild/exp?contribution=C&level=L  pushes 13238 (u32, u16) and stores both.
@@ -61,7 +59,6 @@ from ..registry import on, route
 from ..wire import Writer
 from .role import role_state
 
-GUILD_SHOP = 9001
 PERMISSIONS = list(range(1, 13))
 MILITARY_SUPPLY = 21153
 
@@ -94,7 +91,6 @@ SAMPLE = {
     "ship_log": [["关羽", 1, 20]],
     "storage": {"level": 1, "max": 20, "entries": [[900001, 30002, 1, 1, [20002]]]},
     "sciences": [[1001 + k, 1 if k % 2 == 0 else 0, 150 if k % 2 == 0 else 0] for k in range(8)],
-    "shop_bought": [[GUILD_SHOP, 5, 2], [GUILD_SHOP, 6, 1], [1001, 5, 7]],
 }
 
 # Contribution types 1001 to 1007: type, need type (1 coins, 2 gold), need value, rice,
@@ -298,15 +294,6 @@ def family_ship_info(session, reader):
     for name, ship_id, progress in store["ship_log"]:
         w.string(name).u16(ship_id).u16(progress)
     session.reply(16402, w)
-
-
-@on(10701, "shop_buy_num")
-def shop_buy_num(session, reader):
-    bought = guild_state(session)["shop_bought"]
-    w = Writer().u16(len(bought))
-    for shop, goods, count in bought:
-        w.u16(shop).u16(goods).u16(count)
-    session.reply(10702, w)
 
 
 # --- control routes

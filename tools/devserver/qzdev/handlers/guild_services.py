@@ -1,6 +1,7 @@
 """The guild's services: science upgrades, the guild shop, applying for and giving out storage
 entries, and building ships. The state lives in the player's guild store (guild.py): the
-sciences, the wallet, the shop's offer and bought counts, the storage and the ships.
+sciences, the wallet, the shop's offer, the storage and the ships; the guild shop's bought counts
+are the common shop's (shop.py, shop 9001).
 
 14204 request: u16 science id. -> 14205: u8 1, u16 id, u16 new level (the wallet pays the next
                                   level's "consume" of xml/coalition_ology.xml); 2 at the top
@@ -32,8 +33,9 @@ import xml.etree.ElementTree as ET
 from ..log import log
 from ..registry import on, route
 from ..wire import Writer
-from .guild import GUILD_SHOP, SAMPLE, _number, _sessions, _text, guild_state
+from .guild import SAMPLE, _number, _sessions, _text, guild_state
 from .role import role_state
+from .shop import GUILD_SHOP, SAMPLE_BOUGHT, shop_state
 
 RESOURCES = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "..", "resources"))
 OFFER = [101, 102, 103, 104, 105, 106]
@@ -102,7 +104,7 @@ def shop_family_buy(session, reader):
     if goods not in _shop(store)["offer"]:
         session.reply(10709, Writer().u8(3))
         return
-    bought = store["shop_bought"]
+    bought = shop_state(session)["bought"]
     entry = next((b for b in bought if b[0] == GUILD_SHOP and b[1] == goods), None)
     if entry is None:
         bought.append([GUILD_SHOP, goods, count])
@@ -119,7 +121,8 @@ def shop_family_refresh(session, reader):
     shop["offer"] = shop["offer"][1:] + shop["offer"][:1]
     shop["refreshes"] += 1
     shop["next"] = int(time.time()) + 3600
-    store["shop_bought"] = [b for b in store["shop_bought"] if b[0] != GUILD_SHOP]
+    counts = shop_state(session)
+    counts["bought"] = [b for b in counts["bought"] if b[0] != GUILD_SHOP]
     session.save_player()
     session.reply(10715, _offer(Writer().u8(1), shop).u8(shop["refreshes"] & 0xFF))
 
@@ -212,8 +215,11 @@ def reset_features(request):
         store = guild_state(s)
         for key in ("war", "bosses", "boss_damage", "shop"):
             store.pop(key, None)
-        for key in ("sciences", "ships", "ship_log", "shop_bought"):
+        for key in ("sciences", "ships", "ship_log"):
             store[key] = copy.deepcopy(SAMPLE[key])
+        counts = shop_state(s)
+        counts["bought"] = [b for b in counts["bought"] if b[0] != GUILD_SHOP]
+        counts["bought"][:0] = [b for b in copy.deepcopy(SAMPLE_BOUGHT) if b[0] == GUILD_SHOP]
         store["storage"] = {"level": 1, "max": 20, "entries": [[900001, 30002, 1, 1, []]]}
         store["guild"]["wallet"] = 50000
         role_state(s)["gold"] = 1000

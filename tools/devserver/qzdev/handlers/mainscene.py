@@ -1,13 +1,10 @@
 """The main scene: the smallest valid replies to what the main scene and main layer ask on opening,
 and the boss-state push and role updates on command.
 
-11901 cs_activity_get_list: no fields. -> 11902: u16 count of events (none here).
+(The activity list 11901 and the emperor sign-in 11945 are activity.py's.)
 15604 cs_sign_info: no fields.         -> 15605: u8 result 2 (closed), u8 day of the month, u16
                                           signed days (none), u32 luxury count, u8 recharged today,
                                           u8 luxury taken, u32 highest claimed tier.
-11945 cs_activity_sign_emperor_info: no fields.
-                                       -> 11946: u8 signed today, u8 sign days, u8 box taken, u8 is
-                                          emperor, str emperor name (all 0, no emperor).
 15901 cs_fortune_info: no fields.      -> 15902: u32 open flag 0, u32 start, u32 stop, u32 fortune id,
                                           u32 price, u32 maximum, u8 times left (all 0).
 
@@ -27,16 +24,6 @@ from .role import role_state
 ROLE_PUSHES = {
     "level": 10107, "exp": 10108, "coin": 10109, "reputation": 10110, "gold": 10111, "vip": 10113,
 }
-
-
-@on(11901, "activity_get_list")
-def activity_get_list(session, reader):
-    session.reply(11902, Writer().u16(0))
-
-
-@on(11945, "activity_sign_emperor_info")
-def activity_sign_emperor_info(session, reader):
-    session.reply(11946, Writer().u8(0).u8(0).u8(0).u8(0).string(""))
 
 
 @on(15604, "sign_info")

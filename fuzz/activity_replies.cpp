@@ -1,0 +1,94 @@
+// Random bodies for every reply and push handler of the shop, achievement, task, tutorial and
+// money-event managers, and of the money-event page's rows: the first byte of each message picks
+// the number, the rest is its body. Several messages an input, so what one leaves (events, units,
+// records, the reward queue) reaches the next; each input starts with new managers over a running
+// scene holding a page with its rows, and everything they made goes with the teardown.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Common/SocketManager.h"
+#include "Common/SocketResponse.h"
+#include "FuzzSupport.h"
+#include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Activity/QZ_LayerEventDetail.h"
+#include "Game/Activity/QZ_LayerEventDiscription.h"
+#include "Game/Activity/QZ_LayerEventUnit.h"
+#include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_ShopManager.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+std::vector<fuzzsupport::ReplyTarget> targets() {
+    std::vector<fuzzsupport::ReplyTarget> out;
+    fuzzsupport::addReplyTargets<QZ_ShopManager>(out);
+    fuzzsupport::addReplyTargets<QZ_AchievementManager>(out);
+    fuzzsupport::addReplyTargets<QZ_TaskManager>(out);
+    fuzzsupport::addReplyTargets<QZ_TutorialManager>(out);
+    fuzzsupport::addReplyTargets<QZ_MoneyEevntManager>(out);
+    return out;
+}
+
+void teardown() {
+    engine::Director::getInstance()->reset();
+    QZ_MoneyEevntManager::destroyInstance();
+    QZ_TutorialManager::destroyInstance();
+    QZ_TaskManager::destroyInstance();
+    QZ_AchievementManager::destroyInstance();
+    QZ_ShopManager::destroyInstance();
+    ItemManager::destroyInstance();
+    QZ_RoleData::destroyInstance();
+    QZ_Message::sharedQZ_Message()->clearCalls();
+    SocketManager::getInstance()->flush();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::vector<fuzzsupport::ReplyTarget> kTargets = [] {
+        fuzzsupport::tableRoot("qz_fuzz_activity_replies_", "xml");
+        std::vector<fuzzsupport::ReplyTarget> t = targets();
+        teardown();
+        return t;
+    }();
+    if (size < 1 || size > 60000) return 0;
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    QZ_RoleData::getInstance()->setLevel(1);
+    // The rows of event 1 listen to the same replies as the manager.
+    QZ_MoneyEevntManager::getInstance();
+    QZ_LayerEventUnit* unit = QZ_LayerEventUnit::create(1 + data[0] % 6);
+    QZ_LayerEventDiscription* row = QZ_LayerEventDiscription::create();
+    if (unit) {
+        unit->setActivityAndUnit(1, 1);
+        scene->addChild(unit);
+    }
+    if (row) {
+        row->setActivyID(1);
+        scene->addChild(row);
+    }
+    fuzzsupport::forEachMessage(data, size, kTargets.size(), [&](size_t index, const uint8_t* body, size_t length) {
+        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
+        kTargets[index].manager()->onServerMsgRecv(nullptr, r);
+        // The rows read what the manager stored, each from the start of the same message.
+        if (unit) unit->onServerMsgRecv(nullptr, r);
+        if (row) row->onServerMsgRecv(nullptr, r);
+        r->release();
+    });
+    if (QZ_LayerEventDetail* page = QZ_LayerEventDetail::create(1)) scene->addChild(page);
+    QZ_AchievementManager::getInstance()->SortAchievementArray();
+    QZ_ShopManager* shop = QZ_ShopManager::getInstance();
+    while (shop->showRewardFromArray()) {
+    }
+    teardown();
+    return 0;
+}

@@ -1,0 +1,36 @@
+// Shared set-up of the activity tests: the game's screen fixture (wire, scene, shipped layouts)
+// with the language texts these managers show, and the server clock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Common/SocketClient.h"
+#include "Common/SocketHeartBit.h"
+#include "support/ActivityData.h"
+#include "support/GameScreenFixture.h"
+#include "support/Prompts.h"
+
+namespace activitytest {
+
+class ActivityFixture : public testsupport::GameScreenFixture {
+protected:
+    void SetUp() override {
+        GameScreenFixture::SetUp();
+        // Every text is "T" and its key; the formats show their values between bars.
+        std::string lines;
+        for (const char* key : {"30000762", "10000555", "10000556", "10000557", "10000558", "10000030", "30000340",
+                                "60000261", "70000031", "10000445", "10000446"})
+            lines += std::string(key) + "=T" + key + "\n";
+        loadTexts(lines + "10000412=%d|%d|%d|%d\n10000424=A%d\n10000425=B%d\n10000426=C%d\n");
+    }
+    // A reply or push through the wire harness, handled by the next frame (its manager registered).
+    void push(const testsupport::WireFrame& frame) {
+        wire().inject(frame.bytes());
+        step();
+    }
+    void serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
+    bool prompted(const std::string& line) const { return testsupport::promptedLine(line); }
+};
+
+}  // namespace activitytest
