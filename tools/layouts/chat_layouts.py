@@ -20,7 +20,8 @@ def layout(root, sequences=()):
 
 
 def chat_button():
-    return layout(node("Node", "", [], [picture("m_pSprite", 0, 0, 40, 40), menu([], member="scroller")]),
+    # A small face: the sample screens keep their close buttons near the top right corner.
+    return layout(node("Node", "", [], [picture("m_pSprite", 0, 0, 20, 20), menu([], member="scroller")]),
                   (("active", 0.5), ("noactive", 0.1)))
 
 

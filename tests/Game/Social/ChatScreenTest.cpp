@@ -79,7 +79,7 @@ TEST_F(ChatScreenTest, ButtonOpensOnATapButNotOnADragOfAnyPace) {
                           {"four 1-point moves", {1, 1, 1, 1}, false}};
     for (const Case& c : cases) {
         QZ_LayerChatMain* b = button();
-        engine::Point at(300, 460);
+        engine::Point at(310, 470);
         touches()->injectTouchBegan(1, at);
         for (float dx : c.steps) {
             at.x -= dx;
@@ -98,20 +98,20 @@ TEST_F(ChatScreenTest, ButtonRefusesUnderTheChatABiggerSiblingAndOnTheSpriteEdge
     QZ_LayerChatMain* b = button();
     engine::Node* sibling = engine::Node::create();
     scene()->addChild(sibling, 4);
-    touches()->injectTap(1, engine::Point(300, 460));
+    touches()->injectTap(1, engine::Point(310, 470));
     step();
     EXPECT_FALSE(chatOpen());
     scene()->removeChild(sibling, true);
-    touches()->injectTap(1, engine::Point(280, 460));  // x = 0 in the sprite
+    touches()->injectTap(1, engine::Point(300, 470));  // x = 0 in the 20 x 20 sample sprite
     step();
     EXPECT_FALSE(chatOpen());
     engine::Node* open = engine::Node::create();
     scene()->addChild(open, 0, kChatTag);
-    touches()->injectTap(1, engine::Point(300, 460));
+    touches()->injectTap(1, engine::Point(310, 470));
     step();
     EXPECT_EQ(scene()->getChildrenCount(), 2u) << "no second chat window";
     scene()->removeChild(open, true);
-    touches()->injectTap(1, engine::Point(300, 460));
+    touches()->injectTap(1, engine::Point(310, 470));
     step();
     EXPECT_TRUE(chatOpen());
     (void)b;
@@ -134,7 +134,7 @@ TEST_F(ChatScreenTest, PushBlinksTheButtonOnlyWhileNoChatIsOpen) {
     wire().push(kTalkPush).u8(1).str("other").str("hi").u8(0).u64(5).u32(2).u8(0).push();
     step(3);
     EXPECT_TRUE(b->hasNewMessage());
-    touches()->injectTap(1, engine::Point(300, 460));
+    touches()->injectTap(1, engine::Point(310, 470));
     step();
     EXPECT_FALSE(b->hasNewMessage());
 }
