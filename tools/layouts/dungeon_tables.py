@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the event dungeons' sample tables into resources/xml/: the Changban chain
 (changbanpo_dungeon.xml), the floor-climbing dungeons (huarong_dungeon.xml) and the floor-climbing
-star rewards (huarong_star_reward.xml). Run it after changing a table here, then make the ".xb"
+star rewards (huarong_star_reward.xml) and floor-pass floors (huarong_pass_reward.xml). Run it after changing a table here, then make the ".xb"
 twins with tools/xbtwin (build/asan/tools/xbtwin/xbtwin resources/xml/changbanpo_dungeon.xml ...):
 
     python3 tools/layouts/dungeon_tables.py
@@ -50,6 +50,7 @@ def main():
     write("changbanpo_dungeon.xml", [changban_row(n + 1, *row) for n, row in enumerate(CHANGBAN)])
     write("huarong_dungeon.xml", [climb_row(n) for n in range(1, 10)])
     write("huarong_star_reward.xml", star_rewards())
+    write("huarong_pass_reward.xml", ['<pass levelreward="%d"/>' % floor for floor in (5, 10, 15)])
 
 
 if __name__ == "__main__":

@@ -226,7 +226,5 @@ void QZ_LayerMainCampaign::onClimbAnswer(uint16_t number) {
         clearPopups();
         showSubLayer(QZ_NodeHuaRong::create());
     }
-    if (climb && climb->getIsHaveSyccReward())
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-            scene->addChild(QZ_LayerHuarongReward::create(), kZPanelOnScene);
+    if (climb && climb->getIsHaveSyccReward()) QZ_LayerHuarongReward::showOnce(kZPanelOnScene);
 }

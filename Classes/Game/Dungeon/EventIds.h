@@ -54,6 +54,7 @@ constexpr uint16_t kClimbWait = 11302;
 constexpr uint16_t kClimbStop = 11303;
 constexpr uint16_t kClimbInfoOn = 11304;
 constexpr uint16_t kClimbOn = 11305;
+constexpr uint16_t kClimbStartRefused = 11306;  // push: u8 reason
 constexpr uint16_t kClimbLastRank = 11311;
 constexpr uint16_t kClimbLastRankReply = 11312;
 constexpr uint16_t kClimbCurRank = 11313;
@@ -61,6 +62,12 @@ constexpr uint16_t kClimbCurRankReply = 11314;
 constexpr uint16_t kClimbBuy = 11321;
 constexpr uint16_t kClimbBuyReply = 11322;
 constexpr uint16_t kClimbFight = 11331;
+constexpr uint16_t kClimbFightReply = 11332;
+constexpr uint16_t kClimbStopPush2 = 11352;  // u16 best floor, u16 rank
+constexpr uint16_t kClimbOneKeyInfo = 11373;
+constexpr uint16_t kClimbOneKeyInfoReply = 11374;
+constexpr uint16_t kClimbQuickPass = 11375;
+constexpr uint16_t kClimbQuickPassReply = 11376;
 constexpr uint16_t kClimbStopped = 11341;
 constexpr uint16_t kClimbOpenTime = 11360;
 constexpr uint16_t kClimbOpenTimeReply = 11361;
@@ -110,5 +117,6 @@ constexpr const char* kAutoGuildBossKey = "autounionboss";
 constexpr uint8_t kFightTypeFirstBoss = 4;
 constexpr uint8_t kFightTypeSecondBoss = 5;
 constexpr uint8_t kFightTypeGuildBoss = 13;
+constexpr uint8_t kFightTypeClimb = 6;
 
 }  // namespace EventIds

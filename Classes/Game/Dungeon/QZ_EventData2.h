@@ -40,7 +40,8 @@ public:
     // A floor-pass reward waits while non-zero.
     QZ_PROPERTY(uint16_t, IsHaveSyccReward)
     QZ_PROPERTY(uint8_t, LastFightResult)
-    QZ_PROPERTY(uint16_t, CanAutoPassNum)
+    // Kept whole (the wire's u32).
+    QZ_PROPERTY(uint32_t, CanAutoPassNum)
     QZ_PROPERTY(bool, IsHaveAutoPassReward)
     QZ_PROPERTY(uint32_t, AutoPassMorale)
 

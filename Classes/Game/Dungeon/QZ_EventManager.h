@@ -19,8 +19,7 @@ class ReplyReader;
 // Changban table and state, the spare line-up map and the two bosses' on-line flags. Creation
 // registers its 48 reply numbers, long before any screen, so a screen handling one of them reads
 // records already updated. Replies are read through ReplyReader; a cut reply keeps what it did not
-// reach. The handlers of the floor-climbing block and the spare map are dispatched here but not
-// written yet (TODO: floor climbing, they log their number).
+// reach.
 class QZ_EventManager : public QZ_ManagerSingleton<QZ_EventManager> {
 public:
     static QZ_EventManager* getInstence() { return instance(); }
@@ -126,6 +125,15 @@ private:
     void sc_cbpo_info(ReplyReader& r);
     void sc_cbpo_buybuff(ReplyReader& r);
     void sc_cbp_update_mobRank(ReplyReader& r);
+    // The floor-climbing block (113xx, on record 1) and the spare line-up (17208, 17210).
+    bool onClimbReply(uint16_t number, ReplyReader& r);
+    void sc_hron_info_wait(QZ_EventData2* climb, ReplyReader& r);
+    void sc_hron_info_on(QZ_EventData2* climb, ReplyReader& r);
+    void sc_hron_rank_list(QZ_EventData2* climb, bool today, ReplyReader& r);
+    void sc_hron_buy(QZ_EventData2* climb, ReplyReader& r);
+    void sc_hron_init_on(QZ_EventData2* climb, ReplyReader& r);
+    void sc_spare_get(ReplyReader& r);
+    void sc_spare_set(ReplyReader& r);
 
     engine::Array* m_events;      // retained
     engine::Array* m_cbDungeons;  // retained

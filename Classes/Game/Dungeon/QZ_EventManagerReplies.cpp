@@ -55,11 +55,9 @@ void QZ_EventManager::onReply(uint16_t number, SerBuffer* buffer) {
         case kCbRankPush: sc_cbp_update_mobRank(r); break;
         case kCbResetReply:
         case kCbPassReply: break;  // the Changban screen reacts
-        // TODO: the floor-climbing block (sc_hron_info_wait, sc_hron_info_stop, sc_hron_info_on,
-        // sc_hron_last_rank_list, sc_hron_cur_rank_list, sc_hron_buy, sc_hron_stop,
-        // sc_hron_open_time, sc_hron_succ_reward, sc_hron_init_on) and the spare line-up
-        // (sc_spare_get, sc_spare_set) are read with the floor-climbing screens.
-        default: QZ_ManagerSingleton::onReply(number, buffer); break;
+        default:
+            if (!onClimbReply(number, r)) QZ_ManagerSingleton::onReply(number, buffer);
+            break;
     }
 }
 

@@ -10,6 +10,8 @@
 #include "Game/Dungeon/QZ_EventData2.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerChangban.h"
+#include "Game/Dungeon/QZ_LayerHuaRong.h"
+#include "Game/Dungeon/QZ_LayerHuarongReward.h"
 #include "Game/Dungeon/QZ_NodeHuLao.h"
 #include "Game/Dungeon/QZ_NodeNanMan.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -27,6 +29,7 @@ protected:
         if (dynamic_cast<QZ_NodeHuLao*>(sub)) return "QZ_NodeHuLao";
         if (dynamic_cast<QZ_NodeNanMan*>(sub)) return "QZ_NodeNanMan";
         if (dynamic_cast<QZ_LayerChangban*>(sub)) return "QZ_LayerChangban";
+        if (dynamic_cast<QZ_LayerHuaRong*>(sub)) return "QZ_LayerHuaRong";
         return sub ? "window" : "none";
     }
     QZ_EventData* boss(int i) {
@@ -108,11 +111,11 @@ TEST_F(HubTest, ClimbResultWithALostFightAndAWaitingRewardShowsBoth) {
     EXPECT_EQ(wire().lastSent(11301)->expected, 11303);
     wire().reply(11305).push();
     step();
-    EXPECT_EQ(shown(), "QZ_LayerHuaRong()");
+    EXPECT_EQ(shown(), "QZ_LayerHuaRong");
     bool reward = false;
     for (engine::Ref* o : *scene()->getChildren()) {
-        auto* p = dynamic_cast<QZ_PlaceholderWindow*>(o);
-        if (p && p->getPlaceholderClass() == "QZ_LayerHuarongReward") reward = p->getZOrder() == 4;
+        auto* p = dynamic_cast<QZ_LayerHuarongReward*>(o);
+        if (p) reward = p->getZOrder() == 4;
     }
     EXPECT_TRUE(reward);
 }

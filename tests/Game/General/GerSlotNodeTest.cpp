@@ -201,7 +201,7 @@ TEST_F(GerSlotTest, TheActivationNodeOpensTheEquipmentPageOfItsGeneral) {
     auto* menu = host(QZ_LayerGerCommand::create(51), node);
     node->onIconClick(nullptr);
     EXPECT_EQ(QZ_TeamData::getInstance()->getNowGer(), 8u);
-    EXPECT_EQ(menu->getGerEquipCount(), 1);
+    EXPECT_EQ(menu->getLayerGerType(), 52);
 }
 
 // ---------------------------------------------------------------- opening for reputation

@@ -11,6 +11,7 @@
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Guild/QZ_LayerGuild.h"
 #include "Game/Guild/QZ_LayerGuildMain.h"
@@ -106,6 +107,8 @@ std::string MainTest::current() const {
         return "QZ_NodeGerList(" + std::to_string(l->getLayerType()) + ", " + std::to_string(l->getPos()) + ", " +
                std::to_string(l->getType()) + ")";
     if (auto* pvp = dynamic_cast<QZ_LayerPVP*>(w)) return "QZ_LayerPVP(" + std::to_string(pvp->getLayerPVPType()) + ")";
+    if (auto* menu = dynamic_cast<QZ_LayerGerCommand*>(w))
+        return "QZ_LayerGerCommand(" + std::to_string(menu->getLayerGerType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
     if (auto* bag = dynamic_cast<QZ_LayerListEquip*>(w)) return "QZ_LayerListEquip(" + std::to_string(bag->getSubType()) + ")";
     if (auto* bag = dynamic_cast<QZ_LayerListTreasure*>(w))

@@ -4,6 +4,7 @@
 #include "Common/TableViewCell.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_LayerGerEnhance.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
@@ -19,6 +20,7 @@
 #include "Game/General/QZ_NodeUpdateGerList.h"
 #include "Game/Item/QZ_NodeDivideUnit.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Team/QZ_TeamData.h"
 #include "ScreenTable.h"
 #include "engine/Scene.h"
 
@@ -191,10 +193,37 @@ QZ_SCREEN_ROWS(general) = {
          TableViewCell* cell = list && list->getTable() ? list->getTable()->cellAtIndex(0) : nullptr;
          return cell && cell->getChildrenCount() ? static_cast<engine::Node*>(cell->getChildren()->objectAtIndex(0)) : nullptr; },
         "onDivideClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"},
+    {"QZ_LayerGerTeam", "", [](Ctx& c) -> engine::Node* {
+         QZ_TeamData::getInstance()->setCurIndex(0);
+         QZ_TeamData::getInstance()->getAssisPosData(0)->setLockLevel(1);
+         QZ_LayerGerCommand* menu = QZ_LayerGerCommand::create(51);
+         c.push(menu);
+         return menu ? menu->getSubLayer() : nullptr; },
+        "onMainTeamClick: +QZ_NodeGerAid, +QZ_NodeGerAid, +QZ_NodeGerAid, +QZ_NodeGerAid, +QZ_NodeGerAid, +QZ_NodeGerAid, "
+        "+QZ_NodeGerCard, -QZ_NodeGerAid, -QZ_NodeGerAid, -QZ_NodeGerAid, -QZ_NodeGerAid, -QZ_NodeGerAid, -QZ_NodeGerAid, "
+        "-QZ_NodeGerCard\n"
+        "onSpareTeam1Click: ran\n"
+        "onSpareTeam2Click: ran\n"
+        "onCoverSpareTeamClick: ran\n"
+        "onClickMajesty: send 15401, removeALLMessage, wait(5)\n"
+        "onClickGerAssistant: +QZ_LayerGerAssistant, -QZ_LayerGerTeam\n"
+        "onCloseClicked: +QZ_LayerGerEquipment, -QZ_LayerGerTeam\n"
+        "ger1Change: disabled\n"
+        "ger2Change: disabled\n"
+        "ger3Change: disabled\n"
+        "ger4Change: disabled\n"
+        "ger5Change: disabled\n"
+        "ger6Change: disabled\n"
+        "onGerClicked: +QZ_NodeGerList, -QZ_LayerGerTeam\n"
+        "onDetailClicked: +QZ_LayerGerDetail\n"
+        "onQualityClicked: +QZ_LayerGerEnhance, -QZ_LayerGerTeam\n"
+        "onLevelClicked: +QZ_LayerGerUpdate, -QZ_LayerGerTeam\n"
+        "onEquipClicked2: +QZ_LayerGerEquipment, -QZ_LayerGerTeam\n"},
 };
 
 QZ_SCREEN_OMISSIONS(general) = {
     {"GeneralViewIds", "constants of the general views' layout names; not a class"},
+    {"LineupIds", "constants of the line-up page's layout names; not a class"},
 };
 
 }  // namespace screentest

@@ -64,6 +64,17 @@ class TeamTest(ServerCase):
         number, r = self.client.recv()
         self.assertEqual((number, r.u8()), (10408, 2))
 
+    def test_lieutenant_move_exchanges_open_slots_only(self):
+        self.client.send(10461, struct.pack(">BB", 1, 2))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.remaining()), (10462, 2, 0))
+        self.client.send(10461, struct.pack(">BB", 1, 1))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8()), (10462, 2))
+        self.client.send(10450)
+        _, r = self.client.recv()
+        self.assertEqual(self.placements(r), {1: 100004})
+
     def test_lieutenant_stand_up_fills_an_open_slot_only(self):
         self.client.send(10452, struct.pack(">BQ", 1, 100006))
         number, r = self.client.recv()

@@ -8,6 +8,8 @@ player's sample generals (qzdev/handlers/general.py).
 10450 cs_ger_lieu_pos_list: no fields.     -> 10451: as 10412 with lieutenant slots 1-6.
 10452 cs_ger_lieu_standup: u8 slot 1-6, u64 uid. -> 10453: u8 result (1 ok, 2 not owned or the slot
     is not open), u8 slot, u64 uid; the general leaves any other lieutenant slot.
+10461 cs_ger_lieu_move_pos: u8 a, u8 b (slots 1-6). -> 10462: u8 result (1 ok, 2 a slot not open or
+    out of range), u8 a, u8 b; the two slots exchange their generals.
 10459 cs_ger_lieu_info_list: no fields.    -> 10460: u16 n attribute entries (u8 slot, u16 special,
     u8 lock, u16 attack, u8 lock, u16 HP, u8 lock), u16 0 pending results.
 10469 cs_ger_lieu_tie_info: no fields.     -> 10470: u16 n, n u8 open slots.
@@ -54,6 +56,15 @@ def _placements(places):
     return w
 
 
+def _exchange(places, a, b):
+    """Slots a and b swap what they hold (either may be empty)."""
+    ua, ub = places.pop(str(a), None), places.pop(str(b), None)
+    if ua is not None:
+        places[str(b)] = ua
+    if ub is not None:
+        places[str(a)] = ub
+
+
 @on(10411, "cs_ger_pos_list")
 def ger_pos_list(session, reader):
     session.reply(10412, _placements(state(session)["positions"]))
@@ -80,12 +91,7 @@ def ger_move_pos(session, reader):
     if not (1 <= a <= 9 and 1 <= b <= 9):
         session.reply(10410, Writer().u8(2))
         return
-    places = state(session)["positions"]
-    ua, ub = places.pop(str(a), None), places.pop(str(b), None)
-    if ua is not None:
-        places[str(b)] = ua
-    if ub is not None:
-        places[str(a)] = ub
+    _exchange(state(session)["positions"], a, b)
     _save(session)
     session.reply(10410, Writer().u8(1).u8(a).u8(b))
 
@@ -109,6 +115,18 @@ def ger_lieu_standup(session, reader):
     places[str(slot)] = uid
     _save(session)
     session.reply(10453, Writer().u8(1).u8(slot).u64(uid))
+
+
+@on(10461, "cs_ger_lieu_move_pos")
+def ger_lieu_move_pos(session, reader):
+    a, b = reader.u8(), reader.u8()
+    team = state(session)
+    if a == b or a not in team["open"] or b not in team["open"]:
+        session.reply(10462, Writer().u8(2))
+        return
+    _exchange(team["lieutenants"], a, b)
+    _save(session)
+    session.reply(10462, Writer().u8(1).u8(a).u8(b))
 
 
 @on(10459, "cs_ger_lieu_info_list")

@@ -1,0 +1,27 @@
+#include "Game/Dungeon/ClimbAchievement.h"
+
+#include "Game/Activity/QZ_AchievementData.h"
+#include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Activity/QZ_AchievementTemplete.h"
+
+namespace ClimbAchievement {
+
+bool raiseTo(int32_t floor, bool lastOfType) {
+    QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
+    engine::Array* list = achievements->getAchievementArray();
+    if (!list) return false;
+    QZ_AchievementData* found = nullptr;
+    for (engine::Ref* o : *list) {
+        auto* data = dynamic_cast<QZ_AchievementData*>(o);
+        QZ_AchievementTemplete* row = data ? achievements->getTempleteByAchievementID(data->getAchievementsId()) : nullptr;
+        if (!row || row->getAchievementType() != kType) continue;
+        found = data;
+        if (!lastOfType) break;
+    }
+    if (!found) return false;
+    int32_t reached = found->getAchievementCompleteTimes();
+    if (reached >= 0 && reached < floor) achievements->addTime(kType, floor - reached);
+    return true;
+}
+
+}  // namespace ClimbAchievement

@@ -1,0 +1,28 @@
+#include "Game/Dungeon/QZ_LayerHuarongQuickReward.h"
+
+#include "Game/Dungeon/ClimbAchievement.h"
+#include "Game/Dungeon/QZ_NodeHuaRong.h"
+#include "engine/Log.h"
+
+QZ_LayerHuarongQuickReward* QZ_LayerHuarongQuickReward::create(engine::Array* rewards) {
+    auto* popup = new QZ_LayerHuarongQuickReward();
+    return engine::autoreleasedIfInit(popup, popup->initList(rewards));
+}
+
+// TODO: the achievement's completion message (ShowAchieveCompleteMessage) comes with the
+// activities' achievement popups.
+void QZ_LayerHuarongQuickReward::setDungeon(uint32_t floor) {
+    ClimbAchievement::raiseTo(static_cast<int32_t>(floor), true);
+    setDungeonText(floor);
+}
+
+void QZ_LayerHuarongQuickReward::leave(bool confirmed) {
+    if (confirmed) engine::log("QZ_LayerHuarongQuickReward::onConfirmClick");
+    for (engine::Node* n = getParent(); n; n = n->getParent()) {
+        if (auto* floor = dynamic_cast<QZ_NodeHuaRong*>(n)) {
+            floor->usedOneKey();
+            floor->onResetWnd();
+            return;
+        }
+    }
+}

@@ -1,0 +1,69 @@
+// Random bodies for the replies the line-up page reads (10410, 10462, 10440, 10405, 15402, 17202,
+// 17204), in random sequences on a command menu with its line-up page made anew for each input on
+// the shipped layouts; a frame runs after each message (deferred switches and redraws).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Common/SocketManager.h"
+#include "FuzzSupport.h"
+#include "Game/General/GerData.h"
+#include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerGerCommand.h"
+#include "Game/General/QZ_LayerGerTeam.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Team/QZ_TeamData.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+const std::vector<uint16_t> kNumbers = {10410, 10462, 10440, 10405, 15402, 17202, 17204};
+
+void setUp() {
+    fuzzsupport::shippedScreens("qz_fuzz_lineup_");
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine::Director::getInstance()->mainLoop();
+}
+
+}  // namespace
+
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = (setUp(), true);
+    (void)ready;
+    if (size == 0 || size > 60000) return 0;
+    QZ_RoleData::getInstance()->setLevel(30);
+    QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
+    for (uint64_t uid = 1; uid <= 3; ++uid) {
+        GerData* g = GerData::create();
+        g->setGerID(uid);
+        g->setGerTypeID(static_cast<uint16_t>(1000 + uid));
+        QZ_GerManager::getInstance()->getGerDataArray()->addObject(g);
+        QZ_TeamData::getInstance()->getTeamPos(static_cast<int>(uid - 1))->setGer(g);
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    QZ_LayerGerCommand* menu = QZ_LayerGerCommand::create(51);
+    if (menu) scene->addChild(menu);
+    engine::safeRetain(menu);
+    fuzzsupport::forEachMessage(data, size, kNumbers.size(), [&](size_t index, const uint8_t* body, size_t length) {
+        auto* page = menu ? dynamic_cast<QZ_LayerGerTeam*>(menu->getSubLayer()) : nullptr;
+        SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
+        if (page) page->onServerMsgRecv(nullptr, r);
+        r->release();
+        engine::Director::getInstance()->mainLoop();
+    });
+    scene->removeAllChildren();
+    engine::safeRelease(menu);
+    engine::Director::getInstance()->mainLoop();
+    for (int i = 0; i < QZ_TeamData::kPositions; ++i) QZ_TeamData::getInstance()->getTeamPos(i)->setGer(nullptr);
+    QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
+    QZ_Message::sharedQZ_Message()->removeALLMessage();
+    QZ_Message::sharedQZ_Message()->clearCalls();
+    SocketManager::getInstance()->flush();
+    engine::AutoreleasePool::getInstance()->clear();
+    return 0;
+}
