@@ -270,7 +270,7 @@ QZ_SCREEN_ROWS(arena) = {
         "onAidClick: toast(10000538)\n"},
     {"QZ_PvpTable", "", [](Ctx& c) { return c.push(QZ_PvpTable::create(false)); }, 
         "OnClickScramble: ran\n"
-        "OnClickReport: +QZ_MailList, send 11501\n"
+        "OnClickReport: +QZ_MailList, send 11501, removeALLMessage, wait(15)\n"
         "OnClickReportTop8: send 10806, removeALLMessage, wait(15)\n"},
     {"QZ_LayerPVPRanking", "", [](Ctx& c) {
          ladder();
