@@ -81,8 +81,16 @@ struct p_reward {
     int32_t preEnergy = 0;
     int32_t preDiscovery = 0;
     int32_t preBestScore = 0;
+    // The pre* values were taken from the role (a challenge-god fight sets it). Nothing reads it yet.
+    bool hasPreValues = false;
     // Which mode's fight made the reward: 0 as a rule, 3 a Changban fight. Nothing reads it yet.
     uint8_t mode = 0;
+};
+
+// One of a run of challenge-god fights: the outcome (1 won) and its reward.
+struct p_challenge_result {
+    uint8_t outcome = 0;
+    p_reward reward;
 };
 
 // The fight record.
