@@ -138,6 +138,12 @@ Point ScrollView::getScrollDistance() const {
     return m_dragging || isDecelerating() ? m_scrollDistance : Point::ZERO;
 }
 
+void ScrollView::stopScrolling() {
+    unschedule(schedule_selector(ScrollView::deceleratingScrollView));
+    if (m_container) m_container->stopActionByTag(kScrollActionTag);
+    m_scrollDistance = Point::ZERO;
+}
+
 bool ScrollView::isDecelerating() const {
     return isScheduled(schedule_selector(ScrollView::deceleratingScrollView));
 }

@@ -72,6 +72,8 @@ public:
     // kDecelerationRate every glide frame; (0, 0) at rest (no touch and no glide).
     Point getScrollDistance() const;
     bool isDecelerating() const;
+    // Ends a glide and an animated offset where the container stands.
+    void stopScrolling();
     bool isAnimatingOffset() const;
 
     // --- zoom (the container's scale)

@@ -1,6 +1,8 @@
 // Random bodies for the PvP entrance's and the arena's replies: the ladder manager's (10802, 10805),
 // the arena manager's (20102 to 20117), the ranking table's (10802, 10807 on its first-eight tab,
-// 10810, 10106, 10116), the ladder screen's (10805) and the command panel's, on the shipped layouts.
+// 10810, 10106, 10116), the ladder screen's (10805), the command panel's, and the arena screens'
+// (the main screen's 20106/20116/20117 redraws, the ranking's and reports' lists rebuilt from the
+// arena manager's records, the arena shop's 10702, 10705, 10721, 10730), on the shipped layouts.
 // The first byte picks the message, a 16-bit length the body's size; several messages per input.
 #include <cstddef>
 #include <cstdint>
@@ -14,10 +16,19 @@
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Arena/QZ_ArenaManager.h"
 #include "Game/Arena/QZ_DataPVPManager.h"
+#include "Game/Arena/QZ_LayerArenaMain.h"
+#include "Game/Arena/QZ_LayerArenaRank.h"
+#include "Game/Arena/QZ_LayerArenaReport.h"
+#include "Game/Arena/QZ_LayerArenaShop.h"
 #include "Game/Arena/QZ_LayerPVPRanking.h"
 #include "Game/Arena/QZ_LayerPvpCommand.h"
 #include "Game/Arena/QZ_PvpTable.h"
+#include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_ExplorerShopItemData.h"
+#include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "Game/Shop/QZ_ShopGoodsReward.h"
+#include "Game/Shop/QZ_ShopManager.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/AutoreleasePool.h"
@@ -26,7 +37,7 @@
 
 namespace {
 
-enum class Reader { Ladder, Arena, Table, Ranking, Panel };
+enum class Reader { Ladder, Arena, Table, Ranking, Panel, ArenaScreens, Shop };
 
 struct Target {
     uint16_t number;
@@ -43,7 +54,30 @@ const Target kTargets[] = {
     {12921, Reader::Panel},  {13702, Reader::Panel},  {14602, Reader::Panel}, {14603, Reader::Panel},
     {14605, Reader::Panel},  {15206, Reader::Panel},  {16411, Reader::Panel}, {16418, Reader::Panel},
     {16802, Reader::Panel},
+    {20106, Reader::ArenaScreens}, {20109, Reader::ArenaScreens}, {20112, Reader::ArenaScreens},
+    {20116, Reader::ArenaScreens}, {20117, Reader::ArenaScreens},
+    {10702, Reader::Shop}, {10705, Reader::Shop}, {10721, Reader::Shop}, {10730, Reader::Shop},
 };
+
+// The arena shop's record: chapter 1111, shop 5, two goods entries (one without goods).
+void arenaShop() {
+    QZ_ExplorerShop* shop = QZ_ExplorerShop::create();
+    shop->setID(1111);
+    shop->setShop(5);
+    shop->setIsInit(true);
+    QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
+    goods->setGoodsID(301);
+    goods->setCoinType(15);
+    goods->setPrice(10);
+    goods->setBuyNum(2);
+    QZ_ShopManager::getInstance()->getGoodsArray()->addObject(goods);
+    for (uint16_t sell : {301, 302}) {
+        QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();
+        entry->setSellID(sell);
+        shop->getShopItemArray()->addObject(entry);
+    }
+    QZ_ExplorerManager::getInstance()->addExplorer(shop, true);
+}
 
 std::string shippedResources() {
     std::string file = __FILE__;
@@ -62,6 +96,8 @@ void teardown() {
     engine::Director::getInstance()->reset();
     QZ_DataPVPManager::destroyInstance();
     QZ_ArenaManager::destroyInstance();
+    QZ_ExplorerManager::destroyInstance();
+    QZ_ShopManager::destroyInstance();
     QZ_TaskManager::destroyInstance();
     QZ_AchievementManager::destroyInstance();
     QZ_RoleData::destroyInstance();
@@ -88,6 +124,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scene->addChild(ranking);
     QZ_LayerPvpCommand* panel = QZ_LayerPvpCommand::create();
     scene->addChild(panel);
+    QZ_LayerArenaMain* arenaMain = QZ_LayerArenaMain::create();
+    scene->addChild(arenaMain);
+    QZ_LayerArenaRank* arenaRank = QZ_LayerArenaRank::create();
+    scene->addChild(arenaRank);
+    QZ_LayerArenaReport* arenaReport = QZ_LayerArenaReport::create();
+    scene->addChild(arenaReport);
+    arenaShop();
+    QZ_LayerArenaShop* shop = QZ_LayerArenaShop::create();
+    if (shop) scene->addChild(shop);
     const size_t kCount = sizeof(kTargets) / sizeof(kTargets[0]);
     fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
         const Target& t = kTargets[index];
@@ -101,6 +146,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 ranking->onResetWnd();
                 break;
             case Reader::Panel: panel->onServerMsgRecv(nullptr, response); break;
+            case Reader::ArenaScreens:
+                arena->onServerMsgRecv(nullptr, response);
+                arenaMain->onServerMsgRecv(nullptr, response);
+                arenaMain->onResetWnd();
+                arenaRank->onResetWnd();
+                arenaReport->onResetWnd();
+                break;
+            case Reader::Shop:
+                if (shop) shop->onServerMsgRecv(nullptr, response);
+                if (shop) shop->onResetWnd();
+                break;
         }
         response->release();
     });

@@ -4,14 +4,15 @@
 #include <cstdlib>
 
 #include "Common/ParamCommonObject.h"
+#include "Common/Util.h"
 
 // Empties the list, then reads the 16-bit count and each parameter: its type, the size its
 // handler gives, and that many value bytes. A cut list keeps what was read; a value whose bytes
 // are missing is kept as zeros and ends the list (what follows in the buffer is not a parameter).
-void ParamListParser::parseParamList(SerBuffer& buffer) {
+bool ParamListParser::parseParamList(SerBuffer& buffer) {
     removeList();
     uint16_t count = 0;
-    if (!buffer.ReadUINT16(count)) return;
+    if (!buffer.ReadUINT16(count)) return false;
     ParamCommonObject* types = ParamCommonObject::getInstance();
     for (uint16_t i = 0; i < count && buffer.Remaining() > 0; ++i) {
         ParamValue p;
@@ -20,8 +21,9 @@ void ParamListParser::parseParamList(SerBuffer& buffer) {
         p.bytes.assign(size, 0);
         bool whole = buffer.Read(p.bytes.data(), size);
         m_params.push_back(std::move(p));
-        if (!whole) return;
+        if (!whole) return false;
     }
+    return m_params.size() == count;
 }
 
 // One type: a first byte above 240 is the type; else the type is first * 256 + second (a missing
@@ -60,7 +62,7 @@ int ParamListParser::parseParamSign(const std::string& text, int start, int& ind
 // The template with each mark replaced by its parameter's text (empty when N is out of range);
 // with an empty list, the template unchanged. Once a mark has no closing ")@", no later one can
 // have one, so the rest is copied as it stands: the walk stays linear on any text.
-std::string ParamListParser::calculateNewRbfStrByOldRbfStr(const std::string& text) const {
+std::string ParamListParser::calculateNewRbfStrByOldRbfStr(const std::string& text, bool escaped) const {
     if (m_params.empty()) return text;
     std::string out;
     out.reserve(text.size());
@@ -75,7 +77,7 @@ std::string ParamListParser::calculateNewRbfStrByOldRbfStr(const std::string& te
             i = mark;
             break;
         }
-        out += convertParamToRbfString(index);
+        out += escaped ? Util::escapeRbfText(convertParamToRbfString(index)) : convertParamToRbfString(index);
         i = static_cast<size_t>(end) + 1;
     }
     if (i < text.size()) out.append(text, i, std::string::npos);

@@ -16,12 +16,12 @@ struct ParamValue {
 // Reads a parameter list from a message and fills templates with it.
 class ParamListParser {
 public:
-    void parseParamList(SerBuffer& buffer);
-    void parseParamList(SerBuffer* buffer) {
-        if (buffer)
-            parseParamList(*buffer);
-        else
-            removeList();
+    // False when the list was cut (its count or a value ran past the bytes).
+    bool parseParamList(SerBuffer& buffer);
+    bool parseParamList(SerBuffer* buffer) {
+        if (buffer) return parseParamList(*buffer);
+        removeList();
+        return false;
     }
     static int getParamType(SerBuffer& buffer);
     const std::vector<ParamValue>& getParamList() const { return m_params; }
@@ -29,7 +29,9 @@ public:
 
     std::string convertParamToRbfString(int index) const;
     static int parseParamSign(const std::string& text, int start, int& index);
-    std::string calculateNewRbfStrByOldRbfStr(const std::string& text) const;
+    // With escaped, each parameter's text is escaped for the rich-text markup (another player's
+    // names and words).
+    std::string calculateNewRbfStrByOldRbfStr(const std::string& text, bool escaped = false) const;
 
 private:
     std::vector<ParamValue> m_params;

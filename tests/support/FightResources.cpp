@@ -140,6 +140,15 @@ LayoutBuilder effectLayout(const std::string& frame, float length) {
     return LayoutBuilder(root).sequence(0, "play", length, true);
 }
 
+// The dice throw of action 228: four dice and their texts.
+LayoutBuilder diceLayout() {
+    LayoutNodeBuilder root("Node");
+    for (int i = 1; i <= 4; ++i)
+        root.child(sprite("m_pDice" + std::to_string(i), 50.0f * i, 240, ""))
+            .child(label("m_pDiceDes" + std::to_string(i), 50.0f * i, 200, ""));
+    return LayoutBuilder(root).sequence(0, "play", 1.0f, true);
+}
+
 LayoutBuilder arenaLayout() {
     LayoutNodeBuilder root("Layer");
     root.contentSize(320, 480)
@@ -265,8 +274,29 @@ std::string fightActionTable() {
 <action actionName="attack" actionFlipName="" actionTime="0.5" actionType="2" actionID="220" moveTime="0"/>
 <action actionName="hurt" actionFlipName="" actionTime="0.4" actionType="5" actionID="221" moveTime="0"/>
 <action actionName="skill" actionFlipName="" actionTime="0.6" actionType="2" actionID="222" moveTime="0"/>
-<action actionName="die" actionFlipName="" actionTime="0" actionType="3" actionID="239" moveTime="0"/>
-<action actionName="stand" actionFlipName="" actionTime="0" actionType="3" actionID="240" moveTime="0"/>
+<action actionName="skill" actionFlipName="skill_f" actionTime="0.6" actionType="2" actionID="226" moveTime="0">
+<effect effectName="efc_hit.ccbi" effectTime="0.3" effectStartTime="0" effectType="0" sound="" flipType="1"/>
+</action>
+<action actionName="skill" actionFlipName="" actionTime="0.6" actionType="2" actionID="227" moveTime="0">
+<effect effectName="efc_hit.ccbi" effectTime="0.3" effectStartTime="0" effectType="2" sound="" flipType="0"/>
+</action>
+<action actionName="attack" actionFlipName="" actionTime="1.2" actionType="2" actionID="228" moveTime="0">
+<speffect effectName="efc_dice.ccbi" effectTime="1.0" ccbirate="100" sound=""/>
+</action>
+<action actionName="skill" actionFlipName="" actionTime="0.6" actionType="2" actionID="233" moveTime="0">
+<effect effectName="efc_hit.ccbi" effectTime="0.3" effectStartTime="0" effectType="3" sound="" flipType="0"/>
+</action>
+<action actionName="skill" actionFlipName="" actionTime="0.6" actionType="2" actionID="234" moveTime="0"/>
+<action actionName="skill" actionFlipName="" actionTime="0.6" actionType="2" actionID="235" moveTime="0"/>
+<action actionName="skill" actionFlipName="" actionTime="0.6" actionType="2" actionID="236" moveTime="0"/>
+<action actionName="skill" actionFlipName="" actionTime="0.6" actionType="2" actionID="237" moveTime="0"/>
+<action actionName="buff" actionFlipName="" actionTime="0" actionType="6" actionID="238" moveTime="0"/>
+<action actionName="win" actionFlipName="" actionTime="0.5" actionType="3" actionID="239" moveTime="0">
+<effect effectName="efc_red_ridingwin.ccbi" effectTime="0.5" effectStartTime="0" effectType="0" sound="" flipType="0"/>
+</action>
+<action actionName="lose" actionFlipName="" actionTime="0.5" actionType="3" actionID="240" moveTime="0">
+<effect effectName="efc_blue_ridingdie.ccbi" effectTime="0.5" effectStartTime="0" effectType="0" sound="" flipType="0"/>
+</action>
 <action actionName="buff" actionFlipName="" actionTime="0" actionType="6" actionID="229" moveTime="0"/>
 <action actionName="buff" actionFlipName="" actionTime="0" actionType="6" actionID="230" moveTime="0"/>
 <action actionName="buff" actionFlipName="" actionTime="0" actionType="6" actionID="231" moveTime="0"/>
@@ -353,8 +383,11 @@ bool writeFightResources(const std::string& root, const FightResourceOptions& o)
                        {"efc_reel.ccbi", "efc_reel.png", 0.5f},        {"efc_angry.ccbi", "efc_angry.png", 0.5f},
                        {"efc_wudi.ccbi", "efc_wudi.png", 0.5f},        {"efc_yuanjunjianshang.ccbi", "efc_shield.png", 0.5f},
                        {"efc_debuff_01.ccbi", "efc_debuff.png", 0.5f}, {"efc_debuff_02.ccbi", "efc_debuff.png", 0.5f},
-                       {"efc_debuff_03.ccbi", "efc_debuff.png", 0.5f}, {"efc_debuff_04.ccbi", "efc_debuff.png", 0.5f}};
+                       {"efc_debuff_03.ccbi", "efc_debuff.png", 0.5f}, {"efc_debuff_04.ccbi", "efc_debuff.png", 0.5f},
+                       {"efc_red_ridingwin.ccbi", "efc_hit.png", 0.5f}, {"efc_blue_ridingwin.ccbi", "efc_hit.png", 0.5f},
+                       {"efc_red_ridingdie.ccbi", "efc_death.png", 0.5f}, {"efc_blue_ridingdie.ccbi", "efc_death.png", 0.5f}};
         for (const auto& e : effects) w.layout(e.name, effectLayout(e.frame, e.length));
+        w.layout("efc_dice.ccbi", diceLayout());
     }
     std::vector<std::string> numbers = {"0.png", "1.png", "2.png", "3.png", "4.png", "5.png", "6.png", "7.png",
                                         "8.png", "9.png", "add.png", "sub.png", "point.png",

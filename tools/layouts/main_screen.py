@@ -162,7 +162,7 @@ LAYOUTS["gui_main_index"] = layout(node("Node", "", [size(320, 480)], [
 ] + scroll_dots + [
     menu("", [item("", "onActivityClicked", 290, 290, 40, 40), item("", "OnClickOpenAuto", 290, 250, 40, 30),
               item("", "onMineInviteClick", 30, 250, 40, 30)]),
-    plain("MailPosition", 250, 290, 40, 40), plain("invitePosition", 210, 290, 40, 40),
+    plain("MailPosition", 250, 318, 30, 30), plain("invitePosition", 210, 290, 40, 40),
     plain("reward_title", 170, 290, 40, 40), plain("reward_online", 130, 290, 40, 40),
     plain("mineInvitePos", 30, 280, 40, 40), plain("combakPos", 90, 290, 40, 40),
     plain("fisrtChargePos", 50, 290, 40, 40), plain("m_pSevenconsumePosition", 290, 210, 40, 40),

@@ -114,5 +114,34 @@ constexpr const char* kFaceSheet = "pic_2.plist";
 // --- tables
 constexpr const char* kMailTexts = "email_content.xml";
 constexpr uint16_t kTopEightTextRow = 301;
+constexpr uint16_t kArenaReportTextRow = 1107;
+constexpr uint16_t kArenaReportOtherRow = 1108;
+
+// --- the arena's screens
+constexpr const char* kArenaMainLayout = "ccbfiles/gui_main_arena.ccbi";
+constexpr const char* kArenaShopLayout = "ccbfiles/gui_arena_shop.ccbi";
+constexpr const char* kArenaRankRowLayout = "ccbfiles/obj_arena_rank.ccbi";
+constexpr const char* kArenaReportRowLayout = "ccbfiles/obj_arena_report.ccbi";
+constexpr const char* kArenaResultLayout = "ccbfiles/gui_result_arena.ccbi";
+constexpr const char* kArenaCompareLayout = "ccbfiles/gui_result_arena_compareteam.ccbi";
+constexpr const char* kArenaRuleLayout = "ccbfiles/obj_arena_des.ccbi";
+// The arena head of a line-up slot (QZ_NodeGerAid's type) and its tag in its holder.
+constexpr uint8_t kArenaHeadType = 16;
+constexpr int kArenaHeadTag = 50;
+// The general detail's mode that shows the arena values; its z-order on the running scene.
+constexpr int kArenaDetailMode = 1;
+constexpr int kArenaDetailZ = 4;
+// Seconds of server time between two info requests while the arena time is past.
+constexpr int64_t kArenaInfoRetry = 5;
+constexpr float kArenaSlide = 0.1f;
+// The explorer shop chapter the arena shop shows, its coin type and refresh token.
+constexpr uint16_t kArenaShopChapter = 1111;
+constexpr int kCoinArenaScore = 15;
+constexpr uint16_t kRefreshToken = 21111;
+constexpr uint16_t kShopBuyCountsReply = 10702;
+constexpr uint16_t kShopBuyReply = 10705;
+constexpr uint16_t kShopRefreshReply = 10721;
+constexpr uint16_t kShopRefreshedPush = 10730;
+constexpr int kArenaShopSlots = 8;
 
 }  // namespace ArenaIds

@@ -57,7 +57,7 @@ public:
         m_exp = exp;
         m_score = score;
     }
-    std::vector<p_reward_unit>& getRewardList() { return m_rewards; }
+    std::vector<p_reward_unit>& getRewardArray() { return m_rewards; }
 
     // Request 15817: a three-versus-three replay (reply 15818).
     void cs_view_replay(uint64_t replayId);

@@ -1,11 +1,24 @@
 #include "Game/Arena/QZ_TreasureScrambleManager.h"
 
 #include "Common/SendRequest.h"
+#include "Common/SocketRequest.h"
+#include "Game/UI/QZ_Message.h"
 
 // TODO: read 10902.
 QZ_TreasureScrambleManager::QZ_TreasureScrambleManager() : QZ_ManagerSingleton("QZ_TreasureScrambleManager", {10902}) {}
 
 void QZ_TreasureScrambleManager::cs_plunder_info() { sendEmptyRequest(10901); }
+
+void QZ_TreasureScrambleManager::cs_plunder_fight(uint32_t roleID, uint16_t itemTypeID) {
+    m_fightRoleID = roleID;
+    engine::log("Send proto:%d", 10915);
+    SocketClient* client = SocketClient::getInstance();
+    SocketRequest* request = client->newRequest(10915);
+    request->getBuffer()->WriteUINT32(roleID);
+    request->getBuffer()->WriteUINT16(itemTypeID);
+    client->sendRequest(request);
+    QZ_Message::sharedQZ_Message()->showMessage("", 10.0f);
+}
 
 int QZ_TreasureScrambleManager::getMaterialCount(uint16_t treasure) const {
     auto it = m_compose.find(treasure);

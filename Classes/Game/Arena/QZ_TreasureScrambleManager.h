@@ -22,6 +22,11 @@ public:
 
     // Request 10901, no fields (reply 10902).
     void cs_plunder_info();
+    // Request 10915: u32 target role id, u16 item type id (reply 10916, read by the robbery's own
+    // subsystem); keeps the role id as the current fight's and shows the wait mask for 10 s.
+    // TODO: the robbery screens set the rest of the fight's state.
+    void cs_plunder_fight(uint32_t roleID, uint16_t itemTypeID);
+    uint32_t getCurrentFightRoleID() const { return m_fightRoleID; }
 
     std::map<uint16_t, std::vector<MaterialUnit>>& getComposeMap() { return m_compose; }
     int getMaterialCount(uint16_t treasure) const;
@@ -33,4 +38,5 @@ private:
     QZ_TreasureScrambleManager();
 
     std::map<uint16_t, std::vector<MaterialUnit>> m_compose;
+    uint32_t m_fightRoleID = 0;
 };

@@ -5,6 +5,7 @@
 #include "Game/Campaign/CampaignWire.h"
 #include "Game/Campaign/QZ_ChapterTables.h"
 #include "Game/Campaign/QZ_ExpDungeonData.h"
+#include "Game/Arena/QZ_ArenaManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
 
@@ -46,6 +47,25 @@ void QZ_ExplorerManager::cs_explore_encounter_pass_reward(uint16_t chapterID) {
     CampaignWire::sendU16(CampaignIds::kEncounterRewardRequest, chapterID);
 }
 
+QZ_ExplorerShop* QZ_ExplorerManager::getShopByChapterId(int chapterID) const {
+    if (chapterID < 0 || chapterID > 0xFFFF) return nullptr;
+    return dynamic_cast<QZ_ExplorerShop*>(findIn(m_all, static_cast<uint16_t>(chapterID)));
+}
+
+void QZ_ExplorerManager::cs_shop_buy_num() { sendEmptyRequest(10701); }
+
+void QZ_ExplorerManager::cs_shop_buy(uint16_t shopID, uint16_t sellID, uint8_t count) {
+    engine::log("Send proto:%d", 10704);
+    SocketClient* client = SocketClient::getInstance();
+    SocketRequest* request = client->newRequest(10704);
+    request->getBuffer()->WriteUINT16(shopID);
+    request->getBuffer()->WriteUINT16(sellID);
+    request->getBuffer()->WriteUINT8(count);
+    client->sendRequest(request);
+}
+
+void QZ_ExplorerManager::cs_shop_refresh(uint16_t shopID) { CampaignWire::sendU16(10720, shopID); }
+
 QZ_ExplorerData* QZ_ExplorerManager::getExplorerInAllDataByID(uint16_t id) const { return findIn(m_all, id); }
 QZ_ExplorerData* QZ_ExplorerManager::getExplorerDataByID(uint16_t id) const { return findIn(m_current, id); }
 
@@ -78,6 +98,8 @@ void QZ_ExplorerManager::addExplorer(QZ_ExplorerData* record, bool current) {
     if (current && !m_current->containsObject(record)) m_current->addObject(record);
 }
 
+// 1 gold with bonus gold, 2 coins, 3 reputation, 4 spend points, 5-8 item 21153, 9-14 items
+// 21141-21146, 15 the arena score, 16 the item type given; other types cannot pay.
 bool QZ_ExplorerManager::isEngouCost(int costType, int price, int itemId) const {
     QZ_RoleData* role = QZ_RoleData::getInstance();
     ItemManager* items = ItemManager::getInstance();
@@ -88,6 +110,8 @@ bool QZ_ExplorerManager::isEngouCost(int costType, int price, int itemId) const 
     else if (costType == 4) have = role->getGoldUsed();
     else if (costType >= 5 && costType <= 8) have = items->getItemEntityCount(21153);
     else if (costType >= 9 && costType <= 14) have = items->getItemEntityCount(static_cast<uint32_t>(21141 + costType - 9));
+    else if (costType == 15)
+        return price <= 0 || QZ_ArenaManager::getInstance()->getArenaScore() >= static_cast<uint64_t>(price);
     else if (costType == 16) have = items->getItemEntityCount(static_cast<uint32_t>(itemId));
     else return false;
     return have >= price;

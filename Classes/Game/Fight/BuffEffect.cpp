@@ -2,6 +2,11 @@
 
 #include "Game/Fight/QZ_ActionManager.h"
 #include "engine/LayoutAnimationManager.h"
+#include "engine/actions/FadeIn.h"
+
+namespace {
+constexpr float kFadeIn = 0.2f;
+}
 
 BuffEffect* BuffEffect::create(const char* name) {
     BuffEffect* buff = new BuffEffect();
@@ -18,4 +23,14 @@ bool BuffEffect::init(const char* name) {
         m_pAnimationManager->runAnimationsForSequenceId(m_pAnimationManager->getSequences().front().id);
     addChild(layout);
     return true;
+}
+
+void BuffEffect::addTo(engine::Node* card, const char* name, int tag) {
+    if (!card || card->getChildByTag(tag)) return;
+    BuffEffect* buff = create(name);
+    if (!buff) return;
+    buff->setScale(1.0f);
+    buff->setOpacity(0);
+    buff->runAction(engine::FadeIn::create(kFadeIn));
+    card->addChild(buff, 0, tag);
 }

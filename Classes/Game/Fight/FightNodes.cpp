@@ -2,6 +2,8 @@
 
 #include "Common/DescriptionCommonUnit.h"
 #include "Common/QZ_DescriptionCommonTable.h"
+#include "Game/Fight/QZ_FightRandom.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelProtocol.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/LayoutReader.h"
@@ -13,6 +15,29 @@
 #include "platform/PlatformLog.h"
 
 namespace fight {
+
+engine::Point randomPointIn(const engine::Node* area) {
+    engine::Point p;
+    if (!area) return p;
+    int w = static_cast<int>(area->getContentSize().width);
+    int h = static_cast<int>(area->getContentSize().height);
+    p.x = static_cast<float>(QZ_FightRandom::next() % (w + 1));
+    p.y = static_cast<float>(QZ_FightRandom::next() % (h + 1));
+    return p;
+}
+
+const std::string* cachedFile(std::map<std::string, std::string>& cache, const std::string& file) {
+    auto it = cache.find(file);
+    if (it == cache.end()) {
+        std::string bytes;
+        if (!engine::FileUtils::getInstance()->getContents(file, bytes) || bytes.empty()) {
+            engine::log("get data from (%s) failed!", file.c_str());
+            return nullptr;
+        }
+        it = cache.emplace(file, std::move(bytes)).first;
+    }
+    return &it->second;
+}
 
 engine::Node* readLayout(const std::string& file, engine::Ref* owner, engine::LayoutAnimationManager** manager) {
     engine::LayoutReader* reader = engine::LayoutReader::create();

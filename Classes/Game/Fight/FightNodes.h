@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 
 #include "engine/Color.h"
@@ -20,6 +21,12 @@ namespace fight {
 // Reads a layout with the owner; hands back the root (autoreleased, or none) and its animation
 // manager (retained into *manager, which must start empty; none when the read failed).
 engine::Node* readLayout(const std::string& file, engine::Ref* owner, engine::LayoutAnimationManager** manager);
+// The bytes of a file through a cache of files by name, read on first use; none, logged as
+// "get data from (%s) failed!", when it cannot be read or is empty.
+const std::string* cachedFile(std::map<std::string, std::string>& cache, const std::string& file);
+// A random point of the node's area (whole points, edges included) from the fight's random
+// source; (0, 0) for none.
+engine::Point randomPointIn(const engine::Node* area);
 // Logs that a bound member is missing from a layout, and the assertion line of that place.
 void reportMissingMember(const char* layout, const char* member);
 // Sets the text of a label of any kind (nothing for none or a node that is not a label).

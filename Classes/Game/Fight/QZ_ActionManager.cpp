@@ -15,7 +15,6 @@
 #include "Game/Fight/QZ_NodeShow.h"
 #include "Game/Fight/QZ_SceneGame.h"
 #include "engine/Actions.h"
-#include "engine/FileUtils.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/LayoutReader.h"
 #include "engine/Log.h"
@@ -28,7 +27,6 @@ std::map<std::string, std::string> QZ_ActionManager::s_layoutFileCache;
 
 namespace {
 constexpr float kBossScale = 1.5f;
-constexpr float kBuffFadeIn = 0.2f;
 constexpr int kMaxShownTargets = 6;
 constexpr float kRadToDeg = 57.29578f;
 
@@ -47,17 +45,10 @@ void QZ_ActionManager::detach() {
 engine::Node* QZ_ActionManager::readFileNode(const std::string& name, engine::LayoutAnimationManager** manager) {
     std::string file = name;
     if (file.size() < 5 || file.compare(file.size() - 5, 5, ".ccbi") != 0) file += ".ccbi";
-    auto it = s_layoutFileCache.find(file);
-    if (it == s_layoutFileCache.end()) {
-        std::string bytes;
-        if (!engine::FileUtils::getInstance()->getContents(file, bytes) || bytes.empty()) {
-            engine::log("get data from (%s) failed!", file.c_str());
-            return nullptr;
-        }
-        it = s_layoutFileCache.emplace(file, std::move(bytes)).first;
-    }
+    const std::string* bytes = cachedFile(s_layoutFileCache, file);
+    if (!bytes) return nullptr;
     engine::LayoutReader* reader = engine::LayoutReader::create();
-    engine::Node* node = reader->readNodeGraphFromData(it->second);
+    engine::Node* node = reader->readNodeGraphFromData(*bytes);
     if (!node) {
         engine::log("get node from (%s) failed!", file.c_str());
         return nullptr;
@@ -236,13 +227,7 @@ void QZ_ActionManager::playState(int templateId) {
 void QZ_ActionManager::showDamage() {
     if (actionId() == kActionNoDamage || m_pList->addHp == 0) return;
     engine::Node* area = m_pCard->getDamageNode();
-    engine::Point local;
-    if (area) {
-        int w = static_cast<int>(area->getContentSize().width);
-        int h = static_cast<int>(area->getContentSize().height);
-        local.x = static_cast<float>(QZ_FightRandom::next() % (w + 1));
-        local.y = static_cast<float>(QZ_FightRandom::next() % (h + 1));
-    }
+    engine::Point local = randomPointIn(area);
     m_pCard->changeBoold(m_pList->addHp);
     QZ_NodeDamage* number = QZ_NodeDamage::create(m_pList->addHp, (m_pList->state & kFightStateCrit) != 0);
     if (!number) return;
@@ -420,15 +405,7 @@ void QZ_ActionManager::removeTaggedFromCard(int tag) {
 }
 
 // A buff on the card: scale 1, fading in over 0.2 s; one of its kind at a time.
-void QZ_ActionManager::addBuff(const char* file, int tag) {
-    if (!m_pCard || m_pCard->getChildByTag(tag)) return;
-    BuffEffect* buff = BuffEffect::create(file);
-    if (!buff) return;
-    buff->setScale(1.0f);
-    buff->setOpacity(0);
-    buff->runAction(engine::FadeIn::create(kBuffFadeIn));
-    m_pCard->addChild(buff, 0, tag);
-}
+void QZ_ActionManager::addBuff(const char* file, int tag) { BuffEffect::addTo(m_pCard, file, tag); }
 
 void QZ_ActionManager::addReelEffct() { addEffectOnParent("ccbfiles/efc_reel.ccbi", kTagReelEffect, kZEffectOnCard); }
 void QZ_ActionManager::delReelEffect() { removeTaggedFromParent(kTagReelEffect); }

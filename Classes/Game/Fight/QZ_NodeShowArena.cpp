@@ -47,7 +47,9 @@ void QZ_NodeShowArena::startAction(p_action* action) {
 void QZ_NodeShowArena::settleAction(p_action* action) {
     if (!m_pArenaManager) return;
     m_pArenaManager->setList(action);
+    m_pArenaManager->setSettling(true);
     m_pArenaManager->goPlay();
+    m_pArenaManager->setSettling(false);
 }
 
 void QZ_NodeShowArena::showRageEffect() {

@@ -230,7 +230,7 @@ void QZ_SceneGame::nextTvtFight(bool replay) {
             addResult(QZ_LayerReplayResultTVT::create(), false);
             opened("QZ_LayerReplayResultTVT");
         } else {
-            addResult(QZ_LayerResultTVT::create(m_pFight, tvt->getCoin(), tvt->getExp(), tvt->getScore(), &tvt->getRewardList()),
+            addResult(QZ_LayerResultTVT::create(m_pFight, tvt->getCoin(), tvt->getExp(), tvt->getScore(), &tvt->getRewardArray()),
                       false);
             opened("QZ_LayerResultTVT");
         }

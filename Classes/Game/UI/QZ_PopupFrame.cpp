@@ -36,10 +36,16 @@ void addTapCatcher(engine::Node* popup) {
     popup->addChild(engine::Menu::createWithItem(item));
 }
 
-void hideRoleInfoHeader() {
+namespace {
+void showHeader(bool shown) {
     QZ_SceneMain* main = QZ_SceneMain::getRunning();
-    if (QZ_LayerRoleInfoHeader* header = main ? main->getLayerRoleInfoHeader() : nullptr) header->setVisible(false);
+    if (QZ_LayerRoleInfoHeader* header = main ? main->getLayerRoleInfoHeader() : nullptr) header->setVisible(shown);
 }
+}  // namespace
+
+void hideRoleInfoHeader() { showHeader(false); }
+
+void showRoleInfoHeader() { showHeader(true); }
 
 std::string hoursMinutesSeconds(uint32_t seconds) {
     return engine::formatString("%02u:%02u:%02u", seconds / 3600, seconds % 3600 / 60, seconds % 60);

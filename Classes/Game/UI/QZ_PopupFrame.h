@@ -17,6 +17,8 @@ void addModalBackdrop(engine::Node* popup, int priority);
 void addTapCatcher(engine::Node* popup);
 // Hides the role-info header of the main scene (the running scene's child with tag 101), if any.
 void hideRoleInfoHeader();
+// Shows it again.
+void showRoleInfoHeader();
 // A duration as "%02d:%02d:%02d": hours (not wrapped at 24), minutes, seconds.
 std::string hoursMinutesSeconds(uint32_t seconds);
 // What a fight's result screen does as it goes: the background music of entry 0 of

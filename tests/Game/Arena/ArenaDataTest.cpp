@@ -3,6 +3,7 @@
 
 #include "ArenaFixture.h"
 #include "Game/Arena/QZ_ArenaManager.h"
+#include "Game/Arena/QZ_LayerArenaMain.h"
 #include "Game/Fight/QZ_SceneArena.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -91,11 +92,11 @@ TEST_F(ArenaDataTest, GotoArenaViewOpensTheArenaInThePvpContainerOnTheInfo) {
     EXPECT_FALSE(arena()->getGotoView());
     EXPECT_EQ(main->getMainLayerStatus(), 3);
     EXPECT_EQ(main->getSubLayerStatus(), 41);
-    EXPECT_NE(opened().find("QZ_LayerArenaMain()"), std::string::npos);
+    QZ_LayerArenaMain* shown = onRunningScene<QZ_LayerArenaMain>();
+    EXPECT_NE(shown, nullptr);
     // A later info opens nothing.
-    QZ_PlaceholderWindow::clearOpened();
     info(0, kNow + 10, {});
-    EXPECT_EQ(opened(), "");
+    EXPECT_EQ(onRunningScene<QZ_LayerArenaMain>(), shown);
 }
 
 TEST_F(ArenaDataTest, RankReplyReleasesEveryOldRewardOnce) {

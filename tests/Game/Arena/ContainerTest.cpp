@@ -7,7 +7,9 @@
 #include "Game/Arena/QZ_PvpTable.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/RedCliff/QZ_LayerWorldWarMain.h"
+#include "Game/RedCliff/QZ_LayerWorldWarRegister.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
+#include "Game/Arena/QZ_LayerArenaMain.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 
 namespace arenatest {
@@ -25,6 +27,8 @@ protected:
         if (!sub) return "none";
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->getPlaceholderClass();
         if (dynamic_cast<QZ_PvpTable*>(sub)) return "QZ_PvpTable";
+        if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
+        if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";
         return "window";
     }
 };

@@ -72,6 +72,12 @@ TEST_F(PvpTableTest, ScrambleOnTheLadderTabSendsNothingReportResendsOnly) {
     QZ_MailList* list = find<QZ_MailList>(t->getContainer());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getCurrentTable(), 4);
+    // The store fetches a fetched tab again only while it has unread reports.
+    press(t, "OnClickReport");
+    step();
+    EXPECT_EQ(wire().sentCount(11501), 1u);
+    wire().push(11531).u8(4).u16(1).push();
+    step();
     press(t, "OnClickReport");
     step();
     EXPECT_EQ(wire().sentCount(11501), 2u);
@@ -170,11 +176,14 @@ TEST_F(PvpTableTest, ChallengesAndTheirCountDown) {
 }
 
 TEST_F(PvpTableTest, UnreadReportsShowAtMostNinetyNine) {
-    QZ_MailData::getInstance()->setMailUnRead(4, 120);
+    QZ_MailData::getInstance();
+    wire().push(11531).u8(4).u16(120).push();
+    step();
     QZ_PvpTable* t = table();
     EXPECT_TRUE(member(t, "m_pNodeMailNum")->isVisible());
     EXPECT_EQ(label(t, "MailNum"), "99");
-    QZ_MailData::getInstance()->setMailUnRead(4, 0);
+    wire().push(11531).u8(4).u16(0).push();
+    step();
     t->dirty();
     step();
     EXPECT_FALSE(member(t, "m_pNodeMailNum")->isVisible());

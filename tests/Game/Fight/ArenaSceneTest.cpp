@@ -44,8 +44,7 @@ TEST_F(ArenaSceneTest, DuelPlaysToTheArenaResult) {
     EXPECT_EQ(fight::labelText(layer->getMember("m_pCurTurn")), "02");
     EXPECT_EQ(fight::labelText(layer->getMember("m_pOtherGerHp")), "3200 / 4000");
     EXPECT_EQ(fight::labelText(layer->getMember("m_pGerSp")), "30 / 100");
-    EXPECT_EQ(fight::labelText(layer->getMember("m_pBuffDes1")), "80%");
-    EXPECT_EQ(fight::labelText(layer->getMember("m_pBuffDes2")), "暴击提升、怒气提升");
+    EXPECT_EQ(fight::labelText(layer->getMember("m_pBuffDes1")), "- -") << "dice show only with a dice throw's effect";
     EXPECT_TRUE(layer->getMember("m_pNodeJump")->isVisible());
 }
 

@@ -271,9 +271,9 @@ TEST_P(RePlayTest, SendsItsRequestOnce) {
     EXPECT_EQ(r.number, GetParam().request);
     WireFields f = r.fields();
     switch (GetParam().type) {
-        case 0:
-            EXPECT_EQ(f.u8(), 2);
+        case 0:  // the report id, then its tab
             EXPECT_EQ(f.u64(), 0x1122334455667788ULL);
+            EXPECT_EQ(f.u8(), 2);
             break;
         case 1: EXPECT_EQ(f.u64(), 501u); break;
         case 2: EXPECT_EQ(f.u64(), 502u); break;

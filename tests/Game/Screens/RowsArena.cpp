@@ -1,6 +1,24 @@
 // Rows of the PvP entrance and the ladder (Classes/Game/Arena): the container, the command panel,
 // the ranking table with its ladder screen, rows and first-eight reports, and the ladder result.
+#include "Common/ReplyReader.h"
 #include "Common/SerBuffer.h"
+#include "Game/Arena/QZ_ArenaManager.h"
+#include "Game/Arena/QZ_LayerArenaMain.h"
+#include "Game/Arena/QZ_LayerArenaRank.h"
+#include "Game/Arena/QZ_LayerArenaReport.h"
+#include "Game/Arena/QZ_LayerArenaRuleDescription.h"
+#include "Game/Arena/QZ_LayerArenaShop.h"
+#include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Shop/QZ_ExplorerShopItemData.h"
+#include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "Game/Shop/QZ_ShopGoodsReward.h"
+#include "Game/Shop/QZ_ShopManager.h"
+#include "Game/Arena/QZ_LayerResultArena.h"
+#include "Game/Arena/QZ_LayerResultArenaRepLay.h"
+#include "Game/Arena/QZ_NodeArenaRank.h"
+#include "Game/Arena/QZ_NodeArenaReport.h"
+#include "Game/Fight/QZ_NetStructFight.h"
+#include "Game/Fight/QZ_SceneArena.h"
 #include "Game/Arena/QZ_DataPVPManager.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Arena/QZ_LayerPVPRanking.h"
@@ -15,11 +33,13 @@
 #include "ScreenTable.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/FightRecordBuilder.h"
 
 namespace screentest {
 namespace {
 
 constexpr uint32_t kOwnID = 10001;
+constexpr uint32_t kArenaEnd = 2000000000;
 
 // The ladder as a list reply gives it: the player at rank 16, entries of ranks 9 to 18 (the
 // player's own among them).
@@ -79,9 +99,154 @@ engine::Node* resultScene(Ctx& c, bool won) {
     return scene->getChildren()->count() ? static_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0)) : nullptr;
 }
 
+// The arena open until an hour later, four of ten fights left, general 9001 the arena fighter.
+QZ_ArenaManager* arena() {
+    SerBuffer b;
+    b.WriteUINT32(1);
+    b.WriteUINT32(kArenaEnd);
+    b.WriteUINT16(7);
+    b.WriteUINT8(4);
+    b.WriteUINT8(10);
+    b.WriteUINT32(kArenaEnd);
+    b.WriteUINT64(300);
+    b.WriteUINT64(9001);
+    b.WriteUINT16(1);
+    b.WriteUINT64(9001);
+    b.WriteUINT64(5000);
+    b.WriteUINT64(800);
+    QZ_ArenaManager* m = QZ_ArenaManager::getInstance();
+    ReplyReader r(b);
+    m->sc_arena_info(r);
+    return m;
+}
+
+// The arena shop's record (chapter 1111, shop 5, loaded): goods 301 for 100 arena score (item
+// 30001) and 302 for 1000.
+void arenaShop() {
+    arena();
+    QZ_ExplorerShop* shop = QZ_ExplorerShop::create();
+    shop->setID(1111);
+    shop->setShop(5);
+    shop->setIsInit(true);
+    shop->setCloseTime(static_cast<int32_t>(kArenaEnd));
+    for (uint16_t sell : {301, 302}) {
+        QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
+        goods->setGoodsID(sell);
+        goods->setCoinType(15);
+        goods->setPrice(sell == 301 ? 100 : 1000);
+        goods->setBuyNum(3);
+        QZ_ShopGoodsReward* reward = engine::autoreleased(new QZ_ShopGoodsReward());
+        reward->setRewardType(1);
+        reward->setRewardValue(30001);
+        goods->getRewardArray()->addObject(reward);
+        QZ_ShopManager::getInstance()->getGoodsArray()->addObject(goods);
+        QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();
+        entry->setSellID(sell);
+        shop->getShopItemArray()->addObject(entry);
+    }
+    QZ_ExplorerManager::getInstance()->addExplorer(shop, true);
+}
+
+// One report of each kind (replay ids 71 and 72).
+QZ_ArenaManager* reports() {
+    SerBuffer b;
+    b.WriteUINT16(2);
+    for (uint8_t kind = 1; kind <= 2; ++kind) {
+        b.WriteUINT64(70 + kind);
+        b.Write(std::string("Cao"));
+        b.WriteUINT8(kind);
+        b.WriteUINT64(25);
+        b.WriteUINT16(3);
+        b.WriteUINT16(4);
+        b.WriteUINT32(1699990000);
+    }
+    QZ_ArenaManager* m = QZ_ArenaManager::getInstance();
+    ReplyReader r(b);
+    m->sc_arena_replay(r);
+    return m;
+}
+
+sc_fight* arenaRecord(int type) {
+    SerBuffer buffer;
+    testsupport::fillBuffer(buffer, testsupport::smallFight().arenaBody());
+    QZ_NetStructFight parser;
+    sc_fight* fight = parser.sc_arena_fight(&buffer);
+    fight->fightType = type;
+    return fight;
+}
+
+// The arena scene's layer of a fight (type 17) or a replay (18), run as the scene.
+QZ_SceneArena* arenaLayer(Ctx& c, int type) {
+    static p_arena_role_data own{"ZhaoYun", 30}, other{"Cao", 31};
+    engine::Node* scene = c.run(type == 17 ? QZ_SceneArena::scene(arenaRecord(17), nullptr, &own, &other)
+                                           : QZ_SceneArena::scene(arenaRecord(18), &own, &other, 71, 11));
+    return scene && scene->getChildren()->count() ? dynamic_cast<QZ_SceneArena*>(
+                                                        static_cast<engine::Node*>(scene->getChildren()->objectAtIndex(0)))
+                                                  : nullptr;
+}
+
 }  // namespace
 
 QZ_SCREEN_ROWS(arena) = {
+    {"QZ_LayerArenaMain", "", [](Ctx& c) {
+         arena();
+         return c.push(QZ_LayerArenaMain::create()); },
+        "onRuleClick: +QZ_LayerArenaRuleDescription, -QZ_LayerArenaMain\n"
+        "onRankClick: +QZ_LayerArenaRank, -QZ_LayerArenaMain, send 20108\n"
+        "onReportClick: +QZ_LayerArenaReport, -QZ_LayerArenaMain, send 20111\n"
+        "onShopClick: toast(商店尚未开启)\n"
+        "onCloseClick: ran\n"
+        "onBattleClick: send 20101, removeALLMessage, wait(15)\n"
+        "onCardClick: +QZ_LayerGerDetail\n"},
+    {"QZ_LayerArenaShop", "", [](Ctx& c) {
+         arenaShop();
+         return c.push(QZ_LayerArenaShop::create()); },
+        "onCloseClick: -QZ_LayerArenaShop\n"
+        "onQuickFreeClick: send 10720, removeALLMessage, wait(60)\n"
+        "onGer1DetailClick: ran\n"
+        "onGer1Clicked: send 10704, removeALLMessage, wait(600)\n"
+        "onGer2DetailClick: ran\n"
+        "onGer2Clicked: toast(竞技场积分不足)\n"
+        "onGer3DetailClick: ran\n"
+        "onGer3Clicked: ran\n"
+        "onGer4DetailClick: ran\n"
+        "onGer4Clicked: ran\n"
+        "onGer5DetailClick: ran\n"
+        "onGer5Clicked: ran\n"
+        "onGer6DetailClick: ran\n"
+        "onGer6Clicked: ran\n"
+        "onGer7DetailClick: ran\n"
+        "onGer7Clicked: ran\n"
+        "onGer8DetailClick: ran\n"
+        "onGer8Clicked: ran\n"},
+    {"QZ_LayerArenaMain", "shop open", [](Ctx& c) {
+         arenaShop();
+         return c.push(QZ_LayerArenaMain::create()); },
+        "onRuleClick: +QZ_LayerArenaRuleDescription, -QZ_LayerArenaMain\n"
+        "onRankClick: +QZ_LayerArenaRank, -QZ_LayerArenaMain, send 20108\n"
+        "onReportClick: +QZ_LayerArenaReport, -QZ_LayerArenaMain, send 20111\n"
+        "onShopClick: +QZ_LayerArenaShop, -QZ_LayerArenaMain\n"
+        "onCloseClick: ran\n"
+        "onBattleClick: send 20101, removeALLMessage, wait(15)\n"
+        "onCardClick: +QZ_LayerGerDetail\n"},
+    {"QZ_LayerArenaRank", "", [](Ctx& c) { return c.push(QZ_LayerArenaRank::create()); }, "onCloseClick: -QZ_LayerArenaRank\n"},
+    {"QZ_NodeArenaRank", "", [](Ctx& c) { return c.push(QZ_NodeArenaRank::create(0)); }, "(no selectors)\n"},
+    {"QZ_LayerArenaReport", "", [](Ctx& c) {
+         reports();
+         return c.push(QZ_LayerArenaReport::create()); }, "onCloseClick: -QZ_LayerArenaReport\n"},
+    {"QZ_NodeArenaReport", "", [](Ctx& c) { return c.push(QZ_NodeArenaReport::create(reports()->getReportList()[0].replayID)); },
+        "onWatchReplay: send 20114, removeALLMessage, wait(15)\n"},
+    {"QZ_LayerArenaRuleDescription", "", [](Ctx& c) { return c.push(QZ_LayerArenaRuleDescription::create()); },
+        "onBackClick: -QZ_LayerArenaRuleDescription\n"},
+    {"QZ_LayerResultArena", "", [](Ctx& c) -> engine::Node* {
+         QZ_SceneArena* layer = arenaLayer(c, 17);
+         return layer ? c.add(QZ_LayerResultArena::create(layer->getFightData(), 9001, 7, 25, nullptr)) : nullptr; },
+        "onBackClicked: -QZ_SceneArena, -QZ_LayerResultArena, scene none\n", 0.5f},
+    {"QZ_LayerResultArenaRepLay", "", [](Ctx& c) -> engine::Node* {
+         QZ_SceneArena* layer = arenaLayer(c, 18);
+         return layer ? c.add(QZ_LayerResultArenaRepLay::create(layer)) : nullptr; },
+        "onReplayClicked: -QZ_SceneArena, -QZ_LayerResultArenaRepLay, scene none, send 20114, removeALLMessage, wait(15)\n"
+        "onBackClicked: -QZ_SceneArena, -QZ_LayerResultArenaRepLay, scene none\n", 0.5f},
     {"QZ_LayerPVP", "", [](Ctx& c) { return c.push(QZ_LayerPVP::create(41, false)); }, "(no selectors)\n"},
     {"QZ_LayerPvpCommand", "", [](Ctx& c) -> engine::Node* {
          QZ_SceneMain* m = mainScene(c);
@@ -105,7 +270,7 @@ QZ_SCREEN_ROWS(arena) = {
         "onAidClick: toast(10000538)\n"},
     {"QZ_PvpTable", "", [](Ctx& c) { return c.push(QZ_PvpTable::create(false)); }, 
         "OnClickScramble: ran\n"
-        "OnClickReport: +QZ_MailList, send 11501\n"
+        "OnClickReport: +QZ_MailList, send 11501, removeALLMessage, wait(15)\n"
         "OnClickReportTop8: send 10806, removeALLMessage, wait(15)\n"},
     {"QZ_LayerPVPRanking", "", [](Ctx& c) {
          ladder();
@@ -162,6 +327,8 @@ QZ_SCREEN_ROWS(arena) = {
 
 QZ_SCREEN_OMISSIONS(arena) = {
     {"ArenaIds", "constants of the PvP entrance's layout names; not a class"},
+    {"QZ_ArenaActionManager", "plays the arena fight's effect and dice layouts on its card; no screen of its own, run by the arena scene's rows"},
+    {"QZ_LayerArenaList", "the base of the arena's ranking and report screens, which have rows"},
 };
 
 }  // namespace screentest

@@ -109,6 +109,63 @@ class ArenaTest(ServerCase):
         self.assertTrue(gers)
         self.assertEqual(first, gers[0][0])
 
+    def arena_body(self, r):
+        """Reads an arena fight record: (fighter positions, actions in play order, result)."""
+        positions = []
+        for _ in range(r.u16()):
+            r.u64(), r.u16()
+            positions.append(r.i8())
+            r.u64(), r.u64(), r.u32(), r.u8()
+        actions = []
+        for _ in range(r.u16()):
+            r.u8(), r.u8()
+            actor, action = r.i8(), r.u8()
+            [r.i8() for _ in range(r.u16())]
+            r.u8(), r.i64(), r.u8()
+            dice = [r.u8() for _ in range(r.u16())]
+            actions.append((actor, action, dice))
+        return positions, list(reversed(actions)), r.u8()
+
+    def test_an_arena_fight_pushes_its_counts_and_becomes_a_report_to_replay(self):
+        self.client.send(20101, struct.pack(">Q", 0))
+        n, r = self.client.recv()
+        self.assertEqual((n, r.u8()), (20102, 0))
+        positions, actions, result = self.arena_body(r)
+        self.assertEqual(positions, [1, -1])
+        self.assertEqual(actions[0], (1, 228, [5, 10, 3, 2]))
+        self.assertEqual(actions[-1][1], 239)
+        self.assertEqual(result, 1)
+        gain, _rank = r.u64(), r.u16()
+        self.assertEqual(gain, 20)
+        r.u32(), r.u32(), r.u32(), r.u32(), r.u32(), r.u16(), r.u16()
+        r.u16(), r.string()
+        self.assertEqual(r.remaining(), 0)
+        n, r = self.client.recv()
+        self.assertEqual((n, r.u8(), r.u8()), (20117, 4, 10))
+        n, r = self.client.recv()
+        self.assertEqual((n, r.u64()), (20116, 120))
+        self.client.send(20111)
+        n, r = self.client.recv()
+        self.assertEqual((n, r.u16()), (20112, 1))
+        replay_id = r.u64()
+        self.client.send(20114, struct.pack(">Q", replay_id))
+        n, r = self.client.recv()
+        self.assertEqual((n, r.u8()), (20115, 0))
+        self.arena_body(r)
+        r.u16(), r.string()
+        self.assertEqual(r.remaining(), 0)
+        self.client.send(20114, struct.pack(">Q", 999))
+        n, r = self.client.recv()
+        self.assertEqual((n, r.u8(), r.remaining()), (20115, 1, 0))
+
+    def test_the_ranking_has_the_own_row_and_three(self):
+        self.client.send(20108)
+        n, r = self.client.recv()
+        self.assertEqual(n, 20109)
+        r.u16(), r.string(), r.u16(), r.u64()
+        r.u32(), r.u32(), r.u32(), r.u32(), r.u32(), r.u16(), r.u16()
+        self.assertEqual(r.u16(), 3)
+
 
 if __name__ == "__main__":
     unittest.main()

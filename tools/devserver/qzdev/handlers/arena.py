@@ -14,7 +14,7 @@ lives in the player's state (or the connection's, before a login), so a won figh
 10809 cs_pvp_eight_replay: u64 replay id.  -> 10810: u8 1 and the fight record, or u8 2 for an id
     that is not a report.
 20105 cs_arena_info: no fields.  -> 20106: u32 start (an hour ago), u32 end (a day ahead), u16 rank,
-    u8 fights left, u8 maximum fights, u32 next recovery time, u64 score, u64 arena general id (the
+    u8 fights left (arena_fights keeps them), u8 maximum fights, u32 next recovery time, u64 score, u64 arena general id (the
     first line-up general), u16 n, n {u64 general id, u64 HP, u64 attack} of the line-up.
 """
 import time
@@ -147,8 +147,9 @@ def pvp_eight_replay(session, reader):
 def arena_info(session, reader):
     now = int(time.time())
     own = _lineup(session)
-    w = Writer().u32(now - 3600).u32(now + 86400).u16(ladder(session)["rank"]).u8(5).u8(10).u32(now + 600)
-    w.u64(100).u64(own[0][1] if own else 0).u16(len(own))
+    fights = _holder(session).get("arena", {})
+    w = Writer().u32(now - 3600).u32(now + 86400).u16(ladder(session)["rank"]).u8(fights.get("left", 5)).u8(10)
+    w.u32(now + 600).u64(fights.get("score", 100)).u64(own[0][1] if own else 0).u16(len(own))
     for _, uid, _, hp, attack in own:
         w.u64(uid).u64(hp).u64(attack)
     session.reply(20106, w)

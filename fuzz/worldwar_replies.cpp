@@ -1,0 +1,48 @@
+// Random bodies for the world war data's replies and pushes (14602 to 14643), several per input so
+// that lists and replay ids left by one reach the next; the first message's body also serves as
+// "xml/worldkill.xml", then the streak names are looked up.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Common/SocketManager.h"
+#include "Common/SocketResponse.h"
+#include "FuzzSupport.h"
+#include "Game/RedCliff/QZ_WorldWarData.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+const uint16_t kNumbers[] = {14602, 14603, 14605, 14608, 14611, 14614, 14616, 14618, 14620, 14622,
+                             14624, 14626, 14629, 14631, 14633, 14634, 14636, 14638, 14641, 14643};
+
+std::string g_res;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = (g_res = fuzzsupport::tableRoot("qz_fuzz_worldwar_", "xml"), true);
+    (void)ready;
+    if (size < 1 || size > 60000) return 0;
+    fuzzsupport::writeFile(g_res + "xml/worldkill.xml", data, size < 512 ? size : 512);
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    QZ_WorldWarData* war = QZ_WorldWarData::getInstance();
+    war->setSelfReplayID(data[0]);
+    war->setFightReplayID(data[0]);
+    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
+    fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
+        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
+        war->onServerMsgRecv(nullptr, response);
+        response->release();
+    });
+    for (int32_t level = 0; level < 8; ++level) war->getComboNameByLevel(level);
+    engine::Director::getInstance()->reset();
+    QZ_WorldWarData::destroyInstance();
+    QZ_Message::sharedQZ_Message()->clearCalls();
+    SocketManager::getInstance()->flush();
+    engine::AutoreleasePool::getInstance()->clear();
+    return 0;
+}
