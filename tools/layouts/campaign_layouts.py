@@ -236,6 +236,17 @@ def layouts():
     out["obj_dungeon_godunit"] = layout(node("Node", None, [size(60, 70), prop("tag", "Integer", 0)], [
         sprite("m_pGodIcon", 0, 5, 50, 50), label("m_pGodName", 0, -30, " ", 10),
         menu([item("OnChallengeClick", 0, 0, 60, 60)])]))
+    out["gui_god_ready"] = layout(node("Node", None, [size(300, 400), prop("anchorPoint", "Point", [0.5, 0.5])], [
+        plain("m_pNodeSize", 0, 0, 300, 400), sprite("m_pGodFaceIcon", 60, 340, 60, 60), label("m_pGodName", 180, 360),
+        label("m_pDropItem1", 100, 290), label("m_pDropItem2", 200, 290), label("m_pFreeOrPayTip", 80, 90),
+        label("m_pPayPriceForTenTimesTip", 220, 90),
+        menu([item("onChallengeOnceClicked", 80, 50, 90, 30), item("onChallengeTenthClicked", 220, 50, 90, 30, "m_pChallengeTenMenu"),
+              item("onCloseClick", 280, 385, 30, 24)]),
+    ] + [plain("m_pNodeGer%d" % (k + 1), 50 + 100 * (k % 3), 230 - 90 * (k // 3)) for k in range(6)]))
+    out["obj_general_god"] = layout(node("Node", None, [size(70, 80)], [
+        sprite("m_pQualityColor", 0, 0, 64, 64), sprite("m_pGerFaceIcon", 0, 0, 56, 56), sprite("m_pQualityFrame", 0, 0, 64, 64),
+        label("m_pLevelNumber", -20, 25, " ", 10), label("m_pQualityNumber", 20, 25, " ", 10), label("m_pGerName", 0, -35, " ", 10),
+        sprite("m_pSelectFrame", 0, 0, 70, 70), menu([item("onItemClick", 0, 0, 60, 60)])]))
     out["obj_sweep_crusadelist2"] = layout(node("Node", None, [size(300, 60)], [
         plain("m_pNodeSize", 0, 0, 300, 60), label("m_pFightNum", 40, 45), label("m_pExp", 120, 45),
         label("m_pCoin", 200, 45), plain("m_pNodeWin", 270, 45, 20, 20), plain("m_pNodeFail", 270, 45, 20, 20),

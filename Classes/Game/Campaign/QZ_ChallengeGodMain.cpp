@@ -8,6 +8,7 @@
 #include "Game/Campaign/CampaignText.h"
 #include "Game/Campaign/CampaignWire.h"
 #include "Game/Campaign/QZ_LayerGodList.h"
+#include "Game/Campaign/QZ_LayerGodReady.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
@@ -92,6 +93,9 @@ void QZ_ChallengeGodMain::goChallengeReadyLayer(uint16_t dungeonID) {
         QZ_Message::sharedQZ_Message()->showMessage(QZ_TextMgr::getText("10000773").c_str());
         return;
     }
-    // TODO: the ready popup of the dungeon.
-    (void)dungeonID;
+    QZ_LayerGodReady* popup = QZ_LayerGodReady::create(dungeonID);
+    if (!popup) return;
+    setVisableGerList(false);
+    pushLayer(popup, false);
+    popup->setPosition(engine::Point(getContentSize().width / 2, getContentSize().height / 2));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "Game/Campaign/CampaignIds.h"
+#include "Game/Campaign/QZ_LayerGodReady.h"
 #include "Game/Campaign/QZ_NodeChallengeGodSweepUint.h"
 #include "Game/Fight/FightRecord.h"
 #include "Game/UI/QZ_LayoutFile.h"
@@ -87,7 +88,8 @@ void QZ_LayerChallengeGodSweep::showOver(engine::Node* row) {
     for (engine::Node* n : std::initializer_list<engine::Node*>{m_pOver, m_pNodeEnd})
         if (n) n->setVisible(true);
     if (m_pNodeMenu) m_pNodeMenu->setEnabled(true);
-    // TODO: refresh the ready popup (the main screen's sub-layer) once it is built.
+    if (auto* main = dynamic_cast<QZ_LayerWindow*>(getParent()))
+        if (auto* ready = dynamic_cast<QZ_LayerGodReady*>(main->getSubLayer())) ready->updateRoleInfo();
 }
 
 void QZ_LayerChallengeGodSweep::onCloseClick(engine::Ref*) { removeFromParentAndCleanup(true); }

@@ -16,8 +16,8 @@ class ScrollView;
 
 // Added to the challenge-god main screen; the results are read while the rows are built (the
 // caller frees them). Row i shows 2 i seconds after the start, placed 0.8 rows apart; the list
-// follows the newest row unless the player drags it. The last row shows the end panel and enables the
-// menu. Either button removes the screen.
+// follows the newest row unless the player drags it. The last row shows the end panel, enables the
+// menu and refreshes the ready popup (the main screen's sub-layer). Either button removes the screen.
 class QZ_LayerChallengeGodSweep : public QZ_LayerWindow,
                                   public engine::SelectorResolver,
                                   public engine::ScrollViewDelegate {

@@ -110,6 +110,8 @@ void deleteFightRecord(sc_fight* fight);
 void deleteFightReward(p_reward* reward);
 // Frees an array of count rewards made with new[], with their lists (null is fine).
 void deleteFightRewards(p_reward* rewards, unsigned count);
+// Frees an array of count challenge results made with new[], with their lists (null is fine).
+void deleteChallengeResults(p_challenge_result* results, unsigned count);
 // Number of entries of a list.
 int countFighters(const p_fighter* list);
 int countActions(const p_action* list);

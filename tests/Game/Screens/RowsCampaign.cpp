@@ -11,6 +11,10 @@
 #include "Game/Campaign/QZ_ChallengeGodMain.h"
 #include "Game/Campaign/QZ_LayerChallengeGodSweep.h"
 #include "Game/Campaign/QZ_LayerGodList.h"
+#include "Game/Campaign/QZ_LayerGodReady.h"
+#include "Game/Campaign/QZ_NodeGeneralHeadUint.h"
+#include "Game/Team/QZ_TeamData.h"
+#include "Game/Team/TeamDataStruct.h"
 #include "Game/Campaign/QZ_LayerSweep.h"
 #include "Game/Campaign/QZ_NodeChallengeGodSweepUint.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
@@ -226,6 +230,13 @@ QZ_SCREEN_ROWS(campaign) = {
         "OnChallengeClick#15: ran\n"
         "OnChallengeClick#16: ran\n"},
     {"QZ_NodeGodUint", "", [](Ctx& c) { return c.add(QZ_NodeGodUint::create(11, 10001)); }, "OnChallengeClick: ran\n"},
+    {"QZ_LayerGodReady", "", [](Ctx& c) { return c.push(QZ_LayerGodReady::create(10001)); },
+        "onChallengeOnceClicked: send 12705, removeALLMessage, wait(10)\n"
+        "onChallengeTenthClicked: disabled\n"
+        "onCloseClick: -QZ_LayerGodReady\n"
+        "onItemClick: send 12703, removeALLMessage, wait(10)\n"},
+    {"QZ_NodeGeneralHeadUint", "", [](Ctx& c) {
+         return c.add(QZ_NodeGeneralHeadUint::create(QZ_TeamData::getInstance()->getTeamPos(0)->getGer())); }, "onItemClick: ran\n"},
     {"QZ_NodeChallengeGodSweepUint", "", [](Ctx& c) {
          static p_reward* fight = sweepFights(1, 2);
          return c.add(QZ_NodeChallengeGodSweepUint::create(fight, 0)); }, "(no selectors)\n"},
