@@ -1,5 +1,5 @@
 // Random bodies for every reply and push handler of the guild managers (the guild and its
-// shipyard, the guild war, boss, science, shop and storage): the first byte of each message
+// shipyard, the guild war, boss, science, shop and storage, the garrison and force store): the first byte of each message
 // picks the number, the rest is its body, handed over as the registry would. Several messages an
 // input, so what one leaves (members, fighters, entries) reaches the next; each input starts with
 // new managers over a running scene, and everything they made goes with the teardown.
@@ -13,6 +13,7 @@
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
+#include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_UnionBossData.h"
 #include "Game/Guild/QZ_UnionScienceData.h"
 #include "Game/Guild/QZ_UnionShopData.h"
@@ -36,11 +37,13 @@ std::vector<fuzzsupport::ReplyTarget> targets() {
     fuzzsupport::addReplyTargets<QZ_UnionScienceData>(out);
     fuzzsupport::addReplyTargets<QZ_UnionShopData>(out);
     fuzzsupport::addReplyTargets<QZ_UnionStorageData>(out);
+    fuzzsupport::addReplyTargets<QZ_GuildPillageData>(out);
     return out;
 }
 
 void teardown() {
     engine::Director::getInstance()->reset();
+    QZ_GuildPillageData::destroyInstance();
     QZ_UnionStorageData::destoryInstance();
     QZ_UnionShopData::destoryInstance();
     QZ_UnionScienceData::destoryInstance();

@@ -355,8 +355,8 @@ void QZ_SceneGame::setResult(p_result_pillage* pillage) {
     if (!pillage) return;
     delete m_pPillageResult;
     m_pPillageResult = pillage;
-    setResult(pillage->attackName.c_str(), pillage->defenceName.c_str());
-    engine::log("11:%s,22:%s", pillage->attackName.c_str(), pillage->defenceName.c_str());
+    setResult(pillage->attackerText.c_str(), pillage->defenderText.c_str());
+    engine::log("11:%s,22:%s", pillage->attackerText.c_str(), pillage->defenderText.c_str());
 }
 
 void QZ_SceneGame::setResult(sTreasureRobResult* rob) {

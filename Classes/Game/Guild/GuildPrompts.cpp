@@ -32,6 +32,8 @@ const std::string& text(const char* key) { return QZ_TextMgr::getText(key); }
 
 void toast(const char* key) { message()->showMessage(text(key).c_str()); }
 
+void toastText(const std::string& body) { message()->showMessage(body.c_str()); }
+
 void toastKey(uint32_t key) { toast(std::to_string(key).c_str()); }
 
 void box(const std::string& body, const char* buttonKey) {

@@ -10,6 +10,8 @@ namespace GuildPrompts {
 void toast(const char* key);
 // The toast of a key given as a number ("50000014" + result).
 void toastKey(uint32_t key);
+// The toast of a text as it stands.
+void toastText(const std::string& text);
 // The one-button box with an empty title, the text and the button of a key.
 void box(const std::string& text, const char* buttonKey);
 void boxKey(const char* textKey, const char* buttonKey);

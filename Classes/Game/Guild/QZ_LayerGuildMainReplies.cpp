@@ -189,7 +189,7 @@ void QZ_LayerGuildMain::refresh(int type, SerBuffer*) {
     pillage->unrigistDelegate(this, {type});
     switch (type) {
         case GuildIds::kPillageBase: {
-            uint8_t stage = pillage->getstage();
+            uint64_t stage = pillage->getstage();
             if (stage == 2 || stage == 3) {
                 pillage->clear();
                 pushLayer(QZ_LayerPillageBackground::create(), true);

@@ -12,6 +12,7 @@
 #include "Game/Fight/QZ_ActionData.h"
 #include "Game/Fight/QZ_ActionManager.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_UnionBossData.h"
 #include "Game/Guild/QZ_UnionScienceData.h"
 #include "Game/Guild/QZ_UnionShopData.h"
@@ -67,6 +68,7 @@ void GuildFixture::TearDown() {
     QZ_ActionData::destroyInstance();
     QZ_GerManager::destroyInstance();
     QZ_Audio::destroy();
+    QZ_GuildPillageData::destroyInstance();
     QZ_UnionStorageData::destoryInstance();
     QZ_UnionShopData::destoryInstance();
     QZ_UnionScienceData::destoryInstance();

@@ -4,6 +4,8 @@
 
 #include "Game/Guild/QZ_FamilyFight_Ranker.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
+#include "Game/Guild/QZ_LayerGuildPractice.h"
+#include "Game/Guild/QZ_LayerGuildResStorage.h"
 #include "Game/Guild/QZ_LayerGuidRankList.h"
 #include "Game/Guild/QZ_LayerGuildMain.h"
 #include "Game/Guild/QZ_LayerUnionWar.h"
@@ -204,7 +206,8 @@ TEST_F(GuildHubTest, TrophiesOpenTheResourceStorage) {
     ownGuild(1);
     hub()->onRespackClick(nullptr, 0);
     QZ_GuildPillageData::getInstance()->dispach(4, nullptr);
-    EXPECT_EQ(opened(), "QZ_LayerGuildResStorage(0)");
+    QZ_LayerGuildResStorage* storage = find<QZ_LayerGuildResStorage>();
+    ASSERT_NE(storage, nullptr);
     EXPECT_EQ(find<QZ_LayerGuildMain>(), nullptr) << "hidden beneath it";
 }
 
@@ -212,7 +215,7 @@ TEST_F(GuildHubTest, TheForceOpensThePractice) {
     ownGuild(1);
     hub()->onPracticeClick(nullptr, 0);
     QZ_GuildPillageData::getInstance()->dispach(18, nullptr);
-    EXPECT_EQ(opened(), "QZ_LayerGuildPractice()");
+    EXPECT_NE(find<QZ_LayerGuildPractice>(), nullptr);
 }
 
 }  // namespace
