@@ -1,6 +1,7 @@
 // Random bodies for the replies the line-up page reads (10410, 10462, 10440, 10405, 15402, 17202,
-// 17204), in random sequences on a command menu with its line-up page made anew for each input on
-// the shipped layouts; a frame runs after each message (deferred switches and redraws).
+// 17204) and the equipment page reads (13802, 13807, 13811, 10440), in random sequences on a
+// command menu made anew for each input on the shipped layouts (the first byte picks the page it
+// opens on); a frame runs after each message (deferred switches and redraws).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerCommand.h"
+#include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_LayerGerTeam.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-const std::vector<uint16_t> kNumbers = {10410, 10462, 10440, 10405, 15402, 17202, 17204};
+const std::vector<uint16_t> kNumbers = {10410, 10462, 10440, 10405, 15402, 17202, 17204, 13802, 13807, 13811};
 
 void setUp() {
     fuzzsupport::shippedScreens("qz_fuzz_lineup_");
@@ -35,7 +37,10 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (setUp(), true);
     (void)ready;
-    if (size == 0 || size > 60000) return 0;
+    if (size < 2 || size > 60000) return 0;
+    const int opening = data[0] & 1 ? 52 : 51;
+    ++data;
+    --size;
     QZ_RoleData::getInstance()->setLevel(30);
     QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
     for (uint64_t uid = 1; uid <= 3; ++uid) {
@@ -46,13 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QZ_TeamData::getInstance()->getTeamPos(static_cast<int>(uid - 1))->setGer(g);
     }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    QZ_LayerGerCommand* menu = QZ_LayerGerCommand::create(51);
+    QZ_LayerGerCommand* menu = QZ_LayerGerCommand::create(opening);
     if (menu) scene->addChild(menu);
     engine::safeRetain(menu);
     fuzzsupport::forEachMessage(data, size, kNumbers.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        auto* page = menu ? dynamic_cast<QZ_LayerGerTeam*>(menu->getSubLayer()) : nullptr;
+        QZ_LayerWindow* sub = menu ? menu->getSubLayer() : nullptr;
         SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-        if (page) page->onServerMsgRecv(nullptr, r);
+        if (auto* team = dynamic_cast<QZ_LayerGerTeam*>(sub)) team->onServerMsgRecv(nullptr, r);
+        else if (auto* equip = dynamic_cast<QZ_LayerGerEquipment*>(sub)) equip->onServerMsgRecv(nullptr, r);
         r->release();
         engine::Director::getInstance()->mainLoop();
     });

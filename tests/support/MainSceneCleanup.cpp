@@ -55,6 +55,8 @@
 #include "Game/Shop/QZ_MammonData.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Social/QZ_ChartsManager.h"
+#include "Game/Activity/QZ_EventGiftData.h"
+#include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/Social/QZ_FriendManager.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
@@ -100,6 +102,8 @@ void destroyMainSceneSingletons() {
     QZ_GuildDataManager::destroyInstance();
     QZ_ChartsManager::destroyInstance();
     QZ_FriendManager::destroyInstance();
+    QZ_ChatDataManager::destroyInstance();
+    QZ_EventGiftData::destoryInstance();
     QZ_MiningDataManager::destroyInstance();
     QZ_ChapterManager::destroyInstance();
     QZ_ExplorerManager::destroyInstance();

@@ -4,13 +4,15 @@
 "gui_main_general_0" is the page's frame (tabs, fight power, the talents and assistants buttons),
 "gui_main_embattle" the six positions (anchors, touch areas, names, levels, add markers, lock
 texts), the six lieutenant holders and the buttons acting on the current position, with its
-"open" timeline. Both are drawn from their lower left corner in the design area between the
+"open" timeline. "gui_general_equipment" is the equipment page (head strip, card pages, one general's items,
+treasures or lieutenant boxes, and its buttons). All are drawn from their lower left corner in the design area between the
 role header and the command bar. Run it after changing a layout here:
 
     python3 tools/layouts/lineup_layouts.py
 """
 from layoutkit import write_all
-from main_screen import ROOT, item, label, layout, menu, node, plain, pos, sequence, size
+from layoutkit import control
+from main_screen import ROOT, item, label, layout, menu, node, plain, pos, sequence, size, sprite
 
 LAYOUTS = {}
 
@@ -54,6 +56,59 @@ children += [plain("m_pLibox", 160, 118),
              menu("", [item("", sel, 35 + 60 * i, 75, 55, 25) for i, sel in enumerate(
                  ["onGerClicked", "onDetailClicked", "onQualityClicked", "onLevelClicked", "onEquipClicked2"])])]
 LAYOUTS["gui_main_embattle"] = layout(node("Node", "", [size(320, 480)], children), [sequence(0, "open", 0.3)])
+
+
+# --- the equipment page: strip on top, pages under it, the general's blocks and buttons
+def slots(holder, name, selector, x0, y, count=3):
+    out, items = [], []
+    for k in range(count):
+        x = x0 + 50 * k
+        out += [plain(holder % (k + 1), x, y, 40, 40), label(name % (k + 1), "", x + 20, y - 8, 9)]
+        items.append(item("", selector % (k + 1), x + 20, y + 20, 40, 40))
+    return out, items
+
+
+equip, equip_items = slots("item%d", "itemname%d", "onWeapon%dClick", 170, 230)
+bao, bao_items = slots("baoitem%d", "baoitem%dname", "onBao%dClick", 170, 170)
+covers = [plain("m_pNodeLimit%d" % lv, 170 + 50 * k, 170, 40, 40) for k, lv in enumerate((20, 30, 40))]
+LAYOUTS["gui_general_equipment"] = layout(node("Node", "", [size(320, 480)], [
+    plain("m_pNodeScroller", 10, 395, 300, 60, shown=False),
+    sprite("m_pSpLeft", 5, 425, 10, 20), sprite("m_pSpRight", 315, 425, 10, 20),
+    plain("m_pNodeScrollGerIdle", 290, 450, 12, 12), label("m_pLabelGerIdleNum", "", 296, 456, 9),
+    plain("m_pScoller", 10, 170, 150, 210),
+    menu("menu", [item("", "onCardClick", 85, 275, 150, 210)]),
+    label("m_pGerName", "", 240, 370, 12), label("m_pLevel", "", 300, 370, 10),
+    ] + [sprite("star%d" % (k + 1), 180 + 16 * k, 350, 14, 14) for k in range(8)] + [
+    plain("m_pNodeMainInfo", 170, 285, 140, 55, children=[
+        label("m_pAttack", "", 30, 45, 10), label("m_pLife", "", 90, 45, 10), label("m_pFightPower", "", 60, 30, 10),
+        label("m_pAidAddAtk", "", 30, 12, 9), label("m_pAidAddHp", "", 90, 12, 9),
+        label("m_pGerLetterRankName", "", 70, 0, 9)]),
+    plain("m_pNodeAidInfo", 170, 285, 140, 55, children=[
+        label("m_pAidFightPower", "", 60, 30, 10), label("m_pGerLetterRankName2", "", 70, 0, 9)]),
+    plain("node_equipment", 0, 0, children=equip + [menu("", equip_items)]),
+    plain("node_treasure", 0, 0, children=bao + covers + [menu("", bao_items)]),
+    plain("node_libox", 170, 160, 140, 60, children=[
+        label("m_pSpecailName", "", 20, 50, 9), plain("m_pNodeSpecial", 0, 20, 30, 30), label("m_pLabelIsAcive", "", 20, 10, 9),
+        label("m_pAddAttakName", "", 65, 50, 9), plain("m_pNodeAddAtk", 50, 20, 30, 30),
+        label("m_pLabelAddAttak", "", 65, 10, 9), label("m_pAddAtkAid", "", 65, 0, 9),
+        label("m_pAddHpName", "", 115, 50, 9), plain("m_pNodeAddHp", 100, 20, 30, 30),
+        label("m_pLabelHp", "", 115, 10, 9), label("m_pAddHpAid", "", 115, 0, 9),
+        label("m_pLabelFigterCovert", "", 70, -10, 9)]),
+    ] + [plain(m, 0, 0, 8, 8, shown=False) for m in (
+        "m_pNodeWeapon", "m_pNodeEquip", "m_pNodeHorse", "m_pNodeTreasure1", "m_pNodeTreasure2",
+        "m_pNodeTreasure3", "m_pNodeUpgrade", "m_pNodeEnhance", "m_pNodeStar")] + [
+    ] + [label("destinyName%d" % (k + 1), "", 30 + 60 * k, 140, 9) for k in range(5)] + [
+    plain("m_pMainGerCmd", 0, 0, children=[menu("", [
+        item("", sel, 35 + 62 * i, 110, 58, 25) for i, sel in enumerate(
+            ["onTeamClick", "onLevelUpClick", "onQualityUpClick", "onChangeClick"])])]),
+    plain("m_pNodeLiCmd", 0, 0, children=[menu("", [
+        item("", sel, 35 + 62 * i, 80, 58, 25) for i, sel in enumerate(
+            ["onResetClick", "onAddHpClick", "onSuperGerClick"])])]),
+    plain("m_pNodeGerStarMain", 0, 0, children=[menu("", [item("", "onSuperStarClick", 270, 80, 58, 25)])]),
+    plain("m_pNodeGerStarAid", 280, 350, 10, 10),
+    node("Menu", "m_pMenuRune", [pos(0, 0)], [item("", "onRuneClick", 210, 80, 50, 25)]),
+    control("onGerUniqueSkillClick", 80, 50, "Skill", member="m_pBtnGerUniqueSkill", w=70, h=25),
+]))
 
 
 if __name__ == "__main__":

@@ -1,19 +1,153 @@
-// The general equipment page of the command menu: one general's equipment, a strip of heads.
+// The general equipment page of the command menu: one general of the line-up at a time.
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include <cstdint>
 
-// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments and keeps
-// the slot the heads moved it to (-1 before any).
-class QZ_LayerGerEquipment : public QZ_PlaceholderWindow {
+#include "Game/General/EquipStrip.h"
+#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/UI/QZ_LayoutBinding.h"
+#include "engine/ScrollViewDelegate.h"
+#include "engine/SelectorResolver.h"
+
+class GerTemplete;
+class ItemData;
+class ScrollViewEX;
+namespace engine {
+class ControlButton;
+class LabelTTF;
+class Menu;
+class ScrollView;
+class Sprite;
+}  // namespace engine
+
+// Layout "gui_general_equipment". A strip of heads (line-up generals, lieutenants, assistant
+// generals, then add, locked and price cells) over paged cards, one page per general; a tap on a
+// head or a swipe chooses the general whose name, level, attack, HP, power, stars and items show.
+// Line-up and assistant generals show treasures and runes, lieutenants their box block.
+class QZ_LayerGerEquipment : public QZ_LayerWindow,
+                             public engine::SelectorResolver,
+                             public engine::ScrollViewDelegate {
 public:
-    static QZ_LayerGerEquipment* create(unsigned long long gerID) {
-        return make<QZ_LayerGerEquipment>("QZ_LayerGerEquipment", gerID);
-    }
+    static QZ_LayerGerEquipment* create(unsigned long long gerID);
+    ~QZ_LayerGerEquipment() override;
+    QZ_DECLARE_LAYOUT_BINDING();
 
-    void moveToIndex(int index) { m_index = index; }
-    int getMovedIndex() const { return m_index; }
+    virtual bool init(long long gerID);
+    void onResetWnd() override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    void resetTeamShow();
+    void changeSelect(int oldIndex, int newIndex);
+    void moveToIndex(int index);
+    void whenMoveOver(engine::Node* container);
+    void onRestMainGer();
+    void onRestLiGer();
+    void setItemShow(ItemData* item, int slot);
+    void setBaoShow(ItemData* item, int slot);
+    void onServerMsgRecv(engine::Node* node, void* data);
+
+    void onTeamClick(engine::Ref* sender);
+    void onCardClick(engine::Ref* sender);
+    void onWeapon1Click(engine::Ref* sender);
+    void onWeapon2Click(engine::Ref* sender);
+    void onWeapon3Click(engine::Ref* sender);
+    void onBao1Click(engine::Ref* sender);
+    void onBao2Click(engine::Ref* sender);
+    void onBao3Click(engine::Ref* sender);
+    void onLevelUpClick(engine::Ref* sender);
+    void onQualityUpClick(engine::Ref* sender);
+    void onChangeClick(engine::Ref* sender);
+    void onResetClick(engine::Ref* sender);
+    void change_to_select_new_attr(engine::Ref* sender);
+    void onAddHpClick(engine::Ref* sender);
+    void onSuperStarClick(engine::Ref* sender);
+    void onSuperGerClick(engine::Ref* sender);
+    void onRuneClick(engine::Ref* sender);
+    void onGerUniqueSkillClick(engine::Ref* sender, unsigned int event);
+
+    int getIndex() const { return m_nIndex; }
+    int getPageCount() const { return m_pageCount; }
+    int getStripCount() const { return m_stripCount; }
+    float getCellWidth() const { return m_cellWidth; }
+    uint64_t getChosenGerID() const { return m_gerID; }
+    uint8_t getChosenKind() const { return m_kind; }
+    int getFreeCount() const { return m_freeCount; }
+    ScrollViewEX* getPages() const { return m_pages; }
+    engine::ScrollView* getStrip() const { return m_strip; }
+    engine::Node* getStripContainer() const;
+    engine::Node* getPageContainer() const;
+    engine::LabelTTF* getNameLabel() const { return m_pGerName; }
+    engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
+    engine::Sprite* getStar(int k) const { return k >= 0 && k < 8 ? m_pStar[k] : nullptr; }
+    engine::LabelTTF* getItemName(int k) const { return k >= 0 && k < 3 ? m_pItemName[k] : nullptr; }
+    engine::LabelTTF* getDestinyLabel(int k) const { return k >= 0 && k < 5 ? m_pDestiny[k] : nullptr; }
+    engine::LabelTTF* getBaoName(int k) const { return k >= 0 && k < 3 ? m_pBaoName[k] : nullptr; }
+    engine::Node* getTreasureCover(int k) const { return k >= 0 && k < 3 ? m_pNodeLimit[k] : nullptr; }
+    engine::Node* getTreasureBlock() const { return m_pNodeTreasure; }
+    engine::Node* getLiboxBlock() const { return m_pNodeLibox; }
+    engine::Node* getArrow(int k) const;
+
+protected:
+    QZ_LayerGerEquipment() = default;
 
 private:
-    int m_index = -1;
+    using QZ_LayerWindow::init;
+    void listen(bool on);
+    void placeStrip(bool animated);
+    void showStars(int star, int quality);
+    // Destinies 1-5 of the template as "[name]", coloured by the unlock state the test gives.
+    template <typename Unlock>
+    void showDestinies(const GerTemplete* t, Unlock unlock);
+    void openItemList(int slot);
+    void openTreasureList(int slot);
+    void openStarUp();
+    void askStarUp();
+    void pending(const char* lastText);
+    ItemData* chosenItem(int itemPos) const;
+
+    uint64_t m_gerID = 0;
+    uint8_t m_kind = 0;
+    int m_nIndex = 0;
+    int m_pageCount = 0;
+    int m_stripCount = 0;
+    int m_freeCount = 0;
+    float m_cellWidth = 0;
+    int m_posIndex = -1;
+    int m_lieuIndex = -1;
+    equip_strip::Locks m_locks;
+    ScrollViewEX* m_pages = nullptr;  // retained
+    engine::ScrollView* m_strip = nullptr;  // retained
+
+    engine::Node* m_pScoller = nullptr;
+    engine::Node* m_pNodeScroller = nullptr;
+    engine::Sprite* m_pSpLeft = nullptr;
+    engine::Sprite* m_pSpRight = nullptr;
+    engine::Node* m_pNodeEquipment = nullptr;
+    engine::Node* m_pNodeTreasure = nullptr;
+    engine::Node* m_pNodeLibox = nullptr;
+    engine::Node* m_pItem[3] = {};
+    engine::LabelTTF* m_pItemName[3] = {};
+    engine::Node* m_pBao[3] = {};
+    engine::LabelTTF* m_pBaoName[3] = {};
+    engine::Sprite* m_pStar[8] = {};
+    engine::LabelTTF* m_pDestiny[5] = {};
+    engine::LabelTTF* m_pGerName = nullptr;
+    engine::LabelTTF* m_pLevel = nullptr;
+    engine::LabelTTF* m_pAttack = nullptr;
+    engine::LabelTTF* m_pLife = nullptr;
+    engine::LabelTTF* m_pFightPower = nullptr;
+    engine::LabelTTF* m_pAidFightPower = nullptr;
+    engine::Node* m_pNodeLimit[3] = {};
+    engine::Node* m_pMainGerCmd = nullptr;
+    engine::Node* m_pNodeLiCmd = nullptr;
+    engine::Node* m_pNodeMainInfo = nullptr;
+    engine::Node* m_pNodeAidInfo = nullptr;
+    engine::Node* m_pNodeGerStarMain = nullptr;
+    engine::Node* m_pNodeGerStarAid = nullptr;
+    engine::Node* m_pNodeScrollGerIdle = nullptr;
+    engine::LabelTTF* m_pLabelGerIdleNum = nullptr;
+    engine::ControlButton* m_pBtnGerUniqueSkill = nullptr;
+    engine::Menu* m_pMenuRune = nullptr;
+    engine::Menu* m_pMenu = nullptr;
 };

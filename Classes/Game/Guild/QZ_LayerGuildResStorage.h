@@ -31,6 +31,7 @@ public:
     ~QZ_LayerGuildResStorage() override;
     QZ_DECLARE_LAYOUT_BINDING();
 
+    using QZ_LayerWindow::init;
     bool init(bool flag);
     void onResetWnd() override;
     void refresh(int type, SerBuffer* buffer);

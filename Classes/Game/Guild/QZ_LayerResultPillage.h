@@ -24,6 +24,7 @@ public:
     ~QZ_LayerResultPillage() override;
     QZ_DECLARE_LAYOUT_BINDING();
 
+    using QZ_LayerWindow::init;
     bool init(p_result_pillage* pillage);
     // Plays the music again, pops the fight scene and drops unused pictures; once only (a second
     // pop would take the scene below).

@@ -19,6 +19,7 @@ public:
     ~QZ_NodeGuildMemberInfo() override;
     QZ_DECLARE_LAYOUT_BINDING();
 
+    using QZ_LayerWindow::init;
     bool init(int index);
     void onResetWnd() override {}
     engine::Size getRowSize() const;

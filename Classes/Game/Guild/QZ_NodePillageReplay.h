@@ -21,6 +21,7 @@ public:
     ~QZ_NodePillageReplay() override;
     QZ_DECLARE_LAYOUT_BINDING();
 
+    using QZ_LayerWindow::init;
     bool init(int index);
     void onResetWnd() override {}
     void onReplayClick(engine::Ref* sender);

@@ -1,4 +1,4 @@
-// One product of the item workshop.
+// One recipe of the item workshop: the item it makes, its level, time and cost.
 #pragma once
 
 #include <cstdint>
@@ -6,8 +6,14 @@
 #include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in row; the items subsystem reads the workshop table.
 class FactoryItem : public engine::Ref {
     QZ_PROPERTY(uint16_t, ItemTypeID)
+    QZ_PROPERTY(uint16_t, NeedFactoryLevel)
     QZ_PROPERTY(uint32_t, NeedTime)  // production time in seconds
+    QZ_PROPERTY(uint32_t, Mineral)
+    QZ_PROPERTY(uint32_t, Wood)
+    QZ_PROPERTY(uint32_t, Adhesive)
+
+public:
+    static FactoryItem* create() { return engine::autoreleased(new FactoryItem()); }
 };

@@ -272,7 +272,7 @@ void QZ_LayerMain::checkIndexIconValidState(int iconID) {
     switch (iconID) {
         case 1: {
             QZ_FactorySystemData* factory = QZ_FactorySystemData::getInstance();
-            if (level() < factory->getLevelLimit() || r->getVipLevel() < factory->getVipLimit()) {
+            if (static_cast<uint32_t>(level()) < factory->getLevelLimit() || r->getVipLevel() < factory->getVipLimit()) {
                 icon->setVisible(false);
             } else {
                 icon->setVisible(true);

@@ -301,9 +301,9 @@ void QZ_NodeHome::checkBarrack() {
     bool done = false;
     for (int i = 0; i < QZ_DataSmeltManager::kSlots && !done; ++i) {
         const QZ_DataSmeltManager::WorkshopSlot& slot = smelt->getWorkshopSlot(i);
-        if (slot.itemTypeID == 0 || slot.startTime == 0) continue;
-        FactoryItem* item = smelt->getFactoryItemByItemTypeID(slot.itemTypeID);
-        done = item && MainRules::timeLeft(slot.startTime, item->getNeedTime()) < 1;
+        if (!slot.producing()) continue;
+        FactoryItem* item = smelt->getFactoryItemByItemTypeID(slot.m_item_type_id);
+        done = item && MainRules::timeLeft(slot.m_start_time, item->getNeedTime()) < 1;
     }
     setDot(kBarrack, done);
 }

@@ -145,7 +145,7 @@ TEST_F(GerSlotTest, TapsMoveTheirHostsToTheHoldersTag) {
     auto* equip = host(QZ_LayerGerEquipment::create(8), QZ_NodeGerAid::create(8, 0, false));
     static_cast<QZ_NodeGerAid*>(static_cast<engine::Node*>(equip->getChildren()->lastObject())->getChildren()->objectAtIndex(0))
         ->onIconClick(nullptr);
-    EXPECT_EQ(equip->getMovedIndex(), 4);
+    EXPECT_EQ(equip->getIndex(), 4);
     EXPECT_EQ(tutorial->getStatusID(0), 1);  // the step completed
 
     QZ_NodeGerAid* arenaHead = QZ_NodeGerAid::create(8, 16, false);

@@ -68,6 +68,8 @@ protected:
         QZ_LayerWindow* sub = m->getSubLayer();
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->describe();
         if (dynamic_cast<QZ_LayerGerTeam*>(sub)) return "QZ_LayerGerTeam";
+        if (auto* e = dynamic_cast<QZ_LayerGerEquipment*>(sub))
+            return "QZ_LayerGerEquipment(" + std::to_string(e->getChosenGerID()) + ")";
         return sub ? "window" : "none";
     }
 };
@@ -75,7 +77,7 @@ protected:
 TEST_F(LineupTest, MenuNumbersOpenTheirSubScreens) {
     lineup(30, 2);
     QZ_TeamData::getInstance()->setNowGer(102);
-    EXPECT_EQ(subOf(menu(52)), "QZ_LayerGerEquipment(0)") << "init clears the now-general";
+    EXPECT_EQ(subOf(menu(52)), "QZ_LayerGerEquipment(101)") << "init clears the now-general: the first general shows";
     EXPECT_EQ(subOf(menu(54)), "none");
     EXPECT_NE(logText().find("init unkown sublayer type:54"), std::string::npos);
 
@@ -90,7 +92,7 @@ TEST_F(LineupTest, MenuNumbersOpenTheirSubScreens) {
     EXPECT_EQ(subOf(m), "QZ_LayerGerAssistant(1)") << "the line-up button does nothing at 51";
     m->onGerEquipClicked(nullptr);
     step();
-    EXPECT_EQ(subOf(m), "QZ_LayerGerEquipment(0)");
+    EXPECT_EQ(subOf(m), "QZ_LayerGerEquipment(101)");
     EXPECT_EQ(m->getLayerGerType(), 52);
     m->enterMajesty();
     step();

@@ -163,8 +163,12 @@ TEST_F(TraysTest, FactoryCountDown_HoursMinutesSeconds_ThenReadyAndStops) {
     setNow(1000000);
     QZ_FactorySystemData* factory = QZ_FactorySystemData::getInstance();
     factory->setFactoryIsBegin(true);
-    factory->getArmamentList(0)->addObject(QZ_ArmamentConfig::create(true));
-    factory->setFinishTime(1000000 + 3725);
+    QZ_ArmamentConfig* production = QZ_ArmamentConfig::create();
+    production->setIsBegin(true);
+    factory->getArmamentList(0)->addObject(production);
+    QZ_ArmamentConfig* running = QZ_ArmamentConfig::create();
+    running->setNeedTime(1000000 + 3725);
+    factory->setCurArmament(running);
     runMain();
     QZ_LayerMain* l = layer();
     engine::LabelTTF* label = l->getLabelMember(QZ_LayerMain::kLabelTime);

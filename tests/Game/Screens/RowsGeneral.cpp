@@ -219,11 +219,34 @@ QZ_SCREEN_ROWS(general) = {
         "onQualityClicked: +QZ_LayerGerEnhance, -QZ_LayerGerTeam\n"
         "onLevelClicked: +QZ_LayerGerUpdate, -QZ_LayerGerTeam\n"
         "onEquipClicked2: +QZ_LayerGerEquipment, -QZ_LayerGerTeam\n"},
+    {"QZ_LayerGerEquipment", "", [](Ctx& c) -> engine::Node* {
+         QZ_RoleData::getInstance()->setLevel(45);
+         QZ_LayerGerCommand* menu = QZ_LayerGerCommand::create(52);
+         c.push(menu);
+         return menu ? menu->getSubLayer() : nullptr; },
+        "onCardClick: +QZ_LayerGerDetail\n"
+        "onWeapon1Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onWeapon2Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onWeapon3Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onBao1Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onBao2Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onBao3Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onTeamClick: +QZ_LayerGerTeam, -QZ_LayerGerEquipment\n"
+        "onLevelUpClick: +QZ_LayerGerUpdate, -QZ_LayerGerEquipment\n"
+        "onQualityUpClick: +QZ_LayerGerEnhance, -QZ_LayerGerEquipment\n"
+        "onChangeClick: +QZ_NodeGerList, -QZ_LayerGerEquipment\n"
+        "onResetClick: hidden\n"
+        "onAddHpClick: hidden\n"
+        "onSuperGerClick: hidden\n"
+        "onSuperStarClick: send 13801, removeALLMessage, wait(15)\n"
+        "onRuneClick: +QZ_LayerRuneMain, -QZ_LayerGerEquipment, send 16901, send 16906\n"
+        "onGerUniqueSkillClick: +QZ_LayerGerUniqueSkill, -QZ_LayerGerEquipment\n"},
 };
 
 QZ_SCREEN_OMISSIONS(general) = {
     {"GeneralViewIds", "constants of the general views' layout names; not a class"},
     {"LineupIds", "constants of the line-up page's layout names; not a class"},
+    {"EquipPageIds", "constants of the equipment page's layout name; not a class"},
 };
 
 }  // namespace screentest

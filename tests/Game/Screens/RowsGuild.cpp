@@ -94,7 +94,7 @@ QZ_SCREEN_ROWS(guild) = {
         "onHideClick: hidden\n"
         "onMemberlicked: send 13217, removeALLMessage, wait(15)\n"
         "onManagerlicked: +QZ_LayerGuildManager\n"
-        "onChatClicked: +QZ_LayerChatList\n"
+        "onChatClicked: +QZ_LayerChatList, send 12608, removeALLMessage, wait(3)\n"
         "onLogClicked: +QZ_LayerGuildLog\n"
         "onRankClicked: send 13525, removeALLMessage, wait(15)\n"
         "onTeamChangeClicked: +QZ_LayerGuildDeclaration\n"

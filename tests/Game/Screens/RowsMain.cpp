@@ -110,8 +110,8 @@ QZ_SCREEN_ROWS(main) = {
         "onTerraceClick: ran\n"
         "onAchievementClick: send 14901, removeALLMessage, wait(30)\n"
         "onBountyClick: send 17601\n"
-        "onBarrackClick: send 17705, send 17711\n"
-        "onFurnaceClick: send 17705, send 17701\n"},
+        "onBarrackClick: send 17705, send 17711, removeALLMessage, wait(20)\n"
+        "onFurnaceClick: send 17705, send 17701, removeALLMessage, wait(20), removeALLMessage, wait(20)\n"},
     {"QZ_LayerMap", "", [](Ctx& c) { return c.add(QZ_LayerMap::create()); },
         "(no selectors)\n"},
     {"QZ_LayerAutoMatic", "", [](Ctx& c) {

@@ -1,0 +1,675 @@
+#include "Game/General/QZ_LayerGerEquipment.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Common/QZ_Format.h"
+#include "Common/QZ_ReplyManager.h"
+#include "Common/QZ_TextMgr.h"
+#include "Common/ReplyReader.h"
+#include "Common/ScrollViewEX.h"
+#include "Common/Util.h"
+#include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/General/EquipPageIds.h"
+#include "Game/General/GerData.h"
+#include "Game/General/GerDisplay.h"
+#include "Game/General/GerTemplete.h"
+#include "Game/General/QZ_DestinyData.h"
+#include "Game/General/QZ_DestinyManager.h"
+#include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerAidGerBatBox.h"
+#include "Game/General/QZ_LayerAidGerBox.h"
+#include "Game/General/QZ_LayerGerAidHelp.h"
+#include "Game/General/QZ_LayerGerCommand.h"
+#include "Game/General/QZ_LayerGerDetail.h"
+#include "Game/General/QZ_LayerGerEnhance.h"
+#include "Game/General/QZ_LayerGerUniqueSkill.h"
+#include "Game/General/QZ_LayerGerUpdate.h"
+#include "Game/General/QZ_LayerStarGer.h"
+#include "Game/General/QZ_NodeGerAid.h"
+#include "Game/General/QZ_NodeGerCard.h"
+#include "Game/General/QZ_NodeGerList.h"
+#include "Game/General/QZ_StarGerManager.h"
+#include "Game/Item/ItemData.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemTemplete.h"
+#include "Game/Item/QZ_LayerListEquipChange.h"
+#include "Game/Item/QZ_LayerRuneMain.h"
+#include "Game/Item/QZ_NodeItem.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Team/LieutenantData.h"
+#include "Game/Team/QZ_TeamData.h"
+#include "Game/UI/QZ_LayoutFile.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/Actions.h"
+#include "engine/ControlButton.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Menu.h"
+#include "engine/NodeSearch.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+using namespace equip_page_ids;
+
+namespace {
+
+const engine::Color3B kRed(255, 0, 0);
+const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kUnlocked(255, 255, 0);
+const engine::Color3B kByAssistant(67, 248, 255);
+const engine::Color3B kLocked(200, 200, 200);
+
+void setText(engine::LabelTTF* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+void show(engine::Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+
+int roleLevel() { return QZ_RoleData::getInstance()->getLevel(); }
+
+void reportTutorialStep() {
+    QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
+    if (tutorial->getIsOpen()) tutorial->triggerComplete(false);
+}
+
+std::string levelText(int level) {
+    char out[16];
+    std::snprintf(out, sizeof out, "%d", level);
+    return out;
+}
+
+}  // namespace
+
+QZ_LayerGerEquipment* QZ_LayerGerEquipment::create(unsigned long long gerID) {
+    QZ_LayerGerEquipment* page = new QZ_LayerGerEquipment();
+    return engine::autoreleasedIfInit(page, page->init(static_cast<long long>(gerID)));
+}
+
+QZ_LayerGerEquipment::~QZ_LayerGerEquipment() {
+    listen(false);
+    if (m_pages) m_pages->setDelegate(nullptr);
+    if (m_strip) m_strip->setDelegate(nullptr);
+    engine::safeRelease(m_pages);
+    engine::safeRelease(m_strip);
+    engine::safeRelease(m_pScoller);
+    engine::safeRelease(m_pNodeScroller);
+    engine::safeRelease(m_pSpLeft);
+    engine::safeRelease(m_pSpRight);
+    engine::safeRelease(m_pNodeEquipment);
+    engine::safeRelease(m_pNodeTreasure);
+    engine::safeRelease(m_pNodeLibox);
+    QZ_RELEASE_MEMBER_ARRAY(m_pItem);
+    QZ_RELEASE_MEMBER_ARRAY(m_pItemName);
+    QZ_RELEASE_MEMBER_ARRAY(m_pBao);
+    QZ_RELEASE_MEMBER_ARRAY(m_pBaoName);
+    QZ_RELEASE_MEMBER_ARRAY(m_pStar);
+    QZ_RELEASE_MEMBER_ARRAY(m_pDestiny);
+    engine::safeRelease(m_pGerName);
+    engine::safeRelease(m_pLevel);
+    engine::safeRelease(m_pAttack);
+    engine::safeRelease(m_pLife);
+    engine::safeRelease(m_pFightPower);
+    engine::safeRelease(m_pAidFightPower);
+    QZ_RELEASE_MEMBER_ARRAY(m_pNodeLimit);
+    engine::safeRelease(m_pMainGerCmd);
+    engine::safeRelease(m_pNodeLiCmd);
+    engine::safeRelease(m_pNodeMainInfo);
+    engine::safeRelease(m_pNodeAidInfo);
+    engine::safeRelease(m_pNodeGerStarMain);
+    engine::safeRelease(m_pNodeGerStarAid);
+    engine::safeRelease(m_pNodeScrollGerIdle);
+    engine::safeRelease(m_pLabelGerIdleNum);
+    engine::safeRelease(m_pBtnGerUniqueSkill);
+    engine::safeRelease(m_pMenuRune);
+    engine::safeRelease(m_pMenu);
+}
+
+bool QZ_LayerGerEquipment::init(long long gerID) {
+    if (!QZ_LayerWindow::init()) return false;
+    QZ_LayoutFile::readInto(this, kLayout, this);
+    setZOrder(kZOrder);
+    if (m_pMenu) m_pMenu->setSwallowsTouches(false);
+    m_nIndex = equip_strip::startIndex(*QZ_TeamData::getInstance(), static_cast<uint64_t>(gerID));
+    const engine::Size pageSize = m_pScoller ? m_pScoller->getContentSize() : engine::Size();
+    m_pages = ScrollViewEX::create(pageSize, nullptr);
+    engine::safeRetain(m_pages);
+    m_pages->setDirection(engine::ScrollViewDirection::Horizontal);
+    m_pages->setSwallowsTouches(false);
+    m_pages->setDelegate(this);
+    if (m_pScoller) m_pScoller->addChild(m_pages);
+    const engine::Size stripSize = m_pNodeScroller ? m_pNodeScroller->getContentSize() : engine::Size();
+    m_strip = engine::ScrollView::create(stripSize, nullptr);
+    engine::safeRetain(m_strip);
+    m_strip->setDirection(engine::ScrollViewDirection::Horizontal);
+    m_strip->setDelegate(this);
+    if (m_pNodeScroller) {
+        m_pNodeScroller->addChild(m_strip);
+        m_pNodeScroller->setVisible(true);
+    }
+    m_locks = equip_strip::locksForLevel(roleLevel());
+    listen(true);
+    onResetWnd();
+    return true;
+}
+
+void QZ_LayerGerEquipment::listen(bool on) {
+    if (!on) {
+        QZ_Replies::unregisterAll(this);
+        return;
+    }
+    QZ_StarGerManager::getInstance();  // registered first, so it parses the star replies before the page
+    QZ_Replies::registerAll(this, {kStarInfoReply, kStarOpenOneReply, kStarActiveReply, kRefreshPower},
+                            callfuncND_selector(QZ_LayerGerEquipment::onServerMsgRecv));
+}
+
+bool QZ_LayerGerEquipment::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
+                                                     engine::Node* node) {
+    QZ_BIND_BASE(QZ_LayerWindow);
+    QZ_BIND_MEMBER("m_pScoller", engine::Node*, m_pScoller);
+    QZ_BIND_MEMBER("m_pNodeScroller", engine::Node*, m_pNodeScroller);
+    QZ_BIND_MEMBER("m_pSpLeft", engine::Sprite*, m_pSpLeft);
+    QZ_BIND_MEMBER("m_pSpRight", engine::Sprite*, m_pSpRight);
+    QZ_BIND_MEMBER("node_equipment", engine::Node*, m_pNodeEquipment);
+    QZ_BIND_MEMBER("node_treasure", engine::Node*, m_pNodeTreasure);
+    QZ_BIND_MEMBER("node_libox", engine::Node*, m_pNodeLibox);
+    QZ_BIND_MEMBER_ARRAY("itemname%d", engine::LabelTTF*, m_pItemName, 1);
+    QZ_BIND_MEMBER_ARRAY("item%d", engine::Node*, m_pItem, 1);
+    QZ_BIND_MEMBER_ARRAY("baoitem%dname", engine::LabelTTF*, m_pBaoName, 1);
+    QZ_BIND_MEMBER_ARRAY("baoitem%d", engine::Node*, m_pBao, 1);
+    QZ_BIND_MEMBER_ARRAY("star%d", engine::Sprite*, m_pStar, 1);
+    QZ_BIND_MEMBER_ARRAY("destinyName%d", engine::LabelTTF*, m_pDestiny, 1);
+    QZ_BIND_MEMBER("m_pGerName", engine::LabelTTF*, m_pGerName);
+    QZ_BIND_MEMBER("m_pLevel", engine::LabelTTF*, m_pLevel);
+    QZ_BIND_MEMBER("m_pAttack", engine::LabelTTF*, m_pAttack);
+    QZ_BIND_MEMBER("m_pLife", engine::LabelTTF*, m_pLife);
+    QZ_BIND_MEMBER("m_pFightPower", engine::LabelTTF*, m_pFightPower);
+    QZ_BIND_MEMBER("m_pAidFightPower", engine::LabelTTF*, m_pAidFightPower);
+    QZ_BIND_MEMBER("m_pNodeLimit20", engine::Node*, m_pNodeLimit[0]);
+    QZ_BIND_MEMBER("m_pNodeLimit30", engine::Node*, m_pNodeLimit[1]);
+    QZ_BIND_MEMBER("m_pNodeLimit40", engine::Node*, m_pNodeLimit[2]);
+    QZ_BIND_MEMBER("m_pMainGerCmd", engine::Node*, m_pMainGerCmd);
+    QZ_BIND_MEMBER("m_pNodeLiCmd", engine::Node*, m_pNodeLiCmd);
+    QZ_BIND_MEMBER("m_pNodeMainInfo", engine::Node*, m_pNodeMainInfo);
+    QZ_BIND_MEMBER("m_pNodeAidInfo", engine::Node*, m_pNodeAidInfo);
+    QZ_BIND_MEMBER("m_pNodeGerStarMain", engine::Node*, m_pNodeGerStarMain);
+    QZ_BIND_MEMBER("m_pNodeGerStarAid", engine::Node*, m_pNodeGerStarAid);
+    QZ_BIND_MEMBER("m_pNodeScrollGerIdle", engine::Node*, m_pNodeScrollGerIdle);
+    QZ_BIND_MEMBER("m_pLabelGerIdleNum", engine::LabelTTF*, m_pLabelGerIdleNum);
+    QZ_BIND_MEMBER("m_pBtnGerUniqueSkill", engine::ControlButton*, m_pBtnGerUniqueSkill);
+    QZ_BIND_MEMBER("m_pMenuRune", engine::Menu*, m_pMenuRune);
+    QZ_BIND_MEMBER("menu", engine::Menu*, m_pMenu);
+    return false;
+}
+
+engine::SEL_MenuHandler QZ_LayerGerEquipment::onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                             const std::string& selectorName) {
+    QZ_BIND_MENU("onTeamClick", QZ_LayerGerEquipment::onTeamClick);
+    QZ_BIND_MENU("onCardClick", QZ_LayerGerEquipment::onCardClick);
+    QZ_BIND_MENU("onWeapon1Click", QZ_LayerGerEquipment::onWeapon1Click);
+    QZ_BIND_MENU("onWeapon2Click", QZ_LayerGerEquipment::onWeapon2Click);
+    QZ_BIND_MENU("onWeapon3Click", QZ_LayerGerEquipment::onWeapon3Click);
+    QZ_BIND_MENU("onBao1Click", QZ_LayerGerEquipment::onBao1Click);
+    QZ_BIND_MENU("onBao2Click", QZ_LayerGerEquipment::onBao2Click);
+    QZ_BIND_MENU("onBao3Click", QZ_LayerGerEquipment::onBao3Click);
+    QZ_BIND_MENU("onLevelUpClick", QZ_LayerGerEquipment::onLevelUpClick);
+    QZ_BIND_MENU("onQualityUpClick", QZ_LayerGerEquipment::onQualityUpClick);
+    QZ_BIND_MENU("onChangeClick", QZ_LayerGerEquipment::onChangeClick);
+    QZ_BIND_MENU("onResetClick", QZ_LayerGerEquipment::onResetClick);
+    QZ_BIND_MENU("onAddHpClick", QZ_LayerGerEquipment::onAddHpClick);
+    QZ_BIND_MENU("onSuperStarClick", QZ_LayerGerEquipment::onSuperStarClick);
+    QZ_BIND_MENU("onSuperGerClick", QZ_LayerGerEquipment::onSuperGerClick);
+    QZ_BIND_MENU("onRuneClick", QZ_LayerGerEquipment::onRuneClick);
+    return nullptr;
+}
+
+engine::SEL_ControlHandler QZ_LayerGerEquipment::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const std::string& selectorName) {
+    QZ_BIND_CONTROL("onGerUniqueSkillClick", QZ_LayerGerEquipment::onGerUniqueSkillClick);
+    return nullptr;
+}
+
+engine::Node* QZ_LayerGerEquipment::getStripContainer() const { return m_strip ? m_strip->getContainer() : nullptr; }
+engine::Node* QZ_LayerGerEquipment::getPageContainer() const { return m_pages ? m_pages->getContainer() : nullptr; }
+engine::Node* QZ_LayerGerEquipment::getArrow(int k) const { return k == 0 ? m_pSpLeft : k == 1 ? m_pSpRight : nullptr; }
+
+// ---------------------------------------------------------------- strip and pages
+
+void QZ_LayerGerEquipment::onResetWnd() {
+    QZ_LayerWindow::onResetWnd();
+    resetTeamShow();
+    QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
+    const int type = tutorial->getCurTypeID(0);
+    engine::Array* owned = QZ_GerManager::getInstance()->getGerDataArray();
+    if ((type == kTutorialPickThird[0] || type == kTutorialPickThird[1]) && owned && owned->count() > 2)
+        m_nIndex = 2;
+    // A line-up change can leave fewer pages than the index remembered.
+    if (m_nIndex >= m_pageCount) m_nIndex = m_pageCount > 0 ? m_pageCount - 1 : 0;
+    if (m_pageCount > 0) changeSelect(-1, m_nIndex);
+    const float pageWidth = m_pages->getViewSize().width;
+    m_pages->getContainer()->setPosition(engine::Point(-m_nIndex * pageWidth, 0));
+    whenMoveOver(m_pages->getContainer());
+    placeStrip(false);
+}
+
+void QZ_LayerGerEquipment::resetTeamShow() {
+    const equip_strip::Strip strip = equip_strip::build(*QZ_TeamData::getInstance(), roleLevel());
+    engine::Node* cells = m_strip->getContainer();
+    engine::Node* cards = m_pages->getContainer();
+    cells->removeAllChildren();
+    cards->removeAllChildren();
+    const engine::Size stripSize = m_strip->getViewSize();
+    const engine::Size pageSize = m_pages->getViewSize();
+    m_cellWidth = stripSize.width * 0.25f;
+    m_stripCount = static_cast<int>(strip.cells.size());
+    m_pageCount = strip.pages;
+    m_freeCount = strip.freeCount;
+    int lineupHeads = 0;
+    for (int n = 0; n < m_stripCount; ++n) {
+        const equip_strip::Cell& c = strip.cells[static_cast<size_t>(n)];
+        const bool windowMembers = c.kind == equip_strip::kLineupGer && lineupHeads++ == kWindowMembersHead;
+        engine::Node* cell = engine::Node::create();
+        cell->setPosition(engine::Point(n * m_cellWidth, 0));
+        cell->setTag(n);
+        cells->addChild(cell);
+        QZ_NodeGerAid* head = QZ_NodeGerAid::create(static_cast<unsigned long long>(c.data), c.kind, windowMembers);
+        if (!head) continue;
+        head->setPosition(engine::Point(m_cellWidth * 0.5f, stripSize.height * 0.5f));
+        head->setTag(kHeadTag);
+        if (c.index != equip_strip::kNoIndex) head->setIndex(static_cast<uint8_t>(c.index));
+        cell->addChild(head);
+        if (n < m_pageCount) {
+            if (QZ_NodeGerCard* card = QZ_NodeGerCard::create(static_cast<long long>(c.data))) {
+                card->setPosition(engine::Point((n + 0.5f) * pageSize.width, pageSize.height * 0.5f));
+                card->setTag(n);
+                cards->addChild(card);
+            }
+        }
+    }
+    m_strip->setContentSize(engine::Size(m_stripCount * m_cellWidth, stripSize.height));
+    cells->setPosition(engine::Point(0, 0));
+    m_pages->setContentSize(engine::Size(m_pageCount * pageSize.width, pageSize.height));
+    cards->setPosition(engine::Point(0, 0));
+    show(m_pSpLeft, m_stripCount >= 5);
+    show(m_pSpRight, m_stripCount >= 5);
+    show(m_pNodeScrollGerIdle, m_freeCount > 0);
+    show(m_pLabelGerIdleNum, false);
+}
+
+void QZ_LayerGerEquipment::placeStrip(bool animated) {
+    engine::Node* cells = m_strip->getContainer();
+    const engine::Point to(equip_strip::stripOffsetCells(m_stripCount, m_nIndex) * m_cellWidth, 0);
+    cells->stopAllActions();
+    if (animated) cells->runAction(engine::MoveTo::create(kMoveSeconds, to));
+    else cells->setPosition(to);
+}
+
+void QZ_LayerGerEquipment::changeSelect(int oldIndex, int newIndex) {
+    engine::Node* cells = m_strip->getContainer();
+    if (oldIndex != newIndex && oldIndex != -1) {
+        engine::Node* cell = cells->getChildByTag(oldIndex);
+        if (auto* head = cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr)
+            head->setIsSelect(false);
+        QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
+        if (tutorial->getIsOpen() && tutorial->getCurTypeID(0) == kTutorialChoose) tutorial->triggerComplete(false);
+    }
+    engine::Node* cell = cells->getChildByTag(newIndex);
+    auto* head = cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr;
+    if (!head) return;
+    head->setIsSelect(true);
+    m_gerID = head->getData();
+    m_kind = head->getType();
+    if (m_kind == equip_strip::kLineupGer || m_kind == equip_strip::kAssisGer) onRestMainGer();
+    else onRestLiGer();
+}
+
+void QZ_LayerGerEquipment::moveToIndex(int index) {
+    changeSelect(m_nIndex, index);
+    m_nIndex = index;
+    engine::Node* cards = m_pages->getContainer();
+    cards->stopAllActions();
+    const engine::Point to(-index * m_pages->getViewSize().width, 0);
+    cards->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kMoveSeconds, to),
+        engine::CallFuncN::create(this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver)), nullptr));
+    placeStrip(true);
+}
+
+void QZ_LayerGerEquipment::whenMoveOver(engine::Node*) {
+    engine::Array* cards = m_pages->getContainer()->getChildren();
+    if (!cards) return;
+    for (unsigned i = 0; i < cards->count(); ++i) {
+        auto* card = static_cast<engine::Node*>(cards->objectAtIndex(i));
+        card->setVisible(card->getTag() == m_nIndex);
+    }
+}
+
+void QZ_LayerGerEquipment::scrollViewDidScroll(engine::ScrollView* view) {
+    if (view != m_pages || m_pageCount <= 0) return;
+    engine::Node* cards = m_pages->getContainer();
+    if (m_pages->isDragging()) {
+        if (engine::Array* all = cards->getChildren())
+            for (unsigned i = 0; i < all->count(); ++i) static_cast<engine::Node*>(all->objectAtIndex(i))->setVisible(true);
+        return;
+    }
+    const engine::Point step = m_pages->getScrollDistance();
+    const float lastStep = std::sqrt(step.x * step.x + step.y * step.y);
+    const float width = m_pages->getViewSize().width;
+    const int old = m_nIndex;
+    const int target = equip_strip::swipeTarget(cards->getPosition().x, width, m_nIndex, lastStep, m_pageCount);
+    if (target == old && std::fabs(cards->getPosition().x + old * width) < 0.5f) return;  // already at rest
+    m_nIndex = target;
+    m_pages->unscheduleAllSelectors();
+    cards->stopAllActions();
+    cards->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kMoveSeconds, engine::Point(-m_nIndex * width, 0)),
+        engine::CallFuncN::create(this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver)), nullptr));
+    placeStrip(true);
+    changeSelect(old, m_nIndex);
+}
+
+// ---------------------------------------------------------------- the chosen general
+
+void QZ_LayerGerEquipment::showStars(int star, int quality) {
+    const int red = equip_strip::redStars(quality, star);
+    for (int k = 0; k < kStars; ++k) {
+        engine::Sprite* s = m_pStar[k];
+        if (!s) continue;
+        const bool own = k < star;
+        const bool extra = !own && k < star + red;
+        s->setVisible(own || extra);
+        s->setColor(extra ? kRed : kWhite);
+    }
+}
+
+template <typename Unlock>
+void QZ_LayerGerEquipment::showDestinies(const GerTemplete* t, Unlock unlock) {
+    QZ_DestinyManager* destinies = QZ_DestinyManager::getInstance();
+    for (int k = 0; k < 5; ++k) {
+        engine::LabelTTF* label = m_pDestiny[k];
+        if (!label) continue;
+        QZ_DestinyData* d = t ? destinies->getDestinyDataByID(t->getDestinyByIndex(k)) : nullptr;
+        label->setVisible(d != nullptr);
+        if (!d) continue;
+        label->setString(std::string("[") + d->getDestinyName() + "]");
+        const int state = unlock(d);
+        label->setColor(state == 1 ? kUnlocked : state == 2 ? kByAssistant : kLocked);
+    }
+}
+
+void QZ_LayerGerEquipment::onRestMainGer() {
+    show(m_pNodeTreasure, true);
+    show(m_pNodeMainInfo, true);
+    show(m_pMainGerCmd, true);
+    show(m_pMenuRune, true);
+    show(m_pNodeLibox, false);
+    show(m_pNodeAidInfo, false);
+    show(m_pNodeLiCmd, false);
+    QZ_TeamData* team = QZ_TeamData::getInstance();
+    m_posIndex = -1;
+    for (int p = 0; p < QZ_TeamData::kPositions; ++p) {
+        GerData* g = team->m_pTeamPos[p].getGer();
+        if (g && g->getGerID() == m_gerID) m_posIndex = p;
+    }
+    if (m_posIndex < 0) return;  // the line-up changed under the strip: keep the texts
+    TeamDataStruct& record = team->m_pTeamPos[m_posIndex];
+    GerData* ger = record.getGer();
+    QZ_GerManager* gers = QZ_GerManager::getInstance();
+    GerTemplete* t = gers->getGerTempleteByID(ger->getGerTypeID());
+    const int star = t ? t->getGerStar() : 0;
+    show(m_pNodeGerStarMain, t && t->getSuperGer() != 0);
+    char name[QZ_GerManager::kNameBytes + 1] = {};
+    setText(m_pGerName, gers->getGerRealName(name, m_gerID));
+    GerDisplay::tint(m_pGerName, star, ger->getGerQuallity());
+    setText(m_pAttack, Util::getShortDesc(ger->getGerAttack()));
+    setText(m_pLife, Util::getShortDesc(static_cast<uint64_t>(ger->getGerHpMax() > 0 ? ger->getGerHpMax() : 0)));
+    setText(m_pFightPower, Util::getShortDesc(ger->getGerFightPower()));
+    setText(m_pLevel, levelText(ger->getGerLevel()));
+    showStars(star, ger->getGerQuallity());
+    showDestinies(t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, &record); });
+    for (int k = 0; k < 3; ++k) setItemShow(record.getItem(k + 1), k);
+    for (int k = 0; k < 3; ++k) setBaoShow(record.getItem(k + 4), k);
+    for (int k = 0; k < 3; ++k) show(m_pNodeLimit[k], roleLevel() < kTreasureLevels[k]);
+}
+
+void QZ_LayerGerEquipment::onRestLiGer() {
+    show(m_pNodeLibox, true);
+    show(m_pNodeAidInfo, true);
+    show(m_pNodeLiCmd, true);
+    show(m_pNodeTreasure, false);
+    show(m_pNodeMainInfo, false);
+    show(m_pMainGerCmd, false);
+    show(m_pMenuRune, false);
+    QZ_TeamData* team = QZ_TeamData::getInstance();
+    m_lieuIndex = team->getLiPosByGerID(m_gerID);
+    LieutenantData* lieu = team->getLieutenantData(m_lieuIndex);
+    GerData* ger = lieu ? lieu->getGer() : nullptr;
+    if (!ger || ger->getGerID() != m_gerID) return;
+    QZ_GerManager* gers = QZ_GerManager::getInstance();
+    GerTemplete* t = gers->getGerTempleteByID(ger->getGerTypeID());
+    const int star = t ? t->getGerStar() : 0;
+    char name[QZ_GerManager::kNameBytes + 1] = {};
+    setText(m_pGerName, gers->getGerRealName(name, m_gerID));
+    GerDisplay::tint(m_pGerName, star, ger->getGerQuallity());
+    showStars(star, ger->getGerQuallity());
+    showDestinies(t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, lieu); });
+    setText(m_pLevel, levelText(ger->getGerLevel()));
+    setText(m_pAttack, Util::getShortDesc(ger->getGerAttack()));
+    setText(m_pLife, Util::getShortDesc(static_cast<uint64_t>(ger->getGerHpMax() > 0 ? ger->getGerHpMax() : 0)));
+    setText(m_pAidFightPower, Util::getShortDesc(ger->getGerFightPower()));
+    show(m_pNodeGerStarAid, t && t->getSuperGer() != 0);
+    for (int k = 0; k < 3; ++k) setItemShow(lieu->getEquip(k + 1), k);
+    // TODO: the lieutenant's special, attack and HP boxes and its letter title.
+}
+
+namespace {
+
+void showSlot(engine::Node* holder, engine::LabelTTF* label, ItemData* item, const char* emptyKey) {
+    if (holder) holder->removeAllChildren();
+    if (!item) {
+        setText(label, QZ_TextMgr::getText(emptyKey));
+        if (label) label->setColor(kWhite);
+        if (holder) {
+            if (QZ_NodeItem* none = QZ_NodeItem::create(static_cast<uint16_t>(0))) holder->addChild(none);
+        }
+        return;
+    }
+    QZ_NodeItem* node = QZ_NodeItem::create(item);
+    if (holder && node) holder->addChild(node);
+    const ItemTemplete* t = ItemManager::getInstance()->getItemTempleteByID(item->getItemID());
+    const int rank = item->getItemRank();
+    const std::string prefix = rank >= 20 ? QZ_TextMgr::getText(kHighRankPrefix)
+                               : rank >= 10 ? QZ_TextMgr::getText(kMidRankPrefix) : std::string();
+    setText(label, prefix + (t ? t->getItemName() : std::string()));
+    if (label && node) label->setColor(node->getNodeColor());
+}
+
+}  // namespace
+
+void QZ_LayerGerEquipment::setItemShow(ItemData* item, int slot) {
+    if (slot < 0 || slot > 2) return;
+    showSlot(m_pItem[slot], m_pItemName[slot], item, kEmptyEquipText[slot]);
+}
+
+void QZ_LayerGerEquipment::setBaoShow(ItemData* item, int slot) {
+    if (slot < 0 || slot > 2) return;
+    showSlot(m_pBao[slot], m_pBaoName[slot], item, kEmptyTreasureText);
+}
+
+ItemData* QZ_LayerGerEquipment::chosenItem(int itemPos) const {
+    QZ_TeamData* team = QZ_TeamData::getInstance();
+    if (m_kind == equip_strip::kLieuGer) {
+        LieutenantData* lieu = team->getLieutenantData(m_lieuIndex);
+        return lieu ? lieu->getEquip(itemPos) : nullptr;
+    }
+    return m_posIndex >= 0 ? team->m_pTeamPos[m_posIndex].getItem(itemPos) : nullptr;
+}
+
+// ---------------------------------------------------------------- buttons
+
+void QZ_LayerGerEquipment::onTeamClick(engine::Ref*) {
+    if (QZ_LayerGerCommand* menu = engine::findAncestor<QZ_LayerGerCommand>(this))
+        menu->runAction(engine::CallFunc::create(menu, callfunc_selector(QZ_LayerGerCommand::enterTeamPage)));
+}
+
+void QZ_LayerGerEquipment::onCardClick(engine::Ref*) {
+    if (!m_gerID || (m_pages && m_pages->isTouchMoved())) return;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    reportTutorialStep();
+    if (QZ_LayerGerDetail* detail = QZ_LayerGerDetail::createWithGerID(static_cast<long long>(m_gerID), 0))
+        scene->addChild(detail, kDetailZOrder);
+}
+
+void QZ_LayerGerEquipment::openItemList(int slot) {
+    if (!m_gerID) return;
+    const bool main = m_kind != equip_strip::kLieuGer;
+    ItemData* item = chosenItem(slot);
+    if (main && slot == 1 && !item) reportTutorialStep();
+    const int32_t kind = main ? 3 + slot : 4;
+    QZ_LayerListEquipChange* list = QZ_LayerListEquipChange::create(
+        kind, static_cast<uint8_t>(slot), item ? item->getItemUID() : 0, m_gerID, 0);
+    if (list) pushLayer(list, true);
+}
+
+void QZ_LayerGerEquipment::openTreasureList(int slot) {
+    if (!m_gerID || roleLevel() < kTreasureLevels[slot - 4]) return;
+    ItemData* item = chosenItem(slot);
+    QZ_LayerListEquipChange* list = QZ_LayerListEquipChange::create(
+        7, static_cast<uint8_t>(slot), item ? item->getItemUID() : 0, m_gerID, 0);
+    if (list) pushLayer(list, true);
+}
+
+void QZ_LayerGerEquipment::onWeapon1Click(engine::Ref*) { openItemList(1); }
+void QZ_LayerGerEquipment::onWeapon2Click(engine::Ref*) { openItemList(2); }
+void QZ_LayerGerEquipment::onWeapon3Click(engine::Ref*) { openItemList(3); }
+void QZ_LayerGerEquipment::onBao1Click(engine::Ref*) { openTreasureList(4); }
+void QZ_LayerGerEquipment::onBao2Click(engine::Ref*) { openTreasureList(5); }
+void QZ_LayerGerEquipment::onBao3Click(engine::Ref*) { openTreasureList(6); }
+
+void QZ_LayerGerEquipment::onLevelUpClick(engine::Ref*) {
+    if (!m_gerID) return;
+    reportTutorialStep();
+    if (QZ_LayerGerUpdate* update = QZ_LayerGerUpdate::create(m_gerID)) pushLayer(update, true);
+}
+
+void QZ_LayerGerEquipment::onQualityUpClick(engine::Ref*) {
+    if (!m_gerID) return;
+    reportTutorialStep();
+    if (QZ_LayerGerEnhance* enhance = QZ_LayerGerEnhance::create(1, m_gerID)) pushLayer(enhance, true);
+}
+
+void QZ_LayerGerEquipment::pending(const char* lastText) {
+    QZ_Message::sharedQZ_Message()->showMessage(
+        QZ_TextMgr::getText(kPendingTitle).c_str(), QZ_TextMgr::getText(kPendingText).c_str(),
+        QZ_TextMgr::getText(kPendingConfirm).c_str(), QZ_TextMgr::getText(lastText).c_str(), this,
+        menu_selector(QZ_LayerGerEquipment::change_to_select_new_attr), nullptr);
+}
+
+void QZ_LayerGerEquipment::onChangeClick(engine::Ref*) {
+    reportTutorialStep();
+    QZ_TeamData* team = QZ_TeamData::getInstance();
+    const bool lieu = m_kind == equip_strip::kLieuGer;
+    if (lieu && m_lieuIndex >= 0 && team->checkBatDataRefresh(static_cast<unsigned char>(m_lieuIndex))) {
+        pending(kPendingChangeLast);
+        return;
+    }
+    const int index = lieu ? m_lieuIndex : m_posIndex;
+    if (index < 0) return;
+    if (QZ_NodeGerList* list = QZ_NodeGerList::create(8, index, lieu ? 2 : 0)) pushLayer(list, true);
+}
+
+void QZ_LayerGerEquipment::onResetClick(engine::Ref*) {
+    if (QZ_TeamData::getInstance()->checkBatDataRefresh()) {
+        pending(kPendingResetLast);
+        return;
+    }
+    if (QZ_LayerAidGerBox* box = QZ_LayerAidGerBox::create(m_lieuIndex)) pushLayer(box, true);
+}
+
+void QZ_LayerGerEquipment::change_to_select_new_attr(engine::Ref*) {
+    const int index = QZ_TeamData::getInstance()->getRefreshGerIndex();
+    if (QZ_LayerAidGerBatBox* box = QZ_LayerAidGerBatBox::create(index)) pushLayer(box, true);
+}
+
+void QZ_LayerGerEquipment::onAddHpClick(engine::Ref*) {
+    if (QZ_LayerGerAidHelp* help = QZ_LayerGerAidHelp::create(false)) pushLayer(help, true);
+}
+
+void QZ_LayerGerEquipment::askStarUp() {
+    GerData* ger = QZ_GerManager::getInstance()->getGerDataByUID(m_gerID);
+    if (!ger) return;
+    QZ_StarGerManager* stars = QZ_StarGerManager::getInstance();
+    if (ger->getGerQuallity() < stars->getGerRank()) {
+        QZ_Message::sharedQZ_Message()->showMessage(QZ_TextMgr::getText(kStarRankText).c_str());
+        return;
+    }
+    QZ_Message::sharedQZ_Message()->showMessage("", kStarWaitSeconds);
+    stars->cs_gerstar_info(m_gerID);
+}
+
+void QZ_LayerGerEquipment::onSuperStarClick(engine::Ref*) { askStarUp(); }
+void QZ_LayerGerEquipment::onSuperGerClick(engine::Ref*) { askStarUp(); }
+
+void QZ_LayerGerEquipment::onRuneClick(engine::Ref*) {
+    const int limit = QZ_RoleData::getInstance()->getExtremeLimit();
+    if (roleLevel() < limit) {
+        QZ_Message::sharedQZ_Message()->showMessage(QZ_Format::fillKey(kLevelLimitText, limit).c_str());
+        return;
+    }
+    QZ_LayerRuneMain* rune = QZ_LayerRuneMain::create();
+    if (!rune) return;
+    pushLayer(rune, true);
+    rune->moveToGerId(m_gerID);
+}
+
+void QZ_LayerGerEquipment::onGerUniqueSkillClick(engine::Ref*, unsigned int) {
+    const int limit = QZ_RoleData::getInstance()->getGerUniqueSkillLevelLimit();
+    if (roleLevel() < limit) {
+        QZ_Message::sharedQZ_Message()->showMessage(QZ_Format::fillKey(kLevelLimitText, limit).c_str());
+        return;
+    }
+    GerData* ger = QZ_GerManager::getInstance()->getGerDataByUID(m_gerID);
+    if (!ger) return;
+    if (QZ_LayerGerUniqueSkill* skill = QZ_LayerGerUniqueSkill::create(ger->getGerTypeID())) pushLayer(skill, true);
+}
+
+// ---------------------------------------------------------------- messages
+
+void QZ_LayerGerEquipment::openStarUp() {
+    QZ_Message::sharedQZ_Message()->removeALLMessage();
+    if (QZ_LayerStarGer* star = QZ_LayerStarGer::create(m_gerID)) pushLayer(star, true);
+}
+
+// Messages (read after the star-up manager): 13802 none (the manager's open count decides),
+// 13807 u8 result (1 opened), 13811 u8 result (1 active), 10440 none (full redraw).
+void QZ_LayerGerEquipment::onServerMsgRecv(engine::Node*, void* data) {
+    if (!data) return;
+    engine::RetainScope keep(this);
+    uint16_t number = 0;
+    ReplyReader reader(QZ_Replies::open(data, number));
+    QZ_StarGerManager* stars = QZ_StarGerManager::getInstance();
+    switch (number) {
+        case kStarInfoReply:
+            if (stars->getOpenNum() == 0) stars->cs_gerstar_openone(kStarMode, m_gerID);
+            else openStarUp();
+            break;
+        case kStarOpenOneReply: {
+            uint8_t result = 0;
+            if (reader.u8(result) && result == kDone) stars->cs_gerstar_active(kStarMode, m_gerID);
+            break;
+        }
+        case kStarActiveReply: {
+            uint8_t result = 0;
+            if (reader.u8(result) && result == kDone) openStarUp();
+            break;
+        }
+        case kRefreshPower:
+            QZ_Message::sharedQZ_Message()->removeALLMessage();
+            dirty();
+            break;
+        default: break;
+    }
+}
