@@ -227,6 +227,37 @@ def layouts():
         label("m_pOver", 160, 405, "扫荡结束"), menu([item("onCloseClick", 295, 385, 40, 30)], "m_pNodeMenu"),
         plain("m_pNodeEnd", 0, 0, 320, 60, [button("onOverClick", 160, 30, "确定")]),
     ]))
+    out["gui_main_god"] = layout(node("Node", None, [size(320, 480)], [
+        plain("m_pScrollNode", 10, 60, 300, 340), label("times_desc", 80, 440), label("m_pTotalTimes", 160, 440),
+        label("m_pPayTimes", 260, 440),
+    ]))
+    out["obj_god_dungeonlist"] = layout(node("Node", None, [size(300, 340)], [plain("m_pScrollLayer", 0, 0, 300, 340)] + [
+        plain("m_pDungeoUint%d%d" % (r, c), 45 + 70 * (c - 1), 300 - 80 * (r - 1)) for r in range(1, 5) for c in range(1, 5)]))
+    out["obj_dungeon_godunit"] = layout(node("Node", None, [size(60, 70), prop("tag", "Integer", 0)], [
+        sprite("m_pGodIcon", 0, 5, 50, 50), label("m_pGodName", 0, -30, " ", 10),
+        menu([item("OnChallengeClick", 0, 0, 60, 60)])]))
+    out["gui_god_ready"] = layout(node("Node", None, [size(300, 400), prop("anchorPoint", "Point", [0.5, 0.5])], [
+        plain("m_pNodeSize", 0, 0, 300, 400), sprite("m_pGodFaceIcon", 60, 340, 60, 60), label("m_pGodName", 180, 360),
+        label("m_pDropItem1", 100, 290), label("m_pDropItem2", 200, 290), label("m_pFreeOrPayTip", 80, 90),
+        label("m_pPayPriceForTenTimesTip", 220, 90),
+        menu([item("onChallengeOnceClicked", 80, 50, 90, 30), item("onChallengeTenthClicked", 220, 50, 90, 30, "m_pChallengeTenMenu"),
+              item("onCloseClick", 280, 385, 30, 24)]),
+    ] + [plain("m_pNodeGer%d" % (k + 1), 50 + 100 * (k % 3), 230 - 90 * (k // 3)) for k in range(6)]))
+    out["obj_general_god"] = layout(node("Node", None, [size(70, 80)], [
+        sprite("m_pQualityColor", 0, 0, 64, 64), sprite("m_pGerFaceIcon", 0, 0, 56, 56), sprite("m_pQualityFrame", 0, 0, 64, 64),
+        label("m_pLevelNumber", -20, 25, " ", 10), label("m_pQualityNumber", 20, 25, " ", 10), label("m_pGerName", 0, -35, " ", 10),
+        sprite("m_pSelectFrame", 0, 0, 70, 70), menu([item("onItemClick", 0, 0, 60, 60)])]))
+    out["obj_sweep_crusadelist2"] = layout(node("Node", None, [size(300, 60)], [
+        plain("m_pNodeSize", 0, 0, 300, 60), label("m_pFightNum", 40, 45), label("m_pExp", 120, 45),
+        label("m_pCoin", 200, 45), plain("m_pNodeWin", 270, 45, 20, 20), plain("m_pNodeFail", 270, 45, 20, 20),
+        label("m_pFailTip", 150, 15, "挑战失败"), plain("m_pDetailHideNode", 0, 0, 300, 30,
+                                                     [label("m_pItem%d" % i, 30 + 50 * i, 15, " ", 10) for i in range(6)]),
+    ]))
+    out["gui_main_sweep2"] = layout(node("Node", None, [size(320, 480)], [
+        scroll_view("m_pScoller", 10, 100, 300, 300), label("m_pEnergyLow", 160, 80, " "),
+        label("m_pOver", 160, 405, "挑战结束"), plain("m_pNodeEnd", 0, 0, 320, 60),
+        menu([item("onCloseClick", 295, 385, 40, 30), item("onOverClick", 160, 30, 90, 30)], "m_pNodeMenu"),
+    ]))
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()
     out["obj_result_star"] = result_star()

@@ -43,12 +43,14 @@ engine::SEL_ControlHandler QZ_NodeSweepUnit::onResolveCCBCCControlSelector(engin
     return nullptr;
 }
 
+const char* QZ_NodeSweepUnit::layoutFile() const { return CampaignIds::kSweepRowLayout; }
+
 engine::Size QZ_NodeSweepUnit::getUnitSize() const { return m_pNodeSize ? m_pNodeSize->getContentSize() : engine::Size(); }
 
 // A fight without experience counts as lost.
 bool QZ_NodeSweepUnit::init(p_reward* fight, int index) {
     if (!engine::Node::init()) return false;
-    QZ_LayoutFile::readInto(this, CampaignIds::kSweepRowLayout, this);
+    QZ_LayoutFile::readInto(this, layoutFile(), this);
     setContentSize(getUnitSize());
     setAnchorPoint(engine::Point(0.5f, 0.5f));
     if (!fight) return true;

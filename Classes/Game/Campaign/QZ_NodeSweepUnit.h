@@ -30,6 +30,8 @@ protected:
     QZ_NodeSweepUnit() = default;
     using engine::Node::init;
     bool init(p_reward* fight, int index);
+    // The row's layout file; subclasses bind more members of their own.
+    virtual const char* layoutFile() const;
 
     engine::Node* m_pNodeSize = nullptr;
     engine::Node* m_pExp = nullptr;

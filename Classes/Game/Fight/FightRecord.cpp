@@ -41,5 +41,14 @@ void deleteFightRewards(p_reward* rewards, unsigned count) {
     delete[] rewards;
 }
 
+void deleteChallengeResults(p_challenge_result* results, unsigned count) {
+    if (!results) return;
+    for (unsigned i = 0; i < count; ++i) {
+        deleteList(results[i].reward.gerExpList);
+        deleteList(results[i].reward.rewardList);
+    }
+    delete[] results;
+}
+
 int countFighters(const p_fighter* list) { return countList(list); }
 int countActions(const p_action* list) { return countList(list); }

@@ -81,8 +81,16 @@ struct p_reward {
     int32_t preEnergy = 0;
     int32_t preDiscovery = 0;
     int32_t preBestScore = 0;
+    // The pre* values were taken from the role (a challenge-god fight sets it). Nothing reads it yet.
+    bool hasPreValues = false;
     // Which mode's fight made the reward: 0 as a rule, 3 a Changban fight. Nothing reads it yet.
     uint8_t mode = 0;
+};
+
+// One of a run of challenge-god fights: the outcome (1 won) and its reward.
+struct p_challenge_result {
+    uint8_t outcome = 0;
+    p_reward reward;
 };
 
 // The fight record.
@@ -102,6 +110,8 @@ void deleteFightRecord(sc_fight* fight);
 void deleteFightReward(p_reward* reward);
 // Frees an array of count rewards made with new[], with their lists (null is fine).
 void deleteFightRewards(p_reward* rewards, unsigned count);
+// Frees an array of count challenge results made with new[], with their lists (null is fine).
+void deleteChallengeResults(p_challenge_result* results, unsigned count);
 // Number of entries of a list.
 int countFighters(const p_fighter* list);
 int countActions(const p_action* list);

@@ -21,7 +21,7 @@
 namespace campaigntest {
 
 std::string campaignTexts() {
-    const char* keys[] = {"10000601", "10000600", "10000599", "10000014", "10000155", "30000013", "10000602",
+    const char* keys[] = {"10000773", "10000779", "10000780", "10000601", "10000600", "10000599", "10000014", "10000155", "30000013", "10000602",
                           "30000766", "10000631", "10000632", "30000342", "10000633", "30000357", "10000162",
                           "10000268", "10000269", "50000051", "10000446", "30000208", "30000154", "30000155",
                           "10000639", "10000638", "30000670", "30000671", "10000637", "10000060", "30000508",
@@ -43,6 +43,7 @@ std::string campaignTexts() {
 void CampaignTest::SetUp() {
     GameScreenFixture::SetUp();
     loadTexts(campaignTexts());
+    writeTable("xml/subsystem/god_list.xml", "<root/>");  // an empty challenge-god board
     QZ_PlaceholderWindow::clearOpened();
 }
 

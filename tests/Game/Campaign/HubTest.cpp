@@ -5,6 +5,7 @@
 #include "CampaignFixture.h"
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_ChallengeGodMain.h"
 #include "Game/Campaign/QZ_LayerNormal.h"
 #include "Game/Dungeon/QZ_EventData.h"
 #include "Game/Dungeon/QZ_EventData2.h"
@@ -30,6 +31,7 @@ protected:
         if (dynamic_cast<QZ_NodeNanMan*>(sub)) return "QZ_NodeNanMan";
         if (dynamic_cast<QZ_LayerChangban*>(sub)) return "QZ_LayerChangban";
         if (dynamic_cast<QZ_LayerHuaRong*>(sub)) return "QZ_LayerHuaRong";
+        if (dynamic_cast<QZ_ChallengeGodMain*>(sub)) return "QZ_ChallengeGodMain()";
         return sub ? "window" : "none";
     }
     QZ_EventData* boss(int i) {

@@ -8,8 +8,17 @@
 #include "Game/Campaign/QZ_LayerNodeDownInfoAdvance.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoHard.h"
 #include "Game/Campaign/QZ_LayerResultPve.h"
+#include "Game/Campaign/QZ_ChallengeGodMain.h"
+#include "Game/Campaign/QZ_LayerChallengeGodSweep.h"
+#include "Game/Campaign/QZ_LayerGodList.h"
+#include "Game/Campaign/QZ_LayerGodReady.h"
+#include "Game/Campaign/QZ_NodeGeneralHeadUint.h"
+#include "Game/Team/QZ_TeamData.h"
+#include "Game/Team/TeamDataStruct.h"
 #include "Game/Campaign/QZ_LayerSweep.h"
+#include "Game/Campaign/QZ_NodeChallengeGodSweepUint.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
+#include "Game/Campaign/QZ_NodeGodUint.h"
 #include "Game/Campaign/QZ_NodeDungeonCooinate.h"
 #include "Game/Campaign/QZ_NodeDungeonUnit.h"
 #include "Game/Campaign/QZ_NodeNewSweep.h"
@@ -158,18 +167,18 @@ QZ_SCREEN_ROWS(campaign) = {
     {"QZ_DungeonPopup", "normal", [](Ctx& c) {
          return inHub(c, [] { return QZ_NodeDowninfo::create(campaign()->getChapterDataByID(1), 0); }); },
         "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
-        "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"
-        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"},
+        "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo, send 12701\n"
+        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo, send 12701\n"},
     {"QZ_DungeonPopup", "elite", [](Ctx& c) {
          return inHub(c, [] { return QZ_LayerNodeDownInfoAdvance::create(campaign()->getChapterDataByID2(11), 12); }); },
         "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
-        "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance\n"
-        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance\n"},
+        "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance, send 12701\n"
+        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoAdvance, send 12701\n"},
     {"QZ_DungeonPopup", "hard", [](Ctx& c) {
          return inHub(c, [] { return QZ_LayerNodeDownInfoHard::create(campaign()->getChapterDataByIDUltra(21), 13); }); },
         "downinfoNext: send 10203, removeALLMessage, removeALLMessage, wait(15)\n"
-        "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard\n"
-        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard\n"},
+        "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard, send 12701\n"
+        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard, send 12701\n"},
     {"QZ_NodeDowninfo", "encounter", [](Ctx& c) -> engine::Node* {
          QZ_ExplorerData* e = QZ_ExplorerData::create();
          e->setID(2);
@@ -180,8 +189,8 @@ QZ_SCREEN_ROWS(campaign) = {
          explorer->initDungeonsByChapterID(2);
          return inHub(c, [e] { return QZ_NodeDowninfo::create(e, 1); }); },
         "downinfoNext: removeALLMessage, removeALLMessage, confirm(30000188|30000189|30000190)\n"
-        "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"
-        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo\n"},
+        "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo, send 12701\n"
+        "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo, send 12701\n"},
     {"QZ_NodeNewSweep", "small", [](Ctx& c) { return c.add(QZ_NodeNewSweep::create(sweepFights(2, 1), 2, 5)); }, "onCommitClicked: -QZ_NodeNewSweep\n"},
     {"QZ_NodeNewSweep", "large", [](Ctx& c) {
          p_reward* fights = sweepFights(1, 0);
@@ -202,6 +211,40 @@ QZ_SCREEN_ROWS(campaign) = {
          return c.push(list); },
         "onCloseClick: -QZ_LayerSweep, callback\n"
         "onOverClick: -QZ_LayerSweep, callback\n", 5.0f},
+    {"QZ_ChallengeGodMain", "", [](Ctx& c) { return c.push(QZ_ChallengeGodMain::create()); }, "(no selectors)\n"},
+    {"QZ_LayerGodList", "", [](Ctx& c) { return c.add(QZ_LayerGodList::create()); },
+        "OnChallengeClick: ran\n"
+        "OnChallengeClick#2: ran\n"
+        "OnChallengeClick#3: ran\n"
+        "OnChallengeClick#4: ran\n"
+        "OnChallengeClick#5: ran\n"
+        "OnChallengeClick#6: ran\n"
+        "OnChallengeClick#7: ran\n"
+        "OnChallengeClick#8: ran\n"
+        "OnChallengeClick#9: ran\n"
+        "OnChallengeClick#10: ran\n"
+        "OnChallengeClick#11: ran\n"
+        "OnChallengeClick#12: ran\n"
+        "OnChallengeClick#13: ran\n"
+        "OnChallengeClick#14: ran\n"
+        "OnChallengeClick#15: ran\n"
+        "OnChallengeClick#16: ran\n"},
+    {"QZ_NodeGodUint", "", [](Ctx& c) { return c.add(QZ_NodeGodUint::create(11, 10001)); }, "OnChallengeClick: ran\n"},
+    {"QZ_LayerGodReady", "", [](Ctx& c) { return c.push(QZ_LayerGodReady::create(10001)); },
+        "onChallengeOnceClicked: send 12705, removeALLMessage, wait(10)\n"
+        "onChallengeTenthClicked: disabled\n"
+        "onCloseClick: -QZ_LayerGodReady\n"
+        "onItemClick: send 12703, removeALLMessage, wait(10)\n"},
+    {"QZ_NodeGeneralHeadUint", "", [](Ctx& c) {
+         return c.add(QZ_NodeGeneralHeadUint::create(QZ_TeamData::getInstance()->getTeamPos(0)->getGer())); }, "onItemClick: ran\n"},
+    {"QZ_NodeChallengeGodSweepUint", "", [](Ctx& c) {
+         static p_reward* fight = sweepFights(1, 2);
+         return c.add(QZ_NodeChallengeGodSweepUint::create(fight, 0)); }, "(no selectors)\n"},
+    {"QZ_LayerChallengeGodSweep", "", [](Ctx& c) {
+         static p_challenge_result results[2];
+         return c.push(QZ_LayerChallengeGodSweep::create(results, 2)); },
+        "onCloseClick: -QZ_LayerChallengeGodSweep\n"
+        "onOverClick: -QZ_LayerChallengeGodSweep\n", 5.0f},
     {"QZ_LayerResultPve", "won", [](Ctx& c) {
          return c.push(QZ_LayerResultPve::create(resultFight(true), resultReward(30, 0))); },
         "onCallGerClick: -QZ_LayerResultPve, scene none\n"
