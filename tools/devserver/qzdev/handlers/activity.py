@@ -360,11 +360,11 @@ def _text(status, body):
     return status, {"Content-Type": "text/plain"}, body
 
 
-def _numbers(query, spec):
+def _numbers(query, fields):
     """The query's values of (key, limit) as integers from 0 to limit, or None when one is missing
     or bad."""
     out = []
-    for key, limit in spec:
+    for key, limit in fields:
         try:
             value = int(query.get(key, ""))
         except ValueError:
@@ -375,10 +375,10 @@ def _numbers(query, spec):
     return out
 
 
-def _push(request, number, spec, write):
-    values = _numbers(request.query, spec)
+def _push(request, number, fields, write):
+    values = _numbers(request.query, fields)
     if values is None:
-        return _text(400, " and ".join("%s (0 to %d)" % s for s in spec) + " are numbers")
+        return _text(400, " and ".join("%s (0 to %d)" % f for f in fields) + " are numbers")
     body = write(Writer(), *values)
     for s in list(request.server.game.sessions):
         s.push(number, body)
