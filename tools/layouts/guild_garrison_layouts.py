@@ -73,7 +73,7 @@ def report():
         shade(20, 25, 25),
         text("m_pResources", 160, 450),
         back("m_pScrollBack", 10, 60, 300, 340), group("m_pScroll", 10, 60, 300, 340),
-        menu(tabs + [item("onCloseClick", 290, 455, 50, 30)]),
+        menu(tabs + [item("onCloseClick", 285, 30, 50, 30)]),
     ])
 
 
@@ -135,14 +135,14 @@ def station_main():
 
 
 def world_map():
-    anchors = [group("worldMap", 0, 0, 960, 720)]
+    anchors = [group("worldMap", 0, 0, 960, 1100)]
     for i in range(1, 56):
         anchors.append(group("family%d" % i, 60 + (i - 1) % 11 * 80, 80 + (i - 1) // 11 * 120))
-    for i in range(1, 4):
-        anchors.append(group("boss%d" % i, 140 + 240 * (i - 1), 660))
     for i in range(1, 5):
         anchors.append(group("chapter%d" % i, 100 + 220 * (i - 1), 700))
-    return {"nodeGraph": node("Node", "", [sized(960, 720)], anchors), "sequences": []}
+    for i in range(1, 4):
+        anchors.append(group("boss%d" % i, 140 + 240 * (i - 1), 660))
+    return {"nodeGraph": node("Node", "", [sized(960, 1100)], anchors), "sequences": []}
 
 
 def building(selector, extra):

@@ -143,7 +143,10 @@ TableViewCell* QZ_LayerPillageDungeon::tableCellAtIndex(TableView* table, unsign
     } else if (idx + 1 == m_cells) {
         row = QZ_NodeReword::create(m_chapter, m_type);
     }
-    return GuildScreenKit::cellWithRow(table, row, m_cellSize, tag);
+    TableViewCell* cell = GuildScreenKit::cellWithRow(table, row, m_cellSize, tag);
+    // The campaign's rows are drawn from their lower left, as its own lists place them.
+    if (row && scrollsize) row->setPosition(engine::Point((scrollsize->getContentSize().width - m_cellSize.width) / 2, 0));
+    return cell;
 }
 
 void QZ_LayerPillageDungeon::onResetWnd() {

@@ -44,9 +44,9 @@ class GarrisonTest(FeatureCase):
 
 
     def test_a_rob_costs_the_attack_and_moves_the_resources(self):
-        number, r = self.ask(16123, struct.pack(">I", 3))
+        number, r = self.ask(16123, struct.pack(">I", 1))
         self.assertEqual((number, r.u32(), r.u16()), (16124, 0, 0))
-        number, r = self.ask(16123, struct.pack(">I", 3))
+        number, r = self.ask(16123, struct.pack(">I", 1))
         self.assertEqual((number, r.u32()), (16124, 1), "one attack a stage")
         number, r = self.ask(16112)
         self.assertEqual((number, r.u32()), (16113, 0))
@@ -57,11 +57,11 @@ class GarrisonTest(FeatureCase):
 
     def test_the_chapter_passes_its_current_dungeon_and_the_reward_once(self):
         number, r = self.ask(16127)
-        self.assertEqual((number, r.u32(), r.u16(), r.u32(), r.u32()), (16128, 0, 1, 1, 103))
-        number, r = self.ask(16117, struct.pack(">I", 104))
+        self.assertEqual((number, r.u32(), r.u16(), r.u32(), r.u32()), (16128, 0, 1, 1, 106))
+        number, r = self.ask(16117, struct.pack(">I", 105))
         self.assertEqual((number, r.u32()), (16118, 1), "not the current dungeon")
-        number, r = self.ask(16117, struct.pack(">I", 103))
-        self.assertEqual((number, r.u32(), r.u16(), r.u32(), r.u32()), (16118, 0, 1, 1, 104))
+        number, r = self.ask(16117, struct.pack(">I", 106))
+        self.assertEqual((number, r.u32(), r.u16(), r.u32(), r.u32()), (16118, 0, 1, 1, 0), "all passed")
         number, r = self.ask(16125)
         self.assertEqual((number, r.u32()), (16126, 0))
         number, r = self.ask(16125)

@@ -35,7 +35,7 @@ def garrison(session):
     g.setdefault("resources", [900, 600, 300])
     g.setdefault("member", {"left": 1, "made": 0, "got": 0})
     g.setdefault("boss", {"hp": 50000, "max": 100000, "left": 2, "damage": 0})
-    g.setdefault("chapter", {"passed": [1, 1, 0, 0, 0, 0], "taken": 0})
+    g.setdefault("chapter", {"passed": [1, 1, 1, 1, 1, 0], "taken": 0})
     return store, g
 
 
@@ -49,7 +49,7 @@ def familygarrison_info(session, reader):
     own = own_guild_id(store)
     res = g["resources"]
     w = Writer().u32(0).u32(2).u16(3)
-    for rank, gid, name, head, kind in ((1, own + 1, "虎牢", 1, 1), (2, own, store["guild"]["name"], g["head"], 2),
+    for rank, gid, name, head, kind in ((1, own + 1, "虎牢", 1, 3), (2, own, store["guild"]["name"], g["head"], 2),
                                         (3, own + 2, "江东", 1, 3)):
         w.u32(rank).u32(gid).string(name).u32(head).u32(res[rank - 1]).u32(3).string("首领").u32(10).u32(0).u8(kind)
     w.u32(int(time.time()) + 3600)

@@ -1,6 +1,6 @@
 """The garrison's members, boss, chapter, robbing and replays (state in guild_garrison.py's
-"garrison" store). Station 2 is the player's (type 2, which robs type 3: station 3); the boss is
-boss 1 of general 1001; the chapter is chapter 1 with dungeons 101 to 106. Fights are the sample
+"garrison" store). Station 2 is the player's (type 2, which robs type 3: stations 1 and 3); the boss is
+boss 1 of general 1001; the chapter is chapter 1 with dungeons 101 to 106 (the last one to fight). Fights are the sample
 normal fight (won).
 
 16112 request: no fields. -> 16113: u32 0, str guild, u32 resources, u16 1 member (u32 uid, str
@@ -45,7 +45,7 @@ CHAPTER_ID = 1
 DUNGEONS = [101, 102, 103, 104, 105, 106]
 ROBBED = 100
 OWN_RANK = 2
-STATIONS = {1: "虎牢", 3: "江东"}
+ROBBABLE = {1: "虎牢", 3: "江东"}
 
 
 def _chapter_list(g):
@@ -159,7 +159,7 @@ def familyGarrison_rob(session, reader):
     rank = reader.u32()
     _, g = garrison(session)
     m = g["member"]
-    if m["left"] == 0 or rank not in STATIONS:
+    if m["left"] == 0 or rank not in ROBBABLE:
         session.reply(16124, Writer().u32(1))
         return
     m["left"] -= 1
@@ -170,7 +170,7 @@ def familyGarrison_rob(session, reader):
     res[OWN_RANK - 1] += ROBBED
     session.save_player()
     w = Writer().u32(0).u16(0).raw(_fight_body()).u16(0).u32(ROBBED).u32(0).u32(0)
-    w.string("吕布").string(STATIONS[rank])
+    w.string("吕布").string(ROBBABLE[rank])
     session.reply(16124, w)
 
 
