@@ -103,7 +103,7 @@ def family():
         back("m_pScrollBack", 10, 70, 300, 320), group("m_pScroll", 10, 70, 300, 320),
         control("onChangeHeaderClick", 160, 40, "换图", w=80),
     ])
-    return screen([shade(20, 25, 20), info, chooser, menu([item("onCloseClick", 290, 455, 50, 30)])])
+    return screen([shade(20, 25, 20), info, chooser, menu([item("onCloseClick", 285, 30, 50, 30)])])
 
 
 def family_row():
