@@ -319,5 +319,48 @@ TEST_F(PillageMapTest, Chapter_StartsAtTheCurrentDungeon_ErrorToastAndSingleRewa
     EXPECT_EQ(store()->getChapters().front()->rewardTaken, 1);
 }
 
+// 16118 for chapter 1 (dungeons 101, 102; 101 passed after the fight), then the fight of that
+// result and a reward of 300 coins, 40 experience.
+testsupport::WireFrame chapterFight(int8_t result) {
+    testsupport::FightRecordBuilder b;
+    b.fighter(1, 101, 1, 100, 100).fighter(2, 201, -1, 100, 100).result(result);
+    testsupport::WireFrame f(PillageMsg::kAtkChapterReply);
+    f.u32(0).u16(1).u32(1).u32(102).u16(2).u16(101).u8(1).u16(102).u8(0).u32(0).u8(0).u8(0);
+    f.u16(0).raw(b.body()).u16(1).u32(300).u32(40).u16(0).u32(0).u16(0);
+    return f;
+}
+
+TEST_F(PillageMapTest, ChapterFight_WonCarriesTheStoredValues_LostLevelMinusOne) {
+    testsupport::writeFightResources(m_h.dir().path() + "/res");
+    stations();
+    for (int8_t result : {1, 0}) {
+        SCOPED_TRACE(result);
+        testsupport::seedChapters({{1, 0, {{101, 0}, {102, 0}}, 0}});
+        auto* screen = open(QZ_LayerPillageDungeon::create(store()->getChapterTemplateById(1), 15));
+        role()->setLevel(31);
+        role()->setEnergy(12);
+        wire().clearSent();
+        screen->onGoBattle(nullptr);
+        EXPECT_EQ(sentNumbers(), (std::vector<uint16_t>{16117}));
+        testsupport::deliverTo(store(), chapterFight(result));
+        step();
+        auto* game = dynamic_cast<QZ_SceneGame*>(
+            engine::Director::getInstance()->getRunningScene()->getChildren()->objectAtIndex(0));
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->getFightData()->fightType, 1);
+        const p_reward* reward = game->getReward();
+        ASSERT_NE(reward, nullptr);
+        EXPECT_TRUE(reward->hasPreValues);
+        EXPECT_EQ(reward->roleExp, 0u) << "the second amount is zeroed";
+        EXPECT_EQ(reward->coin, 300u);
+        EXPECT_EQ(reward->preLevel, result == 1 ? 31 : -1);
+        EXPECT_EQ(reward->preEnergy, result == 1 ? 12 : 0);
+        engine::Director::getInstance()->popScene();
+        step(2);
+        screen->popLayer(false);
+        step();
+    }
+}
+
 }  // namespace
 }  // namespace guildtest
