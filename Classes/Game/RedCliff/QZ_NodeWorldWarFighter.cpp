@@ -55,7 +55,7 @@ bool QZ_NodeWorldWarFighter::init(QZ_FighterInfo* info) {
         m_pHPPercent->removeFromParentAndCleanup(false);
         if (m_bar) m_bar->setPercentage(kFirstPercent);
     }
-    if (m_info) draw();
+    if (m_info) drawCard();
     return true;
 }
 
@@ -97,7 +97,7 @@ std::string QZ_NodeWorldWarFighter::pictureOfRank(uint32_t rank) {
     }
 }
 
-void QZ_NodeWorldWarFighter::draw() {
+void QZ_NodeWorldWarFighter::drawCard() {
     setText(m_pName, m_info->name);
     setText(m_pRank, QZ_Format::fill("%d", m_info->getRank()));
     setText(m_pComboNum, QZ_Format::fill("%d", m_info->getComboTime()));

@@ -39,7 +39,7 @@ protected:
     QZ_NodeWorldWarFighter() = default;
 
 private:
-    void draw();
+    void drawCard();
 
     bool m_isSelf = false;
     bool m_isFight = false;

@@ -113,7 +113,8 @@ TEST_F(WorldWarTabsTest, AFightCardChecksInOrderAndSendsTheRanksLow16Bits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        war()->destroyInstance();
+        QZ_WorldWarData::destroyInstance();
+        war();  // a fresh store takes the info
         std::vector<Fighter> list;
         if (c.withSelf) list.push_back({kOwnID, 1, c.ownAtk});
         list.push_back({2, 70000, c.cardAtk});
