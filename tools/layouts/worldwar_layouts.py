@@ -95,8 +95,8 @@ def actions(y):
 
 def main_screen():
     return screen([picture("", 160, 240, 320, 480)] + tabs({"onMainClick": "m_pBtnMain"}) + counters() + [
-        group("m_pContainer", 60, 290), group("m_pSelfContainer", 0, 0),
         group("m_pListOne", 160, 290), group("m_pListTwo", 260, 290), group("m_pListThree", 160, 170),
+        group("m_pContainer", 60, 290), group("m_pSelfContainer", 0, 0),
     ] + actions(100) + [text("m_pNodeFirst", 270, 100, " ", 12)])
 
 
