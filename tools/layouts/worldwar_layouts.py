@@ -77,27 +77,27 @@ def tabs(members):
         x = 42 + 78 * k
         member = members.get(selector, "")
         frames = (SHEET, "tab_member_n.png", "tab_member_s.png") if member else None
-        items.append(item(selector, x, 430, 72, 30, member, frames=frames))
-        labels.append(text("", x, 430, title, 12))
+        items.append(item(selector, x, 378, 72, 30, member, frames=frames))
+        labels.append(text("", x, 378, title, 12))
     return [menu(items)] + labels
 
 
 def counters():
-    return [text("m_pChangeCost", 160, 400), text("m_pNextGetTime", 160, 385), text("m_pLeftTime", 160, 370)]
+    return [text("m_pChangeCost", 160, 350), text("m_pNextGetTime", 160, 336), text("m_pLeftTime", 160, 322)]
 
 
 def actions(y):
-    return [control("onBtnResetClick", 60, 40, "重置", w=80), control("onBtnGuessClick", 160, 40, "竞猜", w=80),
-            control("onBtnBuyClick", 260, 40, "购买", w=80),
-            menu([item("onBtnDetailClick", 50, y, 70, 30), item("onBtnRankClick", 270, y, 80, 30)]),
-            text("", 50, y, "帮助", 12)]
+    return [control("onBtnResetClick", 60, 80, "重置", w=80), control("onBtnGuessClick", 160, 80, "竞猜", w=80),
+            control("onBtnBuyClick", 260, 80, "购买", w=80),
+            menu([item("onBtnDetailClick", 200, y, 70, 30), item("onBtnRankClick", 280, y, 70, 30)]),
+            text("", 200, y, "帮助", 12)]
 
 
 def main_screen():
     return screen([picture("", 160, 240, 320, 480)] + tabs({"onMainClick": "m_pBtnMain"}) + counters() + [
-        group("m_pListOne", 160, 290), group("m_pListTwo", 260, 290), group("m_pListThree", 160, 170),
-        group("m_pContainer", 60, 290), group("m_pSelfContainer", 0, 0),
-    ] + actions(100) + [text("m_pNodeFirst", 270, 100, " ", 12)])
+        group("m_pListOne", 160, 255), group("m_pListTwo", 260, 255), group("m_pListThree", 60, 150),
+        group("m_pContainer", 60, 255), group("m_pSelfContainer", 0, 0),
+    ] + actions(150) + [text("m_pNodeFirst", 280, 150, " ", 12)])
 
 
 def fighter_card():
@@ -110,8 +110,8 @@ def fighter_card():
 
 def rank_screen():
     return screen([picture("", 160, 240, 320, 480)] + tabs({"onRankClick": "m_pBtnRank"}) + counters() + [
-        group("m_pSelfContainer", 10, 120, 300, 240), group("m_pContainer", 0, 0),
-    ] + actions(90))
+        group("m_pSelfContainer", 10, 160, 300, 150), group("m_pContainer", 0, 0),
+    ] + actions(130))
 
 
 def rank_row():
@@ -125,7 +125,7 @@ def record_screen():
     """Shared by the war-record and the own-report tabs; each presses its own tab."""
     return screen([picture("", 160, 240, 320, 480)] +
                   tabs({"onComboRankClick": "m_pBtnComboRank", "onReportClick": "m_pBtnReport"}) +
-                  [group("m_pContainer", 10, 40, 300, 360)])
+                  [group("m_pContainer", 10, 100, 300, 260)])
 
 
 def record_row():
