@@ -75,12 +75,8 @@ TableViewCell* QZ_LayerWorldWarComboRank::tableCellAtIndex(TableView* table, uns
 void QZ_LayerWorldWarComboRank::onServerMsgRecv(engine::Node*, void* data) {
     uint16_t number = 0;
     if (!QZ_Replies::open(data, number)) return;
-    if (number == WorldWarMsg::kRecordReply) {
-        dirty();
-    } else if (number == WorldWarMsg::kSelfRecordReply) {
-        stopListening(number);
-        changeLayerLater(kTabReport);
-    }
+    if (number == WorldWarMsg::kRecordReply) dirty();
+    else if (number == WorldWarMsg::kSelfRecordReply) changeOnRecords(number);
 }
 
 void QZ_LayerWorldWarComboRank::onMainClick(engine::Ref*) {

@@ -161,15 +161,7 @@ void QZ_LayerWorldWarMain::onServerMsgRecv(engine::Node*, void* data) {
             }
             break;
         }
-        case WorldWarMsg::kSelfRecordReply:
-            stopListening(number);
-            changeLayerLater(kTabReport);
-            break;
-        case WorldWarMsg::kRecordReply:
-            stopListening(number);
-            changeLayerLater(kTabComboRank);
-            break;
-        default: break;
+        default: changeOnRecords(number); break;
     }
 }
 

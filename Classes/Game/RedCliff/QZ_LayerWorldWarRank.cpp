@@ -109,15 +109,7 @@ void QZ_LayerWorldWarRank::onServerMsgRecv(engine::Node*, void* data) {
             break;
         case WorldWarMsg::kTimesPush:
         case WorldWarMsg::kViewOtherReply: removeBoxes(); break;
-        case WorldWarMsg::kSelfRecordReply:
-            stopListening(number);
-            changeLayerLater(kTabReport);
-            break;
-        case WorldWarMsg::kRecordReply:
-            stopListening(number);
-            changeLayerLater(kTabComboRank);
-            break;
-        default: break;
+        default: changeOnRecords(number); break;
     }
 }
 

@@ -74,12 +74,8 @@ TableViewCell* QZ_LayerWorldWarReport::tableCellAtIndex(TableView* table, unsign
 void QZ_LayerWorldWarReport::onServerMsgRecv(engine::Node*, void* data) {
     uint16_t number = 0;
     if (!QZ_Replies::open(data, number)) return;
-    if (number == WorldWarMsg::kSelfRecordReply) {
-        dirty();
-    } else if (number == WorldWarMsg::kRecordReply) {
-        stopListening(number);
-        changeLayerLater(kTabComboRank);
-    }
+    if (number == WorldWarMsg::kSelfRecordReply) dirty();
+    else if (number == WorldWarMsg::kRecordReply) changeOnRecords(number);
 }
 
 void QZ_LayerWorldWarReport::onMainClick(engine::Ref*) {

@@ -93,6 +93,16 @@ void QZ_WorldWarTab::changeLayerLater(int type) {
     runAction(engine::CallFunc::create(this, callfunc_selector(QZ_WorldWarTab::changeLayer)));
 }
 
+bool QZ_WorldWarTab::changeOnRecords(uint16_t number) {
+    int type = number == WorldWarMsg::kSelfRecordReply ? kTabReport
+             : number == WorldWarMsg::kRecordReply     ? kTabComboRank
+                                                       : 0;
+    if (!type) return false;
+    stopListening(number);
+    changeLayerLater(type);
+    return true;
+}
+
 void QZ_WorldWarTab::changeLayer() {
     QZ_LayerWindow* next = nullptr;
     switch (m_layerType) {

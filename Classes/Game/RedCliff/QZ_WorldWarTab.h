@@ -62,6 +62,9 @@ protected:
     TableViewCell* cellWith(TableView* table, engine::Node* row);
     // Sets the layer type and changes tab after the current dispatch.
     void changeLayerLater(int type);
+    // 14624 changes to the own reports, 14626 to the war records (each unregistered first); false
+    // for other numbers.
+    bool changeOnRecords(uint16_t number);
 
     // The tab buttons' requests: the answer (14624, 14626) changes the tab.
     void askSelfRecords();

@@ -129,31 +129,29 @@ def alien_info(session, reader):
     session.reply(14602, w.u32(st["recovery"]).u16(RESET_GOLD).u8(MOST_TIMES).u8(PRICE).u16(8))
 
 
+def _ranks(session, number, layout, ranks, extra):
+    w = Writer().u16(len(ranks))
+    for rank in ranks:
+        _fighter(w, _other(rank), layout, extra(rank))
+    session.reply(number, w)
+
+
 @on(14604, "cs_alien_first_five")
 def alien_first_five(session, reader):
     reader.u16()
-    w = Writer().u16(5)
-    for rank in range(1, 6):
-        _fighter(w, _other(rank), "A")
-    session.reply(14605, w)
+    _ranks(session, 14605, "A", range(1, 6), lambda rank: 0)
 
 
 @on(14607, "cs_alien_kill_num_rank")
 def alien_kill_rank(session, reader):
     reader.u8(), reader.u8()
-    w = Writer().u16(5)
-    for rank in range(1, 6):
-        _fighter(w, _other(rank), "B", 30 - rank * 4)
-    session.reply(14608, w)
+    _ranks(session, 14608, "B", range(1, 6), lambda rank: 30 - rank * 4)
 
 
 @on(14610, "cs_alien_kill_continuous_rank")
 def alien_streak_rank(session, reader):
     reader.u8(), reader.u8()
-    w = Writer().u16(3)
-    for rank in range(1, 4):
-        _fighter(w, _other(rank), "C", 12 - rank * 3)
-    session.reply(14611, w)
+    _ranks(session, 14611, "C", range(1, 4), lambda rank: 12 - rank * 3)
 
 
 @on(14613, "cs_alien_guess_info")
