@@ -20,7 +20,7 @@ opponents (the client takes it as its own card).
 14617 cs_alien_reset: no fields.  -> 14618: u8 0 (1 while the recovery runs), u32 recovery time,
     u16 n A entries.
 14619 cs_alien_fight: u32 role id, u16 rank.  -> 14620: u8 0, u16 1, a fight record, u16 new rank,
-    u32 coins, u16 n A entries, u16 own streak, u16 opponent's streak; u8 12 without times left.
+    u32 coins, u16 n A entries, u16 own streak, u16 opponent's streak; u8 6 without times left.
 14621 cs_alien_sign: no fields.  -> 14622: u8 0 registered, 1 registered before.
 14623 cs_alien_self_record: u8, u8.  -> 14624: u16 n {u8 attacked, u8 won, string opponent, u16 rank,
     u64 replay id, u32 time}.
@@ -59,7 +59,7 @@ RECOVERY_SECONDS = 600
 STAKES = (1000, 5000, 10000)
 NAMES = ["孙权", "周瑜", "陆逊", "吕蒙", "甘宁", "太史慈"]
 WAR_STATE = 1
-FIGHT_NO_TIMES = 12
+FIGHT_NO_TIMES = 6  # "30000241": no challenge times left
 
 
 def _holder(session):
