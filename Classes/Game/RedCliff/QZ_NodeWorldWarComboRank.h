@@ -18,6 +18,7 @@ class QZ_NodeWorldWarComboRank : public QZ_LayerWindow, public engine::SelectorR
 public:
     static QZ_NodeWorldWarComboRank* create(QZ_WarRecord* record);
     ~QZ_NodeWorldWarComboRank() override;
+    using QZ_LayerWindow::init;
     virtual bool init(QZ_WarRecord* record);
     QZ_DECLARE_LAYOUT_BINDING();
 

@@ -21,6 +21,7 @@ class QZ_NodeWorldWarFighter : public QZ_LayerWindow, public engine::SelectorRes
 public:
     static QZ_NodeWorldWarFighter* create(QZ_FighterInfo* info);
     ~QZ_NodeWorldWarFighter() override;
+    using QZ_LayerWindow::init;
     virtual bool init(QZ_FighterInfo* info);
     QZ_DECLARE_LAYOUT_BINDING();
 

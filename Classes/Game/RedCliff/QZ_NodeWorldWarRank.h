@@ -20,6 +20,7 @@ class QZ_NodeWorldWarRank : public QZ_LayerWindow, public engine::SelectorResolv
 public:
     static QZ_NodeWorldWarRank* create(QZ_FighterInfo* info);
     ~QZ_NodeWorldWarRank() override;
+    using QZ_LayerWindow::init;
     virtual bool init(QZ_FighterInfo* info);
     QZ_DECLARE_LAYOUT_BINDING();
 

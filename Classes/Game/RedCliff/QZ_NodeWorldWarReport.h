@@ -16,6 +16,7 @@ class QZ_NodeWorldWarReport : public QZ_LayerWindow, public engine::SelectorReso
 public:
     static QZ_NodeWorldWarReport* create(QZ_SelfRecord* record);
     ~QZ_NodeWorldWarReport() override;
+    using QZ_LayerWindow::init;
     virtual bool init(QZ_SelfRecord* record);
     QZ_DECLARE_LAYOUT_BINDING();
 
