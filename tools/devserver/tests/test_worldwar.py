@@ -87,6 +87,9 @@ class WorldWarTest(ServerCase):
         self.client.send(14637, struct.pack(">I", 600003))
         n, r = self.client.recv()
         self.assertEqual((n, r.u32()), (14638, 10001))
+        self.client.send(14639, struct.pack(">I", 600003))
+        n, r = self.client.recv()
+        self.assertEqual((n, r.u32()), (10443, 600003))
 
 
 class WorldWarPushTest(DevCase):

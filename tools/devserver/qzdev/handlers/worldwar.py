@@ -32,8 +32,10 @@ opponents (the client takes it as its own card).
 14637 cs_alien_view_other: u32 role id.  -> 14638: two line-up summaries {u32 role id, string name,
     u16 level, u64 power, u16 n {u16 quality, u16 level, u16 type id}, u32 companion id,
     u32 companion level}: the player's, then the other's.
-14639 cs_alien_view_other_dtl: u32 role id.  Logged; its details (10443) belong to the line-up
-    comparison, which asks nothing of the dev server here.
+14639 cs_alien_view_other_dtl: u32 role id.  -> 10443 (the line-up comparison's details): u32 role
+    id, string name, u16 0, u64 0, u16 1 general {u64 id, u16 type, u16 quality, u16 level,
+    u32 attack, u64 HP, u64 power, u64 experience}, u16 0 items, u16 0 placements, u16 0, u16 0,
+    u16 0 lieutenants.
 14640 cs_alien_buy_times: u8 count.  -> 14641: u8 0 and u8 times left, 1 gold short.
 14642 cs_alien_active: no fields.  -> 14643: u8 war state.
 
@@ -283,13 +285,19 @@ def alien_view_other(session, reader):
     role_id = reader.u32()
     st = state(session)
     own = _own(session, st)
-    other = own if role_id == own["role"] else _other(max(1, role_id - 600000) if role_id > 600000 else 1)
+    other = own if role_id == own["role"] else _other(role_id - 600000 if role_id > 600000 else 1)
     session.reply(14638, _summary(_summary(Writer(), own), other))
 
 
 @on(14639, "cs_alien_view_other_dtl")
 def alien_view_other_dtl(session, reader):
-    log("worldwar: details of %d asked", reader.u32())
+    role_id = reader.u32()
+    st = state(session)
+    own = _own(session, st)
+    f = own if role_id == own["role"] else _other(role_id - 600000 if role_id > 600000 else 1)
+    w = Writer().u32(f["role"]).string(f["name"]).u16(0).u64(0).u16(1)
+    w.u64(f["role"] * 10 + 1).u16(201).u16(3).u16(f["level"]).u32(500).u64(5000).u64(f["power"]).u64(0)
+    session.reply(10443, w.u16(0).u16(0).u16(0).u16(0).u16(0))
 
 
 @on(14640, "cs_alien_buy_times")
