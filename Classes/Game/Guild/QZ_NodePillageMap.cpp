@@ -52,6 +52,38 @@ T* firstChildOf(engine::Node* anchor) {
         if (auto* t = dynamic_cast<T*>(child)) return t;
     return nullptr;
 }
+
+// The boss or chapter on its anchors: emptied when rebuilt, else the node refreshed while the
+// record lives and removed when it is gone; a record without a node gets one on the anchor of its
+// id, which becomes the kind's anchor index.
+template <class Record>
+void placeOn(const std::vector<engine::Node*>& anchors, Record* live, uint32_t id, int kind, bool rebuild,
+             uint8_t& index) {
+    bool refreshed = false;
+    for (engine::Node* anchor : anchors) {
+        if (rebuild) {
+            anchor->removeAllChildrenWithCleanup(true);
+            continue;
+        }
+        auto* node = firstChildOf<QZ_NodePillageBossAndChapter>(anchor);
+        if (!node) continue;
+        if (live) {
+            node->setData(live);
+            refreshed = true;
+        } else {
+            node->removeFromParentAndCleanup(true);
+        }
+    }
+    if (!live || refreshed) return;
+    uint8_t at = QZ_NodePillageMap::kNone;
+    engine::Node* anchor = anchorFor(anchors, id, at);
+    if (!anchor) return;
+    if (auto* node = QZ_NodePillageBossAndChapter::create(kind)) {
+        node->setData(live);
+        anchor->addChild(node, 0, static_cast<int>(id));
+    }
+    index = at;
+}
 }  // namespace
 
 QZ_NodePillageMap* QZ_NodePillageMap::create() {
@@ -163,59 +195,14 @@ void QZ_NodePillageMap::placeStations(bool rebuild) {
 }
 
 void QZ_NodePillageMap::placeBoss(bool rebuild) {
-    const pillageBoss* boss = liveBoss();
-    bool refreshed = false;
-    for (engine::Node* anchor : m_bosses) {
-        if (rebuild) {
-            anchor->removeAllChildrenWithCleanup(true);
-            continue;
-        }
-        auto* node = firstChildOf<QZ_NodePillageBossAndChapter>(anchor);
-        if (!node) continue;
-        if (boss) {
-            node->setData(const_cast<pillageBoss*>(boss));
-            refreshed = true;
-        } else {
-            node->removeFromParentAndCleanup(true);
-        }
-    }
-    if (!boss || refreshed) return;
-    uint8_t index = kNone;
-    engine::Node* anchor = anchorFor(m_bosses, boss->bossId, index);
-    if (!anchor) return;
-    if (auto* node = QZ_NodePillageBossAndChapter::create(QZ_NodePillageBossAndChapter::kBoss)) {
-        node->setData(const_cast<pillageBoss*>(boss));
-        anchor->addChild(node, 0, static_cast<int>(boss->bossId));
-    }
-    m_bossIndex = index;
+    pillageBoss* boss = const_cast<pillageBoss*>(liveBoss());
+    placeOn(m_bosses, boss, boss ? boss->bossId : 0, QZ_NodePillageBossAndChapter::kBoss, rebuild, m_bossIndex);
 }
 
 void QZ_NodePillageMap::placeChapter(bool rebuild) {
-    const p_pillageChapter* chapter = openChapter();
-    bool refreshed = false;
-    for (engine::Node* anchor : m_chapters) {
-        if (rebuild) {
-            anchor->removeAllChildrenWithCleanup(true);
-            continue;
-        }
-        auto* node = firstChildOf<QZ_NodePillageBossAndChapter>(anchor);
-        if (!node) continue;
-        if (chapter) {
-            node->setData(const_cast<p_pillageChapter*>(chapter));
-            refreshed = true;
-        } else {
-            node->removeFromParentAndCleanup(true);
-        }
-    }
-    if (!chapter || refreshed) return;
-    uint8_t index = kNone;
-    engine::Node* anchor = anchorFor(m_chapters, chapter->chapterId, index);
-    if (!anchor) return;
-    if (auto* node = QZ_NodePillageBossAndChapter::create(QZ_NodePillageBossAndChapter::kChapter)) {
-        node->setData(const_cast<p_pillageChapter*>(chapter));
-        anchor->addChild(node, 0, static_cast<int>(chapter->chapterId));
-    }
-    m_chapterIndex = index;
+    p_pillageChapter* chapter = const_cast<p_pillageChapter*>(openChapter());
+    placeOn(m_chapters, chapter, chapter ? chapter->chapterId : 0, QZ_NodePillageBossAndChapter::kChapter, rebuild,
+            m_chapterIndex);
 }
 
 void QZ_NodePillageMap::moveToAnchor(QZ_NodePillageMap* map, const std::vector<engine::Node*>& anchors, uint8_t index,

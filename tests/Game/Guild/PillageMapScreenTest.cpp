@@ -261,6 +261,26 @@ TEST_F(PillageMapTest, MapPlacesByPositionAndRobsOnlyTheAroundType) {
     EXPECT_EQ(QZ_NodePillageConfirm::m_sNodeCount, 0);
 }
 
+TEST_F(PillageMapTest, LaterListsRefreshTheNodesByRank_ADeadBossLeavesItsAnchor) {
+    stations();
+    testsupport::seedBosses({{1, 10000, 5000, kNow + 100}}, 1, 2);
+    auto* main = open(QZ_LayerPillageBackground::create());
+    QZ_NodePillageMap* map = main->getMap();
+    ASSERT_EQ(map->getBossAnchors()[0]->getChildrenCount(), 1u);
+    EXPECT_EQ(map->getBossIndex(), 0);
+    testsupport::seedGarrison(2, {{2, own, "蜀", 2, 800, 2}, {3, own + 2, "吴", 3, 77, 3}}, kNow + 100);
+    testsupport::seedBosses({{1, 10000, 0, kNow + 100}}, 1, 2);
+    step(2);
+    const auto& anchors = map->getStationAnchors();
+    EXPECT_EQ(anchors[0]->getChildrenCount(), 0u) << "rank 1 left the list";
+    auto* third = dynamic_cast<QZ_NodeBaseInfo*>(anchors[2]->getChildByTag(3));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(label(third, "m_pRes"), "R77");
+    EXPECT_EQ(map->getBossAnchors()[0]->getChildrenCount(), 0u);
+    EXPECT_EQ(map->getBossIndex(), 0) << "the index stays";
+    EXPECT_TRUE(named(main, "m_pBoss")->isVisible()) << "delegate 8 shows it for any boss list";
+}
+
 TEST_F(PillageMapTest, Boss_RefusalsPushAndRanking) {
     stations();
     testsupport::seedBosses({{1, 10000, 5000, kNow + 100}}, 0, 3);
