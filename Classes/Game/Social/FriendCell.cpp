@@ -95,11 +95,12 @@ void FriendCell::fill(const QZ_DataFriend& f, uint32_t now) {
     setText(fightPower, power);
     setText(roleLevel, std::to_string(f.getLevel()));
     GiftRowText::showFace(roleIcon, f.getTitle(), f.getIsMale());
-    if (f.getRebornNum() > 0 && m_pSpriteRebornTag) {
-        m_pSpriteRebornTag->setVisible(true);
-        if (RebornTemplete* row = QZ_RolePicture::getRebornTemByNum(f.getRebornNum()))
+    // A reborn count without its row in the table marks nothing.
+    if (f.getRebornNum() > 0 && m_pSpriteRebornTag)
+        if (RebornTemplete* row = QZ_RolePicture::getRebornTemByNum(f.getRebornNum())) {
+            m_pSpriteRebornTag->setVisible(true);
             QZ_RolePicture::apply(m_pSpriteRebornTag, row->getFramePic());
-    }
+        }
     setText(status_, status(f.getLogoutTime(), now));
     const std::string& emperor = QZ_MoneyEevntManager::getInstance()->getSignEmperor()->getEmperorName();
     show(m_pIsEmper, !emperor.empty() && emperor == f.name);

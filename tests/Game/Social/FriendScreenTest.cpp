@@ -12,7 +12,11 @@
 #include "Game/Social/QZ_LayerFriend.h"
 #include "Game/Social/QZ_LayerFriendAdd.h"
 #include "Game/Social/QZ_MailEdit.h"
+#include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Activity/QZ_MoneySignEmperor.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Social/QZ_DataFriend.h"
+#include "engine/Sprite.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -186,6 +190,39 @@ TEST_F(FriendScreenTest, AddScreenAsksForRecommendationsAndSearches) {
     step();
     ASSERT_EQ(wire().sentCount(kAdd), 1u);
     EXPECT_EQ(wire().lastSent(kAdd)->fields().u32(), 11u);
+}
+
+// The reborn tag shows only for a count that has its row; the emperor mark only for a record named
+// as the emperor, and never while the emperor's name is empty.
+TEST_F(FriendScreenTest, RebornTagNeedsItsRowAndTheEmperorMarkANonEmptyName) {
+    writeTable("xml/reborn_info.xml", "<root><info rebornnum=\"1\"/><info rebornnum=\"2\"/><info rebornnum=\"3\"/></root>");
+    QZ_RoleData::destroyInstance();
+    role()->setUID(7);
+    struct Case {
+        uint8_t reborn;
+        const char* name;
+        const char* emperor;
+        bool tag;
+        bool mark;
+    };
+    const Case cases[] = {{3, "Guan Yu", "Guan Yu", true, true}, {4, "Guan Yu", "Cao Cao", false, false},
+                          {0, "", "", false, false}};
+    for (const Case& c : cases) {
+        QZ_MoneyEevntManager::getInstance()->getSignEmperor()->setEmperorName(c.emperor);
+        engine::Sprite* tag = engine::Sprite::create();
+        engine::Node* mark = engine::Node::create();
+        tag->setVisible(false);
+        FriendCell cell;
+        cell.m_pSpriteRebornTag = tag;
+        cell.m_pIsEmper = mark;
+        QZ_DataFriend* f = QZ_DataFriend::create();
+        f->setRebornNum(c.reborn);
+        f->name = c.name;
+        cell.fill(*f, kNow);
+        EXPECT_EQ(tag->isVisible(), c.tag) << int(c.reborn);
+        EXPECT_EQ(mark->isVisible(), c.mark) << c.emperor;
+    }
+    QZ_MoneyEevntManager::destroyInstance();
 }
 
 }  // namespace
