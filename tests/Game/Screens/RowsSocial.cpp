@@ -123,7 +123,7 @@ QZ_SCREEN_ROWS(social) = {
         "onGuildClicked: -QZ_NodeChatInformation, -QZ_NodeChatInformation, -QZ_NodeChatInformation, "
         "-QZ_NodeChatInformation, -QZ_NodeChatInformation, -QZ_NodeChatInformation, send 12608, removeALLMessage, wait(3)\n"
         "onSendTouch: disabled\n"
-        "onCommitClicked: toast()\n"
+        "onCommitClicked: toast(10000663)\n"
         "onGogClicked: +QZ_LayerGagList\n"
         "onBackClicked: -QZ_LayerChatList\n"},
     {"QZ_NodeChatInformation", "", [](Ctx& c) {
@@ -158,11 +158,11 @@ QZ_SCREEN_ROWS(social) = {
          return c.push(QZ_LayerFriend::create()); },
         "onCompareClicked: send 10419, removeALLMessage, wait(10)\n"
         "onMailClicked: +QZ_MailEdit, -QZ_LayerFriend\n"
-        "onDelClicked: removeALLMessage, confirm(||10000014|10000003)\n"
+        "onDelClicked: removeALLMessage, confirm(10000172|10000170|10000014|10000003)\n"
         "onAddClicked: hidden\n"
         "onCompareClicked#2: send 10419, removeALLMessage, wait(10)\n"
         "onMailClicked#2: +QZ_MailEdit, -QZ_LayerFriend\n"
-        "onDelClicked#2: removeALLMessage, confirm(||10000014|10000003)\n"
+        "onDelClicked#2: removeALLMessage, confirm(10000172|10000170|10000014|10000003)\n"
         "onAddClicked#2: hidden\n"
         "onFriendClicked: ran\n"
         "onEnemyClicked: send 11701, removeALLMessage, wait(999)\n"
@@ -181,10 +181,10 @@ QZ_SCREEN_ROWS(social) = {
         "onSearchClicked: send 11706, removeALLMessage, wait(60)\n"
         "onCloseClicked: -QZ_LayerFriendAdd\n"},
     {"QZ_LayerInviteHelp", "", [](Ctx& c) { return c.push(QZ_LayerInviteHelp::create()); },
-        "onInputCodeClick: editbox(||10000014)\n"
+        "onInputCodeClick: editbox(10000711|10000705|10000014)\n"
         "onInvateRecordClick: send 11830, removeALLMessage, wait(15)\n"
         "onSMSSendClick: shell WeiboManager.postSMS\n"
-        "onWeiBoSendClick: removeALLMessage, confirm(|三国群英邀请：0区 ，邀请码0zzzzz||10000003)\n"
+        "onWeiBoSendClick: removeALLMessage, confirm(10000712|三国群英邀请：0区 ，邀请码0zzzzz|10000668|10000003)\n"
         "onWeiChatClicked: shell WeChatSDkManager.sendText\n"
         "onWebChatFriendClick: ran\n"
         "onWebChatGroupClick: ran\n"
