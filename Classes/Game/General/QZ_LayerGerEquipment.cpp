@@ -1,6 +1,5 @@
 #include "Game/General/QZ_LayerGerEquipment.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "Common/QZ_Format.h"
@@ -11,6 +10,7 @@
 #include "Common/Util.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/General/EquipPageIds.h"
+#include "Game/General/EquipView.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerDisplay.h"
 #include "Game/General/GerTemplete.h"
@@ -23,6 +23,7 @@
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_LayerGerEnhance.h"
+#include "Game/General/QZ_LayerGerTeam.h"
 #include "Game/General/QZ_LayerGerUniqueSkill.h"
 #include "Game/General/QZ_LayerGerUpdate.h"
 #include "Game/General/QZ_LayerStarGer.h"
@@ -54,11 +55,6 @@ using namespace equip_page_ids;
 
 namespace {
 
-const engine::Color3B kRed(255, 0, 0);
-const engine::Color3B kWhite(255, 255, 255);
-const engine::Color3B kUnlocked(255, 255, 0);
-const engine::Color3B kByAssistant(67, 248, 255);
-const engine::Color3B kLocked(200, 200, 200);
 
 void setText(engine::LabelTTF* label, const std::string& text) {
     if (label) label->setString(text);
@@ -73,12 +69,6 @@ int roleLevel() { return QZ_RoleData::getInstance()->getLevel(); }
 void reportTutorialStep() {
     QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
     if (tutorial->getIsOpen()) tutorial->triggerComplete(false);
-}
-
-std::string levelText(int level) {
-    char out[16];
-    std::snprintf(out, sizeof out, "%d", level);
-    return out;
 }
 
 }  // namespace
@@ -114,6 +104,22 @@ QZ_LayerGerEquipment::~QZ_LayerGerEquipment() {
     engine::safeRelease(m_pFightPower);
     engine::safeRelease(m_pAidFightPower);
     QZ_RELEASE_MEMBER_ARRAY(m_pNodeLimit);
+    engine::safeRelease(m_pAidAddAtk);
+    engine::safeRelease(m_pAidAddHp);
+    engine::safeRelease(m_pGerLetterRankName);
+    engine::safeRelease(m_pGerLetterRankName2);
+    engine::safeRelease(m_pLabelFigterCovert);
+    engine::safeRelease(m_boxes.special);
+    engine::safeRelease(m_boxes.specialName);
+    engine::safeRelease(m_boxes.activeMark);
+    engine::safeRelease(m_boxes.attack);
+    engine::safeRelease(m_boxes.attackName);
+    engine::safeRelease(m_boxes.attackValue);
+    engine::safeRelease(m_boxes.attackTotal);
+    engine::safeRelease(m_boxes.hp);
+    engine::safeRelease(m_boxes.hpName);
+    engine::safeRelease(m_boxes.hpValue);
+    engine::safeRelease(m_boxes.hpTotal);
     engine::safeRelease(m_pMainGerCmd);
     engine::safeRelease(m_pNodeLiCmd);
     engine::safeRelease(m_pNodeMainInfo);
@@ -190,6 +196,22 @@ bool QZ_LayerGerEquipment::onAssignCCBMemberVariable(engine::Ref* target, const 
     QZ_BIND_MEMBER("m_pNodeLimit20", engine::Node*, m_pNodeLimit[0]);
     QZ_BIND_MEMBER("m_pNodeLimit30", engine::Node*, m_pNodeLimit[1]);
     QZ_BIND_MEMBER("m_pNodeLimit40", engine::Node*, m_pNodeLimit[2]);
+    QZ_BIND_MEMBER("m_pAidAddAtk", engine::LabelTTF*, m_pAidAddAtk);
+    QZ_BIND_MEMBER("m_pAidAddHp", engine::LabelTTF*, m_pAidAddHp);
+    QZ_BIND_MEMBER("m_pGerLetterRankName", engine::LabelTTF*, m_pGerLetterRankName);
+    QZ_BIND_MEMBER("m_pGerLetterRankName2", engine::LabelTTF*, m_pGerLetterRankName2);
+    QZ_BIND_MEMBER("m_pLabelFigterCovert", engine::LabelTTF*, m_pLabelFigterCovert);
+    QZ_BIND_MEMBER("m_pNodeSpecial", engine::Node*, m_boxes.special);
+    QZ_BIND_MEMBER("m_pSpecailName", engine::LabelTTF*, m_boxes.specialName);
+    QZ_BIND_MEMBER("m_pLabelIsAcive", engine::Node*, m_boxes.activeMark);
+    QZ_BIND_MEMBER("m_pNodeAddAtk", engine::Node*, m_boxes.attack);
+    QZ_BIND_MEMBER("m_pAddAttakName", engine::LabelTTF*, m_boxes.attackName);
+    QZ_BIND_MEMBER("m_pLabelAddAttak", engine::LabelTTF*, m_boxes.attackValue);
+    QZ_BIND_MEMBER("m_pAddAtkAid", engine::LabelTTF*, m_boxes.attackTotal);
+    QZ_BIND_MEMBER("m_pNodeAddHp", engine::Node*, m_boxes.hp);
+    QZ_BIND_MEMBER("m_pAddHpName", engine::LabelTTF*, m_boxes.hpName);
+    QZ_BIND_MEMBER("m_pLabelHp", engine::LabelTTF*, m_boxes.hpValue);
+    QZ_BIND_MEMBER("m_pAddHpAid", engine::LabelTTF*, m_boxes.hpTotal);
     QZ_BIND_MEMBER("m_pMainGerCmd", engine::Node*, m_pMainGerCmd);
     QZ_BIND_MEMBER("m_pNodeLiCmd", engine::Node*, m_pNodeLiCmd);
     QZ_BIND_MEMBER("m_pNodeMainInfo", engine::Node*, m_pNodeMainInfo);
@@ -299,11 +321,7 @@ void QZ_LayerGerEquipment::resetTeamShow() {
 }
 
 void QZ_LayerGerEquipment::placeStrip(bool animated) {
-    engine::Node* cells = m_strip->getContainer();
-    const engine::Point to(equip_strip::stripOffsetCells(m_stripCount, m_nIndex) * m_cellWidth, 0);
-    cells->stopAllActions();
-    if (animated) cells->runAction(engine::MoveTo::create(kMoveSeconds, to));
-    else cells->setPosition(to);
+    equip_view::placeStrip(m_strip, equip_strip::stripOffsetCells(m_stripCount, m_nIndex), m_cellWidth, animated);
 }
 
 void QZ_LayerGerEquipment::changeSelect(int oldIndex, int newIndex) {
@@ -328,76 +346,24 @@ void QZ_LayerGerEquipment::changeSelect(int oldIndex, int newIndex) {
 void QZ_LayerGerEquipment::moveToIndex(int index) {
     changeSelect(m_nIndex, index);
     m_nIndex = index;
-    engine::Node* cards = m_pages->getContainer();
-    cards->stopAllActions();
-    const engine::Point to(-index * m_pages->getViewSize().width, 0);
-    cards->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kMoveSeconds, to),
-        engine::CallFuncN::create(this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver)), nullptr));
+    equip_view::slidePages(m_pages, index, this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver));
     placeStrip(true);
 }
 
-void QZ_LayerGerEquipment::whenMoveOver(engine::Node*) {
-    engine::Array* cards = m_pages->getContainer()->getChildren();
-    if (!cards) return;
-    for (unsigned i = 0; i < cards->count(); ++i) {
-        auto* card = static_cast<engine::Node*>(cards->objectAtIndex(i));
-        card->setVisible(card->getTag() == m_nIndex);
-    }
-}
+void QZ_LayerGerEquipment::whenMoveOver(engine::Node*) { equip_view::showOnlyPage(m_pages->getContainer(), m_nIndex); }
 
 void QZ_LayerGerEquipment::scrollViewDidScroll(engine::ScrollView* view) {
     if (view != m_pages || m_pageCount <= 0) return;
-    engine::Node* cards = m_pages->getContainer();
-    if (m_pages->isDragging()) {
-        if (engine::Array* all = cards->getChildren())
-            for (unsigned i = 0; i < all->count(); ++i) static_cast<engine::Node*>(all->objectAtIndex(i))->setVisible(true);
-        return;
-    }
-    const engine::Point step = m_pages->getScrollDistance();
-    const float lastStep = std::sqrt(step.x * step.x + step.y * step.y);
-    const float width = m_pages->getViewSize().width;
+    const int target = equip_view::settlePages(m_pages, m_nIndex, m_pageCount);
+    if (target < 0) return;
     const int old = m_nIndex;
-    const int target = equip_strip::swipeTarget(cards->getPosition().x, width, m_nIndex, lastStep, m_pageCount);
-    if (target == old && std::fabs(cards->getPosition().x + old * width) < 0.5f) return;  // already at rest
     m_nIndex = target;
-    m_pages->unscheduleAllSelectors();
-    cards->stopAllActions();
-    cards->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kMoveSeconds, engine::Point(-m_nIndex * width, 0)),
-        engine::CallFuncN::create(this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver)), nullptr));
+    equip_view::slidePages(m_pages, m_nIndex, this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver));
     placeStrip(true);
     changeSelect(old, m_nIndex);
 }
 
 // ---------------------------------------------------------------- the chosen general
-
-void QZ_LayerGerEquipment::showStars(int star, int quality) {
-    const int red = equip_strip::redStars(quality, star);
-    for (int k = 0; k < kStars; ++k) {
-        engine::Sprite* s = m_pStar[k];
-        if (!s) continue;
-        const bool own = k < star;
-        const bool extra = !own && k < star + red;
-        s->setVisible(own || extra);
-        s->setColor(extra ? kRed : kWhite);
-    }
-}
-
-template <typename Unlock>
-void QZ_LayerGerEquipment::showDestinies(const GerTemplete* t, Unlock unlock) {
-    QZ_DestinyManager* destinies = QZ_DestinyManager::getInstance();
-    for (int k = 0; k < 5; ++k) {
-        engine::LabelTTF* label = m_pDestiny[k];
-        if (!label) continue;
-        QZ_DestinyData* d = t ? destinies->getDestinyDataByID(t->getDestinyByIndex(k)) : nullptr;
-        label->setVisible(d != nullptr);
-        if (!d) continue;
-        label->setString(std::string("[") + d->getDestinyName() + "]");
-        const int state = unlock(d);
-        label->setColor(state == 1 ? kUnlocked : state == 2 ? kByAssistant : kLocked);
-    }
-}
 
 void QZ_LayerGerEquipment::onRestMainGer() {
     show(m_pNodeTreasure, true);
@@ -426,12 +392,19 @@ void QZ_LayerGerEquipment::onRestMainGer() {
     setText(m_pAttack, Util::getShortDesc(ger->getGerAttack()));
     setText(m_pLife, Util::getShortDesc(static_cast<uint64_t>(ger->getGerHpMax() > 0 ? ger->getGerHpMax() : 0)));
     setText(m_pFightPower, Util::getShortDesc(ger->getGerFightPower()));
-    setText(m_pLevel, levelText(ger->getGerLevel()));
-    showStars(star, ger->getGerQuallity());
-    showDestinies(t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, &record); });
+    setText(m_pLevel, equip_view::levelText(ger->getGerLevel()));
+    equip_view::showStars(m_pStar, kStars, star, ger->getGerQuallity());
+    equip_view::showDestinies(m_pDestiny, t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, &record); });
     for (int k = 0; k < 3; ++k) setItemShow(record.getItem(k + 1), k);
     for (int k = 0; k < 3; ++k) setBaoShow(record.getItem(k + 4), k);
     for (int k = 0; k < 3; ++k) show(m_pNodeLimit[k], roleLevel() < kTreasureLevels[k]);
+    int attack = 0, hp = 0;
+    if (m_posIndex < QZ_LayerGerTeam::kPositions || QZ_RoleData::getInstance()->getRebornNum() >= kAidBonusReborn)
+        equip_view::lieutenantSums(roleLevel(), attack, hp);
+    setText(m_pAidAddAtk, equip_view::bonusText(kBonusFormat, attack));
+    setText(m_pAidAddHp, equip_view::bonusText(kBonusFormat, hp));
+    const std::string letter = equip_view::letterRankName(ger, star);
+    setText(m_pGerLetterRankName, letter.empty() ? letter : QZ_Format::fill(kLetterTitleFormat, letter));
 }
 
 void QZ_LayerGerEquipment::onRestLiGer() {
@@ -453,49 +426,42 @@ void QZ_LayerGerEquipment::onRestLiGer() {
     char name[QZ_GerManager::kNameBytes + 1] = {};
     setText(m_pGerName, gers->getGerRealName(name, m_gerID));
     GerDisplay::tint(m_pGerName, star, ger->getGerQuallity());
-    showStars(star, ger->getGerQuallity());
-    showDestinies(t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, lieu); });
-    setText(m_pLevel, levelText(ger->getGerLevel()));
+    equip_view::showStars(m_pStar, kStars, star, ger->getGerQuallity());
+    equip_view::showDestinies(m_pDestiny, t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, lieu); });
+    setText(m_pLevel, equip_view::levelText(ger->getGerLevel()));
     setText(m_pAttack, Util::getShortDesc(ger->getGerAttack()));
     setText(m_pLife, Util::getShortDesc(static_cast<uint64_t>(ger->getGerHpMax() > 0 ? ger->getGerHpMax() : 0)));
     setText(m_pAidFightPower, Util::getShortDesc(ger->getGerFightPower()));
     show(m_pNodeGerStarAid, t && t->getSuperGer() != 0);
     for (int k = 0; k < 3; ++k) setItemShow(lieu->getEquip(k + 1), k);
-    // TODO: the lieutenant's special, attack and HP boxes and its letter title.
+    setSpecial(lieu->getSpecialID(), lieu->isActive());
+    setAddAtk(lieu->getAtkID());
+    setAddHp(lieu->getHP());
+    setText(m_pLabelFigterCovert, equip_view::bonusText(kPowerChangeFormat, lieu->getFighterChange()));
+    const std::string letter = equip_view::letterRankName(ger, star);
+    setText(m_pGerLetterRankName2,
+            letter.empty() ? letter : QZ_Format::fill(kLieuLetterFormat, QZ_TextMgr::getText(kLieuLetterText), letter));
 }
 
-namespace {
-
-void showSlot(engine::Node* holder, engine::LabelTTF* label, ItemData* item, const char* emptyKey) {
-    if (holder) holder->removeAllChildren();
-    if (!item) {
-        setText(label, QZ_TextMgr::getText(emptyKey));
-        if (label) label->setColor(kWhite);
-        if (holder) {
-            if (QZ_NodeItem* none = QZ_NodeItem::create(static_cast<uint16_t>(0))) holder->addChild(none);
-        }
-        return;
-    }
-    QZ_NodeItem* node = QZ_NodeItem::create(item);
-    if (holder && node) holder->addChild(node);
-    const ItemTemplete* t = ItemManager::getInstance()->getItemTempleteByID(item->getItemID());
-    const int rank = item->getItemRank();
-    const std::string prefix = rank >= 20 ? QZ_TextMgr::getText(kHighRankPrefix)
-                               : rank >= 10 ? QZ_TextMgr::getText(kMidRankPrefix) : std::string();
-    setText(label, prefix + (t ? t->getItemName() : std::string()));
-    if (label && node) label->setColor(node->getNodeColor());
+void QZ_LayerGerEquipment::setSpecial(uint16_t boxID, bool active) { equip_view::showSpecial(m_boxes, boxID, active); }
+void QZ_LayerGerEquipment::setAddAtk(uint16_t boxID) {
+    equip_view::showAttackBox(m_boxes, boxID, chosenLieutenantChange());
 }
+void QZ_LayerGerEquipment::setAddHp(uint16_t boxID) { equip_view::showHpBox(m_boxes, boxID, chosenLieutenantChange()); }
 
-}  // namespace
+int QZ_LayerGerEquipment::chosenLieutenantChange() const {
+    LieutenantData* lieu = QZ_TeamData::getInstance()->getLieutenantData(m_lieuIndex);
+    return lieu ? lieu->getFighterChange() : 0;
+}
 
 void QZ_LayerGerEquipment::setItemShow(ItemData* item, int slot) {
     if (slot < 0 || slot > 2) return;
-    showSlot(m_pItem[slot], m_pItemName[slot], item, kEmptyEquipText[slot]);
+    equip_view::showSlot(m_pItem[slot], m_pItemName[slot], item, kEmptyEquipText[slot]);
 }
 
 void QZ_LayerGerEquipment::setBaoShow(ItemData* item, int slot) {
     if (slot < 0 || slot > 2) return;
-    showSlot(m_pBao[slot], m_pBaoName[slot], item, kEmptyTreasureText);
+    equip_view::showSlot(m_pBao[slot], m_pBaoName[slot], item, kEmptyTreasureText);
 }
 
 ItemData* QZ_LayerGerEquipment::chosenItem(int itemPos) const {
