@@ -111,5 +111,36 @@ LAYOUTS["gui_general_equipment"] = layout(node("Node", "", [size(320, 480)], [
 ]))
 
 
+# --- one read-only page of another player's general (the compare view's pages)
+def general_page(extra=(), menu_items=(), menu_member="menu"):
+    """The shared body of the one-general equipment layouts, drawn in a 300 x 260 page."""
+    eq, eq_items = slots("item%d", "itemname%d", "onWeapon%dClick", 160, 150)
+    tr, tr_items = slots("baoitem%d", "baoitem%dname", "onBao%dClick", 160, 90)
+    lim = [plain("m_pNodeLimit%d" % lv, 160 + 50 * k, 90, 40, 40) for k, lv in enumerate((20, 30, 40))]
+    return [
+        plain("gerCard", 70, 120, 120, 160),
+        menu(menu_member, [item("", "onCardClick", 70, 130, 120, 160)] + list(menu_items)),
+        label("m_pGerName", "", 220, 245, 12), label("m_pLevel", "", 290, 245, 10),
+    ] + [sprite("star%d" % (k + 1), 165 + 16 * k, 228, 14, 14) for k in range(8)] + [
+        label("m_pAttack", "", 190, 210, 10), label("m_pLife", "", 250, 210, 10),
+        label("m_pFightPower", "", 220, 198, 10),
+        label("m_pAidAddAtk", "", 190, 186, 9), label("m_pAidAddHp", "", 250, 186, 9),
+        plain("node_equipment", 0, 0, children=eq + [menu("", eq_items)]),
+        plain("node_treasure", 0, 0, children=tr + lim + [menu("", tr_items)]),
+    ] + [label("destinyName%d" % (k + 1), "", 30 + 60 * k, 20, 9) for k in range(5)] + list(extra)
+
+
+LAYOUTS["gui_equip_gerneral3"] = layout(node("Node", "", [size(300, 260)], general_page()))
+
+# --- the compare view: title, strip of heads, pages, back button
+LAYOUTS["gui_result_compareteam2"] = layout(node("Node", "", [size(320, 480)], [
+    label("text_tile", "", 160, 440, 14),
+    plain("m_pNodeScroller", 10, 360, 300, 60, shown=False),
+    sprite("m_pSpLeft", 5, 390, 10, 20), sprite("m_pSpRight", 315, 390, 10, 20),
+    plain("m_pScoller", 10, 90, 300, 260),
+    control("onBackClicked", 160, 50, "Back", w=80, h=30),
+]))
+
+
 if __name__ == "__main__":
     write_all(LAYOUTS, ROOT)

@@ -29,6 +29,7 @@ constexpr const char* kPendingConfirm = "10000318";
 constexpr const char* kPendingChangeLast = "10000319";
 constexpr const char* kPendingResetLast = "10000320";
 constexpr const char* kBonusFormat = "(+%.1f%%)";
+constexpr const char* kOtherBonusFormat = "(+%0.1f%%)";
 constexpr const char* kBoxValueFormat = "+%.1f%%";
 constexpr const char* kPowerChangeFormat = "+%0.1f%%";
 constexpr const char* kNoAttackBoxText = "(+0.0%)";

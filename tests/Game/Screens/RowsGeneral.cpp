@@ -3,6 +3,8 @@
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
 #include "Game/General/GerData.h"
+#include "Game/General/QZ_LayerEqCompare.h"
+#include "Game/General/QZ_LayerEqOther.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerDetail.h"
@@ -22,6 +24,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "ScreenTable.h"
+#include "engine/Array.h"
 #include "engine/Scene.h"
 
 namespace screentest {
@@ -72,9 +75,33 @@ engine::Node* listRow(Ctx& c, QZ_LayerWindow* opener, int layerType, int pos, in
     return nullptr;
 }
 
+// Another player's team of generals 9001 (type 1001) and 9002 at positions 0 and 3, for the
+// compare view; the records are let go once the view holds its own references.
+QZ_LayerEqCompare* otherTeam() {
+    secondGeneral();
+    TeamDataStruct records[9];
+    TeamDataStruct* list[9];
+    for (int i = 0; i < 9; ++i) list[i] = &records[i];
+    records[0].setGer(QZ_GerManager::getInstance()->getGerDataByUID(9001));
+    records[3].setGer(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+    return QZ_LayerEqCompare::create(list, engine::Array::create(), 0, "Cao", 120, 340);
+}
+
 }  // namespace
 
 QZ_SCREEN_ROWS(general) = {
+    {"QZ_LayerEqCompare", "", [](Ctx& c) { return c.push(otherTeam()); }, "onBackClicked: -QZ_LayerEqCompare\n"},
+    {"QZ_LayerEqOther", "", [](Ctx& c) -> engine::Node* {
+         TeamDataStruct records[QZ_LayerEqOther::kRecords];
+         records[0].setGer(QZ_GerManager::getInstance()->getGerDataByUID(9001));
+         return c.push(QZ_LayerEqOther::create(records, nullptr, 0, 0, 0)); },
+        "onCardClick: ran\n"
+        "onWeapon1Click: ran\n"
+        "onWeapon2Click: ran\n"
+        "onWeapon3Click: ran\n"
+        "onBao1Click: ran\n"
+        "onBao2Click: ran\n"
+        "onBao3Click: ran\n"},
     {"QZ_NodeGer", "", [](Ctx& c) { return centred(c, QZ_NodeGer::create(1001, 5, 12)); },
         "onIconClick: disabled\n"},
     {"QZ_NodeGerCard", "type", [](Ctx& c) { return c.add(QZ_NodeGerCard::create(static_cast<short>(1001), 12)); },
