@@ -141,6 +141,22 @@ LAYOUTS["gui_result_compareteam2"] = layout(node("Node", "", [size(320, 480)], [
     control("onBackClicked", 160, 50, "Back", w=80, h=30),
 ]))
 
+# --- the one-general equipment screens: a line-up general, a lieutenant
+def commands(member, selectors, y, shown=False):
+    return plain(member, 0, 0, shown=shown, children=[menu("", [
+        item("", sel, 40 + 62 * i, y, 58, 25) for i, sel in enumerate(selectors)])])
+
+
+MAIN_CMD = commands("m_pMainGerCmd", ["onLevelUpClick", "onQualityUpClick", "onChangeClick", "onSuperStarClick"], 330)
+LI_CMD = commands("m_pNodeLiCmd", ["onResetClick", "onAddHpClick", "onChangeClick"], 330)
+LIBOX = plain("node_libox", 150, 40, 140, 40, shown=False, children=[
+    label("m_pSpecailName", "", 20, 35, 9), plain("m_pNodeSpecial", 0, 10, 25, 25), label("m_pLabelIsAcive", "", 20, 0, 9),
+    label("m_pAddAttakName", "", 65, 35, 9), plain("m_pNodeAddAtk", 50, 10, 25, 25), label("m_pLabelAddAttak", "", 65, 0, 9),
+    label("m_pAddHpName", "", 115, 35, 9), plain("m_pNodeAddHp", 100, 10, 25, 25), label("m_pLabelHp", "", 115, 0, 9),
+    label("m_pLabelFigterCovert", "", 70, -10, 9)])
+LAYOUTS["gui_equip_gerneral"] = layout(node("Node", "", [size(320, 360)], general_page([MAIN_CMD])))
+LAYOUTS["gui_equip_gerneral2"] = layout(node("Node", "", [size(320, 360)], general_page([LI_CMD, LIBOX])))
+
 
 if __name__ == "__main__":
     write_all(LAYOUTS, ROOT)

@@ -117,6 +117,20 @@ void showBox(engine::Node* holder, engine::LabelTTF* name, engine::LabelTTF* val
 
 }  // namespace
 
+void releaseBoxes(LieuBoxes& b) {
+    engine::safeRelease(b.special);
+    engine::safeRelease(b.specialName);
+    engine::safeRelease(b.activeMark);
+    engine::safeRelease(b.attack);
+    engine::safeRelease(b.attackName);
+    engine::safeRelease(b.attackValue);
+    engine::safeRelease(b.attackTotal);
+    engine::safeRelease(b.hp);
+    engine::safeRelease(b.hpName);
+    engine::safeRelease(b.hpValue);
+    engine::safeRelease(b.hpTotal);
+}
+
 void showSpecial(const LieuBoxes& b, uint16_t boxID, bool active) {
     LiBoxTemlete* box = QZ_TeamData::getInstance()->getLiBoxTemleteByID(boxID);
     if (!box) return;

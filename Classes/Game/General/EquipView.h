@@ -47,6 +47,7 @@ struct LieuBoxes {
     engine::LabelTTF* hpValue = nullptr;
     engine::LabelTTF* hpTotal = nullptr;
 };
+void releaseBoxes(LieuBoxes& boxes);
 // A missing box leaves the special block as it was; the attack and HP totals then show zero.
 void showSpecial(const LieuBoxes& boxes, uint16_t boxID, bool active);
 void showAttackBox(const LieuBoxes& boxes, uint16_t boxID, int powerChange);

@@ -9,6 +9,7 @@
 #include "Common/ScrollViewEX.h"
 #include "Common/Util.h"
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/General/EquipActions.h"
 #include "Game/General/EquipPageIds.h"
 #include "Game/General/EquipView.h"
 #include "Game/General/GerData.h"
@@ -18,23 +19,17 @@
 #include "Game/General/QZ_DestinyManager.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerAidGerBatBox.h"
-#include "Game/General/QZ_LayerAidGerBox.h"
-#include "Game/General/QZ_LayerGerAidHelp.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerDetail.h"
-#include "Game/General/QZ_LayerGerEnhance.h"
 #include "Game/General/QZ_LayerGerTeam.h"
 #include "Game/General/QZ_LayerGerUniqueSkill.h"
-#include "Game/General/QZ_LayerGerUpdate.h"
 #include "Game/General/QZ_LayerStarGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerCard.h"
-#include "Game/General/QZ_NodeGerList.h"
 #include "Game/General/QZ_StarGerManager.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
-#include "Game/Item/QZ_LayerListEquipChange.h"
 #include "Game/Item/QZ_LayerRuneMain.h"
 #include "Game/Item/QZ_NodeItem.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -65,11 +60,6 @@ void show(engine::Node* node, bool on) {
 }
 
 int roleLevel() { return QZ_RoleData::getInstance()->getLevel(); }
-
-void reportTutorialStep() {
-    QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
-    if (tutorial->getIsOpen()) tutorial->triggerComplete(false);
-}
 
 }  // namespace
 
@@ -109,17 +99,7 @@ QZ_LayerGerEquipment::~QZ_LayerGerEquipment() {
     engine::safeRelease(m_pGerLetterRankName);
     engine::safeRelease(m_pGerLetterRankName2);
     engine::safeRelease(m_pLabelFigterCovert);
-    engine::safeRelease(m_boxes.special);
-    engine::safeRelease(m_boxes.specialName);
-    engine::safeRelease(m_boxes.activeMark);
-    engine::safeRelease(m_boxes.attack);
-    engine::safeRelease(m_boxes.attackName);
-    engine::safeRelease(m_boxes.attackValue);
-    engine::safeRelease(m_boxes.attackTotal);
-    engine::safeRelease(m_boxes.hp);
-    engine::safeRelease(m_boxes.hpName);
-    engine::safeRelease(m_boxes.hpValue);
-    engine::safeRelease(m_boxes.hpTotal);
+    equip_view::releaseBoxes(m_boxes);
     engine::safeRelease(m_pMainGerCmd);
     engine::safeRelease(m_pNodeLiCmd);
     engine::safeRelease(m_pNodeMainInfo);
@@ -481,31 +461,16 @@ void QZ_LayerGerEquipment::onTeamClick(engine::Ref*) {
 }
 
 void QZ_LayerGerEquipment::onCardClick(engine::Ref*) {
-    if (!m_gerID || (m_pages && m_pages->isTouchMoved())) return;
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return;
-    reportTutorialStep();
-    if (QZ_LayerGerDetail* detail = QZ_LayerGerDetail::createWithGerID(static_cast<long long>(m_gerID), 0))
-        scene->addChild(detail, kDetailZOrder);
+    if (m_pages && m_pages->isTouchMoved()) return;
+    equip_actions::openDetail(m_gerID);
 }
 
 void QZ_LayerGerEquipment::openItemList(int slot) {
-    if (!m_gerID) return;
-    const bool main = m_kind != equip_strip::kLieuGer;
-    ItemData* item = chosenItem(slot);
-    if (main && slot == 1 && !item) reportTutorialStep();
-    const int32_t kind = main ? 3 + slot : 4;
-    QZ_LayerListEquipChange* list = QZ_LayerListEquipChange::create(
-        kind, static_cast<uint8_t>(slot), item ? item->getItemUID() : 0, m_gerID, 0);
-    if (list) pushLayer(list, true);
+    equip_actions::openItemList(this, m_gerID, m_kind == equip_strip::kLieuGer, slot, chosenItem(slot));
 }
 
 void QZ_LayerGerEquipment::openTreasureList(int slot) {
-    if (!m_gerID || roleLevel() < kTreasureLevels[slot - 4]) return;
-    ItemData* item = chosenItem(slot);
-    QZ_LayerListEquipChange* list = QZ_LayerListEquipChange::create(
-        7, static_cast<uint8_t>(slot), item ? item->getItemUID() : 0, m_gerID, 0);
-    if (list) pushLayer(list, true);
+    equip_actions::openTreasureList(this, m_gerID, slot, chosenItem(slot));
 }
 
 void QZ_LayerGerEquipment::onWeapon1Click(engine::Ref*) { openItemList(1); }
@@ -515,17 +480,8 @@ void QZ_LayerGerEquipment::onBao1Click(engine::Ref*) { openTreasureList(4); }
 void QZ_LayerGerEquipment::onBao2Click(engine::Ref*) { openTreasureList(5); }
 void QZ_LayerGerEquipment::onBao3Click(engine::Ref*) { openTreasureList(6); }
 
-void QZ_LayerGerEquipment::onLevelUpClick(engine::Ref*) {
-    if (!m_gerID) return;
-    reportTutorialStep();
-    if (QZ_LayerGerUpdate* update = QZ_LayerGerUpdate::create(m_gerID)) pushLayer(update, true);
-}
-
-void QZ_LayerGerEquipment::onQualityUpClick(engine::Ref*) {
-    if (!m_gerID) return;
-    reportTutorialStep();
-    if (QZ_LayerGerEnhance* enhance = QZ_LayerGerEnhance::create(1, m_gerID)) pushLayer(enhance, true);
-}
+void QZ_LayerGerEquipment::onLevelUpClick(engine::Ref*) { equip_actions::openLevelUp(this, m_gerID); }
+void QZ_LayerGerEquipment::onQualityUpClick(engine::Ref*) { equip_actions::openQualityUp(this, m_gerID); }
 
 void QZ_LayerGerEquipment::pending(const char* lastText) {
     QZ_Message::sharedQZ_Message()->showMessage(
@@ -535,16 +491,14 @@ void QZ_LayerGerEquipment::pending(const char* lastText) {
 }
 
 void QZ_LayerGerEquipment::onChangeClick(engine::Ref*) {
-    reportTutorialStep();
+    equip_actions::reportTutorialStep();
     QZ_TeamData* team = QZ_TeamData::getInstance();
     const bool lieu = m_kind == equip_strip::kLieuGer;
     if (lieu && m_lieuIndex >= 0 && team->checkBatDataRefresh(static_cast<unsigned char>(m_lieuIndex))) {
         pending(kPendingChangeLast);
         return;
     }
-    const int index = lieu ? m_lieuIndex : m_posIndex;
-    if (index < 0) return;
-    if (QZ_NodeGerList* list = QZ_NodeGerList::create(8, index, lieu ? 2 : 0)) pushLayer(list, true);
+    equip_actions::openChange(this, lieu, lieu ? m_lieuIndex : m_posIndex);
 }
 
 void QZ_LayerGerEquipment::onResetClick(engine::Ref*) {
@@ -552,7 +506,7 @@ void QZ_LayerGerEquipment::onResetClick(engine::Ref*) {
         pending(kPendingResetLast);
         return;
     }
-    if (QZ_LayerAidGerBox* box = QZ_LayerAidGerBox::create(m_lieuIndex)) pushLayer(box, true);
+    equip_actions::openAidBox(this, m_lieuIndex);
 }
 
 void QZ_LayerGerEquipment::change_to_select_new_attr(engine::Ref*) {
@@ -560,9 +514,7 @@ void QZ_LayerGerEquipment::change_to_select_new_attr(engine::Ref*) {
     if (QZ_LayerAidGerBatBox* box = QZ_LayerAidGerBatBox::create(index)) pushLayer(box, true);
 }
 
-void QZ_LayerGerEquipment::onAddHpClick(engine::Ref*) {
-    if (QZ_LayerGerAidHelp* help = QZ_LayerGerAidHelp::create(false)) pushLayer(help, true);
-}
+void QZ_LayerGerEquipment::onAddHpClick(engine::Ref*) { equip_actions::openAidHelp(this); }
 
 void QZ_LayerGerEquipment::askStarUp() {
     GerData* ger = QZ_GerManager::getInstance()->getGerDataByUID(m_gerID);
@@ -580,11 +532,7 @@ void QZ_LayerGerEquipment::onSuperStarClick(engine::Ref*) { askStarUp(); }
 void QZ_LayerGerEquipment::onSuperGerClick(engine::Ref*) { askStarUp(); }
 
 void QZ_LayerGerEquipment::onRuneClick(engine::Ref*) {
-    const int limit = QZ_RoleData::getInstance()->getExtremeLimit();
-    if (roleLevel() < limit) {
-        QZ_Message::sharedQZ_Message()->showMessage(QZ_Format::fillKey(kLevelLimitText, limit).c_str());
-        return;
-    }
+    if (equip_actions::belowLevel(QZ_RoleData::getInstance()->getExtremeLimit())) return;
     QZ_LayerRuneMain* rune = QZ_LayerRuneMain::create();
     if (!rune) return;
     pushLayer(rune, true);
@@ -592,11 +540,7 @@ void QZ_LayerGerEquipment::onRuneClick(engine::Ref*) {
 }
 
 void QZ_LayerGerEquipment::onGerUniqueSkillClick(engine::Ref*, unsigned int) {
-    const int limit = QZ_RoleData::getInstance()->getGerUniqueSkillLevelLimit();
-    if (roleLevel() < limit) {
-        QZ_Message::sharedQZ_Message()->showMessage(QZ_Format::fillKey(kLevelLimitText, limit).c_str());
-        return;
-    }
+    if (equip_actions::belowLevel(QZ_RoleData::getInstance()->getGerUniqueSkillLevelLimit())) return;
     GerData* ger = QZ_GerManager::getInstance()->getGerDataByUID(m_gerID);
     if (!ger) return;
     if (QZ_LayerGerUniqueSkill* skill = QZ_LayerGerUniqueSkill::create(ger->getGerTypeID())) pushLayer(skill, true);

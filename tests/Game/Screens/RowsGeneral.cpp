@@ -5,6 +5,7 @@
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_LayerEqCompare.h"
 #include "Game/General/QZ_LayerEqOther.h"
+#include "Game/General/QZ_LayerEquipment.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerDetail.h"
@@ -22,6 +23,7 @@
 #include "Game/General/QZ_NodeUpdateGerList.h"
 #include "Game/Item/QZ_NodeDivideUnit.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Team/LieutenantData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "ScreenTable.h"
 #include "engine/Array.h"
@@ -91,6 +93,34 @@ QZ_LayerEqCompare* otherTeam() {
 
 QZ_SCREEN_ROWS(general) = {
     {"QZ_LayerEqCompare", "", [](Ctx& c) { return c.push(otherTeam()); }, "onBackClicked: -QZ_LayerEqCompare\n"},
+    {"QZ_LayerEquipment", "main", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setLevel(45);
+         return c.push(QZ_LayerEquipment::create(9001, 0, QZ_LayerEquipment::kMain)); },
+        "onCardClick: +QZ_LayerGerDetail\n"
+        "onWeapon1Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onWeapon2Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onWeapon3Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onBao1Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onBao2Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onBao3Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onLevelUpClick: +QZ_LayerGerUpdate, -QZ_LayerEquipment\n"
+        "onQualityUpClick: +QZ_LayerGerEnhance, -QZ_LayerEquipment\n"
+        "onChangeClick: +QZ_NodeGerList, -QZ_LayerEquipment\n"
+        "onSuperStarClick: +QZ_LayerStarGer, -QZ_LayerEquipment\n"},
+    {"QZ_LayerEquipment", "lieutenant", [](Ctx& c) {
+         secondGeneral();
+         QZ_TeamData::getInstance()->getLieutenantData(1)->setGer(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+         return c.push(QZ_LayerEquipment::create(9002, 1, QZ_LayerEquipment::kLieutenant)); },
+        "onCardClick: +QZ_LayerGerDetail\n"
+        "onWeapon1Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onWeapon2Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onWeapon3Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onBao1Click: hidden\n"
+        "onBao2Click: hidden\n"
+        "onBao3Click: hidden\n"
+        "onResetClick: +QZ_LayerAidGerBox, -QZ_LayerEquipment\n"
+        "onAddHpClick: +QZ_LayerGerAidHelp, -QZ_LayerEquipment\n"
+        "onChangeClick: +QZ_NodeGerList, -QZ_LayerEquipment\n"},
     {"QZ_LayerEqOther", "", [](Ctx& c) -> engine::Node* {
          TeamDataStruct records[QZ_LayerEqOther::kRecords];
          records[0].setGer(QZ_GerManager::getInstance()->getGerDataByUID(9001));
