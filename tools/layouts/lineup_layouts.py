@@ -157,6 +157,27 @@ LIBOX = plain("node_libox", 150, 40, 140, 40, shown=False, children=[
 LAYOUTS["gui_equip_gerneral"] = layout(node("Node", "", [size(320, 360)], general_page([MAIN_CMD])))
 LAYOUTS["gui_equip_gerneral2"] = layout(node("Node", "", [size(320, 360)], general_page([LI_CMD, LIBOX])))
 
+# --- the unique-skill screen: heads on top, four pieces, the god item and the skill
+def piece(k):
+    x = 20 + 75 * k
+    return [plain("m_pPicIcon%d" % (k + 1), x, 250, 50, 50), plain("m_pActive%d" % (k + 1), x, 300, 12, 12),
+            label("m_pPicName%d" % (k + 1), "", x + 25, 240, 9),
+            label("m_pPicPro1o%d" % (k + 1), "", x + 25, 228, 8), label("m_pPicPro2o%d" % (k + 1), "", x + 25, 218, 8),
+            label("m_pPicNum%d" % (k + 1), "", x + 25, 205, 9),
+            control("onPicCompose%d" % (k + 1), x + 25, 185, "Compose", member="m_pComposeBtn%d" % (k + 1), w=60, h=22)]
+
+
+LAYOUTS["gui_general_uniqueskill"] = layout(node("Node", "", [size(320, 480)], [
+    plain("m_pScroll", 10, 360, 300, 60),
+    sprite("m_pLeft", 5, 390, 10, 20), sprite("m_pRight", 315, 390, 10, 20),
+    plain("m_pNodeGodItem", 0, 0, children=[plain("m_pGodItemIcon", 130, 100, 60, 60),
+                                             label("m_pGodItemName", "", 160, 90, 11)]),
+    plain("m_pEffect", 130, 100, 60, 60, shown=False),
+    plain("m_pEffectGodItem1", 130, 100, 60, 60, shown=False), plain("m_pEffectGodItem2", 130, 100, 60, 60, shown=False),
+    label("m_pSkillName", "", 160, 70, 11), label("m_pSkillDes", "", 160, 55, 9),
+    menu("", [item("", "onCloseClick", 280, 30, 50, 30)]),
+] + [n for k in range(4) for n in piece(k)]))
+
 
 if __name__ == "__main__":
     write_all(LAYOUTS, ROOT)

@@ -13,6 +13,7 @@
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_LayerGerSell.h"
 #include "Game/General/QZ_LayerGerTeam.h"
+#include "Game/General/QZ_LayerGerUniqueSkill.h"
 #include "Game/General/QZ_LayerGerUpdate.h"
 #include "Game/General/QZ_NodeGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
@@ -121,6 +122,12 @@ QZ_SCREEN_ROWS(general) = {
         "onResetClick: +QZ_LayerAidGerBox, -QZ_LayerEquipment\n"
         "onAddHpClick: +QZ_LayerGerAidHelp, -QZ_LayerEquipment\n"
         "onChangeClick: +QZ_NodeGerList, -QZ_LayerEquipment\n"},
+    {"QZ_LayerGerUniqueSkill", "", [](Ctx& c) { return c.push(QZ_LayerGerUniqueSkill::create(1001)); },
+        "onCloseClick: -QZ_LayerGerUniqueSkill\n"
+        "onPicCompose1: ran\n"
+        "onPicCompose2: ran\n"
+        "onPicCompose3: ran\n"
+        "onPicCompose4: ran\n"},
     {"QZ_LayerEqOther", "", [](Ctx& c) -> engine::Node* {
          TeamDataStruct records[QZ_LayerEqOther::kRecords];
          records[0].setGer(QZ_GerManager::getInstance()->getGerDataByUID(9001));
