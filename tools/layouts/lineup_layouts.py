@@ -178,6 +178,37 @@ LAYOUTS["gui_general_uniqueskill"] = layout(node("Node", "", [size(320, 480)], [
     menu("", [item("", "onCloseClick", 280, 30, 50, 30)]),
 ] + [n for k in range(4) for n in piece(k)]))
 
+# --- the assistant page: three slots with cards, skills, locks, the item buttons and the re-roll
+assist = [label("m_pTitle", "", 160, 330, 13)]
+for i in range(3):
+    d, x = i + 1, 20 + 100 * i
+    assist += [
+        plain("m_pShowNode%d" % d, x, 180, 80, 120),
+        plain("m_pNode%d" % d, x + 10, 200),
+        label("m_pLevelLimit%d" % d, "", x + 40, 250, 9),
+        menu("m_pGerSelMenu%d" % d, [item("m_pGerSelMenuItem%d" % d, "onGerSelMenuClick%d" % d, x + 40, 245, 70, 90)]),
+        plain("m_pInfoPannel%d" % d, x, 175, 80, 20, children=[label("m_pGerName%d" % d, "", 30, 10, 9),
+                                                             label("m_pGerLevel%d" % d, "", 70, 10, 9)]),
+        label("m_pGerSkillName%d" % d, "", x + 40, 160, 9), label("m_pGerSkillDes%d" % d, "", x + 40, 148, 8),
+        plain("m_pNodeLock%d" % d, 0, 0, children=[menu("", [item("m_pLock%d" % d, "onLockClick%d" % d, x + 65, 160, 24, 24)])]),
+        control("onGerSkillChooseClick%d" % d, x + 40, 120, "Item", w=60, h=22),
+    ]
+assist += [plain("m_pNodeRefresh", 0, 60, 320, 40, children=[
+    label("m_pRefreshCost", "", 100, 20, 10), label("m_pRefreshLeft", "", 100, 5, 9, shown=False),
+    control("onRefreshClick", 230, 20, "Refresh", member="m_pRefreshButton", w=80, h=26)])]
+LAYOUTS["gui_main_embattle2"] = layout(node("Node", "", [size(320, 480)], assist), [sequence(0, "open", 0.3)])
+
+# --- the assistant item page
+LAYOUTS["gui_main_backup"] = layout(node("Node", "", [size(320, 480)], [
+    label("m_pTitle", "", 160, 330, 13),
+    plain("m_pItem", 40, 230, 60, 60), label("m_pItemName", "", 70, 220, 10),
+    label("m_pCurDestiny", "", 170, 270, 10), label("m_pNextDestiny", "", 250, 270, 10),
+    label("m_pCurProperty", "", 170, 240, 10), label("m_pNextProperty", "", 250, 240, 10),
+    menu("", [item("", "onEquipChange", 70, 180, 70, 26)]),
+    control("onItemEnhanceClick", 170, 180, "Forge", w=70, h=26),
+    control("onCloseClicked", 250, 180, "Back", w=60, h=26),
+]))
+
 
 if __name__ == "__main__":
     write_all(LAYOUTS, ROOT)

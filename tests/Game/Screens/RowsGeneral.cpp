@@ -7,7 +7,9 @@
 #include "Game/General/QZ_LayerEqOther.h"
 #include "Game/General/QZ_LayerEquipment.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerGerAssistant.h"
 #include "Game/General/QZ_LayerGerCommand.h"
+#include "Game/General/QZ_layerGerAssisBackup.h"
 #include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_LayerGerEnhance.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
@@ -24,6 +26,7 @@
 #include "Game/General/QZ_NodeUpdateGerList.h"
 #include "Game/Item/QZ_NodeDivideUnit.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Team/GerAssisPosData.h"
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "ScreenTable.h"
@@ -90,6 +93,19 @@ QZ_LayerEqCompare* otherTeam() {
     return QZ_LayerEqCompare::create(list, engine::Array::create(), 0, "Cao", 120, 340);
 }
 
+// The line-up page's frame, read again by the assistant pages: its tabs and buttons are the line-up
+// page's.
+#define kFrameOwner \
+    "QZ_LayerGerTeam: onMainTeamClick onSpareTeam1Click onSpareTeam2Click onCoverSpareTeamClick onClickMajesty " \
+    "onClickGerAssistant"
+#define kFrameLines                                                                                          \
+    "onMainTeamClick: QZ_LayerGerTeam's\n"                                                                    \
+    "onSpareTeam1Click: QZ_LayerGerTeam's\n"                                                                  \
+    "onSpareTeam2Click: QZ_LayerGerTeam's\n"                                                                  \
+    "onCoverSpareTeamClick: QZ_LayerGerTeam's\n"                                                              \
+    "onClickMajesty: QZ_LayerGerTeam's\n"                                                                     \
+    "onClickGerAssistant: QZ_LayerGerTeam's\n"
+
 }  // namespace
 
 QZ_SCREEN_ROWS(general) = {
@@ -122,6 +138,35 @@ QZ_SCREEN_ROWS(general) = {
         "onResetClick: +QZ_LayerAidGerBox, -QZ_LayerEquipment\n"
         "onAddHpClick: +QZ_LayerGerAidHelp, -QZ_LayerEquipment\n"
         "onChangeClick: +QZ_NodeGerList, -QZ_LayerEquipment\n"},
+    {"QZ_LayerGerAssistant", "", [](Ctx& c) -> engine::Node* {
+         secondGeneral();
+         QZ_TeamData* team = QZ_TeamData::getInstance();
+         for (int i = 0; i < 3; ++i) {
+             team->getAssisPosData(i)->setLockLevel(1);
+             team->getAssisPosData(i)->setLock(i < 2 ? 1 : 0);
+         }
+         team->getTeamPos(6)->setGer(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+         QZ_LayerGerCommand* menu = QZ_LayerGerCommand::create(58);
+         c.push(menu);
+         return menu ? menu->getSubLayer() : nullptr; },
+        kFrameLines
+        "onCloseClicked: +QZ_LayerGerTeam, -QZ_LayerGerAssistant\n"
+        "onGerSelMenuClick1: hidden\n"
+        "onLockClick1: hidden\n"
+        "onGerSkillChooseClick1: +QZ_layerGerAssisBackup, -QZ_LayerGerAssistant\n"
+        "onGerSelMenuClick2: disabled\n"
+        "onLockClick2: hidden\n"
+        "onGerSkillChooseClick2: +QZ_layerGerAssisBackup, -QZ_LayerGerAssistant\n"
+        "onGerSelMenuClick3: hidden\n"
+        "onLockClick3: hidden\n"
+        "onGerSkillChooseClick3: +QZ_layerGerAssisBackup, -QZ_LayerGerAssistant\n"
+        "onRefreshClick: send 15306, removeALLMessage, wait(20)\n", 1.5f, kFrameOwner},
+    {"QZ_layerGerAssisBackup", "", [](Ctx& c) { return c.push(QZ_layerGerAssisBackup::create(0)); },
+        kFrameLines
+        "onCloseClicked: -QZ_layerGerAssisBackup\n"
+        "onEquipChange: +QZ_LayerListEquipChange, -QZ_layerGerAssisBackup\n"
+        "onItemEnhanceClick: toast()\n"
+        "onCloseClicked#2: -QZ_layerGerAssisBackup\n", 1.5f, kFrameOwner},
     {"QZ_LayerGerUniqueSkill", "", [](Ctx& c) { return c.push(QZ_LayerGerUniqueSkill::create(1001)); },
         "onCloseClick: -QZ_LayerGerUniqueSkill\n"
         "onPicCompose1: ran\n"
@@ -270,7 +315,7 @@ QZ_SCREEN_ROWS(general) = {
         "onSpareTeam2Click: ran\n"
         "onCoverSpareTeamClick: ran\n"
         "onClickMajesty: send 15401, removeALLMessage, wait(5)\n"
-        "onClickGerAssistant: +QZ_LayerGerAssistant, -QZ_LayerGerTeam\n"
+        "onClickGerAssistant: +QZ_LayerGerAssistant, -QZ_LayerGerTeam, send 15301\n"
         "onCloseClicked: +QZ_LayerGerEquipment, -QZ_LayerGerTeam\n"
         "ger1Change: disabled\n"
         "ger2Change: disabled\n"
@@ -311,6 +356,7 @@ QZ_SCREEN_OMISSIONS(general) = {
     {"GeneralViewIds", "constants of the general views' layout names; not a class"},
     {"LineupIds", "constants of the line-up page's layout names; not a class"},
     {"EquipPageIds", "constants of the equipment page's layout name; not a class"},
+    {"AssistantIds", "constants of the assistant pages' layout names; not a class"},
 };
 
 }  // namespace screentest
