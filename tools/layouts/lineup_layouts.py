@@ -209,6 +209,48 @@ LAYOUTS["gui_main_backup"] = layout(node("Node", "", [size(320, 480)], [
     control("onCloseClicked", 250, 180, "Back", w=60, h=26),
 ]))
 
+# --- the lieutenant's attribute boxes and their help
+def lock_row(selectors, y=250):
+    return [plain("m_pNodeLock%d" % k, 0, 0, children=[menu("", [item(m, sel, 270, y - 50 * k, 26, 26)])])
+            for k, (m, sel) in enumerate(zip(("m_pSpLock", "m_pAtkLock", "m_pHpLock"), selectors))]
+
+
+single = [label("m_pTitle", "", 160, 330, 13)]
+for k, (stars, y) in enumerate((("m_pSStar%d", 250), ("m_pAtkStar%d", 200), ("m_pHStar%d", 150))):
+    single += [plain("m_pNode%d" % k, 30, y - 15, 30, 30), plain("m_pPar%d" % k, 30, y - 15, 30, 30, shown=False)]
+    single += [sprite(stars % i, 150 + 14 * i, y - 12, 12, 12) for i in range(5)]
+single += [label("m_pLabelSpecialName", "", 100, 250, 10),
+           label("m_pAtkName", "", 90, 200, 10), label("m_pAtkNum", "", 130, 188, 10),
+           label("m_pHpName", "", 90, 150, 10), label("m_pHpNum", "", 130, 138, 10)]
+single += lock_row(("onLockSpecialClick", "onLockAtkClick", "onLockHpClick"))
+single += [plain("m_pFree", 0, 0, children=[label("m_pFreeTimes", "", 160, 110, 10),
+                                             menu("", [item("", "onFreeRefreshClick", 100, 80, 70, 26)])]),
+           plain("moneyRefresh", 0, 0, children=[menu("", [item("", "onRefreshClick", 100, 80, 70, 26)])]),
+           menu("", [item("", "onBatRefreshClick", 200, 80, 70, 26)]),
+           label("m_pCostInfo", "", 160, 60, 9), label("m_pItemNum", "", 80, 40, 9), label("m_pGold", "", 240, 40, 9),
+           control("onBackClick", 160, 20, "Back", w=60, h=24)]
+LAYOUTS["gui_main_propertyrefresh"] = layout(node("Node", "", [size(320, 480)], single))
+
+batch = [plain("m_pNode0", 20, 290, 40, 40)]
+batch += [label("m_pLabelSpecialName", "", 120, 320, 10), label("m_pSpecialName", "", 120, 305, 9),
+          label("m_pAtkName", "", 90, 290, 9), label("m_pLabelAtkNum", "", 150, 290, 9),
+          label("m_pHpName", "", 200, 290, 9), label("m_pLabelHpNum", "", 250, 290, 9)]
+batch += [plain("m_pPar%d" % k, 20 + 40 * k, 330, 10, 10, shown=False) for k in range(3)]
+batch += lock_row(("onLockSpecialRoleClick", "onLockAtkClick", "onLockHpClick"), y=330)
+for n in range(10):
+    y = 250 - 28 * (n % 5)
+    batch += [plain("refresh%d" % (n + 1), 0, y, 320, 26, shown=False, children=[
+        label("m_pLabelSpecialName%d" % (n + 1), "", 60, 13, 9), label("m_pLabelSpecialAttr%d" % (n + 1), "", 140, 13, 9),
+        label("m_pLabelSpecialHP%d" % (n + 1), "", 200, 13, 9),
+        menu("", [item("onUseThisAttr%d" % (n + 1), "onUseThisAttr%d" % (n + 1), 260, 13, 50, 22)])])]
+batch += [menu("", [item("", "onBatRefreshClick", 90, 80, 70, 26), item("", "onSaveClick", 170, 80, 70, 26)]),
+          label("m_pCostInfo", "", 160, 60, 9), label("m_pItemNum", "", 80, 40, 9), label("m_pGold", "", 240, 40, 9),
+          control("onBackClick", 250, 20, "Back", w=60, h=24)]
+LAYOUTS["gui_main_propertyrefresh_01"] = layout(node("Node", "", [size(320, 480)], batch))
+
+LAYOUTS["gui_ger_helpinfo"] = layout(node("Node", "", [size(320, 480)], [
+    label("", "help", 160, 260, 11), menu("", [item("", "onCloseClicked", 160, 120, 70, 28)])]))
+
 
 if __name__ == "__main__":
     write_all(LAYOUTS, ROOT)

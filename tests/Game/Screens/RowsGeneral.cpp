@@ -3,6 +3,9 @@
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
 #include "Game/General/GerData.h"
+#include "Game/General/QZ_LayerAidGerBatBox.h"
+#include "Game/General/QZ_LayerAidGerBox.h"
+#include "Game/General/QZ_LayerGerAidHelp.h"
 #include "Game/General/QZ_LayerEqCompare.h"
 #include "Game/General/QZ_LayerEqOther.h"
 #include "Game/General/QZ_LayerEquipment.h"
@@ -167,6 +170,33 @@ QZ_SCREEN_ROWS(general) = {
         "onEquipChange: +QZ_LayerListEquipChange, -QZ_layerGerAssisBackup\n"
         "onItemEnhanceClick: toast()\n"
         "onCloseClicked#2: -QZ_layerGerAssisBackup\n", 1.5f, kFrameOwner},
+    {"QZ_LayerAidGerBox", "", [](Ctx& c) { return c.push(QZ_LayerAidGerBox::create(0)); },
+        "onLockSpecialClick: send 10463, removeALLMessage, wait(15)\n"
+        "onLockAtkClick: send 10463, removeALLMessage, wait(15)\n"
+        "onLockHpClick: send 10463, removeALLMessage, wait(15)\n"
+        "onFreeRefreshClick: hidden\n"
+        "onRefreshClick: send 10467, removeALLMessage, wait(15)\n"
+        "onBatRefreshClick: toast()\n"
+        "onBackClick: -QZ_LayerAidGerBox\n"},
+    {"QZ_LayerAidGerBatBox", "", [](Ctx& c) { return c.push(QZ_LayerAidGerBatBox::create(0)); },
+        "onLockSpecialRoleClick: send 10463, removeALLMessage, wait(60)\n"
+        "onLockAtkClick: send 10463, removeALLMessage, wait(60)\n"
+        "onLockHpClick: send 10463, removeALLMessage, wait(60)\n"
+        "onUseThisAttr1: hidden\n"
+        "onUseThisAttr2: hidden\n"
+        "onUseThisAttr3: hidden\n"
+        "onUseThisAttr4: hidden\n"
+        "onUseThisAttr5: hidden\n"
+        "onUseThisAttr6: hidden\n"
+        "onUseThisAttr7: hidden\n"
+        "onUseThisAttr8: hidden\n"
+        "onUseThisAttr9: hidden\n"
+        "onUseThisAttr10: hidden\n"
+        "onBatRefreshClick: send 10467, removeALLMessage, wait(15)\n"
+        "onSaveClick: toast()\n"
+        "onBackClick: -QZ_LayerAidGerBatBox\n"},
+    {"QZ_LayerGerAidHelp", "", [](Ctx& c) { return c.push(QZ_LayerGerAidHelp::create(false)); },
+        "onCloseClicked: -QZ_LayerGerAidHelp\n"},
     {"QZ_LayerGerUniqueSkill", "", [](Ctx& c) { return c.push(QZ_LayerGerUniqueSkill::create(1001)); },
         "onCloseClick: -QZ_LayerGerUniqueSkill\n"
         "onPicCompose1: ran\n"
