@@ -28,6 +28,8 @@
 //                        the same, only among the nodes under a node of that class
 //   touch CLASS          wait for a shown node of that class, then tap its centre (a layer that
 //                        takes any touch, as a story dialog)
+//   drag FROM TO         wait for shown nodes FROM and TO (each a layout member name or a handler
+//                        name), then move one finger from FROM's centre to TO's centre
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
 //                        TEXT (the rest of the line) through the keyboard and press return
 //   box 1|2              wait for the confirm box, then press its first or second button
@@ -59,7 +61,7 @@ class RoadScript {
 public:
     enum Kind {
         kScreen, kGone, kTop, kNode, kText, kBoxShown, kToast, kSent, kReceived, kAnswered,  // conditions
-        kTap, kPress, kTouch, kType, kBox, kPost, kOpen, kPicture,                    // acting
+        kTap, kPress, kTouch, kDrag, kType, kBox, kPost, kOpen, kPicture,                    // acting
         kFrames, kWhen, kPlatform, kHelp, kPrint
     };
     // What a waiting step (or one side of "when") waits for.
@@ -76,7 +78,7 @@ public:
         Condition cond;      // the condition of a waiting step, the first of "when"
         Condition other;     // the second condition of "when"
         std::string name;    // member, selector or class of an acting step; the path of "post"
-        std::string text;    // what to type; the class of "in"
+        std::string text;    // what to type; the class of "in"; the end node of "drag"
         long number = 0;     // frames, button, platform; for "when", the step after its end
         long limit = 0;      // frames
         bool isWait() const { return kind <= kAnswered; }
