@@ -21,7 +21,7 @@ const char kHelpText[] =
     "  until CONDITION                           any of the above\n"
     "  tap MEMBER [in CLASS] | press SELECTOR [in CLASS] | touch CLASS   tap a node\n"
     "  drag FROM TO         one finger from a node to another (member or handler names)\n"
-    "  type MEMBER TEXT                          type into an edit box and press return\n"
+    "  type MEMBER TEXT                          type into an edit box (or a framed text field), return\n"
     "  box 1 | box 2                             press the confirm box's first or second button\n"
     "  post PATH                                 post a dev-server control route (/dev/drop)\n"
     "  open CLASS                                open a screen the game has no way to yet\n"

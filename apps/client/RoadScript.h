@@ -31,7 +31,9 @@
 //   drag FROM TO         wait for shown nodes FROM and TO (each a layout member name or a handler
 //                        name), then move one finger from FROM's centre to TO's centre
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
-//                        TEXT (the rest of the line) through the keyboard and press return
+//                        TEXT (the rest of the line) through the keyboard and press return; a
+//                        node of that name framing a text field: the field takes the keyboard,
+//                        TEXT and return
 //   box 1|2              wait for the confirm box, then press its first or second button
 //   post PATH            post a control route to the dev server (PATH with its query, below the
 //                        account server's base: "/dev/drop", "/dev/role?field=level&value=10")
