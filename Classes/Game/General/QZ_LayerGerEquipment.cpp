@@ -15,6 +15,7 @@
 #include "Game/General/GerData.h"
 #include "Game/General/GerDisplay.h"
 #include "Game/General/GerTemplete.h"
+#include "Game/General/NoticeObject.h"
 #include "Game/General/QZ_DestinyData.h"
 #include "Game/General/QZ_DestinyManager.h"
 #include "Game/General/QZ_GerManager.h"
@@ -36,8 +37,10 @@
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_LayoutFile.h"
+#include "Game/UI/NodeNotice.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Actions.h"
+#include "engine/Array.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -100,6 +103,7 @@ QZ_LayerGerEquipment::~QZ_LayerGerEquipment() {
     engine::safeRelease(m_pGerLetterRankName2);
     engine::safeRelease(m_pLabelFigterCovert);
     equip_view::releaseBoxes(m_boxes);
+    QZ_RELEASE_MEMBER_ARRAY(m_pRedDot);
     engine::safeRelease(m_pMainGerCmd);
     engine::safeRelease(m_pNodeLiCmd);
     engine::safeRelease(m_pNodeMainInfo);
@@ -192,6 +196,15 @@ bool QZ_LayerGerEquipment::onAssignCCBMemberVariable(engine::Ref* target, const 
     QZ_BIND_MEMBER("m_pAddHpName", engine::LabelTTF*, m_boxes.hpName);
     QZ_BIND_MEMBER("m_pLabelHp", engine::LabelTTF*, m_boxes.hpValue);
     QZ_BIND_MEMBER("m_pAddHpAid", engine::LabelTTF*, m_boxes.hpTotal);
+    QZ_BIND_MEMBER("m_pNodeWeapon", engine::Node*, m_pRedDot[0]);
+    QZ_BIND_MEMBER("m_pNodeEquip", engine::Node*, m_pRedDot[1]);
+    QZ_BIND_MEMBER("m_pNodeHorse", engine::Node*, m_pRedDot[2]);
+    QZ_BIND_MEMBER("m_pNodeTreasure1", engine::Node*, m_pRedDot[3]);
+    QZ_BIND_MEMBER("m_pNodeTreasure2", engine::Node*, m_pRedDot[4]);
+    QZ_BIND_MEMBER("m_pNodeTreasure3", engine::Node*, m_pRedDot[5]);
+    QZ_BIND_MEMBER("m_pNodeUpgrade", engine::Node*, m_pRedDot[6]);
+    QZ_BIND_MEMBER("m_pNodeEnhance", engine::Node*, m_pRedDot[7]);
+    QZ_BIND_MEMBER("m_pNodeStar", engine::Node*, m_pRedDot[8]);
     QZ_BIND_MEMBER("m_pMainGerCmd", engine::Node*, m_pMainGerCmd);
     QZ_BIND_MEMBER("m_pNodeLiCmd", engine::Node*, m_pNodeLiCmd);
     QZ_BIND_MEMBER("m_pNodeMainInfo", engine::Node*, m_pNodeMainInfo);
@@ -241,6 +254,7 @@ engine::Node* QZ_LayerGerEquipment::getArrow(int k) const { return k == 0 ? m_pS
 
 void QZ_LayerGerEquipment::onResetWnd() {
     QZ_LayerWindow::onResetWnd();
+    m_noticeDirty = true;
     resetTeamShow();
     QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
     const int type = tutorial->getCurTypeID(0);
@@ -385,6 +399,7 @@ void QZ_LayerGerEquipment::onRestMainGer() {
     setText(m_pAidAddHp, equip_view::bonusText(kBonusFormat, hp));
     const std::string letter = equip_view::letterRankName(ger, star);
     setText(m_pGerLetterRankName, letter.empty() ? letter : QZ_Format::fill(kLetterTitleFormat, letter));
+    onResetNodeNotice();
 }
 
 void QZ_LayerGerEquipment::onRestLiGer() {
@@ -421,6 +436,38 @@ void QZ_LayerGerEquipment::onRestLiGer() {
     const std::string letter = equip_view::letterRankName(ger, star);
     setText(m_pGerLetterRankName2,
             letter.empty() ? letter : QZ_Format::fill(kLieuLetterFormat, QZ_TextMgr::getText(kLieuLetterText), letter));
+    onResetNodeNotice();
+}
+
+void QZ_LayerGerEquipment::onResetNodeNotice() {
+    for (engine::Node* dot : m_pRedDot) show(dot, false);
+    QZ_TeamData* team = QZ_TeamData::getInstance();
+    if (m_noticeDirty) {
+        m_noticeDirty = false;
+        m_notices.clear();
+        for (int p = 0; p < QZ_TeamData::kPositions; ++p) {
+            TeamDataStruct& record = team->m_pTeamPos[p];
+            GerData* ger = record.getGer();
+            if (!ger) {
+                m_notices.push_back(std::make_unique<GerNoticeData>());
+                continue;
+            }
+            engine::Array* entries = engine::Array::create();
+            for (int slot = 1; slot <= 6; ++slot) {
+                if (ItemData* item = record.getItem(slot)) entries->addObject(item);
+                else if (slot <= 3) entries->addObject(NoticeObject::create(slot));
+                else entries->addObject(NoticeObject::create(slot, ger->getGerID(), static_cast<uint8_t>(slot)));
+            }
+            m_notices.push_back(NodeNotice::GerScrollNodeNotice(ger, entries, false));
+        }
+    }
+    if (m_kind != equip_strip::kLineupGer && m_kind != equip_strip::kAssisGer) return;
+    if (m_posIndex < 0 || static_cast<size_t>(m_posIndex) >= m_notices.size()) return;
+    const GerNoticeData& n = *m_notices[static_cast<size_t>(m_posIndex)];
+    for (int k = 0; k < 6; ++k) show(m_pRedDot[k], n.slotCode[k] != 0);
+    show(m_pRedDot[6], n.flags.flag[GerNoticeFlags::kLevel] != 0);
+    show(m_pRedDot[7], n.flags.flag[GerNoticeFlags::kRank] != 0);
+    show(m_pRedDot[8], n.flags.flag[GerNoticeFlags::kStar] != 0);
 }
 
 void QZ_LayerGerEquipment::setSpecial(uint16_t boxID, bool active) { equip_view::showSpecial(m_boxes, boxID, active); }

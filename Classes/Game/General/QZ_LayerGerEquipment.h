@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Game/General/EquipStrip.h"
 #include "Game/General/EquipView.h"
@@ -10,6 +12,7 @@
 #include "engine/ScrollViewDelegate.h"
 #include "engine/SelectorResolver.h"
 
+struct GerNoticeData;
 class GerTemplete;
 class ItemData;
 class ScrollViewEX;
@@ -49,6 +52,9 @@ public:
     void setSpecial(uint16_t boxID, bool active);
     void setAddAtk(uint16_t boxID);
     void setAddHp(uint16_t boxID);
+    // Red dots of the chosen line-up or assistant general (none for a lieutenant); the notices of
+    // all nine slot records are worked out again after each redraw.
+    void onResetNodeNotice();
     void onServerMsgRecv(engine::Node* node, void* data);
 
     void onTeamClick(engine::Ref* sender);
@@ -95,6 +101,9 @@ public:
     engine::LabelTTF* getLetterTitle(int k) const { return k == 0 ? m_pGerLetterRankName : m_pGerLetterRankName2; }
     engine::LabelTTF* getPowerChangeLabel() const { return m_pLabelFigterCovert; }
     const equip_view::LieuBoxes& getBoxes() const { return m_boxes; }
+    // Red dots: equipment 1-3, treasures 1-3, level-up, enhancement, star-up.
+    engine::Node* getRedDot(int k) const { return k >= 0 && k < kRedDots ? m_pRedDot[k] : nullptr; }
+    static constexpr int kRedDots = 9;
     engine::Node* getArrow(int k) const;
 
 protected:
@@ -151,6 +160,9 @@ private:
     engine::LabelTTF* m_pGerLetterRankName2 = nullptr;
     engine::LabelTTF* m_pLabelFigterCovert = nullptr;
     equip_view::LieuBoxes m_boxes;
+    engine::Node* m_pRedDot[kRedDots] = {};
+    std::vector<std::unique_ptr<GerNoticeData>> m_notices;
+    bool m_noticeDirty = true;
     engine::Node* m_pMainGerCmd = nullptr;
     engine::Node* m_pNodeLiCmd = nullptr;
     engine::Node* m_pNodeMainInfo = nullptr;

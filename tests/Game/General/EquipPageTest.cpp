@@ -11,6 +11,8 @@
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_StarGerManager.h"
+#include "Game/Item/ItemData.h"
+#include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_LayerListEquipChange.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/GerAssisPosData.h"
@@ -258,6 +260,23 @@ TEST_F(EquipPageTest, ALineupGeneralShowsTheLieutenantsBonusAndItsLetterTitle) {
     // Locked by level, the lieutenant adds nothing.
     equip_view::lieutenantSums(30, attack, hp);
     EXPECT_EQ(attack, 0);
+}
+
+TEST_F(EquipPageTest, RedDotsShowForALineupGeneralOnly) {
+    lineup(40, 1);
+    putLieutenant(0, addGer(201, 1002));
+    ItemData* spare = engine::autoreleased(new ItemData());
+    spare->setItemUID(900);
+    spare->setItemID(30001);
+    ItemManager::getInstance()->equipArray1->addObject(spare);
+    QZ_LayerGerEquipment* p = page(101);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(shown(p->getRedDot(0))) << "an empty weapon slot and a free weapon in the bag";
+    EXPECT_FALSE(shown(p->getRedDot(1)));
+    p->moveToIndex(1);
+    for (int i = 0; i < 20; ++i) step();
+    ASSERT_EQ(p->getChosenKind(), 2);
+    for (int k = 0; k < QZ_LayerGerEquipment::kRedDots; ++k) EXPECT_FALSE(shown(p->getRedDot(k))) << k;
 }
 
 }  // namespace
