@@ -1,5 +1,6 @@
 // The general equipment page: the strip on the line-up data, arrows, swipes on the card pages,
-// the red stars, the treasure slots by level and the star-up opening through its replies.
+// the red stars, the treasure slots by level, the red dots, the guide's start on the third general
+// and the star-up opening through its replies.
 #include "GerViewFixture.h"
 
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "support/ActivityData.h"
 
 namespace gerview {
 namespace {
@@ -277,6 +279,17 @@ TEST_F(EquipPageTest, RedDotsShowForALineupGeneralOnly) {
     for (int i = 0; i < 20; ++i) step();
     ASSERT_EQ(p->getChosenKind(), 2);
     for (int k = 0; k < QZ_LayerGerEquipment::kRedDots; ++k) EXPECT_FALSE(shown(p->getRedDot(k))) << k;
+}
+
+TEST_F(EquipPageTest, TheGuideToTheThirdGeneralStartsOnIt) {
+    struct Case { int step; int index; } cases[] = {{15, 2}, {42, 2}, {14, 0}};
+    lineup(30, 3);
+    for (const Case& c : cases) {
+        testsupport::openTutorialStep({{c.step, 1}}, c.step);
+        QZ_LayerGerEquipment* p = page(101);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getIndex(), c.index) << c.step;
+    }
 }
 
 }  // namespace
