@@ -36,6 +36,15 @@ class AssistantsTest(ServerCase):
         _, r = self.ask(10465, struct.pack(">BB", 1, 2))
         self.assertEqual(r.u8(), 1)
 
+    def test_a_lieutenant_slot_opens_once(self):
+        number, r = self.ask(10456, struct.pack(">B", 2))
+        self.assertEqual((number, r.u8(), r.u16()), (10457, 1, 1))
+        self.assertEqual(read_set(r)[0], 2)
+        _, r = self.ask(10456, struct.pack(">B", 2))
+        self.assertEqual(r.u8(), 2)
+        _, r = self.ask(10463, struct.pack(">BB", 2, 1))
+        self.assertEqual(r.u8(), 1, "the opened slot takes locks")
+
     def test_batch_candidates_wait_until_one_is_kept(self):
         number, r = self.ask(10467, struct.pack(">BB", 2, 1))
         self.assertEqual((number, r.u8(), r.u8(), r.u16()), (10468, 2, 1, 5))

@@ -1,6 +1,8 @@
 """The lieutenants' attribute boxes and the assistant positions, on the line-up state of
 qzdev/handlers/team.py.
 
+10456 cs_ger_lieu_untie: u8 slot 1-6.       -> 10457: u8 result (1 ok, 2 already open, 3 out of
+    range); on 1 u16 1 attribute entry of the slot (its boxes), the slot opened and empty.
 10463 cs_ger_lieu_lock_clo: u8 slot 1-6, u8 attribute 1-3. -> 10464: u8 result (1 ok, 2 slot not
     open, 3 attribute out of range, 4 two already locked).
 10465 cs_ger_lieu_unlock_clo: as 10463.     -> 10466: u8 result (1 ok, 2 slot not open, 3 attribute
@@ -81,6 +83,24 @@ def assistant_list(session, w):
         a = _assistants(session)[str(p)]
         w.u8(p).u8(a["open"]).u32(a["skill"]).u8(a["lock"]).u64(places.get(str(p), 0)).u64(0)
     return w
+
+
+@on(10456, "cs_ger_lieu_untie")
+def ger_lieu_untie(session, reader):
+    slot = reader.u8()
+    state = team.state(session)
+    if not 1 <= slot <= 6:
+        session.reply(10457, Writer().u8(3))
+        return
+    if slot in state["open"]:
+        session.reply(10457, Writer().u8(2))
+        return
+    state["open"].append(slot)
+    state["lieutenants"].pop(str(slot), None)
+    team.save(session)
+    w = Writer().u8(1).u16(1)
+    _write_set(w, slot, _boxes(session, slot))
+    session.reply(10457, w)
 
 
 def _lock(session, reader, number, value):
