@@ -72,12 +72,9 @@ engine::Node* RoadPlayer::target(const Step& step) {
     NodeQuery& q = m_trace.query();
     switch (step.kind) {
         case RoadScript::kTouch: return q.shownOfClass(step.name);
-        case RoadScript::kTap: return q.shownWithLayoutName(step.name, step.text);
+        case RoadScript::kTap:
+        case RoadScript::kDrag: return q.shownWithLayoutName(step.name, step.text);
         case RoadScript::kPress: return q.shownWithSelector(step.name, step.text);
-        case RoadScript::kDrag: {
-            engine::Node* from = namedNode(step.name);
-            return from && namedNode(step.text) ? from : nullptr;
-        }
         case RoadScript::kType:
             return q.findShown([&](engine::Node* n) {
                 return n->getLayoutName() == step.name && (dynamic_cast<engine::EditBox*>(n) || textFieldIn(n));
@@ -144,26 +141,6 @@ bool RoadPlayer::holdsStep(const Step& step, engine::Node*& node) {
     }
 }
 
-engine::Node* RoadPlayer::namedNode(const std::string& name) {
-    NodeQuery& q = m_trace.query();
-    engine::Node* node = q.shownWithLayoutName(name);
-    return node ? node : q.shownWithSelector(name);
-}
-
-// Began at the first node's centre, four moves, ended at the second's: one finger, one frame.
-void RoadPlayer::dragBetween(engine::Node* from, engine::Node* to) {
-    auto centre = [](engine::Node* n) {
-        const engine::Size& size = n->getContentSize();
-        return n->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-    };
-    const engine::Point a = centre(from), b = centre(to);
-    if (m_trace.level() == RoadTrace::kVerbose) std::printf("road: dragging (%.0f, %.0f) to (%.0f, %.0f)\n", a.x, a.y, b.x, b.y);
-    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
-    touches->injectTouchBegan(1, a);
-    for (int k = 1; k <= 4; ++k) touches->injectTouchMoved(1, a + (b - a) * (k / 4.0f));
-    touches->injectTouchEnded(1, b);
-}
-
 void RoadPlayer::tapCentre(engine::Node* node) {
     const engine::Size& size = node->getContentSize();
     engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
@@ -180,12 +157,15 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
         case RoadScript::kPress:
         case RoadScript::kTouch: tapCentre(node); return true;
         case RoadScript::kDrag: {
-            engine::Node* to = namedNode(step.text);
-            if (!to) {
-                why = "the end node is gone";
-                return false;
+            const engine::Size& size = node->getContentSize();
+            engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+            engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+            touches->injectTouchBegan(1, at);
+            for (int i = 0; i < 4; ++i) {
+                at = engine::Point(at.x + step.dx / 4, at.y + step.dy / 4);
+                touches->injectTouchMoved(1, at);
             }
-            dragBetween(node, to);
+            touches->injectTouchEnded(1, at);
             return true;
         }
         case RoadScript::kOpen: return RoadScreens::open(step.name, why);

@@ -48,9 +48,6 @@ private:
     bool holdsStep(const Step& step, engine::Node*& node);
     bool act(const Step& step, engine::Node* node, std::string& why);
     void tapCentre(engine::Node* node);
-    // A shown node of that layout member name, else of that handler name.
-    engine::Node* namedNode(const std::string& name);
-    void dragBetween(engine::Node* from, engine::Node* to);
     void begin(const Step& step);
     void fail(const Step& step, const std::string& why);
     void endStep(bool failed);

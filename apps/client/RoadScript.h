@@ -28,8 +28,8 @@
 //                        the same, only among the nodes under a node of that class
 //   touch CLASS          wait for a shown node of that class, then tap its centre (a layer that
 //                        takes any touch, as a story dialog)
-//   drag FROM TO         wait for shown nodes FROM and TO (each a layout member name or a handler
-//                        name), then move one finger from FROM's centre to TO's centre
+//   drag MEMBER DX DY    wait for a shown node of that layout member name, then drag from its
+//                        centre by (DX, DY) points in four moves
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
 //                        TEXT (the rest of the line) through the keyboard and press return; a
 //                        node of that name framing a text field: the field takes the keyboard,
@@ -80,8 +80,9 @@ public:
         Condition cond;      // the condition of a waiting step, the first of "when"
         Condition other;     // the second condition of "when"
         std::string name;    // member, selector or class of an acting step; the path of "post"
-        std::string text;    // what to type; the class of "in"; the end node of "drag"
+        std::string text;    // what to type; the class of "in"
         long number = 0;     // frames, button, platform; for "when", the step after its end
+        float dx = 0, dy = 0;  // the drag's distance
         long limit = 0;      // frames
         bool isWait() const { return kind <= kAnswered; }
         bool isActing() const { return kind >= kTap && kind <= kPicture; }
