@@ -13,6 +13,7 @@
 #include "Game/Dungeon/QZ_LayerChangban.h"
 #include "Game/Dungeon/QZ_LayerHuaRong.h"
 #include "Game/Dungeon/QZ_LayerHuarongReward.h"
+#include "Game/Dungeon/QZ_LayerTerrace.h"
 #include "Game/Dungeon/QZ_NodeHuLao.h"
 #include "Game/Dungeon/QZ_NodeNanMan.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -32,6 +33,7 @@ protected:
         if (dynamic_cast<QZ_LayerChangban*>(sub)) return "QZ_LayerChangban";
         if (dynamic_cast<QZ_LayerHuaRong*>(sub)) return "QZ_LayerHuaRong";
         if (dynamic_cast<QZ_ChallengeGodMain*>(sub)) return "QZ_ChallengeGodMain()";
+        if (dynamic_cast<QZ_LayerTerrace*>(sub)) return "QZ_LayerTerrace";
         return sub ? "window" : "none";
     }
     QZ_EventData* boss(int i) {
@@ -68,7 +70,7 @@ TEST_F(HubTest, ANewScreenReplacesTheOneShown_AnUnknownTypeChangesNothing) {
 
 TEST_F(HubTest, ImmediateScreensByType) {
     const std::pair<int, const char*> cases[] = {{23, "QZ_LayerAdvance()"}, {24, "window"},
-                                                 {28, "QZ_LayerUnrivaledChapter()"}, {29, "QZ_LayerTerrace()"},
+                                                 {28, "QZ_LayerUnrivaledChapter()"}, {29, "QZ_LayerTerrace"},
                                                  {30, "QZ_LayerPalaceTreasureEntrance()"}};
     QZ_LayerMainCampaign* h = runHub(25);
     for (auto [type, expected] : cases) {
