@@ -302,13 +302,17 @@ int QZ_LayerTerrace::shortages(const int (&ids)[3], const int (&amounts)[3], int
     return n;
 }
 
+int QZ_LayerTerrace::rowShortages(levelTemplete* row, int& id, int64_t& gap) const {
+    return shortages({row->getPropId(), row->getMoneyId(), row->getMoneyId1()},
+                     {row->getCostPropNum(), row->getCostMoneyNum(), row->getCostMoneyNum1()}, id, gap);
+}
+
 void QZ_LayerTerrace::onUnlockClick(engine::Ref*, unsigned) {
     levelTemplete* row = pageRow();
     if (!guard() || !row) return;
     int id = 0;
     int64_t gap = 0;
-    int n = shortages({row->getPropId(), row->getMoneyId(), row->getMoneyId1()},
-                      {row->getCostPropNum(), row->getCostMoneyNum(), row->getCostMoneyNum1()}, id, gap);
+    int n = rowShortages(row, id, gap);
     if (n == 0) return data()->cs_terrace_unlock(static_cast<uint32_t>(pageTemplate()->getPeriId()));
     if (n == 1) {
         std::string name = ItemManager::getInstance()->getItemNameByTid(static_cast<uint32_t>(id));
@@ -322,8 +326,7 @@ void QZ_LayerTerrace::onUpdateClick(engine::Ref*) {
     if (!guard() || !row) return;
     int id = 0;
     int64_t gap = 0;
-    int n = shortages({row->getPropId(), row->getMoneyId(), row->getMoneyId1()},
-                      {row->getCostPropNum(), row->getCostMoneyNum(), row->getCostMoneyNum1()}, id, gap);
+    int n = rowShortages(row, id, gap);
     if (n == 0) return data()->cs_terrace_uplevel(static_cast<uint32_t>(pageTemplate()->getPeriId()));
     if (n == 1) return toast(QZ_Format::fillKey("60000123", itemName(id).c_str(), static_cast<long long>(gap)));
     toast(QZ_TextMgr::getText("60000109"));

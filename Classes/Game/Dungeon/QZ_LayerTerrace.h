@@ -70,6 +70,8 @@ private:
     levelTemplete* pageRow() const;
     // The three costs of the row: how many fall short; the first short one's id and gap.
     int shortages(const int (&ids)[3], const int (&amounts)[3], int& id, int64_t& gap) const;
+    // The same for a row's prop, first and second money.
+    int rowShortages(levelTemplete* row, int& id, int64_t& gap) const;
     void playAnimation(const char* timeline, engine::Node* effect);
     void onAnimationEnd();
     void showFavourRewards();
