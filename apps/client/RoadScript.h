@@ -25,6 +25,8 @@
 //   tap MEMBER           wait for a shown node of that layout member name, then tap its centre
 //   press SELECTOR       wait for a shown menu item or button of that handler name, then tap it
 //   tap MEMBER in CLASS, press SELECTOR in CLASS
+//   swipe MEMBER DX      wait for a shown node of that layout member name, then touch its centre and
+//                        let go DX points to the right (negative: to the left)
 //                        the same, only among the nodes under a node of that class
 //   touch CLASS          wait for a shown node of that class, then tap its centre (a layer that
 //                        takes any touch, as a story dialog)
@@ -59,7 +61,7 @@ class RoadScript {
 public:
     enum Kind {
         kScreen, kGone, kTop, kNode, kText, kBoxShown, kToast, kSent, kReceived, kAnswered,  // conditions
-        kTap, kPress, kTouch, kType, kBox, kPost, kOpen, kPicture,                    // acting
+        kTap, kSwipe, kPress, kTouch, kType, kBox, kPost, kOpen, kPicture,            // acting
         kFrames, kWhen, kPlatform, kHelp, kPrint
     };
     // What a waiting step (or one side of "when") waits for.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample tables of mining and the terrace into resources/xml/: six mine types, three
-peris with levels 0 to 5 (each level costs coins and flowers 27074), the favour cost, the skill
+peris with levels 0 to 5 (each level costs coins, from level 2 also flowers 27074), the favour cost, the skill
 tiers and the rules text.
 
   python3 tools/layouts/side_mode_tables.py [RESOURCES_FOLDER]
@@ -19,7 +19,7 @@ def peri_table():
     for pid, name in PERIS.items():
         out.append(f'  <peri periid="{pid}" periname="{name}" peripic="peri{pid}.png">')
         for lv in range(6):
-            coins, flowers = 1000 * (lv + 1), 2 * (lv + 1)
+            coins, flowers = 1000 * (lv + 1), 0 if lv < 2 else 2 * lv
             out.append(f'    <cost lv="{lv}" costmoneynum="{coins}" moneyid="21100" costmoneydoc="银两{coins}" '
                        f'costmoneynum1="0" moneyid1="21101" costmoneydoc1="元宝0" costpropnum="{flowers}" '
                        f'propid="27074" skillintro="{name}{lv}级技能"/>')
