@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the sample layouts of the terrace into resources/ccbfiles/: the terrace screen with its
-three timelines, the page picture and the fight scene's peri.
+"""Writes the sample layouts of the side modes into resources/ccbfiles/: the mining map with its
+seven marker layouts (stars 1 to 6 and the empty place), the terrace screen with its three
+timelines, the page picture and the fight scene's peri.
 
   python3 tools/layouts/side_mode_layouts.py [OUTPUT_FOLDER]
 
@@ -69,8 +70,38 @@ def battle_peri():
         picture("m_pSpritePeri3", 30, 30, 50, 50)]), "sequences": []}
 
 
+PLACES = [(80, 330), (240, 330), (80, 250), (240, 250), (80, 170), (240, 170)]
+
+
+def mining_map():
+    return full([
+        picture("", 160, 240, 320, 480),
+        menu([item("onMineAreaBtnClick", 60, 440, 80, 30, "m_pMineAreaBtn"),
+              item("onFightReportBtnClick", 150, 440, 80, 30, "m_pFightReportBtn"),
+              item("onHelpClick", 235, 440, 50, 30), item("onCloseClick", 30, 400, 50, 30)]),
+        group("m_pNodeNewHistNum", 185, 455, 20, 20, [text("m_pLabelHistNumber", 10, 10, "0")]),
+        text("m_pLabelRemainAttackNum", 120, 400, "0"), text("m_pLabelRemainDigNum", 200, 400, "0"),
+        text("m_pMineDigTime", 120, 385), text("m_pLabelMineBufTime", 200, 385),
+    ] + [group("m_pMinePlace%d" % i, x, y) for i, (x, y) in enumerate(PLACES)] + [
+        control("onMineDigBtnClick", 60, 60, "挖矿", "m_pMineDigBtn", 80, 30),
+        control("onMineBufBtnClick", 160, 60, "加成", "m_pMineBufBtn", 80, 30),
+        control("onMineRefreshBtnClick", 260, 60, "刷新", "m_pMineRefreshBtn", 80, 30),
+    ])
+
+
+def mine_marker(star):
+    """A marker drawn around its place: the mine's picture is its button."""
+    return {"nodeGraph": node("Node", "", [], [
+        menu([item("onMineBtnClicked", 0, 0, 60, 50)]), picture("", -20, 20, 12, 12) if star <= 6 else picture("", 0, 0, 1, 1),
+        text("m_pLabelName", 0, -32), text("m_pLabelAttackNum", 0, -44, "0/0")]), "sequences": []}
+
+
 def layouts():
-    return {"gui_main_treeace": terrace(), "obj_treeace": peri_node(), "obj_treeace_attack": battle_peri()}
+    docs = {"gui_main_treeace": terrace(), "obj_treeace": peri_node(), "obj_treeace_attack": battle_peri(),
+            "gui_main_mining": mining_map()}
+    for star in range(1, 8):
+        docs["obj_mining_coordinate%02d" % star] = mine_marker(star)
+    return docs
 
 
 def main():
