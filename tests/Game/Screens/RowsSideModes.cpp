@@ -59,29 +59,27 @@ void mines(bool listed) {
     deliverReply(QZ_MiningDataManager::getInstance(), 13704, b);
 }
 
+// The map's buttons do the same with and without mines (the markers are their own rows).
+const char* const kMapPresses =
+    "onMineAreaBtnClick: disabled\n"
+    "onFightReportBtnClick: send 13732\n"
+    "onHelpClick: +QZ_LayerMineHelp, -QZ_LayerMining\n"
+    "onCloseClick: -QZ_LayerMining\n"
+    "onMineDigBtnClick: send 13708\n"
+    "onMineBufBtnClick: send 13725\n"
+    "onMineRefreshBtnClick: send 13703\n";
+
 QZ_SCREEN_ROWS(side_modes) = {
     {"QZ_LayerMining", "empty", [](Ctx& c) {
          mines(false);
          return c.push(QZ_LayerMining::create());
      },
-     "onMineAreaBtnClick: disabled\n"
-     "onFightReportBtnClick: send 13732\n"
-     "onHelpClick: +QZ_LayerMineHelp, -QZ_LayerMining\n"
-     "onCloseClick: -QZ_LayerMining\n"
-     "onMineDigBtnClick: send 13708\n"
-     "onMineBufBtnClick: send 13725\n"
-     "onMineRefreshBtnClick: send 13703\n"},
+     kMapPresses},
     {"QZ_LayerMining", "listed", [](Ctx& c) {
          mines(true);
          return c.push(QZ_LayerMining::create());
      },
-     "onMineAreaBtnClick: disabled\n"
-     "onFightReportBtnClick: send 13732\n"
-     "onHelpClick: +QZ_LayerMineHelp, -QZ_LayerMining\n"
-     "onCloseClick: -QZ_LayerMining\n"
-     "onMineDigBtnClick: send 13708\n"
-     "onMineBufBtnClick: send 13725\n"
-     "onMineRefreshBtnClick: send 13703\n"},
+     kMapPresses},
     {"QZ_NodeMine", "empty", [](Ctx& c) { return c.add(QZ_NodeMine::create(-1, "")); },
      "onMineBtnClicked: toast(80000054)\n"},
     {"QZ_NodeMine", "listed", [](Ctx& c) {
