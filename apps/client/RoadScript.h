@@ -31,7 +31,9 @@
 //   touch CLASS          wait for a shown node of that class, then tap its centre (a layer that
 //                        takes any touch, as a story dialog)
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
-//                        TEXT (the rest of the line) through the keyboard and press return
+//                        TEXT (the rest of the line) through the keyboard and press return; a
+//                        node of that name framing a text field: the field takes the keyboard,
+//                        TEXT and return
 //   box 1|2              wait for the confirm box, then press its first or second button
 //   post PATH            post a control route to the dev server (PATH with its query, below the
 //                        account server's base: "/dev/drop", "/dev/role?field=level&value=10")
