@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample tables of mining and the terrace into resources/xml/: six mine types, three
 peris with levels 0 to 5 (each level costs coins, from level 2 also flowers 27074), the favour cost, the skill
-tiers and the rules text.
+tiers and the rules texts of both modes.
 
   python3 tools/layouts/side_mode_tables.py [RESOURCES_FOLDER]
 """
@@ -35,6 +35,7 @@ def tables():
         "treeace/treeaceskill.xml": HEAD + "<root>\n" + "".join(
             f'  <skill level="{lv}" skilld_description="封印技能{lv}"/>\n' for lv in (0, 30, 40, 50)) + "</root>\n",
         "treeace/treeaceplan.xml": HEAD + '<root des="美人台：解锁美人、提升等级、宠幸获得奖励。"/>\n',
+        "mine_data/mine_help_content.xml": HEAD + '<root des="矿区：每人可占一座矿，挖矿得银两；可邀请好友或同盟成员守矿，也可攻打他人的矿。"/>\n',
         "mine_data/mine.xml": HEAD + "<root>\n" + "".join(
             f'  <mine id="{i}" name="{n}" icon="mine{i}.png" star="{s}" cost="{c}"/>\n' for i, n, s, c in MINES) + "</root>\n",
     }

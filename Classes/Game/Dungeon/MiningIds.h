@@ -50,6 +50,7 @@ constexpr const char* kInviteListNotice = "mine_msg_iv_list";
 constexpr const char* kReportKey = "MineReportID";
 // The mine table.
 constexpr const char* kMineTable = "xml/mine_data/mine.xml";
+constexpr const char* kHelpTable = "xml/mine_data/mine_help_content.xml";
 // Replay source of a mining report on the fight scene.
 constexpr uint8_t kReplaySource = 6;
 }  // namespace MiningIds

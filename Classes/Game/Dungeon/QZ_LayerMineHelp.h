@@ -1,10 +1,14 @@
-// A mining screen opened from the map.
+// The mining rules.
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include <string>
 
-// TODO: stand-in until the mining screens are built; it logs its class.
-class QZ_LayerMineHelp : public QZ_PlaceholderWindow {
+#include "Game/UI/QZ_LayerCommonHelp.h"
+
+// The common help popup whose text is the "des" attribute of the root of
+// "xml/mine_data/mine_help_content.xml" (empty when the file or the attribute is missing).
+class QZ_LayerMineHelp : public QZ_LayerCommonHelp {
 public:
-    static QZ_LayerMineHelp* create() { return make<QZ_LayerMineHelp>("QZ_LayerMineHelp"); }
+    static QZ_LayerMineHelp* create();
+    void loadDetail(std::string& text) override;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DungeonFixture.h"
+#include "Game/Dungeon/QZ_LayerMineHelp.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/Dungeon/QZ_NodeMine.h"
@@ -136,6 +137,20 @@ TEST_F(MiningMapTest, CountersAndTheUnreadBadge) {
     step();
     EXPECT_TRUE(member(map, "m_pNodeNewHistNum")->isVisible());
     EXPECT_EQ(textOf(member(map, "m_pLabelHistNumber")), "3");
+}
+
+TEST_F(MiningMapTest, TheHelpReadsItsTextFromTheRootOfItsTable_NoneWithoutTheFile) {
+    QZ_LayerMining* map = open();
+    EXPECT_TRUE(press(map, "onHelpClick"));
+    step();
+    std::string text = "kept";
+    QZ_LayerMineHelp* help = QZ_LayerMineHelp::create();
+    ASSERT_NE(help, nullptr);
+    help->loadDetail(text);
+    EXPECT_EQ(text, "kept");
+    writeTable("xml/mine_data/mine_help_content.xml", "<root des=\"dig {prop ff00ff00-14}here\"/>");
+    help->loadDetail(text);
+    EXPECT_EQ(text, "dig {prop ff00ff00-14}here");
 }
 
 }  // namespace
