@@ -5,4 +5,10 @@ QZ_LayerUnionWarHelp* QZ_LayerUnionWarHelp::create() {
     return engine::autoreleasedIfInit(help, help->init());
 }
 
-void QZ_LayerUnionWarHelp::loadDetail(std::string& text) { readRootDes(kTable, text); }
+void QZ_LayerUnionWarHelp::loadDetail(std::string& text) { text = rootDescription(kTable); }
+
+std::string QZ_LayerUnionWarHelp::rootDescription(const char* table) {
+    std::string text;
+    readRootDes(table, text);
+    return text;
+}
