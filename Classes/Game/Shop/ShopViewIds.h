@@ -30,9 +30,19 @@ constexpr uint8_t kGold = 1;
 constexpr uint8_t kCoin = 2;
 constexpr int kGoldBatchMax = 99;
 constexpr int kCoinBatchMax = 20;
+
+// The highest VIP level.
+constexpr int kTopVip = 20;
 }  // namespace ShopView
 
 namespace ShopViewText {
 // "not enough %s" with the currency name.
 constexpr const char* kNotEnough = "60000082";
+// The recharge page: top VIP reached; "%d more to VIP %d"; the bonus of a repeated purchase, of a
+// product without a first-purchase reward and the first-purchase reward.
+constexpr const char* kTopVip = "30000401";
+constexpr const char* kNextVip = "30000402";
+constexpr const char* kRepeatBonus = "30000403";
+constexpr const char* kFirstBonus = "30000404";
+constexpr const char* kPlainBonus = "30000405";
 }  // namespace ShopViewText

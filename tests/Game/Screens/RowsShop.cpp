@@ -2,10 +2,14 @@
 // cell in each list and the batch popup.
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_LayerFirstRecharge.h"
+#include "Game/Shop/QZ_LayerVipInfo.h"
 #include "Game/Shop/QZ_ShopBase.h"
 #include "Game/Shop/QZ_ShopBatchBuy.h"
 #include "Game/Shop/QZ_ShopIngots.h"
 #include "Game/Shop/QZ_ShopMainView.h"
+#include "Game/Shop/QZ_ShopPay.h"
 #include "Game/Shop/QZ_ShopPoints.h"
 #include "Game/Shop/QZ_ShopSubItem.h"
 #include "ScreenTable.h"
@@ -62,6 +66,27 @@ QZ_SCREEN_ROWS(shop) = {
         "onInc10: ran\n"
         "onCancleOpen: -QZ_ShopBatchBuy\n"
         "onConfirmOpen: -QZ_ShopBatchBuy, send 10704, removeALLMessage, wait(25)\n"},
+    {"QZ_ShopPay", "never paid", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setGoldPay(0);
+         return c.push(QZ_ShopPay::create()); },
+        "onVipClicked: +QZ_LayerVipInfo\n"
+        "onBuyClicked: shell MISDKManager.pay\n"
+        "onBuyClicked#2: shell MISDKManager.pay\n"
+        "onBuyClicked#3: shell MISDKManager.pay\n"},
+    {"QZ_ShopPay", "paid", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setGoldPay(60);
+         QZ_RoleData::getInstance()->setPayInfoId(1);
+         return c.push(QZ_ShopPay::create()); },
+        "onVipClicked: +QZ_LayerVipInfo\n"
+        "onBuyClicked: shell MISDKManager.pay\n"
+        "onBuyClicked#2: shell MISDKManager.pay\n"
+        "onBuyClicked#3: shell MISDKManager.pay\n"},
+    {"QZ_LayerVipInfo", "", [](Ctx& c) { return c.push(QZ_LayerVipInfo::create()); },
+        "onCloseClicked: -QZ_LayerVipInfo\n"},
+    {"QZ_LayerFirstRecharge", "", [](Ctx& c) { return c.push(QZ_LayerFirstRecharge::create()); },
+        "OnClickRecharge: +QZ_SceneMain, +QZ_LayerChatMain, -QZ_LayerFirstRecharge, scene QZ_SceneMain, send 11901, "
+        "send 15901, send 15604, shell MISDKManager.showFlow\n"
+        "onCloseClick: -QZ_LayerFirstRecharge\n"},
 };
 
 }  // namespace screentest
