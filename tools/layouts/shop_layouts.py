@@ -75,26 +75,26 @@ def goods_cell():
 
 def pay_page():
     return screen([
-        top(text("m_pVipInfo", 120, 395, " ")),
-        top_menu([item("onVipClicked", 270, 395, 60, 24)]),
-        group("m_pContainer", 10, 20, 300, 350),
+        top(text("m_pVipInfo", 120, 405, " ")),
+        menu([item("onVipClicked", 250, 80, 80, 22)]),
+        group("m_pContainer", 10, 100, 300, 300),
     ])
 
 
 def pay_unit():
     return row([
-        group("cellSize", -150, -50, 300, 100),
+        group("cellSize", -150, -37.5, 300, 75),
         text("gold", -60, 20, "0"),
         text("bonus", -60, 0, " ", 10),
         text("price", 40, -20, "0.00"),
         text("rmb", 90, -20, " "),
         group("firstPay", -130, 20, 20, 20),
-        menu([item("onBuyClicked", 110, 10, 60, 30, member="buyButton")], member="scrollmenu"),
+        menu([item("onBuyClicked", 110, 5, 60, 30, member="buyButton")], member="scrollmenu"),
     ])
 
 
 def pay_banner():
-    return row([picture("", 0, 0, 300, 100)])
+    return row([picture("", 0, 0, 300, 75)])
 
 
 def first_recharge():
@@ -109,9 +109,9 @@ def first_recharge():
 
 def vip_page():
     return screen([
-        group("m_pVipContainer", 10, 40, 300, 360),
+        group("m_pVipContainer", 10, 100, 300, 300),
         group("cellSize", 0, 0, 300, 1050, shown=False),
-        menu([item("onCloseClicked", 280, 420, 40, 30)]),
+        menu([item("onCloseClicked", 160, 80, 60, 26)]),
     ])
 
 

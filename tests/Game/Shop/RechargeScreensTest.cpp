@@ -114,19 +114,20 @@ TEST_F(RechargeScreensTest, TheBannerStandsAboveTheProductsUntilTheFirstPayment)
     EXPECT_EQ(u[0], page->getBanner());
     std::vector<float> ys;
     for (engine::Node* n : u) ys.push_back(n->getPositionY());
-    EXPECT_EQ(ys, (std::vector<float>{350, 250, 150, 50}));
+    // Cells of the shipped unit: 300 x 75.
+    EXPECT_EQ(ys, (std::vector<float>{262.5f, 187.5f, 112.5f, 37.5f}));
     EXPECT_FLOAT_EQ(u[1]->getPositionX(), 150);
-    EXPECT_FLOAT_EQ(page->getScroll()->getContentSize().height, 400);
-    EXPECT_FLOAT_EQ(page->getScroll()->getContentOffset().y, -150);
+    EXPECT_FLOAT_EQ(page->getScroll()->getContentSize().height, 300);
+    EXPECT_FLOAT_EQ(page->getScroll()->getContentOffset().y, -50);
 
     wire().reply(RoleMsg::kPaySdk).u8(1).u32(60).u8(1).push();
     step();
     u = units(page);
     ASSERT_EQ(u.size(), 3u) << "10196 rebuilt the list without the banner";
     EXPECT_EQ(page->getBanner(), nullptr);
-    EXPECT_FLOAT_EQ(u[0]->getPositionY(), 250);
-    EXPECT_FLOAT_EQ(page->getScroll()->getContentSize().height, 300);
-    EXPECT_FLOAT_EQ(page->getScroll()->getContentOffset().y, -50);
+    EXPECT_FLOAT_EQ(u[0]->getPositionY(), 187.5f);
+    EXPECT_FLOAT_EQ(page->getScroll()->getContentSize().height, 225);
+    EXPECT_FLOAT_EQ(page->getScroll()->getContentOffset().y, 25) << "content shorter than the view: its top shown";
 
     EXPECT_FALSE(texts(u[0]).find("R6") != std::string::npos);
     wire().reply(RoleMsg::kPayInfoId).u32(1).push();
