@@ -67,6 +67,14 @@ protected:
     }
     static QZ_CirlreCell* cellOf(QZ_LayerCireCleChange*, engine::Node* card) { return static_cast<QZ_CirlreCell*>(card->getParent()); }
     static std::string text(engine::LabelTTF* label) { return label ? label->getString() : "(none)"; }
+    // Whether a label under the node shows the text.
+    static bool shows(engine::Node* node, const std::string& wanted) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
+            if (label->getString() == wanted) return true;
+        for (engine::Ref* r : *node->getChildren())
+            if (shows(static_cast<engine::Node*>(r), wanted)) return true;
+        return false;
+    }
     void returned(uint32_t stopTime) {
         QZ_OldUserReturnData::getInstance();
         auto f = wire().reply(14002);
@@ -275,6 +283,8 @@ TEST_F(BoxShopTest, ASingleDrawShowsTheSecondRewardThenTakesIt) {
     EXPECT_EQ(testsupport::toHex(wire().lastSent(ShopMsg::kBoxBang)->body), "01 5D C1");
     wire().reply(ShopMsg::kBoxBangReply).u8(1).u8(1).push();
     step();
+    EXPECT_TRUE(shows(page, "taken"));
+    EXPECT_TRUE(shows(page, "one card")) << "the single draw's detail line on the page";
     EXPECT_TRUE(m_log.contains("QZ_AchievementManager::addTime 125 1"));
     EXPECT_FALSE(m_log.contains("QZ_AchievementManager::addTime 126"));
     EXPECT_EQ(text(chosen->getOneTime()), "19/20") << "the card counts the draw taken";
@@ -295,6 +305,7 @@ TEST_F(BoxShopTest, TenDrawsCountBothAchievementsAndAFailedDrawRestsTheCard) {
     EXPECT_TRUE(tenShown);
     wire().reply(ShopMsg::kBoxBangReply).u8(1).u8(2).push();
     step();
+    EXPECT_TRUE(shows(page, "ten cards"));
     EXPECT_TRUE(m_log.contains("QZ_AchievementManager::addTime 126 1"));
     EXPECT_TRUE(m_log.contains("QZ_AchievementManager::addTime 125 10"));
 
