@@ -25,6 +25,7 @@
 #include "Game/Campaign/QZ_NodeSweepUnit.h"
 #include "Game/Fight/FightRecord.h"
 #include "ScreenTable.h"
+#include "support/ExplorerData.h"
 #include "engine/Node.h"
 
 namespace screentest {
@@ -139,10 +140,8 @@ QZ_SCREEN_ROWS(campaign) = {
          return c.add(n); },
         "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"},
     {"QZ_NodeDungeonCooinate", "encounter", [](Ctx& c) -> engine::Node* {
-         QZ_ExplorerData* e = QZ_ExplorerData::create();
-         e->setID(1);
-         e->setType(1);
-         QZ_ExplorerManager::getInstance()->addExplorer(e, true);
+         testsupport::writeAdventureTable({{1, 1}});
+         testsupport::giveEncounters({{1}});
          QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(1);
          n->setNodeId(1);
          return c.add(n); }, "clickGo: send 10504, removeALLMessage, wait(600)\n"},
@@ -180,12 +179,10 @@ QZ_SCREEN_ROWS(campaign) = {
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard, send 12701\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard, send 12701\n"},
     {"QZ_NodeDowninfo", "encounter", [](Ctx& c) -> engine::Node* {
-         QZ_ExplorerData* e = QZ_ExplorerData::create();
-         e->setID(2);
-         e->setType(1);
-         e->setChapterisgiveup(1);
+         testsupport::writeAdventureTable({{2, 1, "", 1}});
+         testsupport::giveEncounters({{2}});
          QZ_ExplorerManager* explorer = QZ_ExplorerManager::getInstance();
-         explorer->addExplorer(e, true);
+         QZ_ExplorerData* e = explorer->getExplorerDataByID(2);
          explorer->initDungeonsByChapterID(2);
          return inHub(c, [e] { return QZ_NodeDowninfo::create(e, 1); }); },
         "downinfoNext: removeALLMessage, removeALLMessage, confirm(30000188|30000189|30000190)\n"
