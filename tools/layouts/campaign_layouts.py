@@ -204,6 +204,7 @@ def layouts():
               item("onHardClick", 260, 445, 90, 30, "m_pHardBt")]),
     ]))
     out["obj_worldmap"] = world_map(True)
+    out["obj_worldmap2"] = world_map(False)
     out["obj_worldmap3"] = world_map(False)
     for suffix in ("_x", "_x2", "_x3"):
         out["obj_dungeon_coordinate" + suffix] = place_node("clickGo")

@@ -67,7 +67,7 @@ TEST_F(HubTest, ANewScreenReplacesTheOneShown_AnUnknownTypeChangesNothing) {
 }
 
 TEST_F(HubTest, ImmediateScreensByType) {
-    const std::pair<int, const char*> cases[] = {{23, "QZ_LayerAdvance()"}, {24, "window"},
+    const std::pair<int, const char*> cases[] = {{23, "window"}, {24, "window"},
                                                  {28, "QZ_LayerUnrivaledChapter()"}, {29, "QZ_LayerTerrace()"},
                                                  {30, "QZ_LayerPalaceTreasureEntrance()"}};
     QZ_LayerMainCampaign* h = runHub(25);

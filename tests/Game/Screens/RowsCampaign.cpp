@@ -123,6 +123,13 @@ QZ_SCREEN_ROWS(campaign) = {
         "onNormalClick: +QZ_LayerNormal, -QZ_LayerHard\n"
         "onAdvanceClick: +QZ_LayerAdvance, -QZ_LayerHard\n"
         "onHardClick: QZ_LayerNormal's\n", 1.5f, "QZ_LayerNormal: onHardClick"},
+    {"QZ_LayerChapterMap", "elite", [](Ctx& c) -> engine::Node* { return hub(c, 23)->getSubLayer(); },
+        "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#2: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#3: send 10203, removeALLMessage, wait(600)\n"
+        "onNormalClick: +QZ_LayerNormal, -QZ_LayerAdvance\n"
+        "onAdvanceClick: QZ_LayerNormal's\n"
+        "onHardClick: +QZ_LayerHard, -QZ_LayerAdvance\n", 1.5f, "QZ_LayerNormal: onAdvanceClick"},
     {"QZ_NodeDungeonCooinate", "normal", [](Ctx& c) -> engine::Node* {
          campaign();
          QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(0);
