@@ -4,6 +4,7 @@
 
 #include "CampaignFixture.h"
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
+#include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_ChallengeGodMain.h"
 #include "Game/Campaign/QZ_LayerNormal.h"
@@ -48,7 +49,7 @@ TEST_F(HubTest, TheFirstScreenOpensATickAfterCreation) {
     EXPECT_EQ(h->getSubLayer(), nullptr);
     EXPECT_EQ(h->getCampaignType(), 18);
     step();
-    EXPECT_EQ(shown(), "QZ_LayerAdventure(1)");
+    EXPECT_NE(dynamic_cast<QZ_LayerAdventure*>(h->getSubLayer()), nullptr);
 }
 
 TEST_F(HubTest, ANewScreenReplacesTheOneShown_AnUnknownTypeChangesNothing) {

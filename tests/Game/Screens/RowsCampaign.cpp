@@ -4,7 +4,10 @@
 
 #include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_NodeQuickSearch.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoAdvance.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoHard.h"
 #include "Game/Campaign/QZ_LayerResultPve.h"
@@ -130,6 +133,25 @@ QZ_SCREEN_ROWS(campaign) = {
         "onNormalClick: +QZ_LayerNormal, -QZ_LayerAdvance\n"
         "onAdvanceClick: QZ_LayerNormal's\n"
         "onHardClick: +QZ_LayerHard, -QZ_LayerAdvance\n", 1.5f, "QZ_LayerNormal: onAdvanceClick"},
+    {"QZ_LayerAdventure", "", [](Ctx& c) -> engine::Node* {
+         testsupport::writeAdventureTable({{501, 1, "E"}, {600, 4, "C"}});
+         testsupport::giveEncounters({{501, 0}, {600, 0, 1}});
+         return hub(c, 18)->getSubLayer(); },
+        "onAotuResearchClick: ran\n"
+        "clickGo: send 10504, removeALLMessage, wait(600)\n"
+        "clickGo#2: send 10514\n"
+        "clickActive: ran\n"
+        "clickActive#2: ran\n"
+        "clickActive#3: ran\n"
+        "clickActive#4: removeALLMessage, confirm( |10000596|10000155|30000013)\n"
+        "clickActive#5: removeALLMessage, confirm( |10000596|10000155|30000013)\n"
+        "clickActive#6: removeALLMessage, confirm( |10000596|10000155|30000013)\n"},
+    {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
+         QZ_RoleData::getInstance()->setDiscoveryTimes(2);
+         auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
+         return map->getFindHolder()->getChildByTag(QZ_NodeQuickSearch::kTag); },
+        "onActivityClicked: send 10501, removeALLMessage, wait(600)\n"
+        "onActivityClicked#2: hidden\n"},
     {"QZ_NodeDungeonCooinate", "normal", [](Ctx& c) -> engine::Node* {
          campaign();
          QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(0);
