@@ -24,7 +24,8 @@ struct AdventureRow {
     std::string card = "";
     std::string description = "";
 };
-// Writes the table and makes the explorer manager again over it.
+// Writes the table and makes the explorer manager again over it (game fixtures only: their
+// resource root is a temp folder; screen rows use the shipped table).
 void writeAdventureTable(const std::vector<AdventureRow>& rows);
 
 // An encounter entry of 10513 / 10502 / 10533.

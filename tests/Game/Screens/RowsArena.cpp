@@ -125,7 +125,7 @@ QZ_ArenaManager* arena() {
 // 30001) and 302 for 1000.
 void arenaShop() {
     arena();
-    testsupport::writeAdventureTable({{1111, 16, "", 0, 0, 5}});
+    QZ_ExplorerManager::destroyInstance();  // over the shipped adventure list: shop 1111 sells as shop 5
     for (uint16_t sell : {301, 302}) {
         QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
         goods->setGoodsID(sell);

@@ -134,8 +134,8 @@ QZ_SCREEN_ROWS(campaign) = {
         "onAdvanceClick: QZ_LayerNormal's\n"
         "onHardClick: +QZ_LayerHard, -QZ_LayerAdvance\n", 1.5f, "QZ_LayerNormal: onAdvanceClick"},
     {"QZ_LayerAdventure", "", [](Ctx& c) -> engine::Node* {
-         testsupport::writeAdventureTable({{501, 1, "E"}, {600, 4, "C"}});
-         testsupport::giveEncounters({{501, 0}, {600, 0, 1}});
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{1, 0}, {601, 0, 1}});
          return hub(c, 18)->getSubLayer(); },
         "onAotuResearchClick: ran\n"
         "clickGo: send 10504, removeALLMessage, wait(600)\n"
@@ -169,7 +169,7 @@ QZ_SCREEN_ROWS(campaign) = {
          return c.add(n); },
         "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"},
     {"QZ_NodeDungeonCooinate", "encounter", [](Ctx& c) -> engine::Node* {
-         testsupport::writeAdventureTable({{1, 1}});
+         QZ_ExplorerManager::destroyInstance();
          testsupport::giveEncounters({{1}});
          QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(1);
          n->setNodeId(1);
@@ -208,7 +208,7 @@ QZ_SCREEN_ROWS(campaign) = {
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard, send 12701\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard, send 12701\n"},
     {"QZ_NodeDowninfo", "encounter", [](Ctx& c) -> engine::Node* {
-         testsupport::writeAdventureTable({{2, 1, "", 1}});
+         QZ_ExplorerManager::destroyInstance();
          testsupport::giveEncounters({{2}});
          QZ_ExplorerManager* explorer = QZ_ExplorerManager::getInstance();
          QZ_ExplorerData* e = explorer->getExplorerDataByID(2);
