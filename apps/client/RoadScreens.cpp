@@ -17,7 +17,8 @@ engine::Node* levelUp() {
 }
 
 // A screen the game makes itself, or (make none) one the main scene's router opens by group and
-// screen number, as the PvE menu will: the first world boss's panel (2, 20) and Changban (2, 26).
+// screen number, as the PvE menu will: the first world boss's panel (2, 20), Changban (2, 26) and
+// the adventure map (2, 18).
 struct Entry {
     const char* name;
     engine::Node* (*make)();
@@ -29,6 +30,7 @@ const Entry kScreens[] = {
     {"QZ_LayerRoleLevelUp", levelUp, 4, 0, 0},
     {"QZ_NodeHuLao", nullptr, 0, 2, 20},
     {"QZ_LayerChangban", nullptr, 0, 2, 26},
+    {"QZ_LayerAdventure", nullptr, 0, 2, 18},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_NodeDowninfo.h"
 #include "Game/Campaign/QZ_NodeDungeonCooinate.h"
 #include "Game/Campaign/QZ_NodeQuickSearch.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -120,6 +121,17 @@ TEST_F(AdventureTest, AFirstVisitPlaysTheSixLinesThenClearsTheHubsFlag) {
     }
     EXPECT_EQ(find<QZ_LayerTutorialDialog>(scene()), nullptr);
     EXPECT_FALSE(h->getIsFisrt());
+}
+
+TEST_F(AdventureTest, AnEncountersPlaceOpensItsDungeonPopupOnTheDungeonList) {
+    dungeonTable(501, 5001, 2);
+    testsupport::giveEncounters({{501, 5000}});
+    QZ_LayerAdventure* map = open(3);
+    ASSERT_TRUE(press(map, "clickGo"));
+    ASSERT_EQ(wire().sentCount(10504), 1u);
+    wire().reply(10505).u16(501).u16(0).u8(50).push();
+    step();
+    EXPECT_NE(dynamic_cast<QZ_NodeDowninfo*>(hub()->getSubLayer()), nullptr);
 }
 
 TEST_F(AdventureTest, TheRecoveryCountDownAndTheUseCounter) {
