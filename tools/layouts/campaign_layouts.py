@@ -274,6 +274,12 @@ def layouts():
         menu([item("onActivityClicked", 0, 0, 80, 36)])]))
     out["obj_chapter1_buy"] = layout(node("Node", None, [size(80, 40)], [
         label("", 0, 26, "购买", 10), menu([item("onActivityClicked", 0, 0, 80, 36)])]))
+    out["gui_main_adventure_3"] = layout(node("Node", None, [size(280, 300)], [
+        sprite("m_pChapterCard", 0, 60, 120, 120), label("m_pChapterName", 0, 130), label("m_pDescribe", 0, -20, " ", 10),
+    ] + [sprite("star%d" % i, -60 + 20 * i, 110, 16, 16) for i in range(1, 6)] + [
+        plain("m_pNodeGoing", 0, 0, 0, 0, [menu([item("onChapterClick", -70, -110, 90, 30)])]),
+        menu([item("onOKClick", 70, -110, 90, 30), item("onGiveUpCilck", 0, -70, 90, 24)]),
+    ]), [("find", 0.5)])
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()
     out["obj_result_star"] = result_star()

@@ -11,9 +11,11 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_NodeAdventureDetail.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
 #include "Game/Campaign/QZ_NodeDungeonCooinate.h"
 #include "Game/Campaign/QZ_NodeQuickSearch.h"
+#include "Game/Role/QZ_LayerRoleLevelUp.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -36,6 +38,7 @@ protected:
         std::vector<testsupport::AdventureRow> rows;
         for (uint16_t id = 501; id <= 509; ++id) rows.push_back({id, 1, "E" + std::to_string(id)});
         rows.push_back({600, 4, "C"});
+        rows.push_back({510, 1, "R", 1, 3});
         rows.push_back({700, 16, "H"});
         rows.push_back({6666, 3, "G", 0, 0, 6});
         testsupport::writeAdventureTable(rows);
@@ -132,6 +135,44 @@ TEST_F(AdventureTest, AnEncountersPlaceOpensItsDungeonPopupOnTheDungeonList) {
     wire().reply(10505).u16(501).u16(0).u8(50).push();
     step();
     EXPECT_NE(dynamic_cast<QZ_NodeDowninfo*>(hub()->getSubLayer()), nullptr);
+}
+
+TEST_F(AdventureTest, TheDetailShowsTheRateEntersTheFightAndGivesUp) {
+    dungeonTable(510, 5101, 2);
+    testsupport::giveEncounters({{510, 5000}});
+    runHub(18);
+    auto* detail = QZ_NodeAdventureDetail::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(510));
+    ASSERT_NE(detail, nullptr);
+    scene()->addChild(detail, 4);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(member(detail, "star" + std::to_string(i))->isVisible(), i <= 3) << i;
+    ASSERT_TRUE(press(detail, "onChapterClick"));
+    ASSERT_EQ(wire().sentCount(10504), 1u);
+    wire().reply(10505).u16(510).u16(0).u8(50).push();
+    step();
+    EXPECT_NE(dynamic_cast<QZ_NodeDowninfo*>(hub()->getSubLayer()), nullptr);
+    EXPECT_EQ(find<QZ_NodeAdventureDetail>(scene()), nullptr);
+
+    detail = QZ_NodeAdventureDetail::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(510));
+    scene()->addChild(detail, 4);
+    detail->onGiveUpCilck(nullptr);
+    ASSERT_EQ(wire().sentCount(10510), 1u);
+    wire().reply(10511).u8(1).push();
+    step();
+    EXPECT_EQ(QZ_ExplorerManager::getInstance()->getExplorerDataByID(510), nullptr);
+    EXPECT_EQ(find<QZ_NodeAdventureDetail>(scene()), nullptr);
+}
+
+TEST_F(AdventureTest, TheDetailClosesItselfInAutoModeAndOpensTheLevelUpWhenTheLevelRose) {
+    testsupport::giveEncounters({{501, 5000}});
+    role()->setLevel(10);
+    engine::SettingsStore::getInstance()->setBoolForKey("autoGoDiscovery", true);
+    auto* detail = QZ_NodeAdventureDetail::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(501));
+    ASSERT_NE(detail, nullptr);
+    detail->setPreLevel(9);
+    scene()->addChild(detail, 4);
+    frames().runFor(1.0);
+    EXPECT_EQ(find<QZ_NodeAdventureDetail>(scene()), nullptr) << "closed at the end of \"find\"";
+    EXPECT_NE(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
 }
 
 TEST_F(AdventureTest, TheRecoveryCountDownAndTheUseCounter) {

@@ -6,6 +6,7 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_NodeAdventureDetail.h"
 #include "Game/Campaign/QZ_NodeQuickSearch.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoAdvance.h"
@@ -146,6 +147,14 @@ QZ_SCREEN_ROWS(campaign) = {
         "clickActive#4: removeALLMessage, confirm( |10000596|10000155|30000013)\n"
         "clickActive#5: removeALLMessage, confirm( |10000596|10000155|30000013)\n"
         "clickActive#6: removeALLMessage, confirm( |10000596|10000155|30000013)\n"},
+    {"QZ_NodeAdventureDetail", "", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{1, 0}});
+         hub(c, 18);
+         return c.add(QZ_NodeAdventureDetail::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(1))); },
+        "onChapterClick: send 10504, removeALLMessage, wait(600)\n"
+        "onOKClick: +QZ_LayerRoleLevelUp, -QZ_NodeAdventureDetail\n"
+        "onGiveUpCilck: send 10510, removeALLMessage, wait(600)\n"},
     {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
          QZ_RoleData::getInstance()->setDiscoveryTimes(2);
          auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
