@@ -274,6 +274,11 @@ def layouts():
         menu([item("onActivityClicked", 0, 0, 80, 36)])]))
     out["obj_chapter1_buy"] = layout(node("Node", None, [size(80, 40)], [
         label("", 0, 26, "购买", 10), menu([item("onActivityClicked", 0, 0, 80, 36)])]))
+    out["gui_main_adventure_2"] = layout(node("Node", None, [size(320, 480)], [
+        label("m_pRoleExp", 200, 300), label("m_pGerExp", 200, 270), label("m_pCoin", 200, 240),
+        plain("m_pNodeCrit", 160, 200, 100, 20, [label("m_pCrit", 50, 10)]),
+        plain("m_pNodeFull", 160, 160, 200, 20, [label("", 100, 10, "奇遇已满", 10)]),
+    ]), [("Default Timeline", 1.0)])
     out["gui_main_adventure_3"] = layout(node("Node", None, [size(280, 300)], [
         sprite("m_pChapterCard", 0, 60, 120, 120), label("m_pChapterName", 0, 130), label("m_pDescribe", 0, -20, " ", 10),
     ] + [sprite("star%d" % i, -60 + 20 * i, 110, 16, 16) for i in range(1, 6)] + [

@@ -186,10 +186,15 @@ void QZ_NodeQuickSearch::showReward(ReplyReader& r, bool single) {
     r.u8(crit);
     r.u32(extra);
     bool changed = static_cast<int>(QZ_ExplorerManager::getInstance()->getExplorerArray()->count()) != m_before.count;
-    map->pushLayer(QZ_LayerAdventureReward::create(static_cast<int>(roleExp), static_cast<int>(extra),
-                                                   static_cast<int>(gerExp), static_cast<int>(coins), crit, changed,
-                                                   single, m_before.level, m_before.uses, m_before.energy),
-                   false);
+    QZ_LayerAdventureReward* popup = QZ_LayerAdventureReward::create();
+    if (!popup) return;
+    popup->setGerExp(static_cast<int>(gerExp));
+    popup->setConin(static_cast<int>(coins));
+    popup->setCrit(crit);
+    popup->setRoleExp(static_cast<int>(roleExp), static_cast<int>(extra));
+    popup->setHasNext(changed, single);
+    popup->setIsUpdate(m_before.level, m_before.uses, m_before.energy);
+    map->pushLayer(popup, false);
 }
 
 void QZ_NodeQuickSearch::BagMaxGoTre(engine::Ref*) { CampaignBags::openBag(CampaignBags::kTreasureBag); }

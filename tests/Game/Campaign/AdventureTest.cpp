@@ -10,6 +10,7 @@
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
+#include "Game/Campaign/QZ_LayerAdventureReward.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_NodeAdventureDetail.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
@@ -175,6 +176,36 @@ TEST_F(AdventureTest, TheDetailClosesItselfInAutoModeAndOpensTheLevelUpWhenTheLe
     EXPECT_NE(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
 }
 
+TEST_F(AdventureTest, TheResultsFullHintAndItsNextStep) {
+    std::vector<testsupport::EncounterEntry> seven;
+    for (uint16_t id = 501; id <= 506; ++id) seven.push_back({id, 5000});
+    seven.push_back({600, 5000, 5000});
+    testsupport::giveEncounters(seven);
+    role()->setEnCounterFreeNum(0);
+    role()->setLevel(10);
+    struct Case {
+        bool hasNext;
+        bool full;
+        int preLevel;
+        const char* next;  // the class on the scene afterwards
+    } cases[] = {{true, false, 10, "collect"}, {false, true, 10, "none"}, {false, true, 9, "level"}};
+    for (const Case& c : cases) {
+        QZ_PlaceholderWindow::clearOpened();
+        QZ_LayerAdventureReward* popup = QZ_LayerAdventureReward::create();
+        scene()->addChild(popup);
+        popup->setHasNext(c.hasNext, true);
+        popup->setIsUpdate(c.preLevel, 0, 0);
+        EXPECT_EQ(member(popup, "m_pNodeFull")->isVisible(), c.full) << c.next;
+        popup->animationOver();
+        step();
+        EXPECT_EQ(find<QZ_LayerAdventureReward>(scene()), nullptr) << c.next;
+        std::string expected = c.next;
+        if (expected == "collect") EXPECT_EQ(opened(), "QZ_LayerAdventureCollectReward(600, 10, 0, 0)");
+        if (expected == "none") EXPECT_EQ(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+        if (expected == "level") EXPECT_NE(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+    }
+}
+
 TEST_F(AdventureTest, TheRecoveryCountDownAndTheUseCounter) {
     role()->setDiscoveryTimes(2);
     role()->setDiscoveryTimesMax(10);
@@ -218,8 +249,15 @@ TEST_F(AdventureTest, ExploreButtonSendsOnceOrAutoAndOpensTheResultWithTheSnapsh
     ASSERT_EQ(wire().sentCount(10501), 1u);
     wire().reply(10502).u8(1).u16(1).u16(501).u32(5000).u32(0).u8(0).u32(30).u32(20).u32(10).u8(2).u32(5).push();
     step();
-    EXPECT_EQ(opened(), "QZ_LayerAdventureReward(30, 5, 20, 10, 2, 1, 1, 7, 3, 200)");
+    auto* result = find<QZ_LayerAdventureReward>(scene());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(member(result, "m_pRoleExp"))->getString(), "30(+5)");
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(member(result, "m_pCoin"))->getString(), "10");
+    EXPECT_TRUE(result->getHasNext());
     EXPECT_EQ(taskProgress(), 1);
+    frames().runFor(1.5);  // the result ends: the new encounter's detail
+    EXPECT_EQ(find<QZ_LayerAdventureReward>(scene()), nullptr);
+    EXPECT_NE(find<QZ_NodeAdventureDetail>(scene()), nullptr);
 
     engine::SettingsStore::getInstance()->setBoolForKey("autoGoDiscovery", true);
     QZ_PlaceholderWindow::clearOpened();
@@ -227,7 +265,10 @@ TEST_F(AdventureTest, ExploreButtonSendsOnceOrAutoAndOpensTheResultWithTheSnapsh
     ASSERT_EQ(wire().sentCount(10532), 1u);
     wire().reply(10533).u8(1).u16(0).u32(1).u32(2).u32(3).u8(1).u32(0).push();
     step();
-    EXPECT_EQ(opened(), "QZ_LayerAdventureReward(1, 0, 2, 3, 1, 0, 0, 7, 3, 200)");
+    result = find<QZ_LayerAdventureReward>(scene());
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->getHasNext());
+    EXPECT_FALSE(member(result, "m_pNodeFull")->isVisible()) << "never for an auto explore";
     EXPECT_EQ(taskProgress(), 4) << "the three uses spent";
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_LayerAdventureReward.h"
 #include "Game/Campaign/QZ_NodeAdventureDetail.h"
 #include "Game/Campaign/QZ_NodeQuickSearch.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -155,6 +156,8 @@ QZ_SCREEN_ROWS(campaign) = {
         "onChapterClick: send 10504, removeALLMessage, wait(600)\n"
         "onOKClick: +QZ_LayerRoleLevelUp, -QZ_NodeAdventureDetail\n"
         "onGiveUpCilck: send 10510, removeALLMessage, wait(600)\n"},
+    {"QZ_LayerAdventureReward", "", [](Ctx& c) -> engine::Node* { return c.push(QZ_LayerAdventureReward::create()); },
+        "(no selectors)\n"},
     {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
          QZ_RoleData::getInstance()->setDiscoveryTimes(2);
          auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
