@@ -19,7 +19,7 @@ engine::Node* levelUp() {
 // A screen the game makes itself, or (make none) one the main scene's router opens by group and
 // screen number, as the PvE menu will: the first world boss's panel (2, 20), the floor climb's
 // lobby (2, 21: the hub asks 11301 and opens it on the answer), challenge god (2, 25), Changban
-// (2, 26) and the terrace (2, 29).
+// (2, 26), the adventure map (2, 18) and the terrace (2, 29).
 struct Entry {
     const char* name;
     engine::Node* (*make)();
@@ -34,6 +34,7 @@ const Entry kScreens[] = {
     {"QZ_ChallengeGodMain", nullptr, 0, 2, 25},
     {"QZ_LayerChangban", nullptr, 0, 2, 26},
     {"QZ_LayerTerrace", nullptr, 0, 2, 29},
+    {"QZ_LayerAdventure", nullptr, 0, 2, 18},
 };
 
 }  // namespace
