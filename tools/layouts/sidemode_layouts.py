@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the side modes into resources/ccbfiles/: the divining screen (its
-"start" timeline is the divination's animation).
+"start" timeline is the divination's animation) and the horse run's entry.
 
   python3 tools/layouts/sidemode_layouts.py [OUTPUT_FOLDER]
 
@@ -38,8 +38,17 @@ def divine():
     return doc
 
 
+def horse_entry():
+    """The horse run's entry: plays left, best score, start and close."""
+    return screen([
+        text("m_pMatchCount", 160, 300), text("m_pMatchRecord", 160, 270),
+        control("onMatchClick", 160, 200, "开始", "m_pButtonBeginMatch"),
+        menu([item("onCloseClick", 280, 420, 50, 30)]),
+    ])
+
+
 def layouts():
-    return {"gui_main_divine": divine()}
+    return {"gui_main_divine": divine(), "gui_main_killger": horse_entry()}
 
 
 def main():

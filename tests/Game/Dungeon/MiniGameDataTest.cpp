@@ -3,8 +3,11 @@
 
 #include "DungeonFixture.h"
 #include "Game/Dungeon/HorseRunRandom.h"
+#include "Game/Dungeon/QZ_LayerHorseRunMain.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
 #include "Game/Item/RewardTempleteValue.h"
+#include "engine/ControlButton.h"
+#include "engine/Scene.h"
 
 namespace dungeontest {
 namespace {
@@ -116,6 +119,34 @@ TEST_F(MiniGameDataTest, DrawRequestCarriesScoreBoxesAndPlaysLeft) {
     EXPECT_EQ(wire().lastSent(17105)->body, (std::vector<uint8_t>{0x03, 0xE8, 3, 2}));
     data()->cs_killGer_run();
     EXPECT_TRUE(wire().lastSent(17103)->body.empty());
+}
+
+}  // namespace
+}  // namespace dungeontest
+
+namespace dungeontest {
+namespace {
+
+class HorseRunEntryTest : public DungeonTest {};
+
+TEST_F(HorseRunEntryTest, AsksTheInfoShowsItAfterTheAnswerAndStartsOnlyWithPlaysLeft) {
+    loadTexts(dungeonTexts() + "70000251=P%d\n70000252=B%d\n70000255=70000255\n");
+    QZ_MiniGameData::getInstance();
+    auto* screen = QZ_LayerHorseRunMain::create();
+    scene()->addChild(screen);
+    EXPECT_EQ(wire().sentCount(17101), 1u);
+    EXPECT_FALSE(static_cast<engine::ControlButton*>(member(screen, "m_pButtonBeginMatch"))->isEnabled());
+    deliver(wire().reply(17102).u8(2).u16(640));
+    step();
+    EXPECT_EQ(textOf(member(screen, "m_pMatchCount")), "P2");
+    EXPECT_EQ(textOf(member(screen, "m_pMatchRecord")), "B640");
+    EXPECT_TRUE(static_cast<engine::ControlButton*>(member(screen, "m_pButtonBeginMatch"))->isEnabled());
+    clearPrompts();
+    ASSERT_TRUE(press(screen, "onMatchClick"));
+    EXPECT_EQ(wire().sentCount(17103), 1u);
+    EXPECT_EQ(prompts(), "removeALLMessage\nwait(5)");
+    deliver(wire().reply(17104).u8(2));
+    EXPECT_NE(prompts().find("toast(70000255)"), std::string::npos);
 }
 
 }  // namespace

@@ -266,7 +266,8 @@ QZ_SCREEN_ROWS(arena) = {
         "onExtremeClick: send 16801\n"
         "onBloodWarClick: toast(90000211)\n"
         "onCityBattleClicked: send 15205, removeALLMessage, wait(20)\n"
-        "onQZWarClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerPvpCommand, removeALLMessage, mask(10), removeALLMessage\n"
+        "onQZWarClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerRoleInfoHeader, -QZ_LayerPvpCommand, send 17101, "
+        "removeALLMessage, mask(10), removeALLMessage\n"
         "onAidClick: toast(10000538)\n"},
     {"QZ_PvpTable", "", [](Ctx& c) { return c.push(QZ_PvpTable::create(false)); }, 
         "OnClickScramble: ran\n"

@@ -1,8 +1,10 @@
 // Rows of the side modes: the divining screen with nothing waiting and with a result waiting, and
-// the second divining screen.
+// the second divining screen; the horse run's entry with plays left.
 #include "Game/Dungeon/QZ_DiviningData.h"
 #include "Game/Dungeon/QZ_LayerDivining.h"
 #include "Game/Dungeon/QZ_LayerDiving.h"
+#include "Game/Dungeon/QZ_LayerHorseRunMain.h"
+#include "Game/Dungeon/QZ_MiniGameData.h"
 #include "ScreenTable.h"
 
 namespace screentest {
@@ -45,6 +47,11 @@ QZ_SCREEN_ROWS(sidemodes) = {
         "onDivineAutoClick: QZ_LayerDivining's\n"
         "onDetailClicked: ran\n",
         1.5f, "QZ_LayerDivining: onDivineClick onDivineAutoClick"},
+    {"QZ_LayerHorseRunMain", "", [](Ctx& c) {
+         QZ_MiniGameData::getInstance()->setHorseRunLeftCount(2);
+         return c.push(QZ_LayerHorseRunMain::create()); },
+        "onMatchClick: send 17103, removeALLMessage, wait(5)\n"
+        "onCloseClick: ran\n"},
 };
 
 }  // namespace
