@@ -8,6 +8,7 @@
 #include "Game/Arena/QZ_LayerArenaReport.h"
 #include "Game/Arena/QZ_LayerArenaRuleDescription.h"
 #include "Game/Arena/QZ_LayerArenaShop.h"
+#include "Game/Arena/QZ_LayerExtremeHelp.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
@@ -263,7 +264,7 @@ QZ_SCREEN_ROWS(arena) = {
         "onMiningClick: send 13701, removeALLMessage, wait(15)\n"
         "onWorldWarClick: send 14601, removeALLMessage, wait(15)\n"
         "onBattleshipClick: send 16467, send 16401, send 16410, removeALLMessage, wait(5)\n"
-        "onExtremeClick: send 16801\n"
+        "onExtremeClick: send 16801, removeALLMessage, wait(5)\n"
         "onBloodWarClick: toast(90000211)\n"
         "onCityBattleClicked: send 15205, removeALLMessage, wait(20)\n"
         "onQZWarClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerPvpCommand, removeALLMessage, mask(10), removeALLMessage\n"
@@ -323,10 +324,13 @@ QZ_SCREEN_ROWS(arena) = {
         "onBackClicked: -QZ_LayerResultPVPRanking, scene Scene\n"
         "onGerEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"
         "onEquiEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"},
+    {"QZ_LayerExtremeHelp", "", [](Ctx& c) { return c.push(QZ_LayerExtremeHelp::create()); },
+        "onCloseClick: -QZ_LayerExtremeHelp\n"},
 };
 
 QZ_SCREEN_OMISSIONS(arena) = {
     {"ArenaIds", "constants of the PvP entrance's layout names; not a class"},
+    {"ExtremeIds", "constants of the extreme challenge's message numbers and layout names; not a class"},
     {"QZ_ArenaActionManager", "plays the arena fight's effect and dice layouts on its card; no screen of its own, run by the arena scene's rows"},
     {"QZ_LayerArenaList", "the base of the arena's ranking and report screens, which have rows"},
 };
