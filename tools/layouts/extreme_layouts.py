@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from campaign_layouts import item, menu, sprite  # noqa: E402
+from campaign_layouts import button, item, layout, menu, node, plain, size, sprite  # noqa: E402
 from layoutkit import write_all  # noqa: E402
-from pvp_layouts import label, screen  # noqa: E402
+from pvp_layouts import centred, label, screen  # noqa: E402
 
 
 def help_screen():
@@ -28,9 +28,32 @@ def help_screen():
     ])
 
 
+def rank_list():
+    return screen([
+        sprite("", 160, 240, 300, 420),
+        label("", 160, 430, "极限挑战排行", 16),
+        plain("m_pNodeScroll", 10, 60, 300, 350),
+        button("onRankCloseClick", 270, 430, "关闭"),
+    ])
+
+
+def rank_row():
+    return layout(node("Node", None, [size(300, 70), centred()], [
+        plain("m_pNodeSize", 0, 0, 300, 70),
+        sprite("", 150, 35, 300, 66),
+        label("m_pRank", 25, 35, " ", 16),
+        label("m_pName", 90, 50, " ", 13), label("m_pServer", 160, 50, " ", 10),
+        label("m_pLevel", 230, 50, " ", 10),
+        label("m_pTitle", 90, 22, " ", 10), label("m_pScore", 170, 22, " ", 10),
+        label("m_pFamily", 250, 22, " ", 10),
+    ]))
+
+
 def layouts():
     return {
         "gui_legionbattle_help": help_screen(),
+        "gui_main_legionbattle_rank": rank_list(),
+        "obj_legionbattle_rank": rank_row(),
     }
 
 

@@ -44,4 +44,6 @@ constexpr const char* kDivisionTable = "xml/ExtremeInfo.xml";
 constexpr const char* kWinBoxTable = "xml/winBoxInfo.xml";
 
 constexpr const char* kHelpLayout = "ccbfiles/gui_legionbattle_help.ccbi";
+constexpr const char* kRankLayout = "ccbfiles/gui_main_legionbattle_rank.ccbi";
+constexpr const char* kRankRowLayout = "ccbfiles/obj_legionbattle_rank.ccbi";
 }  // namespace ExtremeIds

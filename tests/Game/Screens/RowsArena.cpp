@@ -8,7 +8,11 @@
 #include "Game/Arena/QZ_LayerArenaReport.h"
 #include "Game/Arena/QZ_LayerArenaRuleDescription.h"
 #include "Game/Arena/QZ_LayerArenaShop.h"
+#include "Game/Arena/QZ_DataExtreme.h"
 #include "Game/Arena/QZ_LayerExtremeHelp.h"
+#include "Game/Arena/QZ_LayerExtremeRankList.h"
+#include "Game/Arena/QZ_NodeExtremeRank.h"
+#include "ReplyDelivery.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
@@ -188,6 +192,27 @@ QZ_SceneArena* arenaLayer(Ctx& c, int type) {
 
 }  // namespace
 
+// The extreme ranking as 16811 leaves it: two rows, the second the player's own.
+void extremeRanks() {
+    SerBuffer b;
+    b.WriteUINT8(0);
+    b.WriteUINT16(2);
+    for (uint32_t id : {7u, kOwnID, kOwnID}) {
+        b.WriteUINT16(static_cast<uint16_t>(id % 100));
+        b.WriteUINT32(id);
+        b.WriteUINT16(1);
+        b.Write(std::string("R") + std::to_string(id));
+        b.Write(std::string("F"));
+        b.WriteUINT64(9);
+        b.WriteUINT8(1);
+        b.WriteUINT16(300);
+        b.WriteUINT8(2);
+        b.WriteUINT16(40);
+    }
+    QZ_RoleData::getInstance()->setUID(static_cast<int>(kOwnID));
+    deliverReply(QZ_DataExtreme::getInstance(), 16811, b);
+}
+
 QZ_SCREEN_ROWS(arena) = {
     {"QZ_LayerArenaMain", "", [](Ctx& c) {
          arena();
@@ -326,6 +351,16 @@ QZ_SCREEN_ROWS(arena) = {
         "onEquiEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"},
     {"QZ_LayerExtremeHelp", "", [](Ctx& c) { return c.push(QZ_LayerExtremeHelp::create()); },
         "onCloseClick: -QZ_LayerExtremeHelp\n"},
+    {"QZ_LayerExtremeRankList", "", [](Ctx& c) {
+         extremeRanks();
+         return c.push(QZ_LayerExtremeRankList::create()); },
+        "onRankCloseClick: -QZ_LayerExtremeRankList\n"},
+    {"QZ_NodeExtremeRank", "", [](Ctx& c) {
+         extremeRanks();
+         QZ_NodeExtremeRank* row = QZ_NodeExtremeRank::create();
+         if (row) row->setInfo(&QZ_DataExtreme::getInstance()->getRankInfos()[1]);
+         return c.push(row); },
+        "(no selectors)\n"},
 };
 
 QZ_SCREEN_OMISSIONS(arena) = {
