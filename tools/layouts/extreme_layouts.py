@@ -49,11 +49,37 @@ def rank_row():
     ]))
 
 
+def replay_list():
+    return screen([
+        sprite("", 160, 240, 300, 420),
+        label("", 160, 430, "极限挑战战报", 16),
+        plain("m_pScroll", 10, 60, 300, 350),
+        menu([item("onCloseClick", 280, 430, 40, 26)]),
+        label("", 280, 430, "关闭", 12),
+    ])
+
+
+def replay_row():
+    return layout(node("Node", None, [size(300, 80), centred()], [
+        plain("viewNodeSize", 0, 0, 300, 80),
+        sprite("", 150, 40, 300, 76),
+        label("", 40, 62, "胜者", 10), label("m_pName", 90, 62, " ", 12),
+        label("m_pAttackName", 50, 38, " ", 12), label("m_pAttackServer", 50, 18, " ", 10),
+        label("m_pAttackRank", 110, 38, " ", 10),
+        label("", 140, 38, "VS", 12),
+        label("m_pDefenceName", 180, 38, " ", 12), label("m_pDefenceServer", 180, 18, " ", 10),
+        label("m_pDefenceRank", 230, 38, " ", 10),
+        button("onShowClicked", 265, 40, "回放"),
+    ]))
+
+
 def layouts():
     return {
         "gui_legionbattle_help": help_screen(),
         "gui_main_legionbattle_rank": rank_list(),
         "obj_legionbattle_rank": rank_row(),
+        "gui_main_legionbattle_report": replay_list(),
+        "obj_legionbattle_report": replay_row(),
     }
 
 

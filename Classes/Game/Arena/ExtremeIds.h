@@ -46,4 +46,6 @@ constexpr const char* kWinBoxTable = "xml/winBoxInfo.xml";
 constexpr const char* kHelpLayout = "ccbfiles/gui_legionbattle_help.ccbi";
 constexpr const char* kRankLayout = "ccbfiles/gui_main_legionbattle_rank.ccbi";
 constexpr const char* kRankRowLayout = "ccbfiles/obj_legionbattle_rank.ccbi";
+constexpr const char* kReplayLayout = "ccbfiles/gui_main_legionbattle_report.ccbi";
+constexpr const char* kReplayRowLayout = "ccbfiles/obj_legionbattle_report.ccbi";
 }  // namespace ExtremeIds

@@ -11,6 +11,8 @@
 #include "Game/Arena/QZ_DataExtreme.h"
 #include "Game/Arena/QZ_LayerExtremeHelp.h"
 #include "Game/Arena/QZ_LayerExtremeRankList.h"
+#include "Game/Arena/QZ_LayerExtremeView.h"
+#include "Game/Arena/QZ_NodeExtremeView.h"
 #include "Game/Arena/QZ_NodeExtremeRank.h"
 #include "ReplyDelivery.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
@@ -213,6 +215,24 @@ void extremeRanks() {
     deliverReply(QZ_DataExtreme::getInstance(), 16811, b);
 }
 
+// The extreme replay list as 16814 leaves it: two fights.
+void extremeReplays() {
+    SerBuffer b;
+    b.WriteUINT8(0);
+    b.WriteUINT16(2);
+    for (uint64_t id : {31u, 32u}) {
+        b.WriteUINT64(id);
+        b.Write(std::string("Att"));
+        b.WriteUINT16(3);
+        b.WriteUINT16(1);
+        b.Write(std::string("Def"));
+        b.WriteUINT16(4);
+        b.WriteUINT16(1);
+        b.WriteUINT8(static_cast<uint8_t>(id % 2));
+    }
+    deliverReply(QZ_DataExtreme::getInstance(), 16814, b);
+}
+
 QZ_SCREEN_ROWS(arena) = {
     {"QZ_LayerArenaMain", "", [](Ctx& c) {
          arena();
@@ -355,6 +375,16 @@ QZ_SCREEN_ROWS(arena) = {
          extremeRanks();
          return c.push(QZ_LayerExtremeRankList::create()); },
         "onRankCloseClick: -QZ_LayerExtremeRankList\n"},
+    {"QZ_LayerExtremeView", "", [](Ctx& c) {
+         extremeReplays();
+         return c.push(QZ_LayerExtremeView::create()); },
+        "onCloseClick: -QZ_LayerExtremeView\n"},
+    {"QZ_NodeExtremeView", "", [](Ctx& c) {
+         extremeReplays();
+         QZ_NodeExtremeView* row = QZ_NodeExtremeView::create();
+         if (row) row->setInfo(&QZ_DataExtreme::getInstance()->getReplayInfos()[0]);
+         return c.push(row); },
+        "onShowClicked: send 16816, removeALLMessage, wait(5)\n"},
     {"QZ_NodeExtremeRank", "", [](Ctx& c) {
          extremeRanks();
          QZ_NodeExtremeRank* row = QZ_NodeExtremeRank::create();

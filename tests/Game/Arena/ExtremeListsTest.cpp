@@ -1,10 +1,12 @@
-// The extreme challenge's ranking screen and its rows.
+// The extreme challenge's ranking and replay screens and their rows.
 #include <gtest/gtest.h>
 
 #include "ArenaFixture.h"
 #include "Game/Arena/QZ_DataExtreme.h"
 #include "Game/Arena/QZ_LayerExtremeRankList.h"
 #include "Game/Arena/QZ_NodeExtremeRank.h"
+#include "Game/Arena/QZ_LayerExtremeView.h"
+#include "Game/Arena/QZ_NodeExtremeView.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
@@ -103,6 +105,71 @@ TEST_F(ExtremeRankTest, TheRowCountIsFixedWhenTheScreenOpens) {
     list->getTable()->reloadData();  // rows past the list's end stay empty
     ranks({}, 1);
     EXPECT_EQ(QZ_DataExtreme::getInstance()->getRankInfos().size(), 1u) << "result 1 keeps the list";
+}
+
+}  // namespace
+}  // namespace arenatest
+
+namespace arenatest {
+namespace {
+
+class ExtremeViewTest : public ArenaTest {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        QZ_DataExtreme::getInstance();
+    }
+    void replays(const std::vector<uint8_t>& winners) {
+        testsupport::WireFrame f = wire().reply(16814);
+        f.u8(0).u16(static_cast<uint16_t>(winners.size()));
+        uint64_t id = 100;
+        for (uint8_t w : winners) f.u64(id++).str("Att").u16(3).u16(999).str("Def").u16(4).u16(999).u8(w);
+        f.push();
+        step();
+    }
+    static std::string text(engine::Node* root, const char* name) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(member(root, name));
+        return label ? label->getString() : "<none>";
+    }
+};
+
+TEST_F(ExtremeViewTest, TheWinnerNamesTheRowAndShowAsksForItsReplayWithTheShownNames) {
+    replays({0, 1, 7});
+    const auto& list = QZ_DataExtreme::getInstance()->getReplayInfos();
+    const char* winners[] = {"Att", "Def", nullptr};
+    for (size_t i = 0; i < list.size(); ++i) {
+        QZ_NodeExtremeView* row = QZ_NodeExtremeView::create();
+        ASSERT_NE(row, nullptr);
+        scene()->addChild(row);
+        std::string before = text(row, "m_pName");
+        row->setInfo(&list[i]);
+        EXPECT_EQ(text(row, "m_pName"), winners[i] ? winners[i] : before) << i;
+        EXPECT_EQ(text(row, "m_pAttackRank"), "(3)");
+        EXPECT_EQ(text(row, "m_pDefenceServer"), "") << "server 999 is not in the list";
+    }
+    QZ_NodeExtremeView* row = QZ_NodeExtremeView::create();
+    scene()->addChild(row);
+    row->setInfo(&list[1]);
+    wire().clearSent();
+    ASSERT_TRUE(press(row, "onShowClicked"));
+    step();
+    ASSERT_NE(wire().lastSent(16816), nullptr);
+    EXPECT_EQ(wire().lastSent(16816)->fields().u64(), 101u);
+    EXPECT_EQ(QZ_DataExtreme::getInstance()->getReplayAtkName(), "Att");
+    EXPECT_EQ(QZ_DataExtreme::getInstance()->getReplayDefName(), "Def");
+    EXPECT_EQ(QZ_DataExtreme::getInstance()->getReplayReplayId(), 101u);
+}
+
+TEST_F(ExtremeViewTest, TheListKeepsItsRowCount) {
+    replays({0, 1});
+    QZ_LayerExtremeView* list = QZ_LayerExtremeView::create();
+    ASSERT_NE(list, nullptr);
+    scene()->addChild(list);
+    ASSERT_NE(list->getTable(), nullptr);
+    EXPECT_EQ(list->numberOfCellsInTableView(list->getTable()), 2u);
+    replays({});
+    list->getTable()->reloadData();
+    EXPECT_EQ(list->numberOfCellsInTableView(list->getTable()), 2u);
 }
 
 }  // namespace
