@@ -7,16 +7,4 @@ QZ_LayerUnionWarHelp* QZ_LayerUnionWarHelp::create() {
     return engine::autoreleasedIfInit(help, help->init());
 }
 
-void QZ_LayerUnionWarHelp::loadDetail(std::string& text) {
-    QZ_XmlDoc doc = QZ_XmlReader::load(kTable);
-    xmlNode* root = QZ_XmlReader::root(doc);
-    if (!root) return;
-    for (xmlAttr* a = root->properties; a; a = a->next) {
-        if (xmlStrcmp(a->name, reinterpret_cast<const xmlChar*>("des")) != 0) continue;
-        if (xmlChar* value = xmlNodeListGetString(doc.get(), a->children, 1)) {
-            text = reinterpret_cast<const char*>(value);
-            xmlFree(value);
-        }
-        return;
-    }
-}
+void QZ_LayerUnionWarHelp::loadDetail(std::string& text) { text = QZ_XmlReader::rootAttribute(kTable, "des"); }
