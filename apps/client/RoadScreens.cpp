@@ -17,7 +17,8 @@ engine::Node* levelUp() {
 }
 
 // A screen the game makes itself, or (make none) one the main scene's router opens by group and
-// screen number, as the PvE menu will: the first world boss's panel (2, 20) and Changban (2, 26).
+// screen number, as the PvE menu will: the first world boss's panel (2, 20) and Changban (2, 26);
+// the home (12, 0), whose entry the main layer's channel buttons keep out of the road's reach.
 struct Entry {
     const char* name;
     engine::Node* (*make)();
@@ -29,6 +30,7 @@ const Entry kScreens[] = {
     {"QZ_LayerRoleLevelUp", levelUp, 4, 0, 0},
     {"QZ_NodeHuLao", nullptr, 0, 2, 20},
     {"QZ_LayerChangban", nullptr, 0, 2, 26},
+    {"QZ_LayerHome", nullptr, 0, 12, 0},
 };
 
 }  // namespace

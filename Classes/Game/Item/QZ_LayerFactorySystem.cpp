@@ -204,7 +204,9 @@ void QZ_LayerFactorySystem::tableCellTouched(TableView* table, TableViewCell* ce
     engine::Node* first = cell->getChildByTag(kFirstTileTag);
     engine::Node* second = cell->getChildByTag(kFirstTileTag + 1);
     const float x0 = first ? first->getPositionX() : 0;
-    const float half = ((second ? second->getPositionX() : 0) - x0) / 2;
+    // Without a second tile its place is where it would stand (a lone tile is hit all over).
+    const float x1 = second ? second->getPositionX() : width * 3 / 8;
+    const float half = (x1 - x0) / 2;
     for (int k = 0; k < kTilesPerRow; ++k) {
         auto* tile = dynamic_cast<QZ_NodeFactorySystem*>(cell->getChildByTag(kFirstTileTag + k));
         if (!tile || tile->getPositionX() == 0) continue;

@@ -130,6 +130,20 @@ TEST_F(FactoryScreensTest, Row_HitsTheTileUnderTheTouch) {
     EXPECT_EQ(tips(list), 1);
 }
 
+TEST_F(FactoryScreensTest, Row_ALoneTileIsHitAtItsCentre) {
+    info({{10001}});
+    QZ_LayerFactorySystem* list = openList();
+    TableViewCell* cell = list->getTable()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    const float w = list->getContainer()->getContentSize().width;
+    const engine::Point at = cell->convertToWorldSpace(engine::Point(w / 8 + 1, 10));
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    touches->injectTouchBegan(3, at);
+    touches->injectTouchEnded(3, at);
+    step(2);
+    EXPECT_EQ(tips(list), 1);
+}
+
 TEST_F(FactoryScreensTest, Running_OthersIgnoreTouches_FinishedOnOpenIsCollectedOnce) {
     // 10002 runs and ended a second ago.
     info({{10001}, {10002}}, {{9999, 0, 10002}});

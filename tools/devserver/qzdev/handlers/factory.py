@@ -32,12 +32,15 @@
     -> a 10613 with the made item, then 17743: u8 1, u16 1, u16 type, u16 position, u16 0; or u8 0
     when the position has no finished production.
 
+POST /dev/factory/finish: every connected player's running production and workshop makes end now
+    (the finish and the starts move into the past); the client learns it from its next 15002 or 17712.
+
 Productions and recipes are those below (the recipes' costs and times as in resources/xml/smelt.xml).
 """
 import time
 
 from . import item
-from ..registry import on
+from ..registry import on, route
 from ..wire import Writer
 
 # id -> (need time, reward item id or 0, coins)
@@ -337,3 +340,18 @@ def store_make_cancel(session, reader):
     s["money"] = [have + b for have, b in zip(s["money"], back)]
     _save(session)
     session.reply(17739, Writer().u8(1).u16(pos).u16(0).u64(back[0]).u64(back[1]).u64(back[2]))
+
+
+@route("POST", "/dev/factory/finish")
+def finish_all(request):
+    count = 0
+    for session in list(request.server.game.sessions):
+        s = state(session)
+        if s["running"]:
+            s["finish"] = now() - 1
+            count += 1
+        for pos, (tid, start) in list(s["slots"].items()):
+            s["slots"][pos] = (tid, now() - RECIPES[tid][0] - 1)
+            count += 1
+        _save(session)
+    return 200, {"Content-Type": "text/plain"}, "finished %d" % count
