@@ -1,6 +1,7 @@
 // Random bodies for the world war data's replies and pushes (14602 to 14643), several per input so
 // that lists and replay ids left by one reach the next; the first message's body also serves as
-// "xml/worldkill.xml", then the streak names are looked up.
+// "xml/worldkill.xml" and "xml/worldking.xml", then the streak names are looked up, the help text
+// read and the tab screens' rows drawn from the lists left.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,14 @@
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
+#include "Game/RedCliff/QZ_FighterInfo.h"
+#include "Game/RedCliff/QZ_LayerWorldWarHelp.h"
+#include "Game/RedCliff/QZ_LayerWorldWarMain.h"
+#include "Game/RedCliff/QZ_NodeWorldWarComboRank.h"
+#include "Game/RedCliff/QZ_NodeWorldWarRank.h"
+#include "Game/RedCliff/QZ_NodeWorldWarReport.h"
+#include "Game/RedCliff/QZ_SelfRecord.h"
+#include "Game/RedCliff/QZ_WarRecord.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/AutoreleasePool.h"
@@ -28,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ready;
     if (size < 1 || size > 60000) return 0;
     fuzzsupport::writeFile(g_res + "xml/worldkill.xml", data, size < 512 ? size : 512);
+    fuzzsupport::writeFile(g_res + "xml/worldking.xml", data, size < 512 ? size : 512);
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     QZ_WorldWarData* war = QZ_WorldWarData::getInstance();
     war->setSelfReplayID(data[0]);
@@ -39,6 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         response->release();
     });
     for (int32_t level = 0; level < 8; ++level) war->getComboNameByLevel(level);
+    {
+        auto* help = new QZ_LayerWorldWarHelp();
+        std::string text;
+        help->loadDetail(text);
+        help->release();
+    }
+    if (QZ_LayerWorldWarMain* main = QZ_LayerWorldWarMain::create()) main->onResetWnd();
+    for (engine::Ref* o : *war->getKillRank()) QZ_NodeWorldWarRank::create(static_cast<QZ_FighterInfo*>(o));
+    for (engine::Ref* o : *war->getWarRecords()) QZ_NodeWorldWarComboRank::create(static_cast<QZ_WarRecord*>(o));
+    for (engine::Ref* o : *war->getSelfRecords()) QZ_NodeWorldWarReport::create(static_cast<QZ_SelfRecord*>(o));
     engine::Director::getInstance()->reset();
     QZ_WorldWarData::destroyInstance();
     QZ_Message::sharedQZ_Message()->clearCalls();

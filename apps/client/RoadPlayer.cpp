@@ -23,6 +23,7 @@
 #include "engine/HttpResponse.h"
 #include "engine/LabelProtocol.h"
 #include "engine/Scene.h"
+#include "engine/TextFieldTTF.h"
 #include "engine/TextInput.h"
 #include "engine/TouchDispatcher.h"
 
@@ -33,6 +34,15 @@ QZ_MessageBox2* openBox() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     auto* box = scene ? dynamic_cast<QZ_MessageBox2*>(scene->getChildByTag(QZ_Message::kTagBox)) : nullptr;
     return box && box->isVisible() && !box->isClosing() ? box : nullptr;
+}
+
+// The text field a node frames (its child), or none.
+engine::TextFieldTTF* textFieldIn(engine::Node* node) {
+    engine::Array* children = node ? node->getChildren() : nullptr;
+    if (!children) return nullptr;
+    for (engine::Ref* child : *children)
+        if (auto* field = dynamic_cast<engine::TextFieldTTF*>(child)) return field;
+    return nullptr;
 }
 
 }  // namespace
@@ -66,7 +76,7 @@ engine::Node* RoadPlayer::target(const Step& step) {
         case RoadScript::kPress: return q.shownWithSelector(step.name, step.text);
         case RoadScript::kType:
             return q.findShown([&](engine::Node* n) {
-                return n->getLayoutName() == step.name && dynamic_cast<engine::EditBox*>(n) != nullptr;
+                return n->getLayoutName() == step.name && (dynamic_cast<engine::EditBox*>(n) || textFieldIn(n));
             });
         case RoadScript::kBox: return openBox();
         default: return nullptr;
@@ -160,8 +170,19 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
             return true;
         }
         case RoadScript::kType: {
-            auto* edit = static_cast<engine::EditBox*>(node);
             engine::TextInput* keyboard = engine::TextInput::getInstance();
+            auto* edit = dynamic_cast<engine::EditBox*>(node);
+            if (!edit) {
+                // A text field framed by the node: it takes the keyboard, the text and return.
+                engine::TextFieldTTF* field = textFieldIn(node);
+                if (!field || !field->attachWithIME()) {
+                    why = "the text field did not take the keyboard";
+                    return false;
+                }
+                if (!step.text.empty()) keyboard->typeText(step.text);
+                keyboard->pressReturn();
+                return true;
+            }
             if (!edit->openKeyboard()) {
                 why = "the edit box did not take the keyboard";
                 return false;

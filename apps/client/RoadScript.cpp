@@ -20,7 +20,7 @@ const char kHelpText[] =
     "  answered TEXT [N]                         N HTTP answers to addresses holding TEXT\n"
     "  until CONDITION                           any of the above\n"
     "  tap MEMBER [in CLASS] | press SELECTOR [in CLASS] | touch CLASS   tap a node\n"
-    "  type MEMBER TEXT                          type into an edit box and press return\n"
+    "  type MEMBER TEXT                          type into an edit box (or a framed text field), return\n"
     "  box 1 | box 2                             press the confirm box's first or second button\n"
     "  post PATH                                 post a dev-server control route (/dev/drop)\n"
     "  open CLASS                                open a screen the game has no way to yet\n"

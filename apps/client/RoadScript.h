@@ -29,14 +29,17 @@
 //   touch CLASS          wait for a shown node of that class, then tap its centre (a layer that
 //                        takes any touch, as a story dialog)
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
-//                        TEXT (the rest of the line) through the keyboard and press return
+//                        TEXT (the rest of the line) through the keyboard and press return; a
+//                        node of that name framing a text field: the field takes the keyboard,
+//                        TEXT and return
 //   box 1|2              wait for the confirm box, then press its first or second button
 //   post PATH            post a control route to the dev server (PATH with its query, below the
 //                        account server's base: "/dev/drop", "/dev/role?field=level&value=10")
 //                        and wait for its answer
 //   open CLASS           open a screen the built game has no way to yet (apps/client/RoadScreens.cpp:
 //                        the level-up popup, on the running scene as the game would; the first
-//                        world boss and Changban, through the main scene's router)
+//                        world boss, the floor climb, challenge god and Changban, through the
+//                        main scene's router)
 //   picture [NAME]       save the screen as this frame draws it, named NAME (else the class on
 //                        top), into the pictures folder (apps/client/RoadPictures.h)
 //   platform N           the shell's login platform from now on (1 own accounts, 9 the platform

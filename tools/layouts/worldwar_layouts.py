@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample layouts of the world war's registration screen, challenge-time purchase popup,
-guess screen and stake popup into resources/ccbfiles/.
+"""Writes the sample layouts of the world war's screens (registration, challenge-time purchase, guess
+and stake popups, the four tab screens) and their cards and rows into resources/ccbfiles/.
 
   python3 tools/layouts/worldwar_layouts.py [OUTPUT_FOLDER]
 
@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layoutkit import group, item, menu, picture, screen, text  # noqa: E402
+from layoutkit import control, group, item, menu, picture, row, screen, text  # noqa: E402
 from mail_layouts import write_here  # noqa: E402
 
 
@@ -65,9 +65,88 @@ def stake_popup():
     ])
 
 
+SHEET = "pic_2.plist"
+TABS = [("onMainClick", "主界面"), ("onRankClick", "击杀榜"), ("onComboRankClick", "战况"), ("onReportClick", "战报")]
+
+
+def tabs(members):
+    """The four tab items along the top; a tab named in members (selector: member) has a normal and a
+    selected frame."""
+    items, labels = [], []
+    for k, (selector, title) in enumerate(TABS):
+        x = 42 + 78 * k
+        member = members.get(selector, "")
+        frames = (SHEET, "tab_member_n.png", "tab_member_s.png") if member else None
+        items.append(item(selector, x, 378, 72, 30, member, frames=frames))
+        labels.append(text("", x, 378, title, 12))
+    return [menu(items)] + labels
+
+
+def counters():
+    return [text("m_pChangeCost", 160, 350), text("m_pNextGetTime", 160, 336), text("m_pLeftTime", 160, 322)]
+
+
+def actions(y):
+    return [control("onBtnResetClick", 60, 80, "重置", w=80), control("onBtnGuessClick", 160, 80, "竞猜", w=80),
+            control("onBtnBuyClick", 260, 80, "购买", w=80),
+            menu([item("onBtnDetailClick", 200, y, 70, 30), item("onBtnRankClick", 280, y, 70, 30)]),
+            text("", 200, y, "帮助", 12)]
+
+
+def main_screen():
+    return screen([picture("", 160, 240, 320, 480)] + tabs({"onMainClick": "m_pBtnMain"}) + counters() + [
+        group("m_pListOne", 160, 255), group("m_pListTwo", 260, 255), group("m_pListThree", 60, 150),
+        group("m_pContainer", 60, 255), group("m_pSelfContainer", 0, 0),
+    ] + actions(150) + [text("m_pNodeFirst", 280, 150, " ", 12)])
+
+
+def fighter_card():
+    return row([group("cellSize", -45, -50, 90, 100), picture("m_pSprite", 0, 10, 80, 70),
+                menu([item("onFighterClick", 0, 0, 90, 100)]),
+                text("m_pName", 0, 40, " ", 10), text("m_pRank", -35, 40, " ", 10), text("m_pComboNum", 35, 40, " ", 10),
+                text("m_pFightPower", 0, -30, " ", 10), text("m_pStopWarTime", 0, -42, " ", 9),
+                picture("m_pHPPercent", 0, -20, 80, 6)])
+
+
+def rank_screen():
+    return screen([picture("", 160, 240, 320, 480)] + tabs({"onRankClick": "m_pBtnRank"}) + counters() + [
+        group("m_pSelfContainer", 10, 160, 300, 150), group("m_pContainer", 0, 0),
+    ] + actions(130))
+
+
+def rank_row():
+    return row([group("cellSize", -150, -25, 300, 50), picture("m_pHead", -125, 0, 40, 40),
+                text("m_pRank", -95, 0, " ", 12), text("m_pName", -30, 10, " ", 11), text("m_pComboNum", -30, -10, " ", 10),
+                text("m_pFightPower", 50, -10, " ", 10), menu([item("onFighterClick", 115, 0, 60, 30)]),
+                text("", 115, 0, "查看", 11)])
+
+
+def record_screen():
+    """Shared by the war-record and the own-report tabs; each presses its own tab."""
+    return screen([picture("", 160, 240, 320, 480)] +
+                  tabs({"onComboRankClick": "m_pBtnComboRank", "onReportClick": "m_pBtnReport"}) +
+                  [group("m_pContainer", 10, 100, 300, 260)])
+
+
+def record_row():
+    return row([group("cellSize", -150, -30, 300, 60), text("m_pTitle", -100, 18, " ", 12),
+                text("m_pWarContent1", -20, 5, " ", 11), text("m_pWarContent2", -20, -12, " ", 11),
+                text("m_pWarTime", 100, 18, " ", 10), menu([item("OnClickReplay", 115, -10, 60, 26)]),
+                text("", 115, -10, "回放", 11)])
+
+
+def report_row():
+    return row([text("m_pTitle", -100, 18, " ", 12), text("m_pWarContent1", -20, 3, " ", 11),
+                text("m_pWarContent2", -20, -14, " ", 11), menu([item("OnClickReplay", 115, -10, 60, 26)]),
+                text("", 115, -10, "回放", 11)])
+
+
 def layouts():
     return {"gui_main_killsger01": register_screen(), "gui_main_killsger08": buy_popup(),
-            "gui_main_killsger06": guess_screen(), "gui_main_killsger07": stake_popup()}
+            "gui_main_killsger06": guess_screen(), "gui_main_killsger07": stake_popup(),
+            "gui_main_killsger02": main_screen(), "gui_main_killsger03": rank_screen(),
+            "gui_main_killsger04": record_screen(), "obj_gerkills_unit": fighter_card(),
+            "obj_gerkills_unit02": rank_row(), "obj_killsger_lx01": record_row(), "obj_killsger_lx02": report_row()}
 
 
 def main():

@@ -6,6 +6,11 @@
 
 namespace ClimbAchievement {
 
+namespace {
+// The kind whose finished id is the deferred fight achievement's.
+constexpr int kFinishedKind = 104;
+}  // namespace
+
 bool raiseTo(int32_t floor, bool lastOfType) {
     QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
     engine::Array* list = achievements->getAchievementArray();
@@ -21,6 +26,15 @@ bool raiseTo(int32_t floor, bool lastOfType) {
     if (!found) return false;
     int32_t reached = found->getAchievementCompleteTimes();
     if (reached >= 0 && reached < floor) achievements->addTime(kType, floor - reached);
+    return true;
+}
+
+bool showFinished() {
+    QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
+    uint32_t id = achievements->getCurrentFinishedAchievementId(kFinishedKind);
+    QZ_AchievementTemplete* row = id ? achievements->getTempleteByAchievementID(id) : nullptr;
+    if (!row || row->getAchievementType() != kType) return false;
+    achievements->ShowAchieveCompleteMessage(id);
     return true;
 }
 

@@ -1,4 +1,4 @@
-// Bringing the floor-climbing achievement (type 107) up to a floor.
+// Bringing the floor-climbing achievement (type 107) up to a floor, and its completion message.
 #pragma once
 
 #include <cstdint>
@@ -11,5 +11,9 @@ constexpr int kType = 107;
 // template has type 107; when one is found and 0 <= g < floor, adds floor - g to it. True when an
 // achievement of the type was found.
 bool raiseTo(int32_t floor, bool lastOfType);
+
+// The completion message of the fight-kind achievement just finished, when it is the climb's.
+// True when one was shown.
+bool showFinished();
 
 }  // namespace ClimbAchievement

@@ -9,10 +9,10 @@ QZ_LayerHuarongQuickReward* QZ_LayerHuarongQuickReward::create(engine::Array* re
     return engine::autoreleasedIfInit(popup, popup->initList(rewards));
 }
 
-// TODO: the achievement's completion message (ShowAchieveCompleteMessage) comes with the
-// activities' achievement popups.
+// The climb's achievement (the last of its type) up to the floor, with its completion message.
 void QZ_LayerHuarongQuickReward::setDungeon(uint32_t floor) {
     ClimbAchievement::raiseTo(static_cast<int32_t>(floor), true);
+    ClimbAchievement::showFinished();
     setDungeonText(floor);
 }
 

@@ -12,7 +12,9 @@
 #include "Game/Dungeon/QZ_EventData2.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_NodeHuarongCard.h"
+#include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/Item/ItemType.h"
+#include "Game/Item/QZ_LayerItemDetail.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
 #include "Game/UI/QZ_LayerRewardOne.h"
@@ -21,13 +23,13 @@
 #include "Game/UI/QZ_MessageBox3.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 
 using namespace EventIds;
 
 namespace {
 constexpr const char* kLayout = "ccbfiles/gui_huarong_passreward.ccbi";
+constexpr int kZDetail = 4;
 // An entry: u16 type, u32 id, u16 number, u8 taken.
 constexpr uint32_t kEntryBytes = 2 + 4 + 2 + 1;
 QZ_Message* messages() { return QZ_Message::sharedQZ_Message(); }
@@ -135,9 +137,13 @@ void QZ_LayerHuarongReward::onCardClicked(QZ_NodeHuarongCard* card) {
         return;
     }
     if (!card->getIsShown()) return;
-    // TODO: the detail popups (QZ_LayerGerDetail for a general, QZ_LayerItemDetail otherwise) on
-    // the running scene at z-order 4, once they take a template id here.
-    engine::log("QZ_LayerHuarongReward: detail of %d", card->getTypeID());
+    // A turned card: the detail of a general (type 1) or of an item on the running scene.
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    engine::Node* detail = nullptr;
+    if (card->gettype() == 1) detail = QZ_LayerGerDetail::create(static_cast<short>(card->getTypeID()), 0);
+    else detail = QZ_LayerItemDetail::createByType(card->getTypeID());
+    if (detail) scene->addChild(detail, kZDetail);
 }
 
 void QZ_LayerHuarongReward::onServerMsgRecv(engine::Node*, void* data) {

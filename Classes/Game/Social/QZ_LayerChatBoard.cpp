@@ -1,10 +1,12 @@
 #include "Game/Social/QZ_LayerChatBoard.h"
 
+#include "Game/Main/QZ_LayerMain.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Social/ChatIds.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/Social/QZ_FriendManager.h"
 #include "Game/Social/QZ_LayerChatList.h"
+#include "Game/Social/QZ_MailEdit.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
@@ -73,8 +75,8 @@ void QZ_LayerChatBoard::onAddFriendClick(engine::Ref*, unsigned int) {
     QZ_FriendManager::getInstance()->cs_friend_add(m_roleId);
 }
 
-// The main scene (rebuilt when there is none) opens the friend group; the chat window goes.
-// TODO: the mail editor for the name is pushed on that main layer once the mail editor exists.
+// The main scene (rebuilt when there is none) opens the friend group and asks for the friend list;
+// the mail editor for the name goes over its main layer and the chat window goes.
 void QZ_LayerChatBoard::onMailClick(engine::Ref*, unsigned int) {
     QZ_LayerChatList* chat = nullptr;
     for (engine::Node* n = getParent(); n && !chat; n = n->getParent()) chat = dynamic_cast<QZ_LayerChatList*>(n);
@@ -84,6 +86,13 @@ void QZ_LayerChatBoard::onMailClick(engine::Ref*, unsigned int) {
         engine::Director::getInstance()->replaceScene(scene);
         main = dynamic_cast<QZ_SceneMain*>(scene->getChildByTag(QZ_SceneMain::kTag));
     }
-    if (main) main->enterLayer(1, 7, false);
+    QZ_MailEdit* editor = QZ_MailEdit::create(m_name);
+    if (main) {
+        main->enterLayer(1, 7, false);
+        if (auto* layer = dynamic_cast<QZ_LayerMain*>(main->getLayerMain())) {
+            layer->enterSubLayer(7);
+            if (editor) layer->pushLayer(editor, true);
+        }
+    }
     if (chat) chat->removeFromParentAndCleanup(true);
 }

@@ -6,6 +6,8 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerHuarongReward.h"
 #include "Game/Dungeon/QZ_NodeHuarongCard.h"
+#include "Game/General/QZ_LayerGerDetail.h"
+#include "Game/Item/QZ_LayerItemDetail.h"
 #include "Game/UI/QZ_LayerRewardOne.h"
 #include "engine/Scene.h"
 
@@ -84,6 +86,31 @@ TEST_F(ClimbPassRewardTest, ARefusedClaimShowsTheCommitButton_ACardWaitsWhileThe
     popup->onCardClicked(popup->getCard(2));
     EXPECT_EQ(wire().sentCount(11370), 1u);
     EXPECT_FALSE(popup->getCard(2)->getIsFront());
+}
+
+// Without reward entries every card turns at once; a turned card opens its content's detail: a
+// general's for type 1, an item's otherwise (coins as their currency item).
+TEST_F(ClimbPassRewardTest, ATurnedCardOpensTheDetailOfItsGeneralOrItem) {
+    gerTemplete(1001, "Guan");
+    itemTemplete(30002, "B");
+    itemTemplete(21100, "coin");
+    QZ_LayerHuarongReward* popup = open();
+    ASSERT_TRUE(press(popup->getCard(1), "onClickCard"));
+    deliver(wire().reply(11371).u8(0).u16(3)
+                .u16(1).u32(1001).u16(1).u8(0)
+                .u16(2).u32(30002).u16(4).u8(1)
+                .u16(4).u32(0).u16(500).u8(0)
+                .u16(0));
+    popup->onCardClicked(popup->getCard(1));  // turning: no detail yet
+    EXPECT_EQ(find<QZ_LayerItemDetail>(scene()), nullptr);
+    runFor(2.0f);  // the clicked card turns, then the others
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(popup->getCard(i)->getIsShown()) << i;
+    ASSERT_TRUE(press(popup->getCard(0), "onClickCard"));
+    EXPECT_NE(find<QZ_LayerGerDetail>(scene()), nullptr);
+    EXPECT_EQ(find<QZ_LayerItemDetail>(scene()), nullptr);
+    popup->onCardClicked(popup->getCard(2));
+    EXPECT_NE(find<QZ_LayerItemDetail>(scene()), nullptr);
+    EXPECT_EQ(wire().sentCount(11370), 1u);
 }
 
 }  // namespace

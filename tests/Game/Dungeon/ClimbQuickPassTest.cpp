@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "DungeonFixture.h"
+#include "Game/Activity/QZ_AchievementData.h"
+#include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Dungeon/ClimbAchievement.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerHuarongQuick.h"
 #include "Game/Dungeon/QZ_LayerHuarongQuickReward.h"
@@ -12,6 +15,7 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/UI/QZ_RewardData.h"
 #include "engine/ScrollView.h"
+#include "support/ActivityData.h"
 
 namespace dungeontest {
 namespace {
@@ -89,6 +93,47 @@ TEST_F(ClimbQuickPassTest, GridGapsContentAndCellCentres) {
         EXPECT_FLOAT_EQ(p.y, c.second.y) << c.first;
     }
     EXPECT_EQ(List::grid(view, cell, 8).rows, 3);
+}
+
+// Two records of the climb's type: the fight reply raises the first, the quick pass the last, by
+// the floor minus its progress; one that reached its target shows its completion message.
+TEST_F(ClimbQuickPassTest, TheClimbAchievementRisesToTheFloorAndShowsItsCompletion) {
+    QZ_AchievementManager::destroyInstance();
+    testsupport::writeAchievementTable({{7, 107, 20, "climb"}, {8, 107, 5, "climb"}, {9, 101, 5, "fight"}});
+    testsupport::giveAchievements({{7, 3}, {8, 2}, {9, 0}});
+    QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
+    auto progress = [&](unsigned i) {
+        return static_cast<QZ_AchievementData*>(achievements->getAchievementArray()->objectAtIndex(i))
+            ->getAchievementCompleteTimes();
+    };
+    EXPECT_TRUE(ClimbAchievement::raiseTo(7, false));
+    EXPECT_TRUE(m_log.contains("QZ_AchievementManager::addTime 107 4"));
+    EXPECT_EQ(progress(0), 7);
+    EXPECT_FALSE(ClimbAchievement::showFinished()) << "below its target";
+    EXPECT_TRUE(ClimbAchievement::raiseTo(7, false)) << "at the floor already: nothing added";
+    EXPECT_EQ(progress(0), 7);
+
+    QZ_LayerHuarongQuickReward* popup = QZ_LayerHuarongQuickReward::create(engine::Array::create());
+    ASSERT_NE(popup, nullptr);
+    popup->setDungeon(6);  // the last record is 8 at 2: 4 more, counted on the first open one (7)
+    EXPECT_EQ(progress(0), 11);
+    EXPECT_EQ(progress(1), 2);
+    EXPECT_TRUE(achievements->getToastQueue().empty());
+
+    QZ_AchievementManager::destroyInstance();
+    testsupport::giveAchievements({{8, 2}});
+    achievements = QZ_AchievementManager::getInstance();
+    QZ_LayerHuarongQuickReward::create(engine::Array::create())->setDungeon(6);
+    ASSERT_EQ(achievements->getToastQueue().size(), 1u);
+    EXPECT_EQ(achievements->getToastQueue().front(), 8u);
+    EXPECT_EQ(achievements->getCurrentFinishedAchievementId(104), 0u);
+
+    QZ_AchievementManager::destroyInstance();
+    testsupport::giveAchievements({{9, 4}});
+    achievements = QZ_AchievementManager::getInstance();
+    achievements->addTime(101, 1);
+    EXPECT_FALSE(ClimbAchievement::showFinished()) << "another type's finished fight";
+    EXPECT_FALSE(ClimbAchievement::raiseTo(6, true)) << "no record of the type";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ShopMainView.h"
+#include "Game/Social/QZ_LayerFriend.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
@@ -124,6 +125,7 @@ std::string MainTest::current() const {
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
     if (auto* list = dynamic_cast<QZ_LayerGuild*>(w)) return "QZ_LayerGuild(" + std::to_string(list->getPage()) + ")";
     if (dynamic_cast<QZ_LayerGuildMain*>(w)) return "QZ_LayerGuildMain()";
+    if (auto* friends = dynamic_cast<QZ_LayerFriend*>(w)) return "QZ_LayerFriend(" + std::to_string(friends->getFriendType()) + ")";
     return "window";
 }
 

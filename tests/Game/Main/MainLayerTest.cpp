@@ -267,7 +267,7 @@ TEST_F(MainLayerTest, FriendsAndGuild_AskFirstAndOpenFromTheReply) {
     EXPECT_EQ(wire().lastSent(11701)->fields().u8(), 1);
     wire().reply(11702).push();
     step(2);
-    EXPECT_EQ(current(), "QZ_LayerFriend()");
+    EXPECT_EQ(current(), "QZ_LayerFriend(1)");
     QZ_LayerMain* again = run();
     again->enterSubLayer(8);
     ASSERT_EQ(wire().sentCount(13205), 1u);

@@ -8,7 +8,10 @@
 #include "Game/Role/QZ_TitleManager.h"
 #include "Game/Social/ChatIds.h"
 #include "Game/Social/QZ_ChatDataManager.h"
+#include "Game/Main/QZ_SceneMain.h"
+#include "Game/Social/QZ_LayerChatBoard.h"
 #include "Game/Social/QZ_LayerChatList.h"
+#include "Game/Social/QZ_MailEdit.h"
 #include "Game/Social/QZ_LayerChatMain.h"
 #include "Game/Social/QZ_NodeChatInformation.h"
 #include "engine/ControlButton.h"
@@ -30,7 +33,7 @@ protected:
         GameScreenFixture::SetUp();
         engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(320, 480,
                                                                                  engine::ResolutionPolicy::ShowAll);
-        loadTexts("10000668=SEND\n10000669=NO OFFICE\n10000663=EMPTY\n");
+        loadTexts("10000668=SEND\n10000669=NO OFFICE\n10000663=EMPTY\n10000664=NO GUILD\n");
         role()->setName("me");
         role()->setUID(7);
         role()->setLevel(50);
@@ -197,7 +200,7 @@ TEST_F(ChatScreenTest, EmptyTextAndGuildlessSendsAreRefused) {
     EXPECT_EQ(wire().sentCount(kTalk), 0u);
     std::string shown = prompts();
     EXPECT_NE(shown.find("EMPTY"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("10000664"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("NO GUILD"), std::string::npos) << shown;
 }
 
 TEST_F(ChatScreenTest, RowLineCutsTheTitleEscapesNamesAndKeepsABadTemplateRaw) {
@@ -221,6 +224,34 @@ TEST_F(ChatScreenTest, RowLineCutsTheTitleEscapesNamesAndKeepsABadTemplateRaw) {
     EXPECT_EQ(QZ_NodeChatInformation::lineText(m), "%s%s");
     m->setChannel(kGuild);
     EXPECT_EQ(QZ_NodeChatInformation::prefixOf(m), "NO OFFICE");
+}
+
+// The first node of the class below the node, depth first.
+template <class T>
+T* findBelow(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* t = dynamic_cast<T*>(node)) return t;
+    for (engine::Ref* c : *node->getChildren())
+        if (T* t = findBelow<T>(static_cast<engine::Node*>(c))) return t;
+    return nullptr;
+}
+
+// Without a main scene the board's mail button builds one: the friend list is asked for, the mail
+// editor for the name stands over the main layer and the chat window is gone.
+TEST_F(ChatScreenTest, BoardMailOpensTheEditorForTheNameOverARebuiltMainScene) {
+    QZ_LayerChatList* w = window(kWorld);
+    QZ_LayerChatBoard* board = QZ_LayerChatBoard::create("Cao Cao", 2);
+    w->pushLayer(board, false);
+    step();
+    board->onMailClick(nullptr, 0);
+    step(3);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(QZ_SceneMain::getRunning(), nullptr);
+    EXPECT_EQ(findBelow<QZ_LayerChatList>(running), nullptr);
+    QZ_MailEdit* editor = findBelow<QZ_MailEdit>(running);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getReceiver(), "Cao Cao");
+    EXPECT_EQ(wire().sentCount(11701), 1u);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@ player gets a new default role. Integers are big-endian; strings a u16 length an
 
 10101 request: no fields.  -> 10102: the role record, 43 fields (see role_record below).
 10124 request: no fields.  -> 10125: u16 count of settings codes, count x u8: the units the
-                              settings screen shows (SETTING_UNITS: gift code, music, lock,
-                              registration (the client shows it to guests only), logout).
+                              settings screen shows (SETTING_UNITS: invitations, gift code, music,
+                              lock, registration (the client shows it to guests only), logout).
 10128 request: no fields.  -> 10129: u32 coins one coin purchase brings.
 11122 request: no fields.  -> 11123: u8 card draws done, u8 refreshes done.
 11801 request: no fields.  -> 11802: u8 microblog bound, u8 invitation code entered, u16 invited
@@ -75,8 +75,9 @@ def role_info(session, reader):
     session.reply(10102, role_record(role_state(session), int(time.time())))
 
 
-# The settings screen's units, by code: 3 gift code, 6 music, 7 screen lock, 8 registration, 9 logout.
-SETTING_UNITS = (3, 6, 7, 8, 9)
+# The settings screen's units, by code: 2 invitations (also the main layer's invite icon), 3 gift
+# code, 6 music, 7 screen lock, 8 registration, 9 logout.
+SETTING_UNITS = (2, 3, 6, 7, 8, 9)
 
 
 @on(10124, "role_setting")
@@ -101,7 +102,10 @@ def card_times(session, reader):
 
 @on(11801, "invite_info")
 def invite_info(session, reader):
-    session.reply(11802, Writer().u8(0).u8(0).u16(0).string("").u16(0))
+    from .invite import INVITEES, invite_state
+    state = invite_state(session)
+    session.reply(11802, Writer().u8(0).u8(1 if state["entered"] else 0).u16(len(INVITEES))
+                  .string(state["inviter"]).u16(0))
 
 
 @on(12701, "role_challengegod_info")
