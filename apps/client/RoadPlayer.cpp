@@ -72,7 +72,8 @@ engine::Node* RoadPlayer::target(const Step& step) {
     NodeQuery& q = m_trace.query();
     switch (step.kind) {
         case RoadScript::kTouch: return q.shownOfClass(step.name);
-        case RoadScript::kTap: return q.shownWithLayoutName(step.name, step.text);
+        case RoadScript::kTap:
+        case RoadScript::kDrag: return q.shownWithLayoutName(step.name, step.text);
         case RoadScript::kPress: return q.shownWithSelector(step.name, step.text);
         case RoadScript::kType:
             return q.findShown([&](engine::Node* n) {
@@ -155,6 +156,18 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
         case RoadScript::kTap:
         case RoadScript::kPress:
         case RoadScript::kTouch: tapCentre(node); return true;
+        case RoadScript::kDrag: {
+            const engine::Size& size = node->getContentSize();
+            engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+            engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+            touches->injectTouchBegan(1, at);
+            for (int i = 0; i < 4; ++i) {
+                at = engine::Point(at.x + step.dx / 4, at.y + step.dy / 4);
+                touches->injectTouchMoved(1, at);
+            }
+            touches->injectTouchEnded(1, at);
+            return true;
+        }
         case RoadScript::kOpen: return RoadScreens::open(step.name, why);
         case RoadScript::kPicture: RoadPictures::saveCurrent(step.name); return true;
         case RoadScript::kBox: {

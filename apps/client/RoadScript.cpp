@@ -20,6 +20,7 @@ const char kHelpText[] =
     "  answered TEXT [N]                         N HTTP answers to addresses holding TEXT\n"
     "  until CONDITION                           any of the above\n"
     "  tap MEMBER [in CLASS] | press SELECTOR [in CLASS] | touch CLASS   tap a node\n"
+    "  drag MEMBER DX DY                         drag from a node's centre by (DX, DY)\n"
     "  type MEMBER TEXT                          type into an edit box (or a framed text field), return\n"
     "  box 1 | box 2                             press the confirm box's first or second button\n"
     "  post PATH                                 post a dev-server control route (/dev/drop)\n"
@@ -163,6 +164,17 @@ bool readLine(const std::string& line, long& limit, RoadScript::Step& step, Line
         step.kind = k == "tap" ? RoadScript::kTap : RoadScript::kPress;
         step.name = w[1];
         step.text = w[3];
+    } else if (k == "drag" && w.size() == 4) {
+        char* end1 = nullptr;
+        char* end2 = nullptr;
+        step.dx = std::strtof(w[2].c_str(), &end1);
+        step.dy = std::strtof(w[3].c_str(), &end2);
+        if (*end1 || *end2) {
+            why = "drag wants two numbers";
+            return false;
+        }
+        step.kind = RoadScript::kDrag;
+        step.name = w[1];
     } else if (k == "type" && w.size() >= 2) {
         step.kind = RoadScript::kType;
         step.name = w[1];

@@ -28,6 +28,8 @@
 //                        the same, only among the nodes under a node of that class
 //   touch CLASS          wait for a shown node of that class, then tap its centre (a layer that
 //                        takes any touch, as a story dialog)
+//   drag MEMBER DX DY    wait for a shown node of that layout member name, then drag from its
+//                        centre by (DX, DY) points in four moves
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
 //                        TEXT (the rest of the line) through the keyboard and press return; a
 //                        node of that name framing a text field: the field takes the keyboard,
@@ -61,7 +63,7 @@ class RoadScript {
 public:
     enum Kind {
         kScreen, kGone, kTop, kNode, kText, kBoxShown, kToast, kSent, kReceived, kAnswered,  // conditions
-        kTap, kPress, kTouch, kType, kBox, kPost, kOpen, kPicture,                    // acting
+        kTap, kPress, kTouch, kDrag, kType, kBox, kPost, kOpen, kPicture,                    // acting
         kFrames, kWhen, kPlatform, kHelp, kPrint
     };
     // What a waiting step (or one side of "when") waits for.
@@ -80,6 +82,7 @@ public:
         std::string name;    // member, selector or class of an acting step; the path of "post"
         std::string text;    // what to type; the class of "in"
         long number = 0;     // frames, button, platform; for "when", the step after its end
+        float dx = 0, dy = 0;  // the drag's distance
         long limit = 0;      // frames
         bool isWait() const { return kind <= kAnswered; }
         bool isActing() const { return kind >= kTap && kind <= kPicture; }

@@ -62,4 +62,30 @@ void seedForce(uint32_t level, uint32_t force, uint32_t practicesLeft, uint32_t 
     deliverTo(store(), f);
 }
 
+void seedBosses(const std::vector<PillageBoss>& bosses, uint32_t attacksLeft, uint32_t maxAttacks) {
+    WireFrame f(PillageMsg::kBossInfoReply);
+    f.u32(0).u32(attacksLeft).u16(static_cast<uint16_t>(bosses.size()));
+    for (const PillageBoss& b : bosses) f.u32(b.bossId).u32(b.gerType).u32(0).u32(b.endTime).u64(b.maxHp).u64(b.hp);
+    if (!bosses.empty()) f.u32(maxAttacks);
+    deliverTo(store(), f);
+}
+
+void seedChapters(const std::vector<PillageChapter>& chapters) {
+    WireFrame f(PillageMsg::kChapterInfoReply);
+    f.u32(0).u16(static_cast<uint16_t>(chapters.size()));
+    for (const PillageChapter& c : chapters) {
+        f.u32(c.chapterId).u32(c.currentDungeonId).u16(static_cast<uint16_t>(c.dungeons.size()));
+        for (const auto& [id, passed] : c.dungeons) f.u16(id).u8(passed);
+        f.u32(0).u8(c.rewardTaken).u8(0);
+    }
+    deliverTo(store(), f);
+}
+
+void seedBossDamages(const std::vector<PillageDamage>& rows) {
+    WireFrame f(PillageMsg::kBossRecountReply);
+    f.u16(static_cast<uint16_t>(rows.size()));
+    for (const PillageDamage& d : rows) f.u32(1).str(d.name).u8(d.isPlus).u64(d.damage).u8(d.attackTimes);
+    deliverTo(store(), f);
+}
+
 }  // namespace testsupport

@@ -54,4 +54,32 @@ void seedTrophies(const std::vector<PillageTrophy>& records);
 void seedForce(uint32_t level, uint32_t force, uint32_t practicesLeft, uint32_t coinCost, uint32_t reputationCost,
                const std::vector<std::pair<std::string, uint32_t>>& logs = {});
 
+struct PillageBoss {
+    uint32_t bossId = 1;
+    uint64_t maxHp = 10000;
+    uint64_t hp = 5000;
+    uint32_t endTime = 0;
+    uint32_t gerType = 1001;
+};
+// 16120: the bosses, the attacks left on each and the first boss's attack limit.
+void seedBosses(const std::vector<PillageBoss>& bosses, uint32_t attacksLeft, uint32_t maxAttacks);
+
+struct PillageChapter {
+    uint32_t chapterId = 1;
+    uint32_t currentDungeonId = 0;
+    std::vector<std::pair<uint16_t, uint8_t>> dungeons;  // id, passed
+    uint8_t rewardTaken = 0;
+};
+// 16128 with those chapters.
+void seedChapters(const std::vector<PillageChapter>& chapters);
+
+struct PillageDamage {
+    std::string name;
+    uint8_t isPlus = 1;
+    uint64_t damage = 0;
+    uint8_t attackTimes = 0;
+};
+// 16133 with those rows.
+void seedBossDamages(const std::vector<PillageDamage>& rows);
+
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include "Game/Campaign/QZ_ChapterData.h"
 #include "Game/Campaign/QZ_DungeonPopup.h"
+#include "Game/Guild/QZ_LayerPillageDungeon.h"
 
 QZ_NodeReword* QZ_NodeReword::create(QZ_ChapterData* chapter, uint8_t type) {
     QZ_NodeReword* row = make<QZ_NodeReword>("QZ_NodeReword", chapter ? chapter->getID() : 0, type);
@@ -16,9 +17,14 @@ QZ_NodeReword* QZ_NodeReword::createGiveUp(QZ_ChapterData* chapter) {
 }
 
 void QZ_NodeReword::onRewardClick(engine::Ref* sender) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
+    for (engine::Node* n = getParent(); n; n = n->getParent()) {
         if (auto* popup = dynamic_cast<QZ_DungeonPopup*>(n)) {
             popup->getReward(sender);
             return;
         }
+        if (auto* pillage = dynamic_cast<QZ_LayerPillageDungeon*>(n)) {
+            pillage->onRewardClick(sender);
+            return;
+        }
+    }
 }

@@ -9,7 +9,7 @@ class QZ_ChapterData;
 
 // TODO: stand-in until the encounter screens' subsystem builds the row (its layout, the reward's
 // icons and the give-up button). It logs its class and arguments; its reward button
-// (onRewardClick) asks the popup among its parents for the reward.
+// (onRewardClick) asks the popup (or the garrison chapter screen) among its parents for the reward.
 class QZ_NodeReword : public QZ_PlaceholderWindow {
 public:
     static QZ_NodeReword* create(QZ_ChapterData* chapter, uint8_t type);

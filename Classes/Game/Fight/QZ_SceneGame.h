@@ -76,6 +76,7 @@ public:
     void setResult(p_result_ranking* ranking);
     void setResult(p_team_member* first, p_team_member* second);
     void setResult(p_result_pillage* pillage);
+    p_result_pillage* getPillageResult() const { return m_pPillageResult; }
     void setResult(sTreasureRobResult* rob);
     void setDoungeon(uint16_t dungeon);
     void setReward(p_reward* reward);

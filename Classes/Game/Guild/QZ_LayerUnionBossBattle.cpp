@@ -51,7 +51,10 @@ QZ_LayerUnionBossBattle* QZ_LayerUnionBossBattle::create(bool lookOnly) {
     return engine::autoreleasedIfInit(screen, screen->init(lookOnly));
 }
 
-QZ_LayerUnionBossBattle::QZ_LayerUnionBossBattle() {
+QZ_LayerUnionBossBattle::QZ_LayerUnionBossBattle() : QZ_LayerUnionBossBattle(true) {}
+
+QZ_LayerUnionBossBattle::QZ_LayerUnionBossBattle(bool registerMessages) {
+    if (!registerMessages) return;
     for (uint16_t number : kRegistered)
         SocketManager::getInstance()->registerResponseObject(
             number, callfuncND_selector(QZ_LayerUnionBossBattle::onServerMsgRecv), this);
@@ -70,6 +73,21 @@ bool QZ_LayerUnionBossBattle::init(bool lookOnly) {
     if (!QZ_LayerWindow::init()) return false;
     m_lookOnly = lookOnly;
     QZ_LayoutFile::readInto(this, kLayout, this);
+    wrapBloodBar();
+    schedule(schedule_selector(QZ_LayerUnionBossBattle::timerTick), 1.0f);
+    timerTick(0);
+    if (lookOnly) {
+        show(m_pBtnBattle, false);
+        show(m_pLabelBattleNum, false);
+    }
+    setText(m_pLabelTitle, UnionBossKit::bossName(bosses()->getCurBossPos(), "BOSS") + GuildPrompts::text("80000061"));
+    int pos = bosses()->getCurBossPos();
+    if (m_pNodeBoss && pos >= 1 && pos <= 4) QZ_LayoutFile::readInto(m_pNodeBoss, kBossLayouts[pos - 1], nullptr, m_bossAnimation);
+    onResetWnd();
+    return true;
+}
+
+void QZ_LayerUnionBossBattle::wrapBloodBar() {
     if (m_pBloodBar && m_pBloodBar->getParent()) {
         engine::Node* parent = m_pBloodBar->getParent();
         m_bar = engine::ProgressTimer::create(m_pBloodBar);
@@ -82,17 +100,6 @@ bool QZ_LayerUnionBossBattle::init(bool lookOnly) {
         m_pBloodBar->removeFromParentAndCleanup(false);
         parent->addChild(m_bar);
     }
-    schedule(schedule_selector(QZ_LayerUnionBossBattle::timerTick), 1.0f);
-    timerTick(0);
-    if (lookOnly) {
-        show(m_pBtnBattle, false);
-        show(m_pLabelBattleNum, false);
-    }
-    setText(m_pLabelTitle, UnionBossKit::bossName(bosses()->getCurBossPos(), "BOSS") + GuildPrompts::text("80000061"));
-    int pos = bosses()->getCurBossPos();
-    if (m_pNodeBoss && pos >= 1 && pos <= 4) QZ_LayoutFile::readInto(m_pNodeBoss, kBossLayouts[pos - 1], nullptr, m_bossAnimation);
-    onResetWnd();
-    return true;
 }
 
 bool QZ_LayerUnionBossBattle::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,

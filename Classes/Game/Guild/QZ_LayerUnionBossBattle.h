@@ -45,6 +45,10 @@ public:
 protected:
     using QZ_LayerWindow::init;
     bool init(bool lookOnly);
+    // For screens built on this one: no message registered.
+    explicit QZ_LayerUnionBossBattle(bool registerMessages);
+    // The blood bar sprite wrapped in a bar progress timer in its place.
+    void wrapBloodBar();
 
 private:
     void readAttack(SerBuffer* buffer);
@@ -52,6 +56,7 @@ private:
     void readKill(SerBuffer* buffer);
     void playBeAttack();
 
+protected:
     bool m_lookOnly = false;
     bool m_timeUp = false;
     engine::ProgressTimer* m_bar = nullptr;

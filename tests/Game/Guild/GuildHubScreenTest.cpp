@@ -4,6 +4,7 @@
 
 #include "Game/Guild/QZ_FamilyFight_Ranker.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
+#include "Game/Guild/QZ_LayerPillageBackground.h"
 #include "Game/Guild/QZ_LayerGuildPractice.h"
 #include "Game/Guild/QZ_LayerGuildResStorage.h"
 #include "Game/Guild/QZ_LayerGuidRankList.h"
@@ -199,7 +200,7 @@ TEST_F(GuildHubTest, TheGarrisonOpensByItsStageAndEachDelegateRunsOnce) {
     h->onBaseClick(nullptr, 0);
     pillage->dispach(7, nullptr);
     step();
-    EXPECT_EQ(opened(), "QZ_LayerPillageBackground()");
+    EXPECT_NE(find<QZ_LayerPillageBackground>(), nullptr) << "opened after the store's clear()";
 }
 
 TEST_F(GuildHubTest, TrophiesOpenTheResourceStorage) {

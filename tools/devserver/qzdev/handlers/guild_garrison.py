@@ -8,10 +8,7 @@ guild store (guild.py) under "garrison".
                              members, u32 extra, u8 type), u32 stage end (an hour from now).
 16108 request: u8 kind.   -> 16109: u8 kind, u16 1 replay of the own guild's attack.
 16110 request: no fields. -> 16111: u16 2 resource records.
-16112 request: no fields. -> 16113: u32 0, str guild, u32 resources, u16 1 member (the player),
-                             then the player's four counters.
-16119 request: no fields. -> 16120: u32 0, u32 attacks left 1, u16 0 bosses.
-16127 request: no fields. -> 16128: u32 0, u16 0 chapters.
+The members, bosses, chapter, robbing and replays are in guild_garrison_fights.py.
 13268 request: no fields. -> 13269: u8 0, the force record (level, force, practices left, costs),
                              u16 n log lines (str, u32).
 13270 request: no fields. -> 13271: u8 0, u32 force (+100, up to the level's maximum), u32
@@ -34,6 +31,11 @@ def garrison(session):
     g = store.setdefault("garrison", {})
     g.setdefault("force", {"level": 1, "force": 0, "left": 5})
     g.setdefault("log", [])
+    g.setdefault("head", 1)
+    g.setdefault("resources", [900, 600, 300])
+    g.setdefault("member", {"left": 1, "made": 0, "got": 0})
+    g.setdefault("boss", {"hp": 50000, "max": 100000, "left": 2, "damage": 0})
+    g.setdefault("chapter", {"passed": [1, 1, 1, 1, 1, 0], "taken": 0})
     return store, g
 
 
@@ -43,12 +45,13 @@ def own_guild_id(store):
 
 @on(16103, "familygarrison_info")
 def familygarrison_info(session, reader):
-    store, _ = garrison(session)
+    store, g = garrison(session)
     own = own_guild_id(store)
+    res = g["resources"]
     w = Writer().u32(0).u32(2).u16(3)
-    for rank, gid, name, res, kind in ((1, own + 1, "虎牢", 900, 1), (2, own, store["guild"]["name"], 600, 2),
-                                       (3, own + 2, "江东", 300, 3)):
-        w.u32(rank).u32(gid).string(name).u32(1).u32(res).u32(3).string("首领").u32(10).u32(0).u8(kind)
+    for rank, gid, name, head, kind in ((1, own + 1, "虎牢", 1, 3), (2, own, store["guild"]["name"], g["head"], 2),
+                                        (3, own + 2, "江东", 1, 3)):
+        w.u32(rank).u32(gid).string(name).u32(head).u32(res[rank - 1]).u32(3).string("首领").u32(10).u32(0).u8(kind)
     w.u32(int(time.time()) + 3600)
     session.reply(16104, w)
 
@@ -73,26 +76,6 @@ def familyGarrison_trophy_list(session, reader):
         w.u32(1).string(store["guild"]["name"]).string("刘备").u32(2).string("虎牢").string("吕布")
         w.u32(amount).u32(0).u8(kind).u32(0)
     session.reply(16111, w)
-
-
-@on(16112, "familyGarrison_member")
-def familyGarrison_member(session, reader):
-    store, _ = garrison(session)
-    role = role_state(session)
-    w = Writer().u32(0).string(store["guild"]["name"]).u32(600).u16(1)
-    w.u32(role["uid"]).string(role["name"]).u64(12000).u32(0).u32(0).u8(1).u32(0).u32(1)
-    w.u32(0).u32(0).u32(0).u32(0)
-    session.reply(16113, w)
-
-
-@on(16119, "familyGarrison_boss_info")
-def familyGarrison_boss_info(session, reader):
-    session.reply(16120, Writer().u32(0).u32(1).u16(0))
-
-
-@on(16127, "familyGarrison_chapter_info")
-def familyGarrison_chapter_info(session, reader):
-    session.reply(16128, Writer().u32(0).u16(0))
 
 
 def force_info(session):

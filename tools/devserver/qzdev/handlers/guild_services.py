@@ -213,7 +213,7 @@ def push_ship_log(request):
 def reset_features(request):
     for s in _sessions(request):
         store = guild_state(s)
-        for key in ("war", "bosses", "boss_damage", "shop"):
+        for key in ("war", "bosses", "boss_damage", "shop", "garrison"):
             store.pop(key, None)
         for key in ("sciences", "ships", "ship_log"):
             store[key] = copy.deepcopy(SAMPLE[key])
