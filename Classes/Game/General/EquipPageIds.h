@@ -29,6 +29,15 @@ constexpr const char* kPendingConfirm = "10000318";
 constexpr const char* kPendingChangeLast = "10000319";
 constexpr const char* kPendingResetLast = "10000320";
 constexpr const char* kBonusFormat = "(+%.1f%%)";
+constexpr const char* kOtherBonusFormat = "(+%0.1f%%)";
+constexpr const char* kBoxValueFormat = "+%.1f%%";
+constexpr const char* kPowerChangeFormat = "+%0.1f%%";
+constexpr const char* kNoAttackBoxText = "(+0.0%)";
+constexpr const char* kNoHpBoxText = "+0.0%";
+constexpr const char* kSpecialNameText = "10000321";  // one string: the asked general's name
+constexpr const char* kLetterTitleFormat = "称号：%s";
+constexpr const char* kLieuLetterFormat = "%s：%s";
+constexpr const char* kLieuLetterText = "70000033";
 
 // --- sizes, tags, levels and times
 constexpr int kZOrder = 7;
@@ -41,5 +50,7 @@ constexpr int kTreasureLevels[3] = {20, 30, 40};
 constexpr int kWindowMembersHead = 2;  // the third line-up head binds its layout's tutorial marker
 constexpr int kTutorialPickThird[2] = {15, 42};
 constexpr int kTutorialChoose = 41;
+constexpr int kLetterStar = 4;
+constexpr int kAidBonusReborn = 4;  // rebirths from which assistant generals show the lieutenants' bonus
 
 }  // namespace equip_page_ids

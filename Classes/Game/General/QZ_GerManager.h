@@ -65,6 +65,8 @@ public:
     int64_t calEatExpByUID(unsigned long long uid) const;
     int getGerNumByType(uint16_t typeID) const;
     const GerUniqueSkillConfig* getGerUniqueSkillConfig(uint16_t typeID) const;
+    // Every configured type's unique skill, in ascending type order.
+    const std::map<uint16_t, GerUniqueSkillConfig>& getGerUniqueSkillMap() const { return m_uniqueSkills; }
     bool isGerUniqueSkillActive(uint16_t typeID) const;
     const p_ger_other_view* getOtherRoleGerStatus(uint32_t roleID, uint16_t gerType) const;
     bool isOtherRoleGerUniqueSkillActive(uint32_t roleID, uint16_t gerType) const;

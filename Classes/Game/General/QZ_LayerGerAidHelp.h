@@ -1,10 +1,21 @@
-// The lieutenant help window.
+// The help window of the lieutenant attributes: the help layout over a modal blocker.
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/UI/QZ_LayoutBinding.h"
+#include "engine/SelectorResolver.h"
 
-// TODO: stand-in until the screen is built; it logs its class and arguments.
-class QZ_LayerGerAidHelp : public QZ_PlaceholderWindow {
+// Layout "gui_ger_helpinfo" over an emptied wait box at priority 0 that takes every touch the
+// layout's buttons do not; "onCloseClicked" closes it.
+class QZ_LayerGerAidHelp : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
-    static QZ_LayerGerAidHelp* create(bool showParent) { return make<QZ_LayerGerAidHelp>("QZ_LayerGerAidHelp", showParent); }
+    static constexpr int kBlockerPriority = 0;
+
+    static QZ_LayerGerAidHelp* create(bool showParent);
+    QZ_DECLARE_LAYOUT_BINDING();
+    bool init() override;
+    void onCloseClicked(engine::Ref* sender);
+
+private:
+    QZ_LayerGerAidHelp() = default;
 };

@@ -1,6 +1,5 @@
 #include "Game/General/QZ_LayerGerEquipment.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "Common/QZ_Format.h"
@@ -10,38 +9,38 @@
 #include "Common/ScrollViewEX.h"
 #include "Common/Util.h"
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/General/EquipActions.h"
 #include "Game/General/EquipPageIds.h"
+#include "Game/General/EquipView.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerDisplay.h"
 #include "Game/General/GerTemplete.h"
+#include "Game/General/NoticeObject.h"
 #include "Game/General/QZ_DestinyData.h"
 #include "Game/General/QZ_DestinyManager.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerAidGerBatBox.h"
-#include "Game/General/QZ_LayerAidGerBox.h"
-#include "Game/General/QZ_LayerGerAidHelp.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerDetail.h"
-#include "Game/General/QZ_LayerGerEnhance.h"
+#include "Game/General/QZ_LayerGerTeam.h"
 #include "Game/General/QZ_LayerGerUniqueSkill.h"
-#include "Game/General/QZ_LayerGerUpdate.h"
 #include "Game/General/QZ_LayerStarGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerCard.h"
-#include "Game/General/QZ_NodeGerList.h"
 #include "Game/General/QZ_StarGerManager.h"
 #include "Game/Item/ItemData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
-#include "Game/Item/QZ_LayerListEquipChange.h"
 #include "Game/Item/QZ_LayerRuneMain.h"
 #include "Game/Item/QZ_NodeItem.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_LayoutFile.h"
+#include "Game/UI/NodeNotice.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Actions.h"
+#include "engine/Array.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -54,11 +53,6 @@ using namespace equip_page_ids;
 
 namespace {
 
-const engine::Color3B kRed(255, 0, 0);
-const engine::Color3B kWhite(255, 255, 255);
-const engine::Color3B kUnlocked(255, 255, 0);
-const engine::Color3B kByAssistant(67, 248, 255);
-const engine::Color3B kLocked(200, 200, 200);
 
 void setText(engine::LabelTTF* label, const std::string& text) {
     if (label) label->setString(text);
@@ -69,17 +63,6 @@ void show(engine::Node* node, bool on) {
 }
 
 int roleLevel() { return QZ_RoleData::getInstance()->getLevel(); }
-
-void reportTutorialStep() {
-    QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
-    if (tutorial->getIsOpen()) tutorial->triggerComplete(false);
-}
-
-std::string levelText(int level) {
-    char out[16];
-    std::snprintf(out, sizeof out, "%d", level);
-    return out;
-}
 
 }  // namespace
 
@@ -114,6 +97,13 @@ QZ_LayerGerEquipment::~QZ_LayerGerEquipment() {
     engine::safeRelease(m_pFightPower);
     engine::safeRelease(m_pAidFightPower);
     QZ_RELEASE_MEMBER_ARRAY(m_pNodeLimit);
+    engine::safeRelease(m_pAidAddAtk);
+    engine::safeRelease(m_pAidAddHp);
+    engine::safeRelease(m_pGerLetterRankName);
+    engine::safeRelease(m_pGerLetterRankName2);
+    engine::safeRelease(m_pLabelFigterCovert);
+    equip_view::releaseBoxes(m_boxes);
+    QZ_RELEASE_MEMBER_ARRAY(m_pRedDot);
     engine::safeRelease(m_pMainGerCmd);
     engine::safeRelease(m_pNodeLiCmd);
     engine::safeRelease(m_pNodeMainInfo);
@@ -190,6 +180,31 @@ bool QZ_LayerGerEquipment::onAssignCCBMemberVariable(engine::Ref* target, const 
     QZ_BIND_MEMBER("m_pNodeLimit20", engine::Node*, m_pNodeLimit[0]);
     QZ_BIND_MEMBER("m_pNodeLimit30", engine::Node*, m_pNodeLimit[1]);
     QZ_BIND_MEMBER("m_pNodeLimit40", engine::Node*, m_pNodeLimit[2]);
+    QZ_BIND_MEMBER("m_pAidAddAtk", engine::LabelTTF*, m_pAidAddAtk);
+    QZ_BIND_MEMBER("m_pAidAddHp", engine::LabelTTF*, m_pAidAddHp);
+    QZ_BIND_MEMBER("m_pGerLetterRankName", engine::LabelTTF*, m_pGerLetterRankName);
+    QZ_BIND_MEMBER("m_pGerLetterRankName2", engine::LabelTTF*, m_pGerLetterRankName2);
+    QZ_BIND_MEMBER("m_pLabelFigterCovert", engine::LabelTTF*, m_pLabelFigterCovert);
+    QZ_BIND_MEMBER("m_pNodeSpecial", engine::Node*, m_boxes.special);
+    QZ_BIND_MEMBER("m_pSpecailName", engine::LabelTTF*, m_boxes.specialName);
+    QZ_BIND_MEMBER("m_pLabelIsAcive", engine::Node*, m_boxes.activeMark);
+    QZ_BIND_MEMBER("m_pNodeAddAtk", engine::Node*, m_boxes.attack);
+    QZ_BIND_MEMBER("m_pAddAttakName", engine::LabelTTF*, m_boxes.attackName);
+    QZ_BIND_MEMBER("m_pLabelAddAttak", engine::LabelTTF*, m_boxes.attackValue);
+    QZ_BIND_MEMBER("m_pAddAtkAid", engine::LabelTTF*, m_boxes.attackTotal);
+    QZ_BIND_MEMBER("m_pNodeAddHp", engine::Node*, m_boxes.hp);
+    QZ_BIND_MEMBER("m_pAddHpName", engine::LabelTTF*, m_boxes.hpName);
+    QZ_BIND_MEMBER("m_pLabelHp", engine::LabelTTF*, m_boxes.hpValue);
+    QZ_BIND_MEMBER("m_pAddHpAid", engine::LabelTTF*, m_boxes.hpTotal);
+    QZ_BIND_MEMBER("m_pNodeWeapon", engine::Node*, m_pRedDot[0]);
+    QZ_BIND_MEMBER("m_pNodeEquip", engine::Node*, m_pRedDot[1]);
+    QZ_BIND_MEMBER("m_pNodeHorse", engine::Node*, m_pRedDot[2]);
+    QZ_BIND_MEMBER("m_pNodeTreasure1", engine::Node*, m_pRedDot[3]);
+    QZ_BIND_MEMBER("m_pNodeTreasure2", engine::Node*, m_pRedDot[4]);
+    QZ_BIND_MEMBER("m_pNodeTreasure3", engine::Node*, m_pRedDot[5]);
+    QZ_BIND_MEMBER("m_pNodeUpgrade", engine::Node*, m_pRedDot[6]);
+    QZ_BIND_MEMBER("m_pNodeEnhance", engine::Node*, m_pRedDot[7]);
+    QZ_BIND_MEMBER("m_pNodeStar", engine::Node*, m_pRedDot[8]);
     QZ_BIND_MEMBER("m_pMainGerCmd", engine::Node*, m_pMainGerCmd);
     QZ_BIND_MEMBER("m_pNodeLiCmd", engine::Node*, m_pNodeLiCmd);
     QZ_BIND_MEMBER("m_pNodeMainInfo", engine::Node*, m_pNodeMainInfo);
@@ -239,6 +254,7 @@ engine::Node* QZ_LayerGerEquipment::getArrow(int k) const { return k == 0 ? m_pS
 
 void QZ_LayerGerEquipment::onResetWnd() {
     QZ_LayerWindow::onResetWnd();
+    m_noticeDirty = true;
     resetTeamShow();
     QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
     const int type = tutorial->getCurTypeID(0);
@@ -299,11 +315,7 @@ void QZ_LayerGerEquipment::resetTeamShow() {
 }
 
 void QZ_LayerGerEquipment::placeStrip(bool animated) {
-    engine::Node* cells = m_strip->getContainer();
-    const engine::Point to(equip_strip::stripOffsetCells(m_stripCount, m_nIndex) * m_cellWidth, 0);
-    cells->stopAllActions();
-    if (animated) cells->runAction(engine::MoveTo::create(kMoveSeconds, to));
-    else cells->setPosition(to);
+    equip_view::placeStrip(m_strip, equip_strip::stripOffsetCells(m_stripCount, m_nIndex), m_cellWidth, animated);
 }
 
 void QZ_LayerGerEquipment::changeSelect(int oldIndex, int newIndex) {
@@ -328,76 +340,24 @@ void QZ_LayerGerEquipment::changeSelect(int oldIndex, int newIndex) {
 void QZ_LayerGerEquipment::moveToIndex(int index) {
     changeSelect(m_nIndex, index);
     m_nIndex = index;
-    engine::Node* cards = m_pages->getContainer();
-    cards->stopAllActions();
-    const engine::Point to(-index * m_pages->getViewSize().width, 0);
-    cards->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kMoveSeconds, to),
-        engine::CallFuncN::create(this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver)), nullptr));
+    equip_view::slidePages(m_pages, index, this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver));
     placeStrip(true);
 }
 
-void QZ_LayerGerEquipment::whenMoveOver(engine::Node*) {
-    engine::Array* cards = m_pages->getContainer()->getChildren();
-    if (!cards) return;
-    for (unsigned i = 0; i < cards->count(); ++i) {
-        auto* card = static_cast<engine::Node*>(cards->objectAtIndex(i));
-        card->setVisible(card->getTag() == m_nIndex);
-    }
-}
+void QZ_LayerGerEquipment::whenMoveOver(engine::Node*) { equip_view::showOnlyPage(m_pages->getContainer(), m_nIndex); }
 
 void QZ_LayerGerEquipment::scrollViewDidScroll(engine::ScrollView* view) {
     if (view != m_pages || m_pageCount <= 0) return;
-    engine::Node* cards = m_pages->getContainer();
-    if (m_pages->isDragging()) {
-        if (engine::Array* all = cards->getChildren())
-            for (unsigned i = 0; i < all->count(); ++i) static_cast<engine::Node*>(all->objectAtIndex(i))->setVisible(true);
-        return;
-    }
-    const engine::Point step = m_pages->getScrollDistance();
-    const float lastStep = std::sqrt(step.x * step.x + step.y * step.y);
-    const float width = m_pages->getViewSize().width;
+    const int target = equip_view::settlePages(m_pages, m_nIndex, m_pageCount);
+    if (target < 0) return;
     const int old = m_nIndex;
-    const int target = equip_strip::swipeTarget(cards->getPosition().x, width, m_nIndex, lastStep, m_pageCount);
-    if (target == old && std::fabs(cards->getPosition().x + old * width) < 0.5f) return;  // already at rest
     m_nIndex = target;
-    m_pages->unscheduleAllSelectors();
-    cards->stopAllActions();
-    cards->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kMoveSeconds, engine::Point(-m_nIndex * width, 0)),
-        engine::CallFuncN::create(this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver)), nullptr));
+    equip_view::slidePages(m_pages, m_nIndex, this, callfuncN_selector(QZ_LayerGerEquipment::whenMoveOver));
     placeStrip(true);
     changeSelect(old, m_nIndex);
 }
 
 // ---------------------------------------------------------------- the chosen general
-
-void QZ_LayerGerEquipment::showStars(int star, int quality) {
-    const int red = equip_strip::redStars(quality, star);
-    for (int k = 0; k < kStars; ++k) {
-        engine::Sprite* s = m_pStar[k];
-        if (!s) continue;
-        const bool own = k < star;
-        const bool extra = !own && k < star + red;
-        s->setVisible(own || extra);
-        s->setColor(extra ? kRed : kWhite);
-    }
-}
-
-template <typename Unlock>
-void QZ_LayerGerEquipment::showDestinies(const GerTemplete* t, Unlock unlock) {
-    QZ_DestinyManager* destinies = QZ_DestinyManager::getInstance();
-    for (int k = 0; k < 5; ++k) {
-        engine::LabelTTF* label = m_pDestiny[k];
-        if (!label) continue;
-        QZ_DestinyData* d = t ? destinies->getDestinyDataByID(t->getDestinyByIndex(k)) : nullptr;
-        label->setVisible(d != nullptr);
-        if (!d) continue;
-        label->setString(std::string("[") + d->getDestinyName() + "]");
-        const int state = unlock(d);
-        label->setColor(state == 1 ? kUnlocked : state == 2 ? kByAssistant : kLocked);
-    }
-}
 
 void QZ_LayerGerEquipment::onRestMainGer() {
     show(m_pNodeTreasure, true);
@@ -426,12 +386,20 @@ void QZ_LayerGerEquipment::onRestMainGer() {
     setText(m_pAttack, Util::getShortDesc(ger->getGerAttack()));
     setText(m_pLife, Util::getShortDesc(static_cast<uint64_t>(ger->getGerHpMax() > 0 ? ger->getGerHpMax() : 0)));
     setText(m_pFightPower, Util::getShortDesc(ger->getGerFightPower()));
-    setText(m_pLevel, levelText(ger->getGerLevel()));
-    showStars(star, ger->getGerQuallity());
-    showDestinies(t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, &record); });
+    setText(m_pLevel, equip_view::levelText(ger->getGerLevel()));
+    equip_view::showStars(m_pStar, kStars, star, ger->getGerQuallity());
+    equip_view::showDestinies(m_pDestiny, t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, &record); });
     for (int k = 0; k < 3; ++k) setItemShow(record.getItem(k + 1), k);
     for (int k = 0; k < 3; ++k) setBaoShow(record.getItem(k + 4), k);
     for (int k = 0; k < 3; ++k) show(m_pNodeLimit[k], roleLevel() < kTreasureLevels[k]);
+    int attack = 0, hp = 0;
+    if (m_posIndex < QZ_LayerGerTeam::kPositions || QZ_RoleData::getInstance()->getRebornNum() >= kAidBonusReborn)
+        equip_view::lieutenantSums(roleLevel(), attack, hp);
+    setText(m_pAidAddAtk, equip_view::bonusText(kBonusFormat, attack));
+    setText(m_pAidAddHp, equip_view::bonusText(kBonusFormat, hp));
+    const std::string letter = equip_view::letterRankName(ger, star);
+    setText(m_pGerLetterRankName, letter.empty() ? letter : QZ_Format::fill(kLetterTitleFormat, letter));
+    onResetNodeNotice();
 }
 
 void QZ_LayerGerEquipment::onRestLiGer() {
@@ -453,49 +421,74 @@ void QZ_LayerGerEquipment::onRestLiGer() {
     char name[QZ_GerManager::kNameBytes + 1] = {};
     setText(m_pGerName, gers->getGerRealName(name, m_gerID));
     GerDisplay::tint(m_pGerName, star, ger->getGerQuallity());
-    showStars(star, ger->getGerQuallity());
-    showDestinies(t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, lieu); });
-    setText(m_pLevel, levelText(ger->getGerLevel()));
+    equip_view::showStars(m_pStar, kStars, star, ger->getGerQuallity());
+    equip_view::showDestinies(m_pDestiny, t, [&](QZ_DestinyData* d) { return team->IsUnLockDestiny(d, lieu); });
+    setText(m_pLevel, equip_view::levelText(ger->getGerLevel()));
     setText(m_pAttack, Util::getShortDesc(ger->getGerAttack()));
     setText(m_pLife, Util::getShortDesc(static_cast<uint64_t>(ger->getGerHpMax() > 0 ? ger->getGerHpMax() : 0)));
     setText(m_pAidFightPower, Util::getShortDesc(ger->getGerFightPower()));
     show(m_pNodeGerStarAid, t && t->getSuperGer() != 0);
     for (int k = 0; k < 3; ++k) setItemShow(lieu->getEquip(k + 1), k);
-    // TODO: the lieutenant's special, attack and HP boxes and its letter title.
+    setSpecial(lieu->getSpecialID(), lieu->isActive());
+    setAddAtk(lieu->getAtkID());
+    setAddHp(lieu->getHP());
+    setText(m_pLabelFigterCovert, equip_view::bonusText(kPowerChangeFormat, lieu->getFighterChange()));
+    const std::string letter = equip_view::letterRankName(ger, star);
+    setText(m_pGerLetterRankName2,
+            letter.empty() ? letter : QZ_Format::fill(kLieuLetterFormat, QZ_TextMgr::getText(kLieuLetterText), letter));
+    onResetNodeNotice();
 }
 
-namespace {
-
-void showSlot(engine::Node* holder, engine::LabelTTF* label, ItemData* item, const char* emptyKey) {
-    if (holder) holder->removeAllChildren();
-    if (!item) {
-        setText(label, QZ_TextMgr::getText(emptyKey));
-        if (label) label->setColor(kWhite);
-        if (holder) {
-            if (QZ_NodeItem* none = QZ_NodeItem::create(static_cast<uint16_t>(0))) holder->addChild(none);
+void QZ_LayerGerEquipment::onResetNodeNotice() {
+    for (engine::Node* dot : m_pRedDot) show(dot, false);
+    QZ_TeamData* team = QZ_TeamData::getInstance();
+    if (m_noticeDirty) {
+        m_noticeDirty = false;
+        m_notices.clear();
+        for (int p = 0; p < QZ_TeamData::kPositions; ++p) {
+            TeamDataStruct& record = team->m_pTeamPos[p];
+            GerData* ger = record.getGer();
+            if (!ger) {
+                m_notices.push_back(std::make_unique<GerNoticeData>());
+                continue;
+            }
+            engine::Array* entries = engine::Array::create();
+            for (int slot = 1; slot <= 6; ++slot) {
+                if (ItemData* item = record.getItem(slot)) entries->addObject(item);
+                else if (slot <= 3) entries->addObject(NoticeObject::create(slot));
+                else entries->addObject(NoticeObject::create(slot, ger->getGerID(), static_cast<uint8_t>(slot)));
+            }
+            m_notices.push_back(NodeNotice::GerScrollNodeNotice(ger, entries, false));
         }
-        return;
     }
-    QZ_NodeItem* node = QZ_NodeItem::create(item);
-    if (holder && node) holder->addChild(node);
-    const ItemTemplete* t = ItemManager::getInstance()->getItemTempleteByID(item->getItemID());
-    const int rank = item->getItemRank();
-    const std::string prefix = rank >= 20 ? QZ_TextMgr::getText(kHighRankPrefix)
-                               : rank >= 10 ? QZ_TextMgr::getText(kMidRankPrefix) : std::string();
-    setText(label, prefix + (t ? t->getItemName() : std::string()));
-    if (label && node) label->setColor(node->getNodeColor());
+    if (m_kind != equip_strip::kLineupGer && m_kind != equip_strip::kAssisGer) return;
+    if (m_posIndex < 0 || static_cast<size_t>(m_posIndex) >= m_notices.size()) return;
+    const GerNoticeData& n = *m_notices[static_cast<size_t>(m_posIndex)];
+    for (int k = 0; k < 6; ++k) show(m_pRedDot[k], n.slotCode[k] != 0);
+    show(m_pRedDot[6], n.flags.flag[GerNoticeFlags::kLevel] != 0);
+    show(m_pRedDot[7], n.flags.flag[GerNoticeFlags::kRank] != 0);
+    show(m_pRedDot[8], n.flags.flag[GerNoticeFlags::kStar] != 0);
 }
 
-}  // namespace
+void QZ_LayerGerEquipment::setSpecial(uint16_t boxID, bool active) { equip_view::showSpecial(m_boxes, boxID, active); }
+void QZ_LayerGerEquipment::setAddAtk(uint16_t boxID) {
+    equip_view::showAttackBox(m_boxes, boxID, chosenLieutenantChange());
+}
+void QZ_LayerGerEquipment::setAddHp(uint16_t boxID) { equip_view::showHpBox(m_boxes, boxID, chosenLieutenantChange()); }
+
+int QZ_LayerGerEquipment::chosenLieutenantChange() const {
+    LieutenantData* lieu = QZ_TeamData::getInstance()->getLieutenantData(m_lieuIndex);
+    return lieu ? lieu->getFighterChange() : 0;
+}
 
 void QZ_LayerGerEquipment::setItemShow(ItemData* item, int slot) {
     if (slot < 0 || slot > 2) return;
-    showSlot(m_pItem[slot], m_pItemName[slot], item, kEmptyEquipText[slot]);
+    equip_view::showSlot(m_pItem[slot], m_pItemName[slot], item, kEmptyEquipText[slot]);
 }
 
 void QZ_LayerGerEquipment::setBaoShow(ItemData* item, int slot) {
     if (slot < 0 || slot > 2) return;
-    showSlot(m_pBao[slot], m_pBaoName[slot], item, kEmptyTreasureText);
+    equip_view::showSlot(m_pBao[slot], m_pBaoName[slot], item, kEmptyTreasureText);
 }
 
 ItemData* QZ_LayerGerEquipment::chosenItem(int itemPos) const {
@@ -515,31 +508,16 @@ void QZ_LayerGerEquipment::onTeamClick(engine::Ref*) {
 }
 
 void QZ_LayerGerEquipment::onCardClick(engine::Ref*) {
-    if (!m_gerID || (m_pages && m_pages->isTouchMoved())) return;
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return;
-    reportTutorialStep();
-    if (QZ_LayerGerDetail* detail = QZ_LayerGerDetail::createWithGerID(static_cast<long long>(m_gerID), 0))
-        scene->addChild(detail, kDetailZOrder);
+    if (m_pages && m_pages->isTouchMoved()) return;
+    equip_actions::openDetail(m_gerID);
 }
 
 void QZ_LayerGerEquipment::openItemList(int slot) {
-    if (!m_gerID) return;
-    const bool main = m_kind != equip_strip::kLieuGer;
-    ItemData* item = chosenItem(slot);
-    if (main && slot == 1 && !item) reportTutorialStep();
-    const int32_t kind = main ? 3 + slot : 4;
-    QZ_LayerListEquipChange* list = QZ_LayerListEquipChange::create(
-        kind, static_cast<uint8_t>(slot), item ? item->getItemUID() : 0, m_gerID, 0);
-    if (list) pushLayer(list, true);
+    equip_actions::openItemList(this, m_gerID, m_kind == equip_strip::kLieuGer, slot, chosenItem(slot));
 }
 
 void QZ_LayerGerEquipment::openTreasureList(int slot) {
-    if (!m_gerID || roleLevel() < kTreasureLevels[slot - 4]) return;
-    ItemData* item = chosenItem(slot);
-    QZ_LayerListEquipChange* list = QZ_LayerListEquipChange::create(
-        7, static_cast<uint8_t>(slot), item ? item->getItemUID() : 0, m_gerID, 0);
-    if (list) pushLayer(list, true);
+    equip_actions::openTreasureList(this, m_gerID, slot, chosenItem(slot));
 }
 
 void QZ_LayerGerEquipment::onWeapon1Click(engine::Ref*) { openItemList(1); }
@@ -549,17 +527,8 @@ void QZ_LayerGerEquipment::onBao1Click(engine::Ref*) { openTreasureList(4); }
 void QZ_LayerGerEquipment::onBao2Click(engine::Ref*) { openTreasureList(5); }
 void QZ_LayerGerEquipment::onBao3Click(engine::Ref*) { openTreasureList(6); }
 
-void QZ_LayerGerEquipment::onLevelUpClick(engine::Ref*) {
-    if (!m_gerID) return;
-    reportTutorialStep();
-    if (QZ_LayerGerUpdate* update = QZ_LayerGerUpdate::create(m_gerID)) pushLayer(update, true);
-}
-
-void QZ_LayerGerEquipment::onQualityUpClick(engine::Ref*) {
-    if (!m_gerID) return;
-    reportTutorialStep();
-    if (QZ_LayerGerEnhance* enhance = QZ_LayerGerEnhance::create(1, m_gerID)) pushLayer(enhance, true);
-}
+void QZ_LayerGerEquipment::onLevelUpClick(engine::Ref*) { equip_actions::openLevelUp(this, m_gerID); }
+void QZ_LayerGerEquipment::onQualityUpClick(engine::Ref*) { equip_actions::openQualityUp(this, m_gerID); }
 
 void QZ_LayerGerEquipment::pending(const char* lastText) {
     QZ_Message::sharedQZ_Message()->showMessage(
@@ -569,16 +538,14 @@ void QZ_LayerGerEquipment::pending(const char* lastText) {
 }
 
 void QZ_LayerGerEquipment::onChangeClick(engine::Ref*) {
-    reportTutorialStep();
+    equip_actions::reportTutorialStep();
     QZ_TeamData* team = QZ_TeamData::getInstance();
     const bool lieu = m_kind == equip_strip::kLieuGer;
     if (lieu && m_lieuIndex >= 0 && team->checkBatDataRefresh(static_cast<unsigned char>(m_lieuIndex))) {
         pending(kPendingChangeLast);
         return;
     }
-    const int index = lieu ? m_lieuIndex : m_posIndex;
-    if (index < 0) return;
-    if (QZ_NodeGerList* list = QZ_NodeGerList::create(8, index, lieu ? 2 : 0)) pushLayer(list, true);
+    equip_actions::openChange(this, lieu, lieu ? m_lieuIndex : m_posIndex);
 }
 
 void QZ_LayerGerEquipment::onResetClick(engine::Ref*) {
@@ -586,7 +553,7 @@ void QZ_LayerGerEquipment::onResetClick(engine::Ref*) {
         pending(kPendingResetLast);
         return;
     }
-    if (QZ_LayerAidGerBox* box = QZ_LayerAidGerBox::create(m_lieuIndex)) pushLayer(box, true);
+    equip_actions::openAidBox(this, m_lieuIndex);
 }
 
 void QZ_LayerGerEquipment::change_to_select_new_attr(engine::Ref*) {
@@ -594,9 +561,7 @@ void QZ_LayerGerEquipment::change_to_select_new_attr(engine::Ref*) {
     if (QZ_LayerAidGerBatBox* box = QZ_LayerAidGerBatBox::create(index)) pushLayer(box, true);
 }
 
-void QZ_LayerGerEquipment::onAddHpClick(engine::Ref*) {
-    if (QZ_LayerGerAidHelp* help = QZ_LayerGerAidHelp::create(false)) pushLayer(help, true);
-}
+void QZ_LayerGerEquipment::onAddHpClick(engine::Ref*) { equip_actions::openAidHelp(this); }
 
 void QZ_LayerGerEquipment::askStarUp() {
     GerData* ger = QZ_GerManager::getInstance()->getGerDataByUID(m_gerID);
@@ -614,11 +579,7 @@ void QZ_LayerGerEquipment::onSuperStarClick(engine::Ref*) { askStarUp(); }
 void QZ_LayerGerEquipment::onSuperGerClick(engine::Ref*) { askStarUp(); }
 
 void QZ_LayerGerEquipment::onRuneClick(engine::Ref*) {
-    const int limit = QZ_RoleData::getInstance()->getExtremeLimit();
-    if (roleLevel() < limit) {
-        QZ_Message::sharedQZ_Message()->showMessage(QZ_Format::fillKey(kLevelLimitText, limit).c_str());
-        return;
-    }
+    if (equip_actions::belowLevel(QZ_RoleData::getInstance()->getExtremeLimit())) return;
     QZ_LayerRuneMain* rune = QZ_LayerRuneMain::create();
     if (!rune) return;
     pushLayer(rune, true);
@@ -626,11 +587,7 @@ void QZ_LayerGerEquipment::onRuneClick(engine::Ref*) {
 }
 
 void QZ_LayerGerEquipment::onGerUniqueSkillClick(engine::Ref*, unsigned int) {
-    const int limit = QZ_RoleData::getInstance()->getGerUniqueSkillLevelLimit();
-    if (roleLevel() < limit) {
-        QZ_Message::sharedQZ_Message()->showMessage(QZ_Format::fillKey(kLevelLimitText, limit).c_str());
-        return;
-    }
+    if (equip_actions::belowLevel(QZ_RoleData::getInstance()->getGerUniqueSkillLevelLimit())) return;
     GerData* ger = QZ_GerManager::getInstance()->getGerDataByUID(m_gerID);
     if (!ger) return;
     if (QZ_LayerGerUniqueSkill* skill = QZ_LayerGerUniqueSkill::create(ger->getGerTypeID())) pushLayer(skill, true);

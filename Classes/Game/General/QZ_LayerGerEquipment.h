@@ -2,13 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Game/General/EquipStrip.h"
+#include "Game/General/EquipView.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/ScrollViewDelegate.h"
 #include "engine/SelectorResolver.h"
 
+struct GerNoticeData;
 class GerTemplete;
 class ItemData;
 class ScrollViewEX;
@@ -45,6 +49,12 @@ public:
     void onRestLiGer();
     void setItemShow(ItemData* item, int slot);
     void setBaoShow(ItemData* item, int slot);
+    void setSpecial(uint16_t boxID, bool active);
+    void setAddAtk(uint16_t boxID);
+    void setAddHp(uint16_t boxID);
+    // Red dots of the chosen line-up or assistant general (none for a lieutenant); the notices of
+    // all nine slot records are worked out again after each redraw.
+    void onResetNodeNotice();
     void onServerMsgRecv(engine::Node* node, void* data);
 
     void onTeamClick(engine::Ref* sender);
@@ -86,6 +96,14 @@ public:
     engine::Node* getTreasureCover(int k) const { return k >= 0 && k < 3 ? m_pNodeLimit[k] : nullptr; }
     engine::Node* getTreasureBlock() const { return m_pNodeTreasure; }
     engine::Node* getLiboxBlock() const { return m_pNodeLibox; }
+    engine::LabelTTF* getAidAddAtk() const { return m_pAidAddAtk; }
+    engine::LabelTTF* getAidAddHp() const { return m_pAidAddHp; }
+    engine::LabelTTF* getLetterTitle(int k) const { return k == 0 ? m_pGerLetterRankName : m_pGerLetterRankName2; }
+    engine::LabelTTF* getPowerChangeLabel() const { return m_pLabelFigterCovert; }
+    const equip_view::LieuBoxes& getBoxes() const { return m_boxes; }
+    // Red dots: equipment 1-3, treasures 1-3, level-up, enhancement, star-up.
+    engine::Node* getRedDot(int k) const { return k >= 0 && k < kRedDots ? m_pRedDot[k] : nullptr; }
+    static constexpr int kRedDots = 9;
     engine::Node* getArrow(int k) const;
 
 protected:
@@ -95,16 +113,13 @@ private:
     using QZ_LayerWindow::init;
     void listen(bool on);
     void placeStrip(bool animated);
-    void showStars(int star, int quality);
-    // Destinies 1-5 of the template as "[name]", coloured by the unlock state the test gives.
-    template <typename Unlock>
-    void showDestinies(const GerTemplete* t, Unlock unlock);
     void openItemList(int slot);
     void openTreasureList(int slot);
     void openStarUp();
     void askStarUp();
     void pending(const char* lastText);
     ItemData* chosenItem(int itemPos) const;
+    int chosenLieutenantChange() const;
 
     uint64_t m_gerID = 0;
     uint8_t m_kind = 0;
@@ -139,6 +154,15 @@ private:
     engine::LabelTTF* m_pFightPower = nullptr;
     engine::LabelTTF* m_pAidFightPower = nullptr;
     engine::Node* m_pNodeLimit[3] = {};
+    engine::LabelTTF* m_pAidAddAtk = nullptr;
+    engine::LabelTTF* m_pAidAddHp = nullptr;
+    engine::LabelTTF* m_pGerLetterRankName = nullptr;
+    engine::LabelTTF* m_pGerLetterRankName2 = nullptr;
+    engine::LabelTTF* m_pLabelFigterCovert = nullptr;
+    equip_view::LieuBoxes m_boxes;
+    engine::Node* m_pRedDot[kRedDots] = {};
+    std::vector<std::unique_ptr<GerNoticeData>> m_notices;
+    bool m_noticeDirty = true;
     engine::Node* m_pMainGerCmd = nullptr;
     engine::Node* m_pNodeLiCmd = nullptr;
     engine::Node* m_pNodeMainInfo = nullptr;

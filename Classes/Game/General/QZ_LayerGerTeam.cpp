@@ -9,6 +9,7 @@
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/General/EquipView.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerCommand.h"
@@ -20,7 +21,6 @@
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Role/QZ_MajestyData.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/Team/LiBoxTemlete.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
@@ -184,11 +184,7 @@ const char* QZ_LayerGerTeam::lockTextForLevel(int level) {
     return " ";
 }
 
-std::string QZ_LayerGerTeam::formatBonus(int sum) {
-    char out[32];
-    std::snprintf(out, sizeof out, kBonusFormat, sum / 100.0);
-    return out;
-}
+std::string QZ_LayerGerTeam::formatBonus(int sum) { return equip_view::bonusText(kBonusFormat, sum); }
 
 // ---------------------------------------------------------------- drawing
 
@@ -300,10 +296,8 @@ void QZ_LayerGerTeam::onRestShow() {
         node->setActive(lieu->isActive());
         node->setMenuTouch(false);
         m_aidSize = node->getNodeSize();
-        // A box id without a box adds nothing, its power change included.
-        if (LiBoxTemlete* box = team->getLiBoxTemleteByID(lieu->getAtkID())) attack += lieu->getFighterChange() + box->getValue();
-        if (LiBoxTemlete* box = team->getLiBoxTemleteByID(lieu->getHP())) hp += lieu->getFighterChange() + box->getValue();
     }
+    equip_view::lieutenantSums(level, attack, hp);
     setText(m_pAddAttck, formatBonus(attack));
     setText(m_pAddHp, formatBonus(hp));
     show(m_pLiTeamBuffInfo, true);

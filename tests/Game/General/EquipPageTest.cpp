@@ -1,17 +1,23 @@
 // The general equipment page: the strip on the line-up data, arrows, swipes on the card pages,
-// the red stars, the treasure slots by level and the star-up opening through its replies.
+// the red stars, the treasure slots by level, the red dots, the guide's start on the third general
+// and the star-up opening through its replies.
 #include "GerViewFixture.h"
 
 #include <string>
 
+#include "Game/General/EquipView.h"
 #include "Game/General/GerData.h"
+#include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_StarGerManager.h"
+#include "Game/Item/ItemData.h"
+#include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_LayerListEquipChange.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/GerAssisPosData.h"
+#include "Game/Team/LiBoxTemlete.h"
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -19,6 +25,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "support/ActivityData.h"
 
 namespace gerview {
 namespace {
@@ -188,14 +195,101 @@ TEST_F(EquipPageTest, StarUpOpensThroughItsReplies) {
     EXPECT_EQ(QZ_PlaceholderWindow::opened().back(), "QZ_LayerStarGer(101)");
 }
 
+// Boxes: 7 attack 250 (star 2), 8 special asking for general 1002 (star 3); 99 is no box.
+void addBoxes() {
+    engine::Array* boxes = QZ_TeamData::getInstance()->getLiBoxArray();
+    struct Row { uint16_t id, star, value; const char* name; } rows[] = {{7, 2, 250, "Tiger"}, {8, 3, 1002, "Bond"}};
+    for (const Row& r : rows) {
+        LiBoxTemlete* box = LiBoxTemlete::create();
+        box->setID(r.id);
+        box->setStar(r.star);
+        box->setValue(r.value);
+        box->name = r.name;
+        boxes->addObject(box);
+    }
+}
+
 TEST_F(EquipPageTest, ALieutenantShowsItsBoxBlock) {
     lineup(40, 1);
+    writeQualityTable();
+    addBoxes();
+    LieutenantData* lieu = QZ_TeamData::getInstance()->getLieutenantData(0);
     putLieutenant(0, addGer(201, 1002));
+    lieu->setSpecialID(8);
+    lieu->setAtkID(7);
+    lieu->setHP(99);
     QZ_LayerGerEquipment* p = page(201);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getChosenKind(), 2);
     EXPECT_TRUE(shown(p->getLiboxBlock()));
     EXPECT_FALSE(shown(p->getTreasureBlock()));
+    const equip_view::LieuBoxes& b = p->getBoxes();
+    ASSERT_EQ(b.special->getChildrenCount(), 1u);
+    EXPECT_EQ(dynamic_cast<QZ_NodeGerAid*>(b.special->getChildren()->objectAtIndex(0))->getGerType(), 1002);
+    EXPECT_EQ(textOf(b.attackName), "Tiger");
+    EXPECT_EQ(b.attackName->getColor(), unitColor(2));
+    EXPECT_EQ(textOf(b.attackValue), "+2.5%");
+    const int change = lieu->getFighterChange();
+    EXPECT_EQ(textOf(b.attackTotal), equip_view::bonusText("+%.1f%%", change + 250));
+    EXPECT_EQ(textOf(b.hpTotal), "+0.0%") << "a box id without a box shows zero";
+    EXPECT_EQ(textOf(p->getPowerChangeLabel()), equip_view::bonusText("+%0.1f%%", change));
+}
+
+TEST_F(EquipPageTest, ALineupGeneralShowsTheLieutenantsBonusAndItsLetterTitle) {
+    writeTable("xml/ger_letter2.xml", "<r><node openid=\"1\"><attr level=\"2\" name=\"Duke\"/></node></r>");
+    ASSERT_TRUE(QZ_GerManager::getInstance()->initGerLetter2());
+    lineup(40, 0);
+    addBoxes();
+    putInTeam(0, addGer(101, 1001));
+    putInTeam(1, addGer(102, 1002));
+    GerData* lettered = QZ_GerManager::getInstance()->getGerDataByUID(101);
+    lettered->setGerLetterLevel(2);
+    QZ_GerManager::getInstance()->getGerDataByUID(102)->setGerLetterLevel(2);  // three stars: no title
+    LieutenantData* lieu = QZ_TeamData::getInstance()->getLieutenantData(0);
+    putLieutenant(0, addGer(201, 1002));
+    lieu->setAtkID(7);
+    QZ_LayerGerEquipment* p = page(101);
+    ASSERT_NE(p, nullptr);
+    int attack = 0, hp = 0;
+    equip_view::lieutenantSums(40, attack, hp);
+    EXPECT_EQ(attack, lieu->getFighterChange() + 250);
+    EXPECT_EQ(hp, 0);
+    EXPECT_EQ(textOf(p->getAidAddAtk()), equip_view::bonusText("(+%.1f%%)", attack));
+    EXPECT_EQ(textOf(p->getAidAddHp()), "(+0.0%)");
+    EXPECT_EQ(textOf(p->getLetterTitle(0)), "称号：Duke");
+    p->moveToIndex(1);
+    EXPECT_EQ(textOf(p->getLetterTitle(0)), "");
+    // Locked by level, the lieutenant adds nothing.
+    equip_view::lieutenantSums(30, attack, hp);
+    EXPECT_EQ(attack, 0);
+}
+
+TEST_F(EquipPageTest, RedDotsShowForALineupGeneralOnly) {
+    lineup(40, 1);
+    putLieutenant(0, addGer(201, 1002));
+    ItemData* spare = engine::autoreleased(new ItemData());
+    spare->setItemUID(900);
+    spare->setItemID(30001);
+    ItemManager::getInstance()->equipArray1->addObject(spare);
+    QZ_LayerGerEquipment* p = page(101);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(shown(p->getRedDot(0))) << "an empty weapon slot and a free weapon in the bag";
+    EXPECT_FALSE(shown(p->getRedDot(1)));
+    p->moveToIndex(1);
+    for (int i = 0; i < 20; ++i) step();
+    ASSERT_EQ(p->getChosenKind(), 2);
+    for (int k = 0; k < QZ_LayerGerEquipment::kRedDots; ++k) EXPECT_FALSE(shown(p->getRedDot(k))) << k;
+}
+
+TEST_F(EquipPageTest, TheGuideToTheThirdGeneralStartsOnIt) {
+    struct Case { int step; int index; } cases[] = {{15, 2}, {42, 2}, {14, 0}};
+    lineup(30, 3);
+    for (const Case& c : cases) {
+        testsupport::openTutorialStep({{c.step, 1}}, c.step);
+        QZ_LayerGerEquipment* p = page(101);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getIndex(), c.index) << c.step;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_LayerGerTeam.h"
+#include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerUniqueSkill.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerList.h"
@@ -160,11 +161,14 @@ TEST_F(GerSlotTest, TapsMoveTheirHostsToTheHoldersTag) {
     EXPECT_EQ(runes->getIndex(), 4);
     QZ_RuneData::destroyInstance();  // the rune screen asks the rune data for its state
 
+    writeTable("xml/general_uniqueskill.xml", "<skills><ger type=\"1001\"/><ger type=\"1002\"/><ger type=\"1003\"/>"
+                                              "<ger type=\"1004\"/><ger type=\"1005\"/></skills>");
+    ASSERT_TRUE(QZ_GerManager::getInstance()->initGerUniqueSkillConfig());
     QZ_NodeGerAid* unique = QZ_NodeGerAid::createType(1001);
     unique->setType(17);
     auto* skills = host(QZ_LayerGerUniqueSkill::create(1001), unique);
     unique->onIconClick(nullptr);
-    EXPECT_EQ(skills->getMovedIndex(), 4);
+    EXPECT_EQ(skills->getIndex(), 4);
 
     QZ_NodeGerAid* lonely = QZ_NodeGerAid::create(8, 2, false);
     scene()->addChild(lonely);

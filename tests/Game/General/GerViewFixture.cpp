@@ -11,10 +11,12 @@
 #include "Game/General/QZ_SkillManager.h"
 #include "Game/General/QZ_StarGerManager.h"
 #include "Game/Team/QZ_TeamData.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SpriteFrame.h"
+#include "engine/TouchDispatcher.h"
 
 namespace gerview {
 
@@ -133,6 +135,17 @@ void GerViewTest::putInTeam(int index, GerData* ger) { QZ_TeamData::getInstance(
 
 void GerViewTest::putLieutenant(int index, GerData* ger) {
     QZ_TeamData::getInstance()->getLieutenantData(index)->setGer(ger);
+}
+
+void GerViewTest::drag(const engine::Point& from, const engine::Point& to) {
+    engine::TouchDispatcher* d = engine::Director::getInstance()->getTouchDispatcher();
+    d->injectTouchBegan(1, from);
+    step();
+    d->injectTouchMoved(1, (from + to) * 0.5f);
+    d->injectTouchMoved(1, to);
+    step();
+    d->injectTouchEnded(1, to);
+    step();
 }
 
 std::string GerViewTest::logText() const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/Geometry.h"
 #include "support/GameScreenFixture.h"
 
 class GerData;
@@ -44,6 +45,8 @@ protected:
     // A quality row per unit 1 to 8 in "quality.xml".
     void writeQualityTable();
     std::string logText() const;
+    // One touch from one point to another through the touch dispatcher, a frame per phase.
+    void drag(const engine::Point& from, const engine::Point& to);
 };
 
 }  // namespace gerview

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/General/GerData.h"
+#include "Game/General/QZ_LayerGerAssistant.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_LayerGerTeam.h"
@@ -53,21 +54,12 @@ protected:
         engine::Node* anchor = p->getAnchor(i);
         return anchor->getParent()->convertToWorldSpace(anchor->getPosition() + engine::Point(30, 42));
     }
-    void drag(const engine::Point& from, const engine::Point& to) {
-        engine::TouchDispatcher* d = engine::Director::getInstance()->getTouchDispatcher();
-        d->injectTouchBegan(1, from);
-        step();
-        d->injectTouchMoved(1, (from + to) * 0.5f);
-        d->injectTouchMoved(1, to);
-        step();
-        d->injectTouchEnded(1, to);
-        step();
-    }
     static std::string text(engine::LabelTTF* l) { return l ? l->getString() : "<none>"; }
     static std::string subOf(QZ_LayerGerCommand* m) {
         QZ_LayerWindow* sub = m->getSubLayer();
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->describe();
         if (dynamic_cast<QZ_LayerGerTeam*>(sub)) return "QZ_LayerGerTeam";
+        if (auto* a = dynamic_cast<QZ_LayerGerAssistant*>(sub)) return "QZ_LayerGerAssistant(" + std::to_string(a->getType()) + ")";
         if (auto* e = dynamic_cast<QZ_LayerGerEquipment*>(sub))
             return "QZ_LayerGerEquipment(" + std::to_string(e->getChosenGerID()) + ")";
         return sub ? "window" : "none";

@@ -3,13 +3,22 @@
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
 #include "Game/General/GerData.h"
+#include "Game/General/QZ_LayerAidGerBatBox.h"
+#include "Game/General/QZ_LayerAidGerBox.h"
+#include "Game/General/QZ_LayerGerAidHelp.h"
+#include "Game/General/QZ_LayerEqCompare.h"
+#include "Game/General/QZ_LayerEqOther.h"
+#include "Game/General/QZ_LayerEquipment.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerGerAssistant.h"
 #include "Game/General/QZ_LayerGerCommand.h"
+#include "Game/General/QZ_layerGerAssisBackup.h"
 #include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_LayerGerEnhance.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_LayerGerSell.h"
 #include "Game/General/QZ_LayerGerTeam.h"
+#include "Game/General/QZ_LayerGerUniqueSkill.h"
 #include "Game/General/QZ_LayerGerUpdate.h"
 #include "Game/General/QZ_NodeGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
@@ -20,8 +29,11 @@
 #include "Game/General/QZ_NodeUpdateGerList.h"
 #include "Game/Item/QZ_NodeDivideUnit.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Team/GerAssisPosData.h"
+#include "Game/Team/LieutenantData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "ScreenTable.h"
+#include "engine/Array.h"
 #include "engine/Scene.h"
 
 namespace screentest {
@@ -72,9 +84,136 @@ engine::Node* listRow(Ctx& c, QZ_LayerWindow* opener, int layerType, int pos, in
     return nullptr;
 }
 
+// Another player's team of generals 9001 (type 1001) and 9002 at positions 0 and 3, for the
+// compare view; the records are let go once the view holds its own references.
+QZ_LayerEqCompare* otherTeam() {
+    secondGeneral();
+    TeamDataStruct records[9];
+    TeamDataStruct* list[9];
+    for (int i = 0; i < 9; ++i) list[i] = &records[i];
+    records[0].setGer(QZ_GerManager::getInstance()->getGerDataByUID(9001));
+    records[3].setGer(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+    return QZ_LayerEqCompare::create(list, engine::Array::create(), 0, "Cao", 120, 340);
+}
+
+// The line-up page's frame, read again by the assistant pages: its tabs and buttons are the line-up
+// page's.
+#define kFrameOwner \
+    "QZ_LayerGerTeam: onMainTeamClick onSpareTeam1Click onSpareTeam2Click onCoverSpareTeamClick onClickMajesty " \
+    "onClickGerAssistant"
+#define kFrameLines                                                                                          \
+    "onMainTeamClick: QZ_LayerGerTeam's\n"                                                                    \
+    "onSpareTeam1Click: QZ_LayerGerTeam's\n"                                                                  \
+    "onSpareTeam2Click: QZ_LayerGerTeam's\n"                                                                  \
+    "onCoverSpareTeamClick: QZ_LayerGerTeam's\n"                                                              \
+    "onClickMajesty: QZ_LayerGerTeam's\n"                                                                     \
+    "onClickGerAssistant: QZ_LayerGerTeam's\n"
+
 }  // namespace
 
 QZ_SCREEN_ROWS(general) = {
+    {"QZ_LayerEqCompare", "", [](Ctx& c) { return c.push(otherTeam()); }, "onBackClicked: -QZ_LayerEqCompare\n"},
+    {"QZ_LayerEquipment", "main", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setLevel(45);
+         return c.push(QZ_LayerEquipment::create(9001, 0, QZ_LayerEquipment::kMain)); },
+        "onCardClick: +QZ_LayerGerDetail\n"
+        "onWeapon1Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onWeapon2Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onWeapon3Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onBao1Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onBao2Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onBao3Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onLevelUpClick: +QZ_LayerGerUpdate, -QZ_LayerEquipment\n"
+        "onQualityUpClick: +QZ_LayerGerEnhance, -QZ_LayerEquipment\n"
+        "onChangeClick: +QZ_NodeGerList, -QZ_LayerEquipment\n"
+        "onSuperStarClick: +QZ_LayerStarGer, -QZ_LayerEquipment\n"},
+    {"QZ_LayerEquipment", "lieutenant", [](Ctx& c) {
+         secondGeneral();
+         QZ_TeamData::getInstance()->getLieutenantData(1)->setGer(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+         return c.push(QZ_LayerEquipment::create(9002, 1, QZ_LayerEquipment::kLieutenant)); },
+        "onCardClick: +QZ_LayerGerDetail\n"
+        "onWeapon1Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onWeapon2Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onWeapon3Click: +QZ_LayerListEquipChange, -QZ_LayerEquipment\n"
+        "onBao1Click: hidden\n"
+        "onBao2Click: hidden\n"
+        "onBao3Click: hidden\n"
+        "onResetClick: +QZ_LayerAidGerBox, -QZ_LayerEquipment\n"
+        "onAddHpClick: +QZ_LayerGerAidHelp, -QZ_LayerEquipment\n"
+        "onChangeClick: +QZ_NodeGerList, -QZ_LayerEquipment\n"},
+    {"QZ_LayerGerAssistant", "", [](Ctx& c) -> engine::Node* {
+         secondGeneral();
+         QZ_TeamData* team = QZ_TeamData::getInstance();
+         for (int i = 0; i < 3; ++i) {
+             team->getAssisPosData(i)->setLockLevel(1);
+             team->getAssisPosData(i)->setLock(i < 2 ? 1 : 0);
+         }
+         team->getTeamPos(6)->setGer(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+         QZ_LayerGerCommand* menu = QZ_LayerGerCommand::create(58);
+         c.push(menu);
+         return menu ? menu->getSubLayer() : nullptr; },
+        kFrameLines
+        "onCloseClicked: +QZ_LayerGerTeam, -QZ_LayerGerAssistant\n"
+        "onGerSelMenuClick1: hidden\n"
+        "onLockClick1: hidden\n"
+        "onGerSkillChooseClick1: +QZ_layerGerAssisBackup, -QZ_LayerGerAssistant\n"
+        "onGerSelMenuClick2: disabled\n"
+        "onLockClick2: hidden\n"
+        "onGerSkillChooseClick2: +QZ_layerGerAssisBackup, -QZ_LayerGerAssistant\n"
+        "onGerSelMenuClick3: hidden\n"
+        "onLockClick3: hidden\n"
+        "onGerSkillChooseClick3: +QZ_layerGerAssisBackup, -QZ_LayerGerAssistant\n"
+        "onRefreshClick: send 15306, removeALLMessage, wait(20)\n", 1.5f, kFrameOwner},
+    {"QZ_layerGerAssisBackup", "", [](Ctx& c) { return c.push(QZ_layerGerAssisBackup::create(0)); },
+        kFrameLines
+        "onCloseClicked: -QZ_layerGerAssisBackup\n"
+        "onEquipChange: +QZ_LayerListEquipChange, -QZ_layerGerAssisBackup\n"
+        "onItemEnhanceClick: toast()\n"
+        "onCloseClicked#2: -QZ_layerGerAssisBackup\n", 1.5f, kFrameOwner},
+    {"QZ_LayerAidGerBox", "", [](Ctx& c) { return c.push(QZ_LayerAidGerBox::create(0)); },
+        "onLockSpecialClick: send 10463, removeALLMessage, wait(15)\n"
+        "onLockAtkClick: send 10463, removeALLMessage, wait(15)\n"
+        "onLockHpClick: send 10463, removeALLMessage, wait(15)\n"
+        "onFreeRefreshClick: hidden\n"
+        "onRefreshClick: send 10467, removeALLMessage, wait(15)\n"
+        "onBatRefreshClick: toast()\n"
+        "onBackClick: -QZ_LayerAidGerBox\n"},
+    {"QZ_LayerAidGerBatBox", "", [](Ctx& c) { return c.push(QZ_LayerAidGerBatBox::create(0)); },
+        "onLockSpecialRoleClick: send 10463, removeALLMessage, wait(60)\n"
+        "onLockAtkClick: send 10463, removeALLMessage, wait(60)\n"
+        "onLockHpClick: send 10463, removeALLMessage, wait(60)\n"
+        "onUseThisAttr1: hidden\n"
+        "onUseThisAttr2: hidden\n"
+        "onUseThisAttr3: hidden\n"
+        "onUseThisAttr4: hidden\n"
+        "onUseThisAttr5: hidden\n"
+        "onUseThisAttr6: hidden\n"
+        "onUseThisAttr7: hidden\n"
+        "onUseThisAttr8: hidden\n"
+        "onUseThisAttr9: hidden\n"
+        "onUseThisAttr10: hidden\n"
+        "onBatRefreshClick: send 10467, removeALLMessage, wait(15)\n"
+        "onSaveClick: toast()\n"
+        "onBackClick: -QZ_LayerAidGerBatBox\n"},
+    {"QZ_LayerGerAidHelp", "", [](Ctx& c) { return c.push(QZ_LayerGerAidHelp::create(false)); },
+        "onCloseClicked: -QZ_LayerGerAidHelp\n"},
+    {"QZ_LayerGerUniqueSkill", "", [](Ctx& c) { return c.push(QZ_LayerGerUniqueSkill::create(1001)); },
+        "onCloseClick: -QZ_LayerGerUniqueSkill\n"
+        "onPicCompose1: ran\n"
+        "onPicCompose2: ran\n"
+        "onPicCompose3: ran\n"
+        "onPicCompose4: ran\n"},
+    {"QZ_LayerEqOther", "", [](Ctx& c) -> engine::Node* {
+         TeamDataStruct records[QZ_LayerEqOther::kRecords];
+         records[0].setGer(QZ_GerManager::getInstance()->getGerDataByUID(9001));
+         return c.push(QZ_LayerEqOther::create(records, nullptr, 0, 0, 0)); },
+        "onCardClick: ran\n"
+        "onWeapon1Click: ran\n"
+        "onWeapon2Click: ran\n"
+        "onWeapon3Click: ran\n"
+        "onBao1Click: ran\n"
+        "onBao2Click: ran\n"
+        "onBao3Click: ran\n"},
     {"QZ_NodeGer", "", [](Ctx& c) { return centred(c, QZ_NodeGer::create(1001, 5, 12)); },
         "onIconClick: disabled\n"},
     {"QZ_NodeGerCard", "type", [](Ctx& c) { return c.add(QZ_NodeGerCard::create(static_cast<short>(1001), 12)); },
@@ -206,7 +345,7 @@ QZ_SCREEN_ROWS(general) = {
         "onSpareTeam2Click: ran\n"
         "onCoverSpareTeamClick: ran\n"
         "onClickMajesty: send 15401, removeALLMessage, wait(5)\n"
-        "onClickGerAssistant: +QZ_LayerGerAssistant, -QZ_LayerGerTeam\n"
+        "onClickGerAssistant: +QZ_LayerGerAssistant, -QZ_LayerGerTeam, send 15301\n"
         "onCloseClicked: +QZ_LayerGerEquipment, -QZ_LayerGerTeam\n"
         "ger1Change: disabled\n"
         "ger2Change: disabled\n"
@@ -247,6 +386,7 @@ QZ_SCREEN_OMISSIONS(general) = {
     {"GeneralViewIds", "constants of the general views' layout names; not a class"},
     {"LineupIds", "constants of the line-up page's layout names; not a class"},
     {"EquipPageIds", "constants of the equipment page's layout name; not a class"},
+    {"AssistantIds", "constants of the assistant pages' layout names; not a class"},
 };
 
 }  // namespace screentest

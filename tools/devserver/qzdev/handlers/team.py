@@ -49,6 +49,9 @@ def _save(session):
         session.save_player()
 
 
+save = _save
+
+
 def _placements(places):
     w = Writer().u16(len(places))
     for slot, uid in sorted(places.items(), key=lambda kv: int(kv[0])):
@@ -131,11 +134,8 @@ def ger_lieu_move_pos(session, reader):
 
 @on(10459, "cs_ger_lieu_info_list")
 def ger_lieu_info_list(session, reader):
-    opened = state(session)["open"]
-    w = Writer().u16(len(opened))
-    for slot in opened:
-        w.u8(slot).u16(0).u8(0).u16(0).u8(0).u16(0).u8(0)
-    session.reply(10460, w.u16(0))
+    from . import assistants  # the boxes' state is kept there
+    session.reply(10460, assistants.lieutenant_info(session))
 
 
 @on(10469, "cs_ger_lieu_tie_info")
@@ -154,10 +154,8 @@ def ger_lieu_refresh_freetimes(session, reader):
 
 @on(15301, "cs_reinforcements_pos_info")
 def reinforcements_pos_info(session, reader):
-    w = Writer().u8(0).u16(3)
-    for pos in (7, 8, 9):
-        w.u8(pos).u8(0).u32(0).u8(0).u64(0).u64(0)
-    session.reply(15302, w)
+    from . import assistants  # the assistant positions' state is kept there
+    session.reply(15302, assistants.assistant_list(session, Writer().u8(0)))
 
 
 @on(15401, "cs_talent_info")
