@@ -1,5 +1,6 @@
 #include "Game/UI/QZ_LayerCommonHelp.h"
 
+#include "Common/QZ_XmlReader.h"
 #include "Common/Util.h"
 #include "Game/UI/RichBox.h"
 #include "engine/LayoutReader.h"
@@ -48,4 +49,9 @@ engine::SEL_MenuHandler QZ_LayerCommonHelp::onResolveCCBCCMenuItemSelector(engin
 
 engine::SEL_ControlHandler QZ_LayerCommonHelp::onResolveCCBCCControlSelector(engine::Ref*, const std::string&) {
     return nullptr;
+}
+
+void QZ_LayerCommonHelp::readRootDes(const char* table, std::string& text) {
+    std::string des = QZ_XmlReader::rootAttribute(table, "des");
+    if (!des.empty()) text = des;
 }

@@ -31,6 +31,7 @@ protected:
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";
+        if (dynamic_cast<QZ_LayerMining*>(sub)) return "QZ_LayerMining";
         if (dynamic_cast<QZ_LayerWorldWarMain*>(sub)) return "QZ_LayerWorldWarMain";
         return "window";
     }
