@@ -1,5 +1,7 @@
 #include "Game/Guild/QZ_LayerUnionWarHelp.h"
 
+#include "Common/QZ_XmlReader.h"
+
 QZ_LayerUnionWarHelp* QZ_LayerUnionWarHelp::create() {
     auto* help = new QZ_LayerUnionWarHelp();
     return engine::autoreleasedIfInit(help, help->init());
