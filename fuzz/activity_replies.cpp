@@ -1,6 +1,6 @@
 // Random bodies for every reply and push handler of the shop, achievement, task, tutorial,
-// money-event and returning-player managers, of the money-event page's rows and of the shop view
-// on its points page: the first byte of each message picks the number, the rest is its body.
+// money-event and returning-player managers, of the money-event page's rows, of the shop view
+// on its points page and of the box shop with its chosen card (its popups shown at once): the first byte of each message picks the number, the rest is its body.
 // Several messages an input, so what one leaves (events, units, records, the reward queue) reaches
 // the next; each input starts with new managers over a running scene holding a page with its
 // rows, and everything they made goes with the teardown.
@@ -21,6 +21,8 @@
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_LayerShopBox.h"
+#include "Game/Shop/QZ_NodeShopBoxUnit.h"
 #include "Game/Shop/QZ_ShopMainView.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Shop/QZ_ShopPoints.h"
@@ -86,6 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_ShopMainView* view = QZ_ShopMainView::create(61);
     if (view) scene->addChild(view);
     auto* points = view ? dynamic_cast<QZ_ShopPoints*>(view->getPageWindow()) : nullptr;
+    // The box shop, whose cards a box list (12008) rebuilds; its draw and take replies.
+    QZ_LayerShopBox* box = QZ_LayerShopBox::create();
+    if (box) scene->addChild(box);
     fuzzsupport::forEachMessage(data, size, kTargets.size(), [&](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
         kTargets[index].manager()->onServerMsgRecv(nullptr, r);
@@ -94,6 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (row) row->onServerMsgRecv(nullptr, r);
         if (view) view->onServerMsgRecv(nullptr, r);
         if (points) points->onServerMsgRecv(nullptr, r);
+        if (box) {
+            box->onServerMsgRecv(nullptr, r);
+            if (QZ_NodeShopBoxUnit* card = box->getChosenCard()) card->onServerMsgRecv(nullptr, r);
+            box->onResetWnd();
+            box->delayToShow();
+        }
         r->release();
     });
     if (QZ_LayerEventDetail* page = QZ_LayerEventDetail::create(1)) scene->addChild(page);

@@ -49,6 +49,8 @@ void writeTables(const std::string& res) {
     const uint8_t one[] = R"(<root><Dungeon ID="101" Number="1" Name="x" activeneedpass="100" costenergy="1" maxtimes="3"/><Dungeon ID="102" Number="2" Name="y" activeneedpass="101" costenergy="1" maxtimes="3"/></root>)";
     fuzzsupport::writeFile(res + "xml/chapter/chapter_1.xml", one, sizeof(one) - 1);
     fuzzsupport::writeFile(res + "xml/chapter/chapter_2.xml", one, sizeof(one) - 1);
+    const uint8_t adventure[] = R"(<root><chapter id="2" name="e" type="1" Chapter_IsGiveup="true"/></root>)";
+    fuzzsupport::writeFile(res + "xml/chapter/adventurelist.xml", adventure, sizeof(adventure) - 1);
 }
 
 }  // namespace
@@ -62,11 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 60000) return 0;
     QZ_ChapterManager* manager = QZ_ChapterManager::getInstance();
     QZ_NodeDowninfo* popup = QZ_NodeDowninfo::create(manager->getChapterDataByID(1), 0);
-    QZ_ExplorerData* record = QZ_ExplorerData::create();
-    record->setID(2);
-    record->setType(1);
-    QZ_ExplorerManager::getInstance()->addExplorer(record, true);
-    QZ_ExplorerManager::getInstance()->initDungeonsByChapterID(2);
+    QZ_ExplorerManager* explorer = QZ_ExplorerManager::getInstance();
+    const uint8_t list[] = {0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // 10513: encounter 2
+    SocketResponse* current = fuzzsupport::response(10513, list, sizeof(list));
+    explorer->onServerMsgRecv(nullptr, current);
+    current->release();
+    QZ_ExplorerData* record = explorer->getExplorerDataByID(2);
+    explorer->initDungeonsByChapterID(2);
     QZ_NodeDowninfo* encounter = QZ_NodeDowninfo::create(record, 1);
     QZ_NodeDungeonCooinate* place = QZ_NodeDungeonCooinate::create(data[0] % 2 ? 0 : 13);
     place->setNodeId(1);

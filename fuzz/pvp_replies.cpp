@@ -6,6 +6,7 @@
 // The first byte picks the message, a 16-bit length the body's size; several messages per input.
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -59,24 +60,23 @@ const Target kTargets[] = {
     {10702, Reader::Shop}, {10705, Reader::Shop}, {10721, Reader::Shop}, {10730, Reader::Shop},
 };
 
-// The arena shop's record: chapter 1111, shop 5, two goods entries (one without goods).
+// The arena shop's record (chapter 1111 of the shipped adventure table, shop 5) as the server
+// fills it: two goods entries (one without goods), bought counts loaded.
 void arenaShop() {
-    QZ_ExplorerShop* shop = QZ_ExplorerShop::create();
-    shop->setID(1111);
-    shop->setShop(5);
-    shop->setIsInit(true);
     QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
     goods->setGoodsID(301);
     goods->setCoinType(15);
     goods->setPrice(10);
     goods->setBuyNum(2);
     QZ_ShopManager::getInstance()->getGoodsArray()->addObject(goods);
-    for (uint16_t sell : {301, 302}) {
-        QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();
-        entry->setSellID(sell);
-        shop->getShopItemArray()->addObject(entry);
+    const uint8_t list[] = {0, 1, 0, 5, 0, 0, 0, 0, 0, 2, 1, 45, 1, 46};  // 10711: shop 5, goods 301, 302
+    const uint8_t bought[] = {0, 1, 0, 5, 1, 45, 0, 0};                   // 10702: shop 5, 301 bought 0
+    for (auto [number, body, length] : {std::tuple<uint16_t, const uint8_t*, size_t>{10711, list, sizeof(list)},
+                                        std::tuple<uint16_t, const uint8_t*, size_t>{10702, bought, sizeof(bought)}}) {
+        SocketResponse* response = fuzzsupport::response(number, body, length);
+        QZ_ExplorerManager::getInstance()->onServerMsgRecv(nullptr, response);
+        response->release();
     }
-    QZ_ExplorerManager::getInstance()->addExplorer(shop, true);
 }
 
 std::string shippedResources() {

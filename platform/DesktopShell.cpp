@@ -26,6 +26,12 @@ std::string loginText(const std::string& uid, const std::string& session) {
     return Json::writeString(writer, root);
 }
 
+bool parseJson(const std::string& text, Json::Value& out) {
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    return reader->parse(text.data(), text.data() + text.size(), &out, nullptr);
+}
+
 }  // namespace
 
 DesktopShell::DesktopShell(Options options)
@@ -151,6 +157,27 @@ void DesktopShell::defineHelper() {
         });
 }
 
+// The order is the JSON text of the platform ("amount", "payinfo", ...) or the Xiaomi form
+// (price, payinfo, role name, server name). An order without both is not paid.
+void DesktopShell::paySucceeded(const ShellCall& c) {
+    std::string payinfo;
+    int amount = -1;
+    Json::Value order;
+    if (c.args.size() == 1 && parseJson(c.text(0), order) && order.isObject()) {
+        if (order["payinfo"].isString()) payinfo = order["payinfo"].asString();
+        if (order["amount"].isInt()) amount = order["amount"].asInt();
+    } else if (c.args.size() == 4) {
+        amount = static_cast<int>(c.integer(0));
+        payinfo = c.text(1);
+    }
+    if (payinfo.empty() || amount < 0 || !m_options.paid) {
+        say("payment not paid: the order has no payinfo and amount");
+        return;
+    }
+    auto paid = m_options.paid;
+    report(m_options.reportSeconds, "payment succeeded", [paid, payinfo, amount] { paid(payinfo, amount); });
+}
+
 void DesktopShell::defineServices() {
     const Options& o = m_options;
     auto later = [this](const char* what, void (*entry)(ShellEnv*, ShellObject*)) {
@@ -186,6 +213,8 @@ void DesktopShell::defineServices() {
         else if (m_options.payOutcome == PayOutcome::Fail)
             report(m_options.reportSeconds, "payment failed",
                    [this] { Java_com_velquor_common_MISDKManager_payFail(&m_env, nullptr); });
+        else if (m_options.payOutcome == PayOutcome::Succeed)
+            paySucceeded(c);
         return ShellValue::none();
     };
 

@@ -14,7 +14,10 @@
 namespace platform {
 
 // What the desktop shell answers and how its services report.
-enum class DesktopPayOutcome { Cancel, Fail, None };
+// Succeed hands the order's payinfo and amount to the paid callback (the runner posts them to the
+// dev server, which credits the product and pushes the role's new state); the shell itself reports
+// nothing, as a real payment's success comes from the game server.
+enum class DesktopPayOutcome { Cancel, Fail, None, Succeed };
 
 struct DesktopShellOptions {
     std::string package = "com/velquor/common/";
@@ -32,6 +35,7 @@ struct DesktopShellOptions {
     std::string loginUid = "10001";
     std::string loginSession = "desktop-session";
     DesktopPayOutcome payOutcome = DesktopPayOutcome::Cancel;
+    std::function<void(const std::string& payinfo, int amount)> paid;
     bool sharesSucceed = true;
     bool microblogLoginsSucceed = true;
     // The credential store's key file (DesktopSecretBox); "" takes its default, made on the
@@ -89,6 +93,7 @@ private:
     void defineHelper();
     void defineServices();
     void report(double after, const std::string& what, std::function<void()> deliver);
+    void paySucceeded(const ShellCall& c);
     void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // The function, with the call kept as a line of shareCalls first.
     ShellFunction logged(const char* className, ShellFunction fn);

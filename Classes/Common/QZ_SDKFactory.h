@@ -11,6 +11,8 @@ public:
     static void destroyInstance();
 
     QZ_SDKPlatform* getSDKPlatform();
+    // The platform held, or none; makes neither the factory nor a platform (for destructors).
+    static QZ_SDKPlatform* heldPlatform() { return s_instance ? s_instance->m_platform : nullptr; }
     // Makes the platform when none is held; returns the held one.
     QZ_SDKPlatform* createSDKPlatform();
     // Destroys the held platform; the next getSDKPlatform makes a new one.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Common/GameApplication.h"
+#include "Common/QZ_SDKManager.h"
 #include "Common/SettingKeys.h"
 #include "FightReplay.h"
 #include "Game/Login/LoginIds.h"
@@ -15,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -145,6 +147,22 @@ private:
     int m_listener = 0;
 };
 
+// Hands a payment the shell reports as succeeded to the dev server's paid route.
+void postPayment(const std::string& base, const std::string& payinfo, int amount) {
+    auto* request = new engine::HttpRequest();
+    request->setRequestType(engine::HttpRequest::Type::Post);
+    request->setUrl(base + "dev/pay");
+    request->setRequestData("payinfo=" + QZ_SDKManager::UrlEncode(payinfo) + "&amount=" + std::to_string(amount));
+    request->setTag("payment");
+    request->setResponseCallback([amount](engine::HttpClient*, engine::HttpResponse* response) {
+        long code = response ? response->getResponseCode() : 0;
+        std::printf("shell: payment of %d %s (%ld)\n", amount, response && response->isSucceed() ? "credited" : "refused",
+                    code);
+    });
+    engine::HttpClient::getInstance()->send(request);
+    request->release();
+}
+
 // Runs beside the game each frame, as the phone's own loop would: the shell's reports and the end.
 class Runner : public engine::Ref {
 public:
@@ -212,7 +230,14 @@ int main(int argc, char** argv) {
     road.serverBase = options.accountServer;
     if (!Road::start(road)) return 2;
 
-    platform::DesktopShell shell;
+    platform::DesktopShellOptions shellOptions;
+    if (!options.accountServer.empty()) {
+        // With a dev server a payment succeeds: the server credits it and pushes the role.
+        shellOptions.payOutcome = platform::DesktopPayOutcome::Succeed;
+        std::string base = options.accountServer;
+        shellOptions.paid = [base](const std::string& payinfo, int amount) { postPayment(base, payinfo, amount); };
+    }
+    platform::DesktopShell shell(shellOptions);
     shell.start(options.width, options.height);
     GameApplication* app = GameApplication::getInstance();
     if (!app) return 1;

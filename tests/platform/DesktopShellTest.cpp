@@ -131,6 +131,29 @@ TEST_F(DesktopShellTest, ThePlatformLoginSucceedsAndPaymentsReportBack) {
     EXPECT_TRUE(m_log.contains("payment cancelled"));
 }
 
+// A succeeding payment hands the order's payinfo and amount to the paid callback a moment later.
+TEST_F(DesktopShellTest, ASucceedingPaymentHandsItsOrderToThePaidCallback) {
+    platform::DesktopShellOptions options;
+    options.payOutcome = platform::DesktopPayOutcome::Succeed;
+    std::vector<std::string> paid;
+    options.paid = [&paid](const std::string& payinfo, int amount) { paid.push_back(payinfo + "/" + std::to_string(amount)); };
+    platform::DesktopShell shell(options);
+    shell.start(640, 960);
+    run(shell, 0.1);
+    QZ_RoleData::getInstance()->setUID(1001);
+    auto* row = new QZ_PayTemplete();
+    row->setID(2);
+    row->setPrice(30);
+    QZ_RoleData::getInstance()->addPayTemplete(row);
+    row->release();
+    QZ_SDKFactory::getInstance()->getSDKPlatform()->setPay("2");
+    EXPECT_TRUE(paid.empty()) << "reported after a moment";
+    run(shell, 0.5);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_NE(paid[0].find(".1001/30"), std::string::npos) << paid[0];
+    EXPECT_TRUE(m_log.contains("payment succeeded"));
+}
+
 // Shares and microblog logins report back through the entry points, as scripted; every call of
 // the sharing classes is kept in order.
 TEST_F(DesktopShellTest, SharesAndMicroblogLoginsReportAsScripted) {

@@ -204,6 +204,7 @@ def layouts():
               item("onHardClick", 260, 445, 90, 30, "m_pHardBt")]),
     ]))
     out["obj_worldmap"] = world_map(True)
+    out["obj_worldmap2"] = world_map(False)
     out["obj_worldmap3"] = world_map(False)
     for suffix in ("_x", "_x2", "_x3"):
         out["obj_dungeon_coordinate" + suffix] = place_node("clickGo")
@@ -258,6 +259,32 @@ def layouts():
         label("m_pOver", 160, 405, "挑战结束"), plain("m_pNodeEnd", 0, 0, 320, 60),
         menu([item("onCloseClick", 295, 385, 40, 30), item("onOverClick", 160, 30, 90, 30)], "m_pNodeMenu"),
     ]))
+    out["gui_main_chapter_1"] = layout(node("Node", None, [size(320, 480)], [
+        label("m_pSearchCount", 60, 80), label("m_pSearchRecover", 60, 64, " ", 10), label("m_pSearchVipLimit", 250, 64, " ", 10),
+        plain("m_pNodeFind", 160, 70, 80, 40),
+        menu([node("MenuItemImage", "m_pMenuAuto", [pos(250, 85), size(60, 24), prop("block", "Block", ["onAotuResearchClick", OWNER])],
+                   [sprite("", 30, 12, 60, 24)])]),
+    ] + [sprite(back, 40 + 70 * i, 420, 60, 40) for i, back in
+         enumerate(["m_pItemShopBack", "m_pGerShopBack", "m_pSterShopBack", "m_pCommonShopBack"])]
+      + [plain(member, 40 + 70 * i, 420, 60, 40) for i, member in
+         enumerate(["chapter_item", "chapter_ger", "chapter_ster", "chapter_common"])]
+      + [plain("chapter1%d" % (k + 1), 60 + 100 * (k % 3), 350 - 80 * (k // 3), 80, 70) for k in range(9)]))
+    out["obj_chapter1_find"] = layout(node("Node", None, [size(80, 40)], [
+        label("now_play_level_text", 0, 26, " ", 10),
+        menu([item("onActivityClicked", 0, 0, 80, 36)])]))
+    out["obj_chapter1_buy"] = layout(node("Node", None, [size(80, 40)], [
+        label("", 0, 26, "购买", 10), menu([item("onActivityClicked", 0, 0, 80, 36)])]))
+    out["gui_main_adventure_2"] = layout(node("Node", None, [size(320, 480)], [
+        label("m_pRoleExp", 200, 300), label("m_pGerExp", 200, 270), label("m_pCoin", 200, 240),
+        plain("m_pNodeCrit", 160, 200, 100, 20, [label("m_pCrit", 50, 10)]),
+        plain("m_pNodeFull", 160, 160, 200, 20, [label("", 100, 10, "奇遇已满", 10)]),
+    ]), [("Default Timeline", 1.0)])
+    out["gui_main_adventure_3"] = layout(node("Node", None, [size(280, 300)], [
+        sprite("m_pChapterCard", 0, 60, 120, 120), label("m_pChapterName", 0, 130), label("m_pDescribe", 0, -20, " ", 10),
+    ] + [sprite("star%d" % i, -60 + 20 * i, 110, 16, 16) for i in range(1, 6)] + [
+        plain("m_pNodeGoing", 0, 0, 0, 0, [menu([item("onChapterClick", -70, -110, 90, 30)])]),
+        menu([item("onOKClick", 70, -110, 90, 30), item("onGiveUpCilck", 0, -70, 90, 24)]),
+    ]), [("find", 0.5)])
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()
     out["obj_result_star"] = result_star()
@@ -272,6 +299,13 @@ def chapter_sheet():
     return {"frames": frames, "metadata": {"format": 2, "textureFileName": "pic_chapter_1.png", "size": "{180,60}"}}
 
 
+def box_sheet():
+    frames = {}
+    for i, name in enumerate(("pic_bkgfull10_0.png", "pic_bkgfull11_0.png")):
+        frames[name] = {"frame": "{{%d,0},{60,60}}" % (60 * i), "offset": "{0,0}", "rotated": False, "sourceSize": "{60,60}"}
+    return {"frames": frames, "metadata": {"format": 2, "textureFileName": "pic_32.png", "size": "{120,60}"}}
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     resources = os.path.normpath(os.path.join(here, "..", "..", "resources"))
@@ -279,6 +313,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     files = [(os.path.join(folder, name + ".ccbi"), doc) for name, doc in sorted(layouts().items())]
     files.append((os.path.join(resources, "pic_chapter_1.plist"), chapter_sheet()))
+    files.append((os.path.join(resources, "pic_32.plist"), box_sheet()))
     for path, doc in files:
         with open(path + ".tmp", "wb") as f:
             plistlib.dump(doc, f, sort_keys=False)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the campaign's sample tables into resources/xml/chapter/: the three chapter lists (three
-chapters a set) and each chapter's dungeon table. Run it after changing a table here, then make
+chapters a set) and each chapter's dungeon table, the adventure list (encounter kinds and the
+shops). Run it after changing a table here, then make
 the ".xb" twins with tools/xbtwin (build/asan/tools/xbtwin/xbtwin resources/xml/chapter/*.xml):
 
     python3 tools/layouts/campaign_tables.py
@@ -37,6 +38,31 @@ def dungeon_row(did, number, name, need_pass, level):
                                                         DROPS[(number + 1) % 4], GENERALS[number % 6], level))
 
 
+# The adventure list; the two fight encounters share the dungeon tables of chapters 1 and 2.
+# (id, type, name, give up, rate, shop id, collect type, value, count, costs, item)
+ADVENTURES = [
+    (1, 1, "黄巾余党", True, 3, 0, 0, 0, 0, (0, 0, 0), 0),
+    (2, 1, "山贼营寨", True, 2, 0, 0, 0, 0, (0, 0, 0), 0),
+    (601, 4, "粮草车队", True, 1, 0, 1, 21100, 500, (1, 100, 20), 21108),
+    (602, 5, "流浪武将", True, 4, 0, 2, 1001, 1, (1, 200, 40), 21109),
+    (1111, 16, "竞技商店", False, 0, 5, 0, 0, 0, (0, 0, 0), 0),
+    (2222, 14, "神秘商店", False, 0, 2, 0, 0, 0, (0, 0, 0), 0),
+    (3333, 17, "奇遇商店", False, 0, 3, 0, 0, 0, (0, 0, 0), 0),
+    (6666, 3, "武将商店", False, 0, 6, 0, 0, 0, (0, 0, 0), 0),
+    (8888, 2, "道具商店", False, 0, 8, 0, 0, 0, (0, 0, 0), 0),
+]
+
+
+def adventure_row(aid, atype, name, give_up, rate, shop, ctype, cvalue, cnum, costs, item):
+    return ('<chapter id="%d" number="%d" name="%s" description="%s" icon="chapter_1.png" dialog="0" type="%d" '
+            'Chapter_IsGiveup="%s" activeneedlevel="0" activeneedpass="0" coin="%d" goldbonus="%d" itemid="%d" '
+            'costype1="%d" costype2="%d" costype3="%d" collectype="%d" collectvalue="%d" clollectnum="%d" '
+            'chapterrate="%d" chaptercard="chapter_1.png" shopid="%d" reputation="%d" pos="0"/>'
+            % (aid, aid, name, name, atype, "true" if give_up else "false", 200 if atype == 1 else 0,
+               5 if atype == 1 else 0, item, costs[0], costs[1], costs[2], ctype, cvalue, cnum, rate, shop,
+               10 if atype == 1 else 0))
+
+
 def main():
     os.makedirs(ROOT, exist_ok=True)
     for list_file, set_name, ids, first_dungeon, ctype in SETS:
@@ -53,6 +79,9 @@ def main():
                 f.write('<?xml version="1.0" encoding="UTF-8"?>\n<root>\n' + "\n".join(dungeons) + "\n</root>\n")
         with open(os.path.join(ROOT, list_file), "w", encoding="utf-8") as f:
             f.write('<?xml version="1.0" encoding="UTF-8"?>\n<root>\n' + "\n".join(rows) + "\n</root>\n")
+    rows = [adventure_row(*a) for a in ADVENTURES]
+    with open(os.path.join(ROOT, "adventurelist.xml"), "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?>\n<root>\n' + "\n".join(rows) + "\n</root>\n")
 
 
 if __name__ == "__main__":

@@ -73,6 +73,7 @@ constexpr int kZShare = 20;
 constexpr const char* kHubLayout = "ccbfiles/gui_main_adventure.ccbi";
 constexpr const char* kMapFrameLayout = "ccbfiles/gui_main_chapter_2.ccbi";
 constexpr const char* kNormalMapLayout = "ccbfiles/obj_worldmap.ccbi";
+constexpr const char* kEliteMapLayout = "ccbfiles/obj_worldmap2.ccbi";
 constexpr const char* kHardMapLayout = "ccbfiles/obj_worldmap3.ccbi";
 constexpr const char* kPopupLayout = "ccbfiles/gui_main_campaign_3.ccbi";
 constexpr const char* kEncounterListLayout = "ccbfiles/gui_main_encounterlist.ccbi";

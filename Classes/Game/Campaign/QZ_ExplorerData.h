@@ -6,9 +6,10 @@
 
 #include "Game/Campaign/QZ_ChapterData.h"
 
-// TODO: stand-in of the explorer manager's record; the adventure's subsystem fills it from
-// "xml/chapter/adventurelist.xml" and the explore messages. Type is the encounter type (1 fight
-// chapter, 2 and 3 shops, 4 and 5 collect encounters, 14 mysterious shop, 17 common shop).
+// Made by the explorer manager from "xml/chapter/adventurelist.xml" and filled by the explore
+// messages. Type is the encounter type (1 fight chapter, 2 and 3 shops, 4 and 5 collect
+// encounters, 14 mysterious shop, 16 not on the map, 17 common shop); Pos the place on the
+// adventure map (-1 not placed).
 class QZ_ExplorerData : public QZ_ChapterData {
 public:
     ENGINE_CREATE_FUNC(QZ_ExplorerData)
@@ -35,6 +36,9 @@ public:
     QZ_PROPERTY(bool, NeedToShow)
 
 public:
+    // "chapter%dtype%d" with the id and the type: the name of the encounter's notifications.
+    std::string getUitKey() const;
+
     void setChapterCard(const std::string& card) { m_chapterCard = card; }
     const std::string& getChapterCard() const { return m_chapterCard; }
 

@@ -1,11 +1,15 @@
 // A shop encounter of the adventure map.
 #pragma once
 
+#include <cstdint>
+
 #include "Game/Campaign/QZ_ExplorerData.h"
 #include "engine/Array.h"
 
-// TODO: stand-in; the shops' subsystem fills the goods list and the bought counts from the shop
-// replies. The shop id (getShop) and the refresh time (getCloseTime) are the record's.
+class QZ_ExplorerShopItemData;
+
+// The shop id is getShop, the next refresh time getCloseTime. IsInit is set once the server's
+// bought counts (10702) have arrived; the goods are QZ_ExplorerShopItemData in the server's order.
 class QZ_ExplorerShop : public QZ_ExplorerData {
 public:
     ENGINE_CREATE_FUNC(QZ_ExplorerShop)
@@ -13,10 +17,14 @@ public:
     ~QZ_ExplorerShop() override { m_goods->release(); }
 
     QZ_PROPERTY(bool, IsInit)
+    QZ_PROPERTY(int32_t, Counter)
 
 public:
-    // The goods entries (QZ_ExplorerShopItemData) in the server's order.
     engine::Array* getShopItemArray() const { return m_goods; }
+    // Keeps the new list (retained) in place of the old one.
+    void setShopItems(engine::Array* goods);
+    // The first goods entry (QZ_ExplorerShopItemData) with that sell id, or null.
+    QZ_ExplorerShopItemData* getItemByID(uint16_t sellID) const;
 
 private:
     engine::Array* m_goods;

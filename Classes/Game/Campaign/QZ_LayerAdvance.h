@@ -1,10 +1,14 @@
-// The elite chapter map.
+// The elite chapter map (hub screen 23).
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "Game/Campaign/QZ_LayerChapterMap.h"
 
-// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments.
-class QZ_LayerAdvance : public QZ_PlaceholderWindow {
+// The elite set on "ccbfiles/obj_worldmap2.ccbi", place kind 12, no marker, the position under
+// "posofbattle2"; tabs to the normal and hard maps.
+class QZ_LayerAdvance : public QZ_LayerChapterMap {
 public:
-    static QZ_LayerAdvance* create() { return make<QZ_LayerAdvance>("QZ_LayerAdvance"); }
+    static QZ_LayerAdvance* create();
+
+private:
+    QZ_LayerAdvance();
 };

@@ -1,19 +1,17 @@
 // The peri of one side of a fight: one of three peri pictures.
 #pragma once
 
-#include "engine/Node.h"
+#include "Game/Dungeon/QZ_NodePeri.h"
 
-// TODO: stand-in; the pictures and their animation come with the boss dungeons. It keeps the id of
-// the picture shown (10001, 10002 or 10003; other ids show nothing).
-class QZ_NodeBattlePeri : public engine::Node {
+// Layout "ccbfiles/obj_treeace_attack.ccbi"; 10001 shows "m_pSpritePeri2", 10002 "m_pSpritePeri3",
+// 10003 "m_pSpritePeri1"; other ids show nothing.
+class QZ_NodeBattlePeri : public QZ_NodePeri {
 public:
-    ENGINE_CREATE_FUNC(QZ_NodeBattlePeri)
-    void showPeriPic(int id) {
-        if (id >= 10001 && id <= 10003) m_shown = id;
-    }
-    // 0 while nothing is shown.
-    int getShownPeri() const { return m_shown; }
+    static constexpr const char* kBattleLayout = "ccbfiles/obj_treeace_attack.ccbi";
+    static QZ_NodeBattlePeri* create();
 
-private:
-    int m_shown = 0;
+protected:
+    QZ_NodeBattlePeri() = default;
+    const char* layoutFile() const override { return kBattleLayout; }
+    int spriteOf(int id) const override;
 };

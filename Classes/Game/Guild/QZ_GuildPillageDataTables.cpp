@@ -1,9 +1,9 @@
 // The garrison store's tables under "xml/coalition_station/".
-#include <cstring>
 
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
+#include "Game/Campaign/ExplorerTables.h"
 #include "Game/Campaign/QZ_ChapterTables.h"
 #include "Game/Campaign/QZ_ExplorerData.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
@@ -40,43 +40,6 @@ bool readLocations(const char* file, const char* element, const char* emptyLog,
         out.push_back(loc);
     }
     return true;
-}
-
-template <class Obj, class Record, class T>
-void setIf(QZ_XmlAttrCursor& c, Obj* r, void (Record::*set)(T)) {
-    T v{};
-    c.read(v);
-    (r->*set)(v);
-}
-
-// One attribute of a garrison chapter row, matched by its name wherever it stands.
-void readChapterAttribute(QZ_XmlAttrCursor& c, QZ_ExplorerData* ch) {
-    using E = QZ_ExplorerData;
-    const char* n = c.name();
-    if (!strcmp(n, "id")) setIf(c, ch, &E::setID);
-    else if (!strcmp(n, "number")) setIf(c, ch, &E::setNumber);
-    else if (!strcmp(n, "name")) c.read(ch->name);
-    else if (!strcmp(n, "description")) c.read(ch->description);
-    else if (!strcmp(n, "icon")) c.read(ch->icon);
-    else if (!strcmp(n, "dialog")) setIf(c, ch, &E::setDialog);
-    else if (!strcmp(n, "type")) setIf(c, ch, &E::setType);
-    else if (!strcmp(n, "Chapter_IsGiveup")) ch->setChapterisgiveup(!strcmp(c.value(), "true") ? 1 : 0);
-    else if (!strcmp(n, "activeneedlevel")) setIf(c, ch, &E::setNeedLevel);
-    else if (!strcmp(n, "activeneedpass")) setIf(c, ch, &E::setNeedPass);
-    else if (!strcmp(n, "coin")) setIf(c, ch, &E::setCoin);
-    else if (!strcmp(n, "goldbonus")) setIf(c, ch, &E::setGoldBonus);
-    else if (!strcmp(n, "itemid")) setIf(c, ch, &E::setItemID);
-    else if (!strcmp(n, "costype1")) setIf(c, ch, &E::setCostType1);
-    else if (!strcmp(n, "costype2")) setIf(c, ch, &E::setCostType2);
-    else if (!strcmp(n, "costype3")) setIf(c, ch, &E::setCostType3);
-    else if (!strcmp(n, "collectype")) setIf(c, ch, &E::setCollectType);
-    else if (!strcmp(n, "collectvalue")) setIf(c, ch, &E::setCollectValue);
-    else if (!strcmp(n, "clollectnum")) setIf(c, ch, &E::setCollectNum);
-    else if (!strcmp(n, "chapterrate")) setIf(c, ch, &E::setChapterrate);
-    else if (!strcmp(n, "chaptercard")) ch->setChapterCard(c.value());
-    else if (!strcmp(n, "shopid")) setIf(c, ch, &E::setShop);
-    else if (!strcmp(n, "reputation")) setIf(c, ch, &E::setReputation);
-    else if (!strcmp(n, "pos")) setIf(c, ch, &E::setPos);
 }
 
 }  // namespace
@@ -144,7 +107,7 @@ int QZ_GuildPillageData::initChapter() {
             continue;
         }
         QZ_ExplorerData* chapter = QZ_ExplorerData::create();
-        for (QZ_XmlAttrCursor c(row); !c.done(); c.next()) readChapterAttribute(c, chapter);
+        for (QZ_XmlAttrCursor c(row); !c.done(); c.next()) ExplorerTables::readAttribute(c, chapter);
         chapter->setPos(-1);
         m_chapterTemplates->addObject(chapter);
     }

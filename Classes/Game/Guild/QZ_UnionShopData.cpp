@@ -1,15 +1,12 @@
 #include "Game/Guild/QZ_UnionShopData.h"
 
-#include "Common/QZ_DescriptionCommonTable.h"
-#include "Common/QZ_Format.h"
 #include "Common/ReplyReader.h"
 #include "Common/SendRequest.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketRequest.h"
 #include "Game/Guild/GuildMessages.h"
 #include "Game/Guild/GuildPrompts.h"
-#include "Game/UI/QZ_MessageList.h"
-#include "Game/UI/QZ_MessageTitleWithDetail.h"
+#include "Game/Shop/ShopRefreshNotice.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
 
@@ -107,22 +104,6 @@ void QZ_UnionShopData::readNewOffer(ReplyReader& r) {
     }
 }
 
-void QZ_UnionShopData::showRefreshNotice(const char* titleKey, int count) {
-    QZ_MessageTitleWithDetail* line = QZ_MessageTitleWithDetail::create();
-    line->setTitle(GuildPrompts::text(titleKey));
-    line->setDetail(QZ_Format::fillKey("70000264", count));
-    if (DescriptionCommonUnit* quality = QZ_DescriptionCommonTable::getInstance()->getDesCommon("quality.xml", 5)) {
-        int red = quality->queryValue("r")->toInt();
-        int green = quality->queryValue("g")->toInt();
-        int blue = quality->queryValue("b")->toInt();
-        line->setDetailColor(engine::Color3B(static_cast<uint8_t>(red), static_cast<uint8_t>(green),
-                                             static_cast<uint8_t>(blue)));
-    }
-    engine::Array* lines = engine::Array::create();
-    lines->addObject(line);
-    QZ_MessageList::showMessageDetail(lines, nullptr);
-}
-
 // 10715: u8 result; for 1: u32 next refresh time, u16 n, n x u16 goods id (0: the offer is
 // kept), u8 refresh count, then the refresh notice "70000265". 2: "30000341"; 3: "30000342"; 4:
 // the notice "70000266" with 0, nothing read or changed.
@@ -134,12 +115,12 @@ void QZ_UnionShopData::sc_shop_family_refresh(ReplyReader& r) {
             r.readSet<uint32_t>(this, &QZ_UnionShopData::setNextRefreshTime);
             readNewOffer(r);
             r.u8(m_refreshCount);
-            showRefreshNotice("70000265", m_refreshCount);
+            ShopRefreshNotice::show("70000265", m_refreshCount);
             engine::log("刷新成功");
             break;
         case 2: GuildPrompts::toast("30000341"); break;
         case 3: GuildPrompts::toast("30000342"); break;
-        case 4: showRefreshNotice("70000266", 0); break;
+        case 4: ShopRefreshNotice::show("70000266", 0); break;
         default: break;
     }
 }

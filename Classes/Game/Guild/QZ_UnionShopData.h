@@ -52,8 +52,6 @@ private:
     void sc_shop_buy_num(ReplyReader& r);
     // u16 count; for count > 0 the offer becomes that many u16 goods ids, for 0 it is kept.
     void readNewOffer(ReplyReader& r);
-    // The refresh notice: title key, detail "70000264" filled with count, colour of quality row 5.
-    void showRefreshNotice(const char* titleKey, int count);
 
     uint8_t m_refreshCount = 0;
     std::vector<uint16_t> m_offer;

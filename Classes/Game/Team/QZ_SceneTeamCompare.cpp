@@ -130,12 +130,12 @@ void QZ_SceneTeamCompare::fillLabels() {
     setText(m_myPower, Util::getShortDesc(two ? m_targetData->getRoleFightPower() : team->getFightPower()));
     QZ_TerraceData* terrace = QZ_TerraceData::getInstance();
     int mine = terrace->getCurrentBattlePeriId();
-    QZ_PeriTemplete* myPeri = mine ? terrace->getPeriTempleteById(mine) : nullptr;
-    setText(m_pLabelMyPeri, periText(mine, myPeri ? myPeri->name : std::string(),
+    periTemplete* myPeri = mine ? terrace->getPeriTempleteById(mine) : nullptr;
+    setText(m_pLabelMyPeri, periText(mine, myPeri ? myPeri->getperiName() : std::string(),
                                      static_cast<uint32_t>(terrace->getPeriCurrentLvById(mine))));
     int theirs = static_cast<int>(m_data->getPeriId());
-    QZ_PeriTemplete* theirPeri = theirs ? terrace->getPeriTempleteById(theirs) : nullptr;
-    setText(m_pLabelEnemyPeri, periText(theirs, theirPeri ? theirPeri->name : std::string(), m_data->getPeriLv()));
+    periTemplete* theirPeri = theirs ? terrace->getPeriTempleteById(theirs) : nullptr;
+    setText(m_pLabelEnemyPeri, periText(theirs, theirPeri ? theirPeri->getperiName() : std::string(), m_data->getPeriLv()));
 }
 
 QZ_NodeTeamCompare* QZ_SceneTeamCompare::addCard(engine::Node* container, int k, GerData* ger) {

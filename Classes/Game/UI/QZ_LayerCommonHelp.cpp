@@ -1,5 +1,6 @@
 #include "Game/UI/QZ_LayerCommonHelp.h"
 
+#include "Common/QZ_XmlReader.h"
 #include "Common/Util.h"
 #include "Game/UI/RichBox.h"
 #include "engine/LayoutReader.h"
@@ -48,4 +49,18 @@ engine::SEL_MenuHandler QZ_LayerCommonHelp::onResolveCCBCCMenuItemSelector(engin
 
 engine::SEL_ControlHandler QZ_LayerCommonHelp::onResolveCCBCCControlSelector(engine::Ref*, const std::string&) {
     return nullptr;
+}
+
+void QZ_LayerCommonHelp::readRootDes(const char* table, std::string& text) {
+    QZ_XmlDoc doc = QZ_XmlReader::load(table);
+    xmlNode* root = QZ_XmlReader::root(doc);
+    if (!root) return;
+    for (xmlAttr* a = root->properties; a; a = a->next) {
+        if (xmlStrcmp(a->name, reinterpret_cast<const xmlChar*>("des")) != 0) continue;
+        if (xmlChar* value = xmlNodeListGetString(doc.get(), a->children, 1)) {
+            text = reinterpret_cast<const char*>(value);
+            xmlFree(value);
+        }
+        return;
+    }
 }

@@ -22,6 +22,8 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
     engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const std::string& selectorName) override;
     virtual void loadDetail(std::string& text) = 0;
+    // The "des" attribute of the table's root into text; text unchanged without one.
+    static void readRootDes(const char* table, std::string& text);
     virtual void onCloseClick(engine::Ref* sender);
     // Binds "m_pNodeDetail" only (no tutorial nodes are collected).
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;

@@ -100,14 +100,15 @@ void QZ_LayerWindowEx::servePendingChildLayer() {
 
 // --- drawing
 
-engine::Rect QZ_LayerWindowEx::getClipRect() const {
-    engine::Point origin = convertToWorldSpace(engine::Point::ZERO);
+engine::Rect QZ_LayerWindowEx::worldRect(const engine::Node* node) {
+    engine::Point origin = node->convertToWorldSpace(engine::Point::ZERO);
     float sx = 1.0f, sy = 1.0f;
-    for (const engine::Node* n = this; n; n = n->getParent()) {
+    for (const engine::Node* n = node; n; n = n->getParent()) {
         sx *= n->getScaleX();
         sy *= n->getScaleY();
     }
-    return engine::Rect(origin.x, origin.y, m_contentSize.width * sx, m_contentSize.height * sy);
+    const engine::Size& size = node->getContentSize();
+    return engine::Rect(origin.x, origin.y, size.width * sx, size.height * sy);
 }
 
 // The refresh and the child-layer switch come before the visibility test, so an invisible window

@@ -67,7 +67,10 @@ public:
     engine::Layer* getCurrentChildLayer() const { return m_currentLayer.get(); }
     engine::Layer* getPendingChildLayer() const { return m_pendingLayer; }
     // The clip rectangle this window would set now (world points).
-    engine::Rect getClipRect() const;
+    engine::Rect getClipRect() const { return worldRect(this); }
+    // A node's rectangle in world points: its origin in world space, its content size times the
+    // product of its own and all its ancestors' scales.
+    static engine::Rect worldRect(const engine::Node* node);
 
 protected:
     // Puts the pending child layer in the slot (the current one removed with cleanup).

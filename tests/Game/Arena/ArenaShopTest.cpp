@@ -15,6 +15,7 @@
 #include "Game/Shop/QZ_ShopManager.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "support/ExplorerData.h"
 #include "support/Prompts.h"
 
 namespace arenatest {
@@ -50,11 +51,9 @@ protected:
     };
     // The shop record of chapter 1111 (shop 5) with those entries; unknown ones have no goods.
     QZ_ExplorerShop* shop(const std::vector<Goods>& list, bool loaded = true, int32_t refresh = kNow + 3600) {
-        QZ_ExplorerShop* s = QZ_ExplorerShop::create();
-        s->setID(1111);
-        s->setShop(5);
-        s->setIsInit(loaded);
-        s->setCloseTime(refresh);
+        testsupport::writeAdventureTable({{1111, 16, "", 0, 0, 5}});
+        std::vector<uint16_t> sells;
+        std::vector<testsupport::BoughtCount> counts;
         for (const Goods& g : list) {
             if (g.known) {
                 QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
@@ -68,13 +67,12 @@ protected:
                 goods->getRewardArray()->addObject(reward);
                 QZ_ShopManager::getInstance()->getGoodsArray()->addObject(goods);
             }
-            QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();
-            entry->setSellID(g.sell);
-            entry->setBuyTimes(g.bought);
-            s->getShopItemArray()->addObject(entry);
+            sells.push_back(g.sell);
+            counts.push_back({5, g.sell, g.bought});
         }
-        QZ_ExplorerManager::getInstance()->addExplorer(s, true);
-        return s;
+        testsupport::giveShopList(5, static_cast<uint32_t>(refresh), sells);
+        if (loaded) testsupport::giveBoughtCounts(counts.empty() ? std::vector<testsupport::BoughtCount>{{5, 0, 0}} : counts);
+        return QZ_ExplorerManager::getInstance()->getShopByChapterId(1111);
     }
     QZ_LayerArenaShop* open() {
         QZ_LayerArenaShop* screen = QZ_LayerArenaShop::create();

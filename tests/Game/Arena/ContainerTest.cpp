@@ -29,6 +29,7 @@ protected:
         if (dynamic_cast<QZ_PvpTable*>(sub)) return "QZ_PvpTable";
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";
+        if (dynamic_cast<QZ_LayerMining*>(sub)) return "QZ_LayerMining";
         if (dynamic_cast<QZ_LayerWorldWarMain*>(sub)) return "QZ_LayerWorldWarMain";
         return "window";
     }

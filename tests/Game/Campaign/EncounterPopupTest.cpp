@@ -12,6 +12,7 @@
 #include "Game/Campaign/QZ_NodeDungeonUnit.h"
 #include "Game/Campaign/QZ_NodeReword.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
+#include "support/ExplorerData.h"
 #include "support/FightRecordBuilder.h"
 
 namespace campaigntest {
@@ -22,12 +23,10 @@ protected:
     void SetUp() override {
         CampaignTest::SetUp();
         dungeonTable(601, 6001, 3);
+        testsupport::writeAdventureTable({{601, 1, "Enc"}});
+        testsupport::giveEncounters({{601}});
         explorer = QZ_ExplorerManager::getInstance();
-        record = QZ_ExplorerData::create();
-        record->setID(601);
-        record->setType(1);
-        record->name = "Enc";
-        explorer->addExplorer(record, true);
+        record = explorer->getExplorerDataByID(601);
         explorer->initDungeonsByChapterID(601);
     }
     QZ_NodeDowninfo* open(int giveUp) {

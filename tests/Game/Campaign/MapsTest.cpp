@@ -4,6 +4,7 @@
 
 #include "CampaignFixture.h"
 #include "Game/Campaign/QZ_ChapterManager.h"
+#include "Game/Campaign/QZ_LayerAdvance.h"
 #include "Game/Campaign/QZ_LayerHard.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerNormal.h"
@@ -25,6 +26,9 @@ protected:
         std::vector<Chapter> list = {{1, 1, 0, 0}, {2, 2, 0, 1}, {3, 3, 0, 2}, {4, 25, 0, 3}};
         for (const Chapter& c : list) dungeonTable(c.id, static_cast<uint16_t>(c.id * 100 + 1), 4);
         chapterList("chapterlist.xml", list);
+        chapterList("chapterlist2.xml", {{11, 1, 0, 0}, {12, 3, 0, 11}});
+        dungeonTable(11, 1101, 2);
+        dungeonTable(12, 1201, 2);
         chapterList("chapterlist3.xml", {{21, 2, 0, 0}});
         dungeonTable(21, 2101, 2);
     }
@@ -115,6 +119,28 @@ TEST_F(MapsTest, TheOwnTabIsSelectedAndOff_TheHardTabChecksTheLevel) {
     EXPECT_EQ(place->getNodeType(), 13);
 
     ASSERT_TRUE(press(h->getSubLayer(), "onNormalClick"));
+    EXPECT_NE(normalMap(), nullptr);
+}
+
+TEST_F(MapsTest, TheEliteMapPlacesItsSetRestoresItsPositionAndChecksTheHardLevel) {
+    engine::SettingsStore::getInstance()->setFloatForKey("posofbattle2", -300);
+    role()->setLevel(10);
+    role()->setRoleHardLimit(25);
+    QZ_LayerMainCampaign* h = runHub(23);
+    auto* map = dynamic_cast<QZ_LayerAdvance*>(h->getSubLayer());
+    ASSERT_NE(map, nullptr);
+    EXPECT_FLOAT_EQ(map->getScrollView()->getContainer()->getPositionY(), -300);
+    for (auto [pos, id] : {std::pair<int, int>{1, 11}, {3, 12}}) {
+        auto* place = dynamic_cast<QZ_NodeDungeonCooinate*>(map->getAnchor(pos)->getChildByTag(60));
+        ASSERT_NE(place, nullptr) << pos;
+        EXPECT_EQ(place->getNodeId(), id);
+        EXPECT_EQ(place->getNodeType(), 12);
+    }
+    EXPECT_FALSE(dynamic_cast<engine::MenuItemImage*>(member(map, "m_pAdvanceBt"))->isEnabled());
+    clearPrompts();
+    ASSERT_TRUE(press(map, "onHardClick"));
+    EXPECT_EQ(prompts(), "toast(L25)");
+    ASSERT_TRUE(press(map, "onNormalClick"));
     EXPECT_NE(normalMap(), nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/LabelTTF.h"
 #include "support/ActivityData.h"
+#include "support/ExplorerData.h"
 
 namespace campaigntest {
 namespace {
@@ -134,12 +135,8 @@ TEST_F(PlaceNodeTest, CountDownShowsHoursMinutesSecondsAndTheDayShare) {
     EXPECT_FLOAT_EQ(QZ_NodeDungeonCooinate::dayShare(863), 0.0f);
 
     SocketClient::getInstance()->getHeartBit()->setServerTime(1000);
-    QZ_ExplorerData* record = QZ_ExplorerData::create();
-    record->setID(501);
-    record->setType(1);
-    record->setChapterisgiveup(1);
-    record->setChapterrate(2);
-    QZ_ExplorerManager::getInstance()->addExplorer(record, true);
+    testsupport::writeAdventureTable({{501, 1, "", 1, 2}});
+    testsupport::giveEncounters({{501}});
     QZ_NodeDungeonCooinate* node = place(1, 501);
     EXPECT_TRUE(shown(node, "m_pStar2"));
     EXPECT_FALSE(shown(node, "m_pStar3"));
@@ -152,18 +149,15 @@ TEST_F(PlaceNodeTest, CountDownShowsHoursMinutesSecondsAndTheDayShare) {
 TEST_F(PlaceNodeTest, ARipeCollectEncounterIsCollectedAtOnce_AMissingOneSaysSo) {
     SocketClient::getInstance()->getHeartBit()->setServerTime(1000);
     QZ_LayerMainCampaign* h = runHub(25);
-    QZ_ExplorerData* record = QZ_ExplorerData::create();
-    record->setID(502);
-    record->setType(4);
-    record->setCollectEndTime(1000);
-    QZ_ExplorerManager::getInstance()->addExplorer(record, true);
+    testsupport::writeAdventureTable({{502, 4}});
+    testsupport::giveEncounters({{502, 0, 1000}});
     QZ_NodeDungeonCooinate* node = place(1, 502);
     h->getSubLayer()->addChild(node);
     node->onGetChapterClick(nullptr);
     ASSERT_EQ(wire().sentCount(10514), 1u);
     EXPECT_EQ(wire().lastSent(10514)->fields().u16(), 502);
 
-    record->setCollectEndTime(2000);
+    testsupport::giveEncounters({{502, 0, 2000}});
     QZ_PlaceholderWindow::clearOpened();
     node->onGetChapterClick(nullptr);
     EXPECT_EQ(opened(), "QZ_NodeFastCollect(502)");

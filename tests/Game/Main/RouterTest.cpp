@@ -8,6 +8,7 @@
 #include "Game/Campaign/QZ_LayerPveCommand.h"
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_LayerFirstRecharge.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "MainFixture.h"
 #include "support/ActivityData.h"
@@ -264,9 +265,8 @@ TEST_F(RouterTest, ShowCommonView_PushesOverTheCurrentScreen) {
     runMain();
     QZ_PlaceholderWindow::clearOpened();
     QZ_RoleData::getInstance()->goFirstCharge();
-    auto* shown = dynamic_cast<QZ_PlaceholderWindow*>(layer()->getSubLayer());
+    auto* shown = dynamic_cast<QZ_LayerFirstRecharge*>(layer()->getSubLayer());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->describe(), "QZ_LayerFirstRecharge()");
     EXPECT_EQ(shown->getParent(), layer());
 }
 

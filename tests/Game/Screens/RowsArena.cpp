@@ -33,6 +33,7 @@
 #include "ScreenTable.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/ExplorerData.h"
 #include "support/FightRecordBuilder.h"
 
 namespace screentest {
@@ -124,11 +125,7 @@ QZ_ArenaManager* arena() {
 // 30001) and 302 for 1000.
 void arenaShop() {
     arena();
-    QZ_ExplorerShop* shop = QZ_ExplorerShop::create();
-    shop->setID(1111);
-    shop->setShop(5);
-    shop->setIsInit(true);
-    shop->setCloseTime(static_cast<int32_t>(kArenaEnd));
+    QZ_ExplorerManager::destroyInstance();  // over the shipped adventure list: shop 1111 sells as shop 5
     for (uint16_t sell : {301, 302}) {
         QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
         goods->setGoodsID(sell);
@@ -140,11 +137,9 @@ void arenaShop() {
         reward->setRewardValue(30001);
         goods->getRewardArray()->addObject(reward);
         QZ_ShopManager::getInstance()->getGoodsArray()->addObject(goods);
-        QZ_ExplorerShopItemData* entry = QZ_ExplorerShopItemData::create();
-        entry->setSellID(sell);
-        shop->getShopItemArray()->addObject(entry);
     }
-    QZ_ExplorerManager::getInstance()->addExplorer(shop, true);
+    testsupport::giveShopList(5, static_cast<uint32_t>(kArenaEnd), {301, 302});
+    testsupport::giveBoughtCounts({{5, 301, 0}, {5, 302, 0}});
 }
 
 // One report of each kind (replay ids 71 and 72).

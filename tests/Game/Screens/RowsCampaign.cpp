@@ -4,7 +4,12 @@
 
 #include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_LayerAdventureReward.h"
+#include "Game/Campaign/QZ_NodeAdventureDetail.h"
+#include "Game/Campaign/QZ_NodeQuickSearch.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoAdvance.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoHard.h"
 #include "Game/Campaign/QZ_LayerResultPve.h"
@@ -25,6 +30,7 @@
 #include "Game/Campaign/QZ_NodeSweepUnit.h"
 #include "Game/Fight/FightRecord.h"
 #include "ScreenTable.h"
+#include "support/ExplorerData.h"
 #include "engine/Node.h"
 
 namespace screentest {
@@ -122,6 +128,42 @@ QZ_SCREEN_ROWS(campaign) = {
         "onNormalClick: +QZ_LayerNormal, -QZ_LayerHard\n"
         "onAdvanceClick: +QZ_LayerAdvance, -QZ_LayerHard\n"
         "onHardClick: QZ_LayerNormal's\n", 1.5f, "QZ_LayerNormal: onHardClick"},
+    {"QZ_LayerChapterMap", "elite", [](Ctx& c) -> engine::Node* { return hub(c, 23)->getSubLayer(); },
+        "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#2: removeALLMessage, confirm(10000600|10000599|10000014)\n"
+        "clickGo#3: send 10203, removeALLMessage, wait(600)\n"
+        "onNormalClick: +QZ_LayerNormal, -QZ_LayerAdvance\n"
+        "onAdvanceClick: QZ_LayerNormal's\n"
+        "onHardClick: +QZ_LayerHard, -QZ_LayerAdvance\n", 1.5f, "QZ_LayerNormal: onAdvanceClick"},
+    {"QZ_LayerAdventure", "", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{1, 0}, {601, 0, 1}});
+         return hub(c, 18)->getSubLayer(); },
+        "onAotuResearchClick: ran\n"
+        "clickGo: send 10504, removeALLMessage, wait(600)\n"
+        "clickGo#2: send 10514\n"
+        "clickActive: ran\n"
+        "clickActive#2: ran\n"
+        "clickActive#3: ran\n"
+        "clickActive#4: removeALLMessage, confirm( |10000596|10000155|30000013)\n"
+        "clickActive#5: removeALLMessage, confirm( |10000596|10000155|30000013)\n"
+        "clickActive#6: removeALLMessage, confirm( |10000596|10000155|30000013)\n"},
+    {"QZ_NodeAdventureDetail", "", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{1, 0}});
+         hub(c, 18);
+         return c.add(QZ_NodeAdventureDetail::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(1))); },
+        "onChapterClick: send 10504, removeALLMessage, wait(600)\n"
+        "onOKClick: +QZ_LayerRoleLevelUp, -QZ_NodeAdventureDetail\n"
+        "onGiveUpCilck: send 10510, removeALLMessage, wait(600)\n"},
+    {"QZ_LayerAdventureReward", "", [](Ctx& c) -> engine::Node* { return c.push(QZ_LayerAdventureReward::create()); },
+        "(no selectors)\n"},
+    {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
+         QZ_RoleData::getInstance()->setDiscoveryTimes(2);
+         auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
+         return map->getFindHolder()->getChildByTag(QZ_NodeQuickSearch::kTag); },
+        "onActivityClicked: send 10501, removeALLMessage, wait(600)\n"
+        "onActivityClicked#2: hidden\n"},
     {"QZ_NodeDungeonCooinate", "normal", [](Ctx& c) -> engine::Node* {
          campaign();
          QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(0);
@@ -139,10 +181,8 @@ QZ_SCREEN_ROWS(campaign) = {
          return c.add(n); },
         "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"},
     {"QZ_NodeDungeonCooinate", "encounter", [](Ctx& c) -> engine::Node* {
-         QZ_ExplorerData* e = QZ_ExplorerData::create();
-         e->setID(1);
-         e->setType(1);
-         QZ_ExplorerManager::getInstance()->addExplorer(e, true);
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{1}});
          QZ_NodeDungeonCooinate* n = QZ_NodeDungeonCooinate::create(1);
          n->setNodeId(1);
          return c.add(n); }, "clickGo: send 10504, removeALLMessage, wait(600)\n"},
@@ -180,12 +220,10 @@ QZ_SCREEN_ROWS(campaign) = {
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard, send 12701\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_LayerNodeDownInfoHard, send 12701\n"},
     {"QZ_NodeDowninfo", "encounter", [](Ctx& c) -> engine::Node* {
-         QZ_ExplorerData* e = QZ_ExplorerData::create();
-         e->setID(2);
-         e->setType(1);
-         e->setChapterisgiveup(1);
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{2}});
          QZ_ExplorerManager* explorer = QZ_ExplorerManager::getInstance();
-         explorer->addExplorer(e, true);
+         QZ_ExplorerData* e = explorer->getExplorerDataByID(2);
          explorer->initDungeonsByChapterID(2);
          return inHub(c, [e] { return QZ_NodeDowninfo::create(e, 1); }); },
         "downinfoNext: removeALLMessage, removeALLMessage, confirm(30000188|30000189|30000190)\n"

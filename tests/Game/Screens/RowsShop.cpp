@@ -2,13 +2,23 @@
 // cell in each list and the batch popup.
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_LayerFirstRecharge.h"
+#include "Game/Shop/QZ_LayerShopBox.h"
+#include "Game/Shop/QZ_NodeShopBoxUnit.h"
+#include "Game/Shop/QZ_ShopManager.h"
+#include "Game/Shop/ShopIds.h"
+#include "Game/Shop/QZ_LayerVipInfo.h"
 #include "Game/Shop/QZ_ShopBase.h"
 #include "Game/Shop/QZ_ShopBatchBuy.h"
 #include "Game/Shop/QZ_ShopIngots.h"
 #include "Game/Shop/QZ_ShopMainView.h"
+#include "Game/Shop/QZ_ShopPay.h"
 #include "Game/Shop/QZ_ShopPoints.h"
 #include "Game/Shop/QZ_ShopSubItem.h"
 #include "ScreenTable.h"
+#include "support/ActivityData.h"
+#include "support/WireHarness.h"
 
 namespace screentest {
 namespace {
@@ -22,6 +32,24 @@ engine::Node* firstCell(Ctx& c, QZ_ShopBase* list) {
         if (auto* row = dynamic_cast<QZ_ShopSubItem*>(static_cast<engine::Node*>(cell->getChildren()->objectAtIndex(0))))
             return row;
     return list;
+}
+
+// The four boxes of the sample set, as 12008 lists them (no discount, 300 a draw).
+void giveBoxes() {
+    testsupport::WireFrame f(ShopMsg::kBoxShopInfoReply);
+    f.u16(4);
+    for (uint16_t id = 24001; id <= 24004; ++id) f.u16(id).u32(250).u32(2500).u32(0).u32(300);
+    testsupport::deliver(QZ_ShopManager::getInstance(), f);
+}
+
+// A card of the box list, its buttons on as the carousel leaves the front card's.
+engine::Node* boxCard(Ctx& c, unsigned index) {
+    giveBoxes();
+    auto* box = static_cast<QZ_ShopBoxTemplete*>(QZ_ShopManager::getInstance()->getBoxArray()->objectAtIndex(index));
+    QZ_NodeShopBoxUnit* card = QZ_NodeShopBoxUnit::create(box, true);
+    c.push(card);
+    card->setTouchEnable(true);
+    return card;
 }
 
 }  // namespace
@@ -62,6 +90,43 @@ QZ_SCREEN_ROWS(shop) = {
         "onInc10: ran\n"
         "onCancleOpen: -QZ_ShopBatchBuy\n"
         "onConfirmOpen: -QZ_ShopBatchBuy, send 10704, removeALLMessage, wait(25)\n"},
+    {"QZ_ShopPay", "never paid", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setGoldPay(0);
+         return c.push(QZ_ShopPay::create()); },
+        "onVipClicked: +QZ_LayerVipInfo\n"
+        "onBuyClicked: shell MISDKManager.pay\n"
+        "onBuyClicked#2: shell MISDKManager.pay\n"
+        "onBuyClicked#3: shell MISDKManager.pay\n"},
+    {"QZ_ShopPay", "paid", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setGoldPay(60);
+         QZ_RoleData::getInstance()->setPayInfoId(1);
+         return c.push(QZ_ShopPay::create()); },
+        "onVipClicked: +QZ_LayerVipInfo\n"
+        "onBuyClicked: shell MISDKManager.pay\n"
+        "onBuyClicked#2: shell MISDKManager.pay\n"
+        "onBuyClicked#3: shell MISDKManager.pay\n"},
+    {"QZ_LayerShopBox", "", [](Ctx& c) {
+         giveBoxes();
+         return c.push(QZ_LayerShopBox::create()); },
+        "(no selectors)\n"},
+    {"QZ_NodeShopBoxUnit", "01", [](Ctx& c) { return boxCard(c, 0); },
+        "onCommit1Clicked: send 12003, removeALLMessage, wait(999)\n"
+        "onCommit10Clicked: send 12003, removeALLMessage, wait(999)\n"},
+    {"QZ_NodeShopBoxUnit", "02", [](Ctx& c) { return boxCard(c, 1); },
+        "onCommit1Clicked: send 12003, removeALLMessage, wait(999)\n"
+        "onCommit10Clicked: send 12003, removeALLMessage, wait(999)\n"},
+    {"QZ_NodeShopBoxUnit", "03", [](Ctx& c) { return boxCard(c, 2); },
+        "onCommit1Clicked: send 12003, removeALLMessage, wait(999)\n"
+        "onCommit10Clicked: send 12003, removeALLMessage, wait(999)\n"},
+    {"QZ_NodeShopBoxUnit", "04", [](Ctx& c) { return boxCard(c, 3); },
+        "onCommit1Clicked: send 12003, removeALLMessage, wait(999)\n"
+        "onCommit10Clicked: send 12003, removeALLMessage, wait(999)\n"},
+    {"QZ_LayerVipInfo", "", [](Ctx& c) { return c.push(QZ_LayerVipInfo::create()); },
+        "onCloseClicked: -QZ_LayerVipInfo\n"},
+    {"QZ_LayerFirstRecharge", "", [](Ctx& c) { return c.push(QZ_LayerFirstRecharge::create()); },
+        "OnClickRecharge: +QZ_SceneMain, +QZ_LayerChatMain, -QZ_LayerFirstRecharge, scene QZ_SceneMain, send 11901, "
+        "send 15901, send 15604, shell MISDKManager.showFlow\n"
+        "onCloseClick: -QZ_LayerFirstRecharge\n"},
 };
 
 }  // namespace screentest

@@ -34,6 +34,16 @@ protected:
         QZ_WorldWarData::destroyInstance();
         TeamTest::TearDown();
     }
+    // The peri table with Fox (5) and Crane (9), and the terrace info: Fox level 3, in battle when
+    // foxInBattle, Crane level 1.
+    void peris(bool foxInBattle) {
+        res.write("xml/treeace/peri.xml",
+                  "<root><peri periid=\"5\" periname=\"Fox\"/><peri periid=\"9\" periname=\"Crane\"/></root>");
+        QZ_TerraceData::destroyInstance();
+        QZ_TerraceData::getInstance();
+        deliver(wire->reply(16002).u8(0).u32(3).u16(2).u32(5).u32(3).u32(0).u32(foxInBattle ? 1 : 0).u32(9).u32(1)
+                    .u32(0).u32(0));
+    }
     // Another player's team of n generals of types 11, 12 ...
     QZ_DataTeamCompare* other(int n, uint32_t roleID = 42) {
         QZ_DataTeamCompare* t = QZ_DataTeamCompare::create();
@@ -112,9 +122,7 @@ TEST_F(CompareSceneTest, PositionsOneAndFourFilledGiveTwoCardsInTheFirstTwoRows)
 }
 
 TEST_F(CompareSceneTest, LabelsShowBothSidesAndThePeris) {
-    QZ_TerraceData::getInstance()->setCurrentBattlePeriId(5);
-    QZ_TerraceData::getInstance()->setPeri(5, 3, "Fox");
-    QZ_TerraceData::getInstance()->setPeri(9, 1, "Crane");
+    peris(true);
     QZ_DataTeamCompare* t = other(2);
     t->setPeriId(9);
     t->setPeriLv(7);
@@ -122,9 +130,11 @@ TEST_F(CompareSceneTest, LabelsShowBothSidesAndThePeris) {
     QZ_SceneTeamCompare* compare = QZ_SceneTeamCompare::create(t);
     ASSERT_NE(compare, nullptr);
     EXPECT_EQ(texts(compare), "Cao|55|98765|Crane Lv7|Me|30|1234|Fox Lv3|Team|Back|");
-    QZ_TerraceData::getInstance()->setCurrentBattlePeriId(0);
+    t->retain();  // past the frame of the next answer
+    peris(false);
     t->setPeriId(0);
     EXPECT_EQ(texts(QZ_SceneTeamCompare::create(t)), "Cao|55|98765|60000171|Me|30|1234|60000171|Team|Back|");
+    t->release();
 }
 
 TEST_F(CompareSceneTest, TwoTeamsPutTheFirstOnThePlayersSideInAlienMode) {
@@ -286,9 +296,9 @@ TEST_F(CompareSceneTest, CardShowsNameLevelEliteAndQualityColour) {
 TEST_F(CompareSceneTest, PeriFormatThatDoesNotFitIsShownRawWithALogLine) {
     const char texts[] = "60000170=%d of %d\n";
     QZ_TextMgr::sharedQZ_TextMgr()->loadTextFromBytes(texts, sizeof texts - 1);
+    peris(false);
     QZ_DataTeamCompare* t = other(1);
     t->setPeriId(9);
-    QZ_TerraceData::getInstance()->setPeri(9, 1, "Crane");
     QZ_SceneTeamCompare* compare = QZ_SceneTeamCompare::create(t);
     ASSERT_NE(compare, nullptr);
     EXPECT_TRUE(CompareSceneTest::texts(compare).find("|%d of %d|") != std::string::npos);

@@ -46,7 +46,7 @@ class ActivityTest(ServerCase):
         number, r = self.ask(14901)
         self.assertEqual(number, 14902)
         records = [(r.u32(), r.i32(), r.u8()) for _ in range(r.u16())]
-        self.assertEqual(records, [(1001, 0, 0), (2001, 0, 0), (3001, 0, 0), (4001, 0, 0)])
+        self.assertEqual(records, [(1001, 0, 0), (2001, 0, 0), (3001, 0, 0), (4001, 0, 0), (5001, 0, 0)])
         number, r = self.ask(14903, struct.pack(">I", 3001))  # not complete
         self.assertEqual((number, r.u32()), (14904, 0))
         number, r = self.ask(14903, struct.pack(">I", 2001))  # rank 0 is within 100

@@ -56,6 +56,10 @@ class ShopTest(ServerCase):
         self.assertEqual(number, 12016)
         self.assertEqual([(r.u16(), r.u8(), r.u16()) for _ in range(r.u16())], [(24002, 1, 0), (24002, 2, 1)])
         self.assertEqual(self.ask(12003, struct.pack(">BH", 1, 9))[1].u8(), 3)
+        number, r = self.ask(12003, struct.pack(">BH", 1, 24001))
+        self.assertEqual((number, r.u8()), (12004, 1))
+        self.assertEqual(rewards(r), [(6, (21142 << 16) | 1), (7, (11409 << 16) | 1)])
+        self.assertEqual((r.u32(), r.u32(), r.remaining()), (600, 28, 0))
 
 
 if __name__ == "__main__":

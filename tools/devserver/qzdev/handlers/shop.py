@@ -12,13 +12,15 @@ the account), the goods and their limits read from resources/xml/shop/. Integers
 12015 request: no fields.          -> 12016: u16 n (u16 box id, u8 kind 1 single / 2 ten draws,
                                       u16 draws today).
 12003 request: u8 type (1 single, 2 ten draws), u16 box id.
-                                   -> 12004: u8 1, the reward list, u32 time to take the card
-                                      (600), u32 its price (the box's); u8 3 for an unknown box.
+                                   -> 12004: u8 1, the reward list (a single draw: item 21142
+                                      and the box's general, which the client shows; ten draws:
+                                      ten items), u32 time to take the card (600), u32 its price
+                                      (the box's); u8 3 for an unknown box.
 12013 request: u8 type, u16 box id. -> 12014: u8 1, u8 type (today's draws of that kind go up by
                                       one); u8 3 for an unknown box.
 (Box items and pills from the bag, 12001, 12011 and 17001, are item_bags.py's.)
-Reward list: u16 n, n x (u8 kind, u32 value); kind 6 an item (type id in the high 16 bits, the
-number in the low), 2 gold.
+Reward list: u16 n, n x (u8 kind, u32 value); kind 6 an item, 7 a general (type id in the high
+16 bits, the number in the low), 2 gold.
 """
 import copy
 import os
@@ -34,6 +36,9 @@ GUILD_SHOP = 9001
 SAMPLE_BOUGHT = [[GUILD_SHOP, 5, 2], [GUILD_SHOP, 6, 1], [1001, 5, 7]]
 BOXES = [(24001, 28, 250, 0, 30), (24002, 90, 800, 0, 100), (24003, 180, 1600, 0, 200), (24004, 300, 2700, 0, 320)]
 CARD_SECONDS = 600
+# The general a single draw of each box brings, and the item shown beside it.
+BOX_GENERALS = {24001: 11409, 24002: 12409, 24003: 13409, 24004: 14405}
+SINGLE_DRAW_ITEM = 21142
 _catalogue = None
 
 
@@ -80,6 +85,10 @@ def _rewards(entries):
 
 def _item(type_id, number):
     return 6, (type_id << 16) | number
+
+
+def _general(type_id, number):
+    return 7, (type_id << 16) | number
 
 
 @on(10701, "shop_buy_num")
@@ -139,8 +148,10 @@ def box_shop(session, reader):
     if box is None:
         session.reply(12004, Writer().u8(3))
         return
-    draws = 10 if kind == 2 else 1
-    rewards = [_item(30001 + i % 3, 1) for i in range(draws)]
+    if kind == 2:
+        rewards = [_item(30001 + i % 3, 1) for i in range(10)]
+    else:
+        rewards = [_item(SINGLE_DRAW_ITEM, 1), _general(BOX_GENERALS[box_id], 1)]
     session.reply(12004, Writer().u8(1).raw(_rewards(rewards).bytes()).u32(CARD_SECONDS)
                   .u32(box[2] if kind == 2 else box[1]))
 

@@ -1,0 +1,68 @@
+// Random bodies for every reply the mining and terrace data hear, dispatched through the socket
+// manager with a frame after each, so pushed replay scenes and toasts take effect; then the
+// look-ups by index and owner. Every manager goes with the teardown.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Common/SocketManager.h"
+#include "Common/SocketResponse.h"
+#include "FuzzSupport.h"
+#include "Game/Dungeon/QZ_MiningDataManager.h"
+#include "Game/Dungeon/QZ_TerraceData.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/UI/QZ_GameLoaders.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+void teardown() {
+    engine::Director::getInstance()->reset();
+    engine::AutoreleasePool::getInstance()->clear();
+    QZ_MiningDataManager::destroyInstance();
+    QZ_TerraceData::destroyInstance();
+    QZ_RoleData::destroyInstance();
+    QZ_Message::purge();
+    SocketManager::getInstance()->flush();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::vector<uint16_t> kNumbers = [] {
+        fuzzsupport::shippedScreens("qz_fuzz_mining_replies_");
+        std::vector<uint16_t> n = QZ_MiningDataManager::getInstance()->getReplyNumbers();
+        for (uint16_t t : QZ_TerraceData::getInstance()->getReplyNumbers()) n.push_back(t);
+        teardown();
+        return n;
+    }();
+    if (size < 1 || size > 60000) return 0;
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    director->mainLoop();
+    QZ_RoleData::getInstance()->setUID(data[0]);
+    QZ_MiningDataManager* mining = QZ_MiningDataManager::getInstance();
+    QZ_TerraceData::getInstance();
+    if (data[0] & 1) mining->cs_mine_replay(data[0]);
+    fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [director](size_t index, const uint8_t* body, size_t length) {
+        SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
+        SocketManager::getInstance()->Receiver(nullptr, r);
+        r->release();
+        while (SocketManager::getInstance()->queuedResponses() > 0) SocketManager::getInstance()->dispatchResponseCallbacks(0);
+        director->mainLoop();
+    });
+    for (int i = -1; i < 3; ++i) {
+        mining->GetMineFriendByIndex(i);
+        mining->GetMinePartnerInviteByIndex(i);
+        mining->GetMineReportByIndex(i);
+    }
+    for (const QZ_MineDataUnit& m : mining->GetVecMineData()) mining->GetMineTemplete(m.getMineTypeID());
+    mining->cs_mine_unread_hist_num();
+    teardown();
+    return 0;
+}

@@ -1,0 +1,129 @@
+// Rows of the side modes (Classes/Game/Dungeon): the mining map empty and with mines, its markers,
+// the terrace on a locked and on an unlocked page, its page picture and the fight scene's peri.
+#include <initializer_list>
+
+#include "Common/SerBuffer.h"
+#include "Game/Dungeon/QZ_LayerMining.h"
+#include "Game/Dungeon/QZ_LayerTerrace.h"
+#include "Game/Dungeon/QZ_MiningDataManager.h"
+#include "Game/Dungeon/QZ_NodeMine.h"
+#include "Game/Dungeon/QZ_NodeBattlePeri.h"
+#include "Game/Dungeon/QZ_NodePeri.h"
+#include "Game/Dungeon/QZ_TerraceData.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "ReplyDelivery.h"
+#include "ScreenTable.h"
+
+namespace screentest {
+namespace {
+
+struct PeriState {
+    uint32_t id, level, battle;
+};
+
+// The terrace info over the shipped peri table: the play times and the states.
+void terraceInfo(uint32_t plays, std::initializer_list<PeriState> states) {
+    SerBuffer b;
+    b.WriteUINT8(0);
+    b.WriteUINT32(plays);
+    b.WriteUINT16(static_cast<uint16_t>(states.size()));
+    for (const PeriState& s : states) {
+        b.WriteUINT32(s.id);
+        b.WriteUINT32(s.level);
+        b.WriteUINT32(0);
+        b.WriteUINT32(s.battle);
+    }
+    deliverReply(QZ_TerraceData::getInstance(), 16002, b);
+}
+
+// The map's mines: the player's own (type 3) and another's (type 1), or none.
+void mines(bool listed) {
+    SerBuffer b;
+    int uid = QZ_RoleData::getInstance()->getUID();
+    b.WriteUINT16(listed ? 2 : 0);
+    if (listed) {
+        for (auto [owner, type] : {std::pair<uint32_t, uint32_t>{static_cast<uint32_t>(uid), 3}, {4242, 1}}) {
+            b.WriteUINT32(owner);
+            b.Write(std::string("owner"));
+            b.Write(std::string(""));
+            b.WriteUINT32(10);
+            b.WriteUINT32(5000);
+            b.WriteUINT32(type);
+            b.WriteUINT8(3);
+            b.WriteUINT8(1);
+            b.WriteUINT32(100);
+            b.WriteUINT32(3600);
+            b.WriteUINT32(60);
+        }
+    }
+    deliverReply(QZ_MiningDataManager::getInstance(), 13704, b);
+}
+
+// The map's buttons do the same with and without mines (the markers are their own rows).
+const char* const kMapPresses =
+    "onMineAreaBtnClick: disabled\n"
+    "onFightReportBtnClick: send 13732\n"
+    "onHelpClick: +QZ_LayerMineHelp, -QZ_LayerMining\n"
+    "onCloseClick: -QZ_LayerMining\n"
+    "onMineDigBtnClick: send 13708\n"
+    "onMineBufBtnClick: send 13725\n"
+    "onMineRefreshBtnClick: send 13703\n";
+
+QZ_SCREEN_ROWS(side_modes) = {
+    {"QZ_LayerMining", "empty", [](Ctx& c) {
+         mines(false);
+         return c.push(QZ_LayerMining::create());
+     },
+     kMapPresses},
+    {"QZ_LayerMining", "listed", [](Ctx& c) {
+         mines(true);
+         return c.push(QZ_LayerMining::create());
+     },
+     kMapPresses},
+    {"QZ_NodeMine", "empty", [](Ctx& c) { return c.add(QZ_NodeMine::create(-1, "")); },
+     "onMineBtnClicked: toast(80000054)\n"},
+    {"QZ_NodeMine", "listed", [](Ctx& c) {
+         mines(true);
+         QZ_NodeMine* m = QZ_NodeMine::create(1, "owner");
+         if (m) m->setOwnerID(4242);
+         return c.add(m);
+     },
+     "onMineBtnClicked: send 13738\n"},
+    {"QZ_LayerTerrace", "locked", [](Ctx& c) {
+         terraceInfo(0, {{10001, 0, 0}, {10002, 2, 1}, {10003, 5, 0}});
+         return c.push(QZ_LayerTerrace::create());
+     },
+     "onUpdateClick: hidden\n"
+     "onPlayClick: hidden\n"
+     "onBattleClick: hidden\n"
+     "onBattleClick#2: hidden\n"
+     "onUnlockClick: send 16004, removeALLMessage, wait(5)\n"
+     "onCloseClick: -QZ_LayerTerrace\n"
+     "OnClickHelp: +QZ_LayerTerraceHelp\n"},
+    {"QZ_LayerTerrace", "unlocked", [](Ctx& c) {
+         terraceInfo(3, {{10001, 2, 0}, {10002, 2, 1}, {10003, 5, 0}});
+         return c.push(QZ_LayerTerrace::create());
+     },
+     "onUpdateClick: toast(60000123)\n"
+     "onPlayClick: toast(60000174)\n"
+     "onBattleClick: removeALLMessage, confirm(|60000110|60000111|30000013)\n"
+     "onBattleClick#2: hidden\n"
+     "onUnlockClick: hidden\n"
+     "onCloseClick: -QZ_LayerTerrace\n"
+     "OnClickHelp: +QZ_LayerTerraceHelp\n"},
+    {"QZ_NodePeri", "", [](Ctx& c) {
+         QZ_NodePeri* n = QZ_NodePeri::create();
+         if (n) n->showPeriPic(10002);
+         return c.add(n);
+     },
+     "(no selectors)\n"},
+    {"QZ_NodeBattlePeri", "", [](Ctx& c) {
+         QZ_NodeBattlePeri* n = QZ_NodeBattlePeri::create();
+         if (n) n->showPeriPic(10001);
+         return c.add(n);
+     },
+     "(no selectors)\n"},
+};
+
+}  // namespace
+}  // namespace screentest
