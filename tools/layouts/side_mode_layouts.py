@@ -89,6 +89,28 @@ def mining_map():
     ])
 
 
+def mine_self():
+    slots = []
+    for n in range(1, 7):
+        y = 330 - (n - 1) * 35
+        slots += [text("m_pLabelMineName%d" % n, 60, y), text("m_pLabelCost%d" % n, 160, y),
+                  group("m_pNodeHasMine%d" % n, 200, y, 20, 20), group("m_pNodeHighLight%d" % n, 10, y - 15, 300, 30),
+                  control("onBtnBuyClick", 260, y, "购买", "m_pBtnBuy%d" % n, 60, 28)]
+    return timelines(full([
+        picture("", 160, 240, 320, 480),
+        text("m_pLabelCurMineName", 100, 440), text("m_pLabelCurMineTime", 100, 425),
+        text("m_pLabelCurMineCoin", 100, 410), text("m_pLabelCurMineRate", 100, 395),
+    ] + [picture("m_pStar_%d" % n, 180 + n * 14, 440, 12, 12) for n in range(1, 7)] + slots + [
+        group("m_pNodeDigging", 160, 120, 60, 30),
+        text("m_pLabelRefresh", 160, 95),
+        menu([item("onCloseClick", 30, 455, 50, 30), item("onBtnGuadClick", 270, 410, 50, 50, "m_pBtnGuard")]),
+        picture("m_pSpriteAdd", 270, 410, 20, 20), picture("m_pCancelInvite", 270, 410, 20, 20),
+        picture("m_pRoleIcon", 270, 410, 40, 40),
+        control("onStartDigBtnClick", 80, 60, "挖矿", "m_pBtnStartDig", 80, 30),
+        control("onRefreshBtnClick", 240, 60, "刷新", "m_pBtnRefresh", 80, 30),
+    ]), ["digging"])
+
+
 def mine_marker(star):
     """A marker drawn around its place: the mine's picture is its button."""
     return {"nodeGraph": node("Node", "", [], [
@@ -98,7 +120,7 @@ def mine_marker(star):
 
 def layouts():
     docs = {"gui_main_treeace": terrace(), "obj_treeace": peri_node(), "obj_treeace_attack": battle_peri(),
-            "gui_main_mining": mining_map()}
+            "gui_main_mining": mining_map(), "gui_main_mining02": mine_self()}
     for star in range(1, 8):
         docs["obj_mining_coordinate%02d" % star] = mine_marker(star)
     return docs

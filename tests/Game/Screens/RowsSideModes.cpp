@@ -9,6 +9,7 @@
 #include "Game/Dungeon/QZ_LayerDiving.h"
 #include "Game/Dungeon/QZ_LayerDivining.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
+#include "Game/Dungeon/QZ_LayerMineSelf.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/Dungeon/QZ_LayerTerrace.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
@@ -128,6 +129,23 @@ QZ_SCREEN_ROWS(side_modes) = {
          return c.push(QZ_LayerMining::create());
      },
      kMapPresses},
+    {"QZ_LayerMineSelf", "owned", [](Ctx& c) {
+         QZ_MiningDataManager* m = QZ_MiningDataManager::getInstance();
+         m->setDigTimes(2);
+         m->GetSelfMineData()->setMineTypeID(1);
+         m->GetSelfMineData()->setGuardID(0);
+         return c.push(QZ_LayerMineSelf::create());
+     },
+     "onBtnBuyClick: hidden\n"
+     "onBtnBuyClick#2: send 13712\n"
+     "onBtnBuyClick#3: send 13712\n"
+     "onBtnBuyClick#4: send 13712\n"
+     "onBtnBuyClick#5: send 13712\n"
+     "onBtnBuyClick#6: send 13712\n"
+     "onCloseClick: -QZ_LayerMineSelf\n"
+     "onBtnGuadClick: send 13714\n"
+     "onStartDigBtnClick: send 13729\n"
+     "onRefreshBtnClick: send 13710\n"},
     {"QZ_NodeMine", "empty", [](Ctx& c) { return c.add(QZ_NodeMine::create(-1, "")); },
      "onMineBtnClicked: toast(80000054)\n"},
     {"QZ_NodeMine", "listed", [](Ctx& c) {
