@@ -10,6 +10,7 @@
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
+#include "Game/Campaign/QZ_LayerAdventureCollectReward.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_NodeAdventureDetail.h"
@@ -200,9 +201,58 @@ TEST_F(AdventureTest, TheResultsFullHintAndItsNextStep) {
         step();
         EXPECT_EQ(find<QZ_LayerAdventureReward>(scene()), nullptr) << c.next;
         std::string expected = c.next;
-        if (expected == "collect") EXPECT_EQ(opened(), "QZ_LayerAdventureCollectReward(600, 10, 0, 0)");
-        if (expected == "none") EXPECT_EQ(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
-        if (expected == "level") EXPECT_NE(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+        if (expected == "collect") {
+            auto* collect = find<QZ_LayerAdventureCollectReward>(scene());
+            ASSERT_NE(collect, nullptr);
+            EXPECT_EQ(collect->getChapterID(), 600);
+            EXPECT_EQ(collect->getPreLevel(), 10);
+            collect->removeFromParent();
+        }
+        if (expected == "none") {
+            EXPECT_EQ(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+        }
+        if (expected == "level") {
+            EXPECT_NE(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+        }
+    }
+}
+
+TEST_F(AdventureTest, TheCollectPopupCollectsItsOwnEncounterAndCommitsByItselfInAutoMode) {
+    role()->setLevel(10);
+    for (bool autoMode : {false, true}) {
+        testsupport::giveEncounters({{600, 5000, 900}, {501, 5000}});
+        engine::SettingsStore::getInstance()->setBoolForKey("autoGoDiscovery", autoMode);
+        wire().clearSent();
+        auto* popup = QZ_LayerAdventureCollectReward::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(600));
+        ASSERT_NE(popup, nullptr);
+        popup->setPreLevel(9);
+        scene()->addChild(popup, 4);
+        ASSERT_EQ(wire().sentCount(10514), 1u);
+        wire().reply(10515).u16(600).push();
+        step();
+        EXPECT_NE(QZ_ExplorerManager::getInstance()->getExplorerDataByID(600), nullptr) << "a cut reply";
+        popup->cs_explore_collect(600);
+        wire().reply(10515).u16(501).u8(1).push();
+        step();
+        EXPECT_NE(QZ_ExplorerManager::getInstance()->getExplorerDataByID(501), nullptr) << "another id is ignored";
+        EXPECT_NE(find<QZ_LayerAdventureCollectReward>(scene()), nullptr);
+        popup->cs_explore_collect(600);
+        wire().reply(10515).u16(600).u8(1).push();
+        step();
+        EXPECT_EQ(QZ_ExplorerManager::getInstance()->getExplorerDataByID(600), nullptr);
+        EXPECT_NE(find<QZ_LayerAdventureCollectReward>(scene()), nullptr) << "waits for the animation";
+        frames().runFor(1.0);
+        step();
+        if (!autoMode) {
+            EXPECT_NE(find<QZ_LayerAdventureCollectReward>(scene()), nullptr) << "waits for the player";
+            EXPECT_EQ(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+            ASSERT_TRUE(press(popup, "onCommitClicked"));
+            step();
+        }
+        EXPECT_EQ(find<QZ_LayerAdventureCollectReward>(scene()), nullptr) << autoMode;
+        auto* levelUp = find<QZ_LayerRoleLevelUp>(scene());
+        ASSERT_NE(levelUp, nullptr) << autoMode;
+        levelUp->removeFromParent();
     }
 }
 
