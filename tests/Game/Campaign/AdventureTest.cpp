@@ -13,6 +13,7 @@
 #include "Game/Campaign/QZ_LayerAdventureCollectReward.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
 #include "Game/Campaign/QZ_LayerAdventureRewardAll.h"
+#include "Game/Campaign/QZ_LayerExploreHelp.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_NodeAdventureDetail.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
@@ -312,6 +313,13 @@ TEST_F(AdventureTest, TheSummarySlidesToItsEndBeforeItCommitsThenOpensTheLevelUp
     EXPECT_EQ(find<QZ_LayerAdventureRewardAll>(scene()), nullptr);
     EXPECT_NE(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
     EXPECT_FALSE(engine::SettingsStore::getInstance()->getBoolForKey("autoGoDiscovery", true));
+}
+
+TEST_F(AdventureTest, TheBuyBackHelpIsItsTablesFirstDesElement) {
+    writeTable("xml/explore_help_content.xml", "<root><x>no</x><des>Rules</des><des>Later</des></root>");
+    std::string text;
+    QZ_LayerExploreHelp::create()->loadDetail(text);
+    EXPECT_EQ(text, "Rules");
 }
 
 TEST_F(AdventureTest, TheRecoveryCountDownAndTheUseCounter) {
