@@ -1,6 +1,6 @@
 // Random bodies for the replies the general views read themselves: the list's stand-up replies
 // (10408, 10453, 15709), the slot nodes' open-slot replies (10457, 15305) and the detail popup's
-// attributes (10417), in random sequences on views made anew for each input on the shipped layouts.
+// attributes (10417), the rank-up and breakthrough screens' results (10425), in random sequences on views made anew for each input on the shipped layouts.
 // The managers the views read live across inputs (their tables are read once).
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerDetail.h"
+#include "Game/General/QZ_LayerGerEnhance.h"
+#include "Game/General/QZ_LayerGerEnhanceSpecial.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerList.h"
@@ -30,7 +32,7 @@ void setUp() {
     engine::Director::getInstance()->mainLoop();
 }
 
-enum class Reader { List, LieutenantSlot, AssistantSlot, Detail };
+enum class Reader { List, LieutenantSlot, AssistantSlot, Detail, RankUp, Breakthrough };
 
 struct Target {
     uint16_t number;
@@ -40,7 +42,8 @@ struct Target {
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {{10408, Reader::List},           {10453, Reader::List},
                                             {15709, Reader::List},           {10457, Reader::LieutenantSlot},
-                                            {15305, Reader::AssistantSlot},  {10417, Reader::Detail}};
+                                            {15305, Reader::AssistantSlot},  {10417, Reader::Detail},
+                                            {10425, Reader::RankUp},         {10425, Reader::Breakthrough}};
     return all;
 }
 
@@ -50,6 +53,8 @@ struct Views {
     QZ_NodeGerAid* lieutenant = nullptr;
     QZ_NodeGerAid* assistant = nullptr;
     QZ_LayerGerDetail* detail = nullptr;
+    QZ_LayerGerEnhance* rankUp = nullptr;
+    QZ_LayerGerEnhanceSpecial* breakthrough = nullptr;
 };
 
 Views makeViews() {
@@ -71,8 +76,11 @@ Views makeViews() {
     v.lieutenant = QZ_NodeGerAid::create(50, 5, false);
     v.assistant = QZ_NodeGerAid::create(50, 9, false);
     v.detail = QZ_LayerGerDetail::createWithGerID(1, 0);
+    v.rankUp = QZ_LayerGerEnhance::create(1, 2);
+    v.breakthrough = QZ_LayerGerEnhanceSpecial::create(3);
     for (QZ_LayerWindow* w : {static_cast<QZ_LayerWindow*>(v.lieutenant), static_cast<QZ_LayerWindow*>(v.assistant),
-                              static_cast<QZ_LayerWindow*>(v.detail)})
+                              static_cast<QZ_LayerWindow*>(v.detail), static_cast<QZ_LayerWindow*>(v.rankUp),
+                              static_cast<QZ_LayerWindow*>(v.breakthrough)})
         if (w) scene->addChild(w);
     if (v.lieutenant) v.lieutenant->goUnlock(nullptr);
     if (v.assistant) v.assistant->goUnlock(nullptr);
@@ -81,6 +89,8 @@ Views makeViews() {
     engine::safeRetain(v.lieutenant);
     engine::safeRetain(v.assistant);
     engine::safeRetain(v.detail);
+    engine::safeRetain(v.rankUp);
+    engine::safeRetain(v.breakthrough);
     return v;
 }
 
@@ -89,6 +99,8 @@ void drop(Views& v) {
     engine::safeRelease(v.lieutenant);
     engine::safeRelease(v.assistant);
     engine::safeRelease(v.detail);
+    engine::safeRelease(v.rankUp);
+    engine::safeRelease(v.breakthrough);
 }
 
 }  // namespace
@@ -116,6 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case Reader::Detail:
                 if (v.detail) v.detail->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::RankUp:
+                if (v.rankUp) v.rankUp->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::Breakthrough:
+                if (v.breakthrough) v.breakthrough->sc_ger_up_rank(nullptr, r);
                 break;
         }
         r->release();

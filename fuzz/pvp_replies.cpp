@@ -2,7 +2,9 @@
 // the arena manager's (20102 to 20117), the ranking table's (10802, 10807 on its first-eight tab,
 // 10810, 10106, 10116), the ladder screen's (10805), the command panel's, and the arena screens'
 // (the main screen's 20106/20116/20117 redraws, the ranking's and reports' lists rebuilt from the
-// arena manager's records, the arena shop's 10702, 10705, 10721, 10730), on the shipped layouts.
+// arena manager's records, the arena shop's 10702, 10705, 10721, 10730), and the three-versus-three
+// manager's (15802 to 15822) and the treasure scramble manager's (10902 to 10921) with its tables,
+// on the shipped layouts.
 // The first byte picks the message, a 16-bit length the body's size; several messages per input.
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +26,8 @@
 #include "Game/Arena/QZ_LayerPVPRanking.h"
 #include "Game/Arena/QZ_LayerPvpCommand.h"
 #include "Game/Arena/QZ_PvpTable.h"
+#include "Game/Arena/QZ_TVTManager.h"
+#include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
@@ -38,7 +42,7 @@
 
 namespace {
 
-enum class Reader { Ladder, Arena, Table, Ranking, Panel, ArenaScreens, Shop };
+enum class Reader { Ladder, Arena, Table, Ranking, Panel, ArenaScreens, Shop, TVT, Treasure };
 
 struct Target {
     uint16_t number;
@@ -58,6 +62,12 @@ const Target kTargets[] = {
     {20106, Reader::ArenaScreens}, {20109, Reader::ArenaScreens}, {20112, Reader::ArenaScreens},
     {20116, Reader::ArenaScreens}, {20117, Reader::ArenaScreens},
     {10702, Reader::Shop}, {10705, Reader::Shop}, {10721, Reader::Shop}, {10730, Reader::Shop},
+    {15802, Reader::TVT},  {15804, Reader::TVT},  {15806, Reader::TVT},  {15808, Reader::TVT},
+    {15810, Reader::TVT},  {15812, Reader::TVT},  {15818, Reader::TVT},  {15820, Reader::TVT},
+    {15822, Reader::TVT},
+    {10902, Reader::Treasure}, {10905, Reader::Treasure}, {10906, Reader::Treasure}, {10908, Reader::Treasure},
+    {10909, Reader::Treasure}, {10911, Reader::Treasure}, {10913, Reader::Treasure}, {10916, Reader::Treasure},
+    {10917, Reader::Treasure}, {10919, Reader::Treasure}, {10921, Reader::Treasure},
 };
 
 // The arena shop's record (chapter 1111 of the shipped adventure table, shop 5) as the server
@@ -96,6 +106,8 @@ void teardown() {
     engine::Director::getInstance()->reset();
     QZ_DataPVPManager::destroyInstance();
     QZ_ArenaManager::destroyInstance();
+    QZ_TVTManager::destroyInstance();
+    QZ_TreasureScrambleManager::destroyInstance();
     QZ_ExplorerManager::destroyInstance();
     QZ_ShopManager::destroyInstance();
     QZ_TaskManager::destroyInstance();
@@ -117,6 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_RoleData::getInstance()->setUID(1);
     QZ_DataPVPManager* ladder = QZ_DataPVPManager::getInstance();
     QZ_ArenaManager* arena = QZ_ArenaManager::getInstance();
+    QZ_TVTManager* tvt = QZ_TVTManager::getInstance();
+    if (data[0] & 2) tvt->gotoTvtView();
+    QZ_TreasureScrambleManager* treasure = QZ_TreasureScrambleManager::getInstance();
     QZ_PvpTable* table = QZ_PvpTable::create(false);
     scene->addChild(table);
     if (data[0] & 1) table->OnClickReportTop8(nullptr);
@@ -157,6 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (shop) shop->onServerMsgRecv(nullptr, response);
                 if (shop) shop->onResetWnd();
                 break;
+            case Reader::TVT: tvt->onServerMsgRecv(nullptr, response); break;
+            case Reader::Treasure: treasure->onServerMsgRecv(nullptr, response); break;
         }
         response->release();
     });

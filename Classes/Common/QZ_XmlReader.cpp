@@ -137,3 +137,19 @@ xmlDocPtr QZ_XmlReader::readXml(const char* name) {
     }
     return parseFile(files->fullPathForFilename(name), false);
 }
+
+std::string QZ_XmlReader::rootAttribute(const std::string& name, const char* attribute) {
+    QZ_XmlDoc doc = load(name);
+    xmlNode* top = root(doc);
+    if (!top) return std::string();
+    for (xmlAttr* a = top->properties; a; a = a->next) {
+        if (xmlStrcmp(a->name, reinterpret_cast<const xmlChar*>(attribute)) != 0) continue;
+        std::string text;
+        if (xmlChar* value = xmlNodeListGetString(doc.get(), a->children, 1)) {
+            text = reinterpret_cast<const char*>(value);
+            xmlFree(value);
+        }
+        return text;
+    }
+    return std::string();
+}

@@ -32,4 +32,6 @@ public:
     // The root element, or null for a null document.
     static xmlNode* root(xmlDoc* doc) { return doc ? xmlDocGetRootElement(doc) : nullptr; }
     static xmlNode* root(const QZ_XmlDoc& doc) { return root(doc.get()); }
+    // The text of the root element's attribute in the file; empty when the file or it is missing.
+    static std::string rootAttribute(const std::string& name, const char* attribute);
 };

@@ -238,6 +238,7 @@ void TableView::ccTouchMoved(engine::Touch* touch, engine::Event* event) {
 }
 
 void TableView::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
+    if (touch && touch->getID() == m_touchId) m_touchEndPoint = touch->getLocation();
     if (m_touchedCell && touch && touch->getID() == m_touchId) {
         TableViewCell* cell = m_touchedCell;
         m_touchedCell = nullptr;  // the reference moves to this call

@@ -67,6 +67,9 @@ public:
     // The index whose place holds a point of the container, or TableViewCell::kInvalidIndex.
     unsigned indexFromOffset(const engine::Point& point) const;
     size_t usedCellCount() const { return m_cellsUsed.size(); }
+    // Where the last touch that ended on this view ended, in world space (set before the delegate
+    // hears of it).
+    const engine::Point& getTouchEndPoint() const { return m_touchEndPoint; }
     size_t freeCellCount() const { return m_cellsFreed.size(); }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -96,4 +99,5 @@ protected:
     TableViewCell* m_touchedCell = nullptr;          // retained while a touch is on it
     unsigned m_touchedIdx = 0;                       // the index it was shown at when touched
     bool m_filling = false;
+    engine::Point m_touchEndPoint;
 };

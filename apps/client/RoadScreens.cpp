@@ -19,7 +19,8 @@ engine::Node* levelUp() {
 // A screen the game makes itself, or (make none) one the main scene's router opens by group and
 // screen number, as the PvE menu will: the first world boss's panel (2, 20), the floor climb's
 // lobby (2, 21: the hub asks 11301 and opens it on the answer), challenge god (2, 25), Changban
-// (2, 26), the adventure map (2, 18) and the terrace (2, 29).
+// (2, 26), the adventure map (2, 18) and the terrace (2, 29); the home (12, 0), whose entry the main
+// layer's channel buttons keep out of the road's reach.
 struct Entry {
     const char* name;
     engine::Node* (*make)();
@@ -33,6 +34,7 @@ const Entry kScreens[] = {
     {"QZ_LayerHuaRong", nullptr, 0, 2, 21},
     {"QZ_ChallengeGodMain", nullptr, 0, 2, 25},
     {"QZ_LayerChangban", nullptr, 0, 2, 26},
+    {"QZ_LayerHome", nullptr, 0, 12, 0},
     {"QZ_LayerTerrace", nullptr, 0, 2, 29},
     {"QZ_LayerAdventure", nullptr, 0, 2, 18},
 };

@@ -5,6 +5,7 @@
 #include "Common/QZ_ReplyManager.h"
 #include "Common/SocketResponse.h"
 #include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Campaign/QZ_DataWanted.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Shop/QZ_ShopManager.h"
@@ -91,6 +92,21 @@ void deliver(QZ_ReplyManager* manager, const WireFrame& frame) {
     for (uint8_t byte : frame.bytes()) b->WriteUINT8(byte);
     manager->onServerMsgRecv(nullptr, response);
     response->release();
+}
+
+void writeWantedMission(WireFrame& f, const WantedMission& m) {
+    f.u16(m.taskId).u64(m.beginTime).u16(50).u8(0);
+    for (int i = 0; i < 5; ++i) f.u32(0);
+    f.u16(0).u16(0).u32(m.finishTime).u16(0).u16(static_cast<uint16_t>(m.working.size()));
+    for (uint64_t id : m.working) f.u64(id);
+}
+
+void giveWantedMissions(const std::vector<WantedMission>& missions) {
+    WireFrame f(17602);
+    f.u16(0).u16(0).u16(0).u16(static_cast<uint16_t>(missions.size()));
+    for (const WantedMission& m : missions) writeWantedMission(f, m);
+    f.u16(0);
+    deliver(QZ_DataWanted::getInstance(), f);
 }
 
 }  // namespace testsupport

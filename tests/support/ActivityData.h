@@ -74,4 +74,15 @@ void giveShopGoods(const std::vector<GoodsRow>& rows);
 // Hands a reply frame to the manager's handler at once, as the registry would.
 void deliver(QZ_ReplyManager* manager, const WireFrame& frame);
 
+// The player's wanted missions through a 17602 reply (score 0, no rewards, no needed generals,
+// refreshes used 0); writeWantedMission appends one mission record to a frame.
+struct WantedMission {
+    uint16_t taskId;
+    uint64_t beginTime;
+    uint32_t finishTime;
+    std::vector<uint64_t> working;
+};
+void writeWantedMission(WireFrame& frame, const WantedMission& m);
+void giveWantedMissions(const std::vector<WantedMission>& missions);
+
 }  // namespace testsupport

@@ -12,13 +12,15 @@ struct p_arena_role_data {
     uint16_t level = 0;
 };
 
-// TODO: stand-ins of the three-versus-three and treasure records; only the fields the fight scenes
-// show are here.
-
-// A three-versus-three team member.
+// A three-versus-three squad member.
 struct p_team_member {
+    uint32_t roleID = 0;
     std::string name;
     uint16_t level = 0;
+    uint64_t fightPower = 0;
+    uint8_t title = 0;     // title id; the face comes from the title's template
+    uint8_t position = 0;  // 1 to 3 within the squad
+    uint8_t sex = 0;       // 1 the title's male face, else the female one
 };
 
 // The outcome of one ladder fight, made by the ladder's fight reply and owned by the fight scene.
@@ -30,10 +32,10 @@ struct p_result_ranking {
     uint16_t oldRank = 0;
 };
 
-// The treasure-robbing result, copied into the scene.
+// What the treasure fight reply hands to the rob fight result, copied into the scene.
 struct sTreasureRobResult {
-    uint8_t result = 0;
-    std::string name;
-    uint32_t value1 = 0;
-    uint32_t value2 = 0;
+    bool won = false;          // the fight record's win flag
+    std::string name;          // the opponent's name
+    uint32_t pieceWon = 0;     // the piece won (a u16 on the wire), 0 when none
+    uint32_t robMaterial = 0;  // the material being robbed when the reply came
 };

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 
-QZ_LayerResultTVT* QZ_LayerResultTVT::create(sc_fight* fight, uint16_t coin, uint16_t exp, uint16_t score, const std::vector<p_reward_unit>* rewards) {
+QZ_LayerResultTVT* QZ_LayerResultTVT::create(sc_fight* fight, uint16_t coin, uint16_t exp, uint16_t score, const std::vector<QZ_RewardData*>* rewards) {
     QZ_LayerResultTVT* screen = new QZ_LayerResultTVT();
     if (!screen->init()) {
         delete screen;

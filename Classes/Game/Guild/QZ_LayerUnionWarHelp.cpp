@@ -1,5 +1,7 @@
 #include "Game/Guild/QZ_LayerUnionWarHelp.h"
 
+#include "Common/QZ_XmlReader.h"
+
 QZ_LayerUnionWarHelp* QZ_LayerUnionWarHelp::create() {
     auto* help = new QZ_LayerUnionWarHelp();
     return engine::autoreleasedIfInit(help, help->init());
@@ -8,7 +10,5 @@ QZ_LayerUnionWarHelp* QZ_LayerUnionWarHelp::create() {
 void QZ_LayerUnionWarHelp::loadDetail(std::string& text) { text = rootDescription(kTable); }
 
 std::string QZ_LayerUnionWarHelp::rootDescription(const char* table) {
-    std::string text;
-    readRootDes(table, text);
-    return text;
+    return QZ_XmlReader::rootAttribute(table, "des");
 }

@@ -107,11 +107,10 @@ void QZ_LayerMain::checkTreaUnion() {
     int64_t sum = 0;
     for (const auto& treasure : scramble->getComposeMap()) {
         int64_t times = kTreasureComposeCap;
-        for (int i = 0; i < scramble->getMaterialCount(treasure.first); ++i) {
-            uint32_t need = 0;
-            uint16_t type = 0;
-            if (!scramble->queryMaterialUnit(treasure.first, i, need, type) || need == 0) continue;
-            int64_t can = static_cast<int64_t>(items->getItemEntityCount(type)) / need;
+        for (int i = 0; i < scramble->getMaterialCount(); ++i) {
+            const sMaterialUnit* unit = scramble->queryMaterialUnit(treasure.first, static_cast<uint32_t>(i));
+            if (!unit || unit->needCount == 0) continue;
+            int64_t can = static_cast<int64_t>(items->getItemEntityCount(unit->itemType)) / unit->needCount;
             times = std::min(times, can);
             if (can < 1) break;
         }

@@ -53,17 +53,8 @@ engine::SEL_ControlHandler QZ_LayerCommonHelp::onResolveCCBCCControlSelector(eng
 }
 
 void QZ_LayerCommonHelp::readRootDes(const char* table, std::string& text) {
-    QZ_XmlDoc doc = QZ_XmlReader::load(table);
-    xmlNode* root = QZ_XmlReader::root(doc);
-    if (!root) return;
-    for (xmlAttr* a = root->properties; a; a = a->next) {
-        if (xmlStrcmp(a->name, reinterpret_cast<const xmlChar*>("des")) != 0) continue;
-        if (xmlChar* value = xmlNodeListGetString(doc.get(), a->children, 1)) {
-            text = reinterpret_cast<const char*>(value);
-            xmlFree(value);
-        }
-        return;
-    }
+    std::string des = QZ_XmlReader::rootAttribute(table, "des");
+    if (!des.empty()) text = des;
 }
 
 void QZ_LayerCommonHelp::readFirstDes(const char* table, std::string& text) {

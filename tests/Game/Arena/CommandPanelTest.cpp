@@ -4,7 +4,6 @@
 
 #include "ArenaFixture.h"
 #include "Game/Arena/QZ_ArenaManager.h"
-#include "Game/Arena/QZ_DataExtreme.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
 #include "Game/Arena/QZ_KingDataManager.h"
 #include "Game/Arena/QZ_LayerPVP.h"
@@ -226,12 +225,10 @@ TEST_F(CommandPanelTest, BattleshipAndExtremeAnswers) {
     step();
     EXPECT_EQ(screen(), "3/46");
     openPanel();
-    QZ_DataExtreme::getInstance()->setIsOpen(true);
-    wire().reply(16802).push();
+    wire().reply(16802).u8(1).push();  // the mode is closed
     step();
     EXPECT_TRUE(testsupport::promptedLine("toast(60000220)"));
-    QZ_DataExtreme::getInstance()->setIsOpen(false);
-    wire().reply(16802).push();
+    wire().reply(16802).u8(0).push();
     step();
     EXPECT_EQ(screen(), "3/47");
 }

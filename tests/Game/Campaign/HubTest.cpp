@@ -12,6 +12,7 @@
 #include "Game/Dungeon/QZ_EventData2.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerChangban.h"
+#include "Game/Dungeon/QZ_LayerDivining.h"
 #include "Game/Dungeon/QZ_LayerHuaRong.h"
 #include "Game/Dungeon/QZ_LayerHuarongReward.h"
 #include "Game/Dungeon/QZ_LayerTerrace.h"
@@ -33,6 +34,7 @@ protected:
         if (dynamic_cast<QZ_NodeNanMan*>(sub)) return "QZ_NodeNanMan";
         if (dynamic_cast<QZ_LayerChangban*>(sub)) return "QZ_LayerChangban";
         if (dynamic_cast<QZ_LayerHuaRong*>(sub)) return "QZ_LayerHuaRong";
+        if (dynamic_cast<QZ_LayerDivining*>(sub)) return "QZ_LayerDivining";
         if (dynamic_cast<QZ_ChallengeGodMain*>(sub)) return "QZ_ChallengeGodMain()";
         if (dynamic_cast<QZ_LayerTerrace*>(sub)) return "QZ_LayerTerrace";
         return sub ? "window" : "none";
@@ -145,7 +147,7 @@ TEST_F(HubTest, ChangbanWaitsThirtySeconds_DiviningRefusalKeepsTheScreen) {
     h->entersubLayer(27);
     wire().reply(13902).u8(1).push();
     step();
-    EXPECT_EQ(shown(), "QZ_LayerDivining()");
+    EXPECT_EQ(shown(), "QZ_LayerDivining");
 }
 
 TEST_F(HubTest, ResetOpensTheCurrentScreenAgain) {

@@ -191,25 +191,35 @@ INSTANTIATE_TEST_SUITE_P(
 // the series result opens after the third.
 TEST_F(FightEndTest, ThreeVersusThreeSeriesPlaysFightAfterFight) {
     QZ_TVTManager* tvt = QZ_TVTManager::getInstance();
-    tvt->getTeam(1) = {{"mine0", 30}, {"mine1", 31}, {"mine2", 32}};
-    tvt->getTeam(2) = {{"them0", 40}, {"them1", 41}, {"them2", 42}};
+    auto member = [](const char* name, uint16_t level, uint8_t position) {
+        p_team_member m;
+        m.name = name;
+        m.level = level;
+        m.position = position;
+        return m;
+    };
+    // Listed out of position order: the fighters are found by position.
+    tvt->getTeam(1) = {member("mine2", 32, 3), member("mine0", 30, 1), member("mine1", 31, 2)};
+    tvt->getTeam(2) = {member("them0", 40, 1), member("them2", 42, 3), member("them1", 41, 2)};
     tvt->setResultValues(100, 200, 3);
     tvt->getFightList() = {parse(fighttest::smallFight().result(1), 15), parse(fighttest::smallFight().result(0), 15),
                            parse(fighttest::smallFight().result(1), 15)};
     tvt->setSeriesIndex(1);
-    engine::Scene* scene = QZ_SceneGame::scene(tvt->getFightList()[0], tvt->ge_team_member_by_pos(0, 1),
-                                               tvt->ge_team_member_by_pos(0, 2));
+    tvt->setTeam1Pos(1);
+    tvt->setTeam2Pos(1);
+    engine::Scene* scene = QZ_SceneGame::scene(tvt->getFightList()[0], tvt->ge_team_member_by_pos(1, 1),
+                                               tvt->ge_team_member_by_pos(1, 2));
     QZ_SceneGame* first = push(scene);
     ASSERT_TRUE(playToEnd(first));
     std::vector<QZ_SceneGame*> layers = layersOf(scene);
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_FALSE(first->isVisible());
-    EXPECT_EQ(tvt->getTeam2Pos(), 1);  // the first side won: team 2 sends its next member
-    EXPECT_EQ(tvt->getTeam1Pos(), 0);
+    EXPECT_EQ(tvt->getTeam2Pos(), 2);  // the first side won: team 2 sends its next member
+    EXPECT_EQ(tvt->getTeam1Pos(), 1);
     EXPECT_EQ(layers[1]->getAttackName(), "them1");
     EXPECT_EQ(layers[1]->getDefenceName(), "mine0");
     ASSERT_TRUE(playToEnd(layers[1]));
-    EXPECT_EQ(tvt->getTeam1Pos(), 1);
+    EXPECT_EQ(tvt->getTeam1Pos(), 2);
     layers = layersOf(scene);
     ASSERT_EQ(layers.size(), 3u);
     EXPECT_EQ(layers[2]->getDefenceName(), "mine1");

@@ -145,7 +145,7 @@ TEST_F(GerListTest, SortsPutTheLineupFirstThenTheBusyThenTheOrdersKeys) {
     addGer(2, 1001, 0, 1);                // star 5
     putInTeam(0, addGer(3, 1002, 0, 1));  // star 3, in the line-up
     addGer(4, 1002, 0, 2);                // star 3, busy
-    QZ_DataWanted::getInstance()->setGerWorking(4, true);
+    testsupport::giveWantedMissions({{1, 100, 60, {4}}});
     QZ_NodeGerList* list = open(2);
     EXPECT_EQ(uids(list), "3 4 2 1") << "a picker sorts by star at each refresh";
     list->onGerRankClick(nullptr);

@@ -120,7 +120,7 @@ TEST_P(GerSortRules, LaterGeneralGoesFirstOnlyWhenItsRuleSaysSo) {
     addGer(1, c.typeA, c.rankA, c.levelA);
     GerData* b = addGer(2, c.typeB, c.rankB, c.levelB);
     if (c.teamB) QZ_TeamData::getInstance()->m_pTeamPos[0].setGer(b);
-    if (c.busyB) QZ_DataWanted::getInstance()->setGerWorking(2, true);
+    if (c.busyB) testsupport::giveWantedMissions({{1, 100, 60, {2}}});
     gers()->sortGerDataArray();
     EXPECT_EQ(order(), c.order) << c.rule;
 }

@@ -7,6 +7,7 @@
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
 #include "Game/Campaign/QZ_DataWanted.h"
+#include "support/ActivityData.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_NodeGer.h"
@@ -100,7 +101,7 @@ TEST_F(GerRowTest, EachUnitTypeShowsItsActionsAndABusyGeneralShowsNone) {
     const char* actions[] = {"m_pNodeNomal", "m_pNodeSale", "m_pNodeChange", "m_pNodeChoose", "m_pNodeChooseNone"};
     GerData* g = addGer(1, 1002);
     for (bool busy : {false, true}) {
-        QZ_DataWanted::getInstance()->setGerWorking(1, busy);
+        testsupport::giveWantedMissions({{1, 100, 60, busy ? std::vector<uint64_t>{1} : std::vector<uint64_t>{}}});
         for (const UnitCase& c : cases) {
             QZ_NodeGerUnit* row = QZ_NodeGerUnit::create(g, c.inTeam);
             ASSERT_NE(row, nullptr);

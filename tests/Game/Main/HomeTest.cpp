@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Campaign/QZ_DataWanted.h"
+#include "support/ActivityData.h"
 #include "Game/Campaign/WantedServerInfo.h"
 #include "Game/Item/FactoryItem.h"
 #include "Game/Item/QZ_DataSmeltManager.h"
@@ -57,10 +58,10 @@ TEST_F(HomeTest, TerraceAtItsLimit_NoTip_ClickWaitsForTheTerraceData) {
 
 TEST_F(HomeTest, BountyNotBegun_NoDot_BegunAndDone_Dot) {
     serverTime(100000);
-    QZ_DataWanted::getInstance()->getTaskList()->addObject(WantedServerInfo::create(0, 0));
+    testsupport::giveWantedMissions({{1, 0, 0, {}}});
     QZ_NodeHome* home = map();
     EXPECT_FALSE(dot(home, QZ_NodeHome::kBounty)) << "begin time 0: not begun";
-    QZ_DataWanted::getInstance()->getTaskList()->addObject(WantedServerInfo::create(100000 - 60, 60));
+    testsupport::giveWantedMissions({{1, 0, 0, {}}, {2, 100000 - 60, 60, {}}});
     home->onResetWnd();
     EXPECT_TRUE(dot(home, QZ_NodeHome::kBounty));
 }

@@ -15,6 +15,7 @@
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Guild/QZ_LayerGuild.h"
 #include "Game/Guild/QZ_LayerGuildMain.h"
+#include "Game/Item/QZ_LayerFactorySystem.h"
 #include "Game/Item/QZ_LayerListEquip.h"
 #include "Game/Item/QZ_LayerListOther.h"
 #include "Game/Item/QZ_LayerListTreasure.h"
@@ -108,6 +109,8 @@ std::string MainTest::current() const {
     if (auto* l = dynamic_cast<QZ_NodeGerList*>(w))
         return "QZ_NodeGerList(" + std::to_string(l->getLayerType()) + ", " + std::to_string(l->getPos()) + ", " +
                std::to_string(l->getType()) + ")";
+    if (auto* f = dynamic_cast<QZ_LayerFactorySystem*>(w))
+        return "QZ_LayerFactorySystem(" + std::to_string(f->getTab()) + ", " + (f->getOpenRunning() ? "1" : "0") + ")";
     if (auto* pvp = dynamic_cast<QZ_LayerPVP*>(w)) return "QZ_LayerPVP(" + std::to_string(pvp->getLayerPVPType()) + ")";
     if (auto* menu = dynamic_cast<QZ_LayerGerCommand*>(w))
         return "QZ_LayerGerCommand(" + std::to_string(menu->getLayerGerType()) + ")";

@@ -215,7 +215,10 @@ TEST_F(MainLayerTest, TreasureDot_ReadsTheScrambleManagerOfTheLoading) {
     piece->setItemNumber(2);
     items->itemDataArray->addObject(piece);
     items->itemDataArray->addObject(item(2, 4002));
-    QZ_TreasureScrambleManager::getInstance()->getComposeMap()[7] = {{2, 4001}, {2, 4002}};
+    sComposeInformation& recipe = QZ_TreasureScrambleManager::getInstance()->getComposeMap()[7];
+    recipe.composeID = 7;
+    recipe.materials[0] = {2, 4001};
+    recipe.materials[1] = {2, 4002};
     QZ_LayerMain* l = run();
     EXPECT_FALSE(l->getNodeMember(QZ_LayerMain::kTreDot)->isVisible());
     items->itemDataArray->addObject(item(3, 4002));

@@ -8,6 +8,13 @@
 #include "Game/Arena/QZ_LayerArenaReport.h"
 #include "Game/Arena/QZ_LayerArenaRuleDescription.h"
 #include "Game/Arena/QZ_LayerArenaShop.h"
+#include "Game/Arena/QZ_DataExtreme.h"
+#include "Game/Arena/QZ_LayerExtremeHelp.h"
+#include "Game/Arena/QZ_LayerExtremeRankList.h"
+#include "Game/Arena/QZ_LayerExtremeView.h"
+#include "Game/Arena/QZ_NodeExtremeView.h"
+#include "Game/Arena/QZ_NodeExtremeRank.h"
+#include "ReplyDelivery.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
@@ -182,6 +189,45 @@ QZ_SceneArena* arenaLayer(Ctx& c, int type) {
 
 }  // namespace
 
+// The extreme ranking as 16811 leaves it: two rows, the second the player's own.
+void extremeRanks() {
+    SerBuffer b;
+    b.WriteUINT8(0);
+    b.WriteUINT16(2);
+    for (uint32_t id : {7u, kOwnID, kOwnID}) {
+        b.WriteUINT16(static_cast<uint16_t>(id % 100));
+        b.WriteUINT32(id);
+        b.WriteUINT16(1);
+        b.Write(std::string("R") + std::to_string(id));
+        b.Write(std::string("F"));
+        b.WriteUINT64(9);
+        b.WriteUINT8(1);
+        b.WriteUINT16(300);
+        b.WriteUINT8(2);
+        b.WriteUINT16(40);
+    }
+    QZ_RoleData::getInstance()->setUID(static_cast<int>(kOwnID));
+    deliverReply(QZ_DataExtreme::getInstance(), 16811, b);
+}
+
+// The extreme replay list as 16814 leaves it: two fights.
+void extremeReplays() {
+    SerBuffer b;
+    b.WriteUINT8(0);
+    b.WriteUINT16(2);
+    for (uint64_t id : {31u, 32u}) {
+        b.WriteUINT64(id);
+        b.Write(std::string("Att"));
+        b.WriteUINT16(3);
+        b.WriteUINT16(1);
+        b.Write(std::string("Def"));
+        b.WriteUINT16(4);
+        b.WriteUINT16(1);
+        b.WriteUINT8(static_cast<uint8_t>(id % 2));
+    }
+    deliverReply(QZ_DataExtreme::getInstance(), 16814, b);
+}
+
 QZ_SCREEN_ROWS(arena) = {
     {"QZ_LayerArenaMain", "", [](Ctx& c) {
          arena();
@@ -258,10 +304,11 @@ QZ_SCREEN_ROWS(arena) = {
         "onMiningClick: send 13701, removeALLMessage, wait(15)\n"
         "onWorldWarClick: send 14601, removeALLMessage, wait(15)\n"
         "onBattleshipClick: send 16467, send 16401, send 16410, removeALLMessage, wait(5)\n"
-        "onExtremeClick: send 16801\n"
+        "onExtremeClick: send 16801, removeALLMessage, wait(5)\n"
         "onBloodWarClick: toast(90000211)\n"
         "onCityBattleClicked: send 15205, removeALLMessage, wait(20)\n"
-        "onQZWarClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerPvpCommand, removeALLMessage, mask(10), removeALLMessage\n"
+        "onQZWarClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerRoleInfoHeader, -QZ_LayerPvpCommand, send 17101, "
+        "removeALLMessage, mask(10), removeALLMessage\n"
         "onAidClick: toast(10000538)\n"},
     {"QZ_PvpTable", "", [](Ctx& c) { return c.push(QZ_PvpTable::create(false)); }, 
         "OnClickScramble: ran\n"
@@ -318,10 +365,33 @@ QZ_SCREEN_ROWS(arena) = {
         "onBackClicked: -QZ_LayerResultPVPRanking, scene Scene\n"
         "onGerEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"
         "onEquiEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"},
+    {"QZ_LayerExtremeHelp", "", [](Ctx& c) { return c.push(QZ_LayerExtremeHelp::create()); },
+        "onCloseClick: -QZ_LayerExtremeHelp\n"},
+    {"QZ_LayerExtremeRankList", "", [](Ctx& c) {
+         extremeRanks();
+         return c.push(QZ_LayerExtremeRankList::create()); },
+        "onRankCloseClick: -QZ_LayerExtremeRankList\n"},
+    {"QZ_LayerExtremeView", "", [](Ctx& c) {
+         extremeReplays();
+         return c.push(QZ_LayerExtremeView::create()); },
+        "onCloseClick: -QZ_LayerExtremeView\n"},
+    {"QZ_NodeExtremeView", "", [](Ctx& c) {
+         extremeReplays();
+         QZ_NodeExtremeView* row = QZ_NodeExtremeView::create();
+         if (row) row->setInfo(&QZ_DataExtreme::getInstance()->getReplayInfos()[0]);
+         return c.push(row); },
+        "onShowClicked: send 16816, removeALLMessage, wait(5)\n"},
+    {"QZ_NodeExtremeRank", "", [](Ctx& c) {
+         extremeRanks();
+         QZ_NodeExtremeRank* row = QZ_NodeExtremeRank::create();
+         if (row) row->setInfo(&QZ_DataExtreme::getInstance()->getRankInfos()[1]);
+         return c.push(row); },
+        "(no selectors)\n"},
 };
 
 QZ_SCREEN_OMISSIONS(arena) = {
     {"ArenaIds", "constants of the PvP entrance's layout names; not a class"},
+    {"ExtremeIds", "constants of the extreme challenge's message numbers and layout names; not a class"},
     {"QZ_ArenaActionManager", "plays the arena fight's effect and dice layouts on its card; no screen of its own, run by the arena scene's rows"},
     {"QZ_LayerArenaList", "the base of the arena's ranking and report screens, which have rows"},
 };

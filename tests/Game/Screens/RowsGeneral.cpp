@@ -15,6 +15,7 @@
 #include "Game/General/QZ_layerGerAssisBackup.h"
 #include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_LayerGerEnhance.h"
+#include "Game/General/QZ_LayerGerEnhanceSpecial.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_LayerGerSell.h"
 #include "Game/General/QZ_LayerGerTeam.h"
@@ -82,6 +83,17 @@ engine::Node* listRow(Ctx& c, QZ_LayerWindow* opener, int layerType, int pos, in
             if (auto* row = dynamic_cast<QZ_NodeGerUnit*>(cell->getChildByTag(1)))
                 if (row->getData() == 9002) return row;
     return nullptr;
+}
+
+// A general of type 1001 outside the line-up at that rank.
+GerData* sameKind(uint64_t uid, uint16_t rank) {
+    GerData* g = GerData::create();
+    g->setGerID(uid);
+    g->setGerTypeID(1001);
+    g->setGerQuallity(rank);
+    g->setGerLevel(1);
+    QZ_GerManager::getInstance()->getGerDataArray()->addObject(g);
+    return g;
 }
 
 // Another player's team of generals 9001 (type 1001) and 9002 at positions 0 and 3, for the
@@ -380,6 +392,40 @@ QZ_SCREEN_ROWS(general) = {
         "onSuperStarClick: send 13801, removeALLMessage, wait(15)\n"
         "onRuneClick: +QZ_LayerRuneMain, -QZ_LayerGerEquipment, send 16901, send 16906\n"
         "onGerUniqueSkillClick: +QZ_LayerGerUniqueSkill, -QZ_LayerGerEquipment\n"},
+    {"QZ_LayerGerEnhance", "", [](Ctx& c) {
+         sameKind(9003, 0);
+         return c.push(QZ_LayerGerEnhance::create(1, 9001)); },
+        "onIconClick: disabled\n"
+        "onChangeCostClicked: +QZ_NodeGerList, -QZ_LayerGerEnhance\n"
+        "onChangeGerClicked: +QZ_NodeGerList, -QZ_LayerGerEnhance\n"
+        "onCommitClicked: send 10424, removeALLMessage, wait(15)\n"
+        "onGodClicked: hidden\n"
+        "onSaintClicked: hidden\n"
+        "onEmperorClicked: hidden\n"
+        "onCloseClicked: -QZ_LayerGerEnhance\n"},
+    {"QZ_LayerGerEnhance", "god", [](Ctx& c) {
+         sameKind(9004, 9);
+         return c.push(QZ_LayerGerEnhance::create(1, 9004)); },
+        "onIconClick: disabled\n"
+        "onChangeCostClicked: +QZ_NodeGerList, -QZ_LayerGerEnhance\n"
+        "onChangeGerClicked: +QZ_NodeGerList, -QZ_LayerGerEnhance\n"
+        "onCommitClicked: hidden\n"
+        "onGodClicked: +QZ_LayerGerEnhanceSpecial, -QZ_LayerGerEnhance\n"
+        "onSaintClicked: hidden\n"
+        "onEmperorClicked: hidden\n"
+        "onCloseClicked: -QZ_LayerGerEnhance\n"},
+    {"QZ_LayerGerEnhanceSpecial", "", [](Ctx& c) {
+         sameKind(9005, 9);
+         return c.push(QZ_LayerGerEnhanceSpecial::create(9005)); },
+        "on0DetailClick: +QZ_LayerItemDetail\n"
+        "on1DetailClick: +QZ_LayerItemDetail\n"
+        "on2DetailClick: ran\n"
+        "on3DetailClick: ran\n"
+        "onCloseClicked: -QZ_LayerGerEnhanceSpecial\n"
+        "onRankClicked: hidden\n"
+        "onGodClicked: toast(10000085)\n"
+        "onSaintClicked: hidden\n"
+        "onEmperorClicked: hidden\n"},
 };
 
 QZ_SCREEN_OMISSIONS(general) = {

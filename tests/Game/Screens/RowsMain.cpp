@@ -109,7 +109,7 @@ QZ_SCREEN_ROWS(main) = {
         "onMiningClick: send 13701, removeALLMessage, wait(15)\n"
         "onTerraceClick: ran\n"
         "onAchievementClick: send 14901, removeALLMessage, wait(30)\n"
-        "onBountyClick: send 17601\n"
+        "onBountyClick: send 17601, removeALLMessage, wait(5)\n"
         "onBarrackClick: send 17705, send 17711, removeALLMessage, wait(20)\n"
         "onFurnaceClick: send 17705, send 17701, removeALLMessage, wait(20), removeALLMessage, wait(20)\n"},
     {"QZ_LayerMap", "", [](Ctx& c) { return c.add(QZ_LayerMap::create()); },

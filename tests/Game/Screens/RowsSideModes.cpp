@@ -1,13 +1,20 @@
-// Rows of the side modes (Classes/Game/Dungeon): the mining map empty and with mines, its markers,
-// the terrace on a locked and on an unlocked page, its page picture and the fight scene's peri.
+// Rows of the side modes (Classes/Game/Dungeon): the divining screen with nothing waiting and with
+// a result waiting, the second divining screen and the horse run's entry with plays left; the mining
+// map empty and with mines, its markers, the terrace on a locked and on an unlocked page, its page
+// picture and the fight scene's peri.
 #include <initializer_list>
 
 #include "Common/SerBuffer.h"
+#include "Game/Dungeon/QZ_DiviningData.h"
+#include "Game/Dungeon/QZ_LayerDiving.h"
+#include "Game/Dungeon/QZ_LayerDivining.h"
+#include "Game/Dungeon/QZ_LayerHorseRunMain.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/Dungeon/QZ_LayerTerrace.h"
+#include "Game/Dungeon/QZ_MiniGameData.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
-#include "Game/Dungeon/QZ_NodeMine.h"
 #include "Game/Dungeon/QZ_NodeBattlePeri.h"
+#include "Game/Dungeon/QZ_NodeMine.h"
 #include "Game/Dungeon/QZ_NodePeri.h"
 #include "Game/Dungeon/QZ_TerraceData.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -16,6 +23,19 @@
 
 namespace screentest {
 namespace {
+
+// Two of five divinations used, alterations 1 of 3 at 40 gold; waiting: a result of 12 star souls.
+void divining(bool waiting) {
+    QZ_DiviningData* d = QZ_DiviningData::getInstance();
+    d->setAugurTimesLimit(5);
+    d->setAugurTimes(2);
+    d->setAugurState(waiting ? 1 : 0);
+    d->setAlterTimesLimit(3);
+    d->setAlterTimes(1);
+    d->setAlterCost(40);
+    d->setStarSoul(waiting ? 12 : 0);
+    d->setStarSoulTotal(900);
+}
 
 struct PeriState {
     uint32_t id, level, battle;
@@ -70,6 +90,34 @@ const char* const kMapPresses =
     "onMineRefreshBtnClick: send 13703\n";
 
 QZ_SCREEN_ROWS(side_modes) = {
+    {"QZ_LayerDivining", "idle", [](Ctx& c) {
+         divining(false);
+         return c.push(QZ_LayerDivining::create()); },
+        "onDivineClick: send 13903\n"
+        "onChaneLifeClick: hidden\n"
+        "onCollectClick: hidden\n"
+        "onDivineAutoClick: ran\n"
+        "onDetailClicked: +QZ_LayerDiviningHelp\n"},
+    {"QZ_LayerDivining", "waiting", [](Ctx& c) {
+         divining(true);
+         return c.push(QZ_LayerDivining::create()); },
+        "onDivineClick: hidden\n"
+        "onChaneLifeClick: send 13905\n"
+        "onCollectClick: send 13907\n"
+        "onDivineAutoClick: ran\n"
+        "onDetailClicked: +QZ_LayerDiviningHelp\n"},
+    {"QZ_LayerDiving", "", [](Ctx& c) { return c.push(QZ_LayerDiving::create()); },
+        "onDivineClick: QZ_LayerDivining's\n"
+        "onChaneLifeClick: ran\n"
+        "onCollectClick: ran\n"
+        "onDivineAutoClick: QZ_LayerDivining's\n"
+        "onDetailClicked: ran\n",
+        1.5f, "QZ_LayerDivining: onDivineClick onDivineAutoClick"},
+    {"QZ_LayerHorseRunMain", "", [](Ctx& c) {
+         QZ_MiniGameData::getInstance()->setHorseRunLeftCount(2);
+         return c.push(QZ_LayerHorseRunMain::create()); },
+        "onMatchClick: send 17103, removeALLMessage, wait(5)\n"
+        "onCloseClick: ran\n"},
     {"QZ_LayerMining", "empty", [](Ctx& c) {
          mines(false);
          return c.push(QZ_LayerMining::create());

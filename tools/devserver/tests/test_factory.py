@@ -64,6 +64,30 @@ class FactoryTest(ServerCase):
         self.assertEqual((n, r.u8(), r.u16(), r.u16(), r.u16()), (17743, 1, 1, 1001, 2))
         self.assertEqual(self.ask(17711, b"", 17712).u64(), 0)
 
+    def test_the_smelter_and_workshop_upgrades_and_a_cancelled_make(self):
+        r = self.ask(17701, b"", 17702)
+        self.assertEqual((r.u64(), r.u8(), r.u16()), (0, 1, 100))
+        r = self.ask(17707, b"", 17708)
+        self.assertEqual((r.u8(), r.u64()), (1, 1000000))
+        self.assertEqual(self.ask(17707, b"", 17708).u8(), 3)                    # one runs
+        r = self.ask(17724, b"", 17725)
+        self.assertEqual((r.u8(), r.u64()), (1, 25))                             # half back
+        self.assertEqual(self.ask(17726, b"", 17727).u8(), 2)                    # none runs
+        self.assertEqual(self.ask(17715, b"", 17716).u8(), 1)
+        self.assertEqual(self.ask(17731, b"", 17732).u8(), 1)
+        r = self.ask(17711, b"", 17712)
+        self.assertEqual((r.u64(), r.u8()), (0, 2))
+        r = self.ask(17705, b"", 17706)
+        self.assertEqual(r.u64(), 500 - 50 + 25 - 50)
+        self.ask(17736, struct.pack(">HHHH", 1, 1001, 3, 1), 17737)
+        r = self.ask(17738, struct.pack(">HH", 1001, 3), 17739)
+        self.assertEqual((r.u8(), r.u16(), r.u16(), r.u64()), (1, 3, 0, 10))
+        self.assertEqual(self.ask(17738, struct.pack(">HH", 1001, 3), 17739).u8(), 2)
+
+    def test_a_smelt_of_an_unknown_uid_is_refused(self):
+        body = struct.pack(">HQQ", 1, 987654321, 1)
+        self.assertEqual(self.ask(17709, body, 17710).u8(), 3)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -43,6 +43,22 @@ class GeneralTest(ServerCase):
         number, r = self.client.recv()
         self.assertEqual((number, r.u64(), [r.i16() for _ in range(14)]), (10417, 42, [0] * 14))
 
+    def test_a_rank_up_checks_its_generals_and_updates_the_target(self):
+        # The sample state: uid 100001 + i at rank i % 12. A stranger or the target itself as cost is
+        # refused.
+        for cost in (42, 100001):
+            self.client.send(10424, struct.pack(">QQ", 100001, cost))
+            number, r = self.client.recv()
+            self.assertEqual((number, r.u8()), (10425, 4))
+        self.client.send(10424, struct.pack(">QQ", 42, 0))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8()), (10425, 2))
+        self.client.send(10424, struct.pack(">QQ", 100002, 0))  # a breakthrough: one rank
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u64(), r.u64()), (10425, 1, 100002, 0))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u64(), r.u16()), (10405, 100002, 2))
+
     def test_first_requests_are_answered(self):
         self.client.send(14501)
         self.client.send(13804)

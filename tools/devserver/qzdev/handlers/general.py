@@ -8,6 +8,11 @@
 10416 cs_ger_detail: u64 uid.             -> 10417 (no result byte): u64 uid, fourteen i16 attribute
     values of the types 11, 12, 7, 8, 9, 10, 13, 14, 15, 16, 3, 4, 5, 6 (type x 10 + the general's
     rank; all 0 for a uid the player does not own).
+10424 cs_ger_up_rank: u64 target, u64 cost (0 for a breakthrough). -> 10425: u8 result (1 ok, then
+    u64 target, u64 cost; 2 target not owned, 3 top rank, 4 cost not owned, of another kind or the
+    target), then on success 10405 of the target (u64 uid, u16 rank, u16 level, u32 attack, i64 HP,
+    u64 fight power, u64 experience): rank + cost's rank + 1 (a breakthrough + 1), at most 30; the
+    cost general goes. No coins or items are charged.
 13804 cs_gerstar_openneed: no fields.     -> 13805: u8 lowest rank for star-up, u32 reputation.
 11101 cs_card_get_list: no fields.        -> 11102: u16 taken {u8 pos, u8 code, u32 value}, then
     u16 n {u8 code, u32 value} (codes: 1 general, 2 item, 3 gold, 4 coin, 5 reputation).
@@ -134,6 +139,35 @@ def ger_detail(session, reader):
     for t in DETAIL_TYPES:
         w.i16(t * 10 + ger["rank"] if ger else 0)
     session.reply(10417, w)
+
+
+TOP_RANK = 30
+
+
+@on(10424, "cs_ger_up_rank")
+def ger_up_rank(session, reader):
+    target_uid, cost_uid = reader.u64(), reader.u64()
+    gens = state(session)["generals"]
+    target = next((g for g in gens if g["uid"] == target_uid), None)
+    cost = next((g for g in gens if g["uid"] == cost_uid), None) if cost_uid else None
+    if target is None:
+        result = 2
+    elif target["rank"] >= TOP_RANK:
+        result = 3
+    elif cost_uid and (cost is None or cost is target or cost["type"] != target["type"]):
+        result = 4
+    else:
+        result = 1
+    if result != 1:
+        session.reply(10425, Writer().u8(result))
+        return
+    target["rank"] = min(TOP_RANK, target["rank"] + (cost["rank"] + 1 if cost else 1))
+    if cost:
+        gens.remove(cost)
+    _save(session)
+    session.reply(10425, Writer().u8(1).u64(target_uid).u64(cost_uid))
+    session.reply(10405, Writer().u64(target["uid"]).u16(target["rank"]).u16(target["level"]).u32(target["attack"])
+                  .i64(target["hp"]).u64(target["power"]).u64(target["exp"]))
 
 
 @on(13804, "cs_gerstar_openneed")

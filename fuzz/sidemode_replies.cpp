@@ -1,0 +1,67 @@
+// Random bodies for the side modes' data: divining (139xx), the horse run (171xx) and the wanted
+// missions (176xx), several messages per input; or, when the first byte is odd, the rest of the
+// input as the horse-run and wanted-mission tables, read by fresh managers.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Common/SocketManager.h"
+#include "Common/SocketResponse.h"
+#include "FuzzSupport.h"
+#include "Game/Activity/QZ_AchievementManager.h"
+#include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Campaign/QZ_DataWanted.h"
+#include "Game/Dungeon/QZ_DiviningData.h"
+#include "Game/Dungeon/QZ_MiniGameData.h"
+#include "Game/General/QZ_GerManager.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AutoreleasePool.h"
+
+namespace {
+std::string g_res;
+
+QZ_ReplyManager* wanted() { return QZ_DataWanted::getInstance(); }
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        g_res = fuzzsupport::tableRoot("qz_fuzz_sidemode_", "xml");
+        return true;
+    }();
+    (void)ready;
+    if (size < 1 || size > 60000) return 0;
+    if (data[0] & 1) {
+        fuzzsupport::writeFile(g_res + "xml/horse_run.xml", data + 1, size - 1);
+        fuzzsupport::writeFile(g_res + "xml/wanted_mission.xml", data + 1, size - 1);
+        QZ_MiniGameData* game = QZ_MiniGameData::getInstance();
+        game->getRandomObstacleId();
+        game->getObStacleConfig(1);
+        QZ_DataWanted::getInstance()->getWantedTempleteById(1);
+    } else {
+        std::vector<fuzzsupport::ReplyTarget> targets;
+        fuzzsupport::addReplyTargets<QZ_DiviningData>(targets);
+        fuzzsupport::addReplyTargets<QZ_MiniGameData>(targets);
+        for (uint16_t n : QZ_DataWanted::getInstance()->getReplyNumbers()) targets.push_back({n, &wanted});
+        fuzzsupport::forEachMessage(data + 1, size - 1, targets.size(), [&](size_t index, const uint8_t* body, size_t length) {
+            SocketResponse* response = fuzzsupport::response(targets[index].number, body, length);
+            targets[index].manager()->onServerMsgRecv(nullptr, response);
+            response->release();
+        });
+        QZ_DataWanted::getInstance()->checkGerIsWorking(1);
+    }
+    engine::AutoreleasePool::getInstance()->clear();
+    QZ_DiviningData::destroyInstance();
+    QZ_MiniGameData::destroyInstance();
+    QZ_DataWanted::destroyInstance();
+    QZ_TaskManager::destroyInstance();
+    QZ_AchievementManager::destroyInstance();
+    QZ_GerManager::destroyInstance();
+    ItemManager::destroyInstance();
+    QZ_RoleData::destroyInstance();
+    QZ_Message::sharedQZ_Message()->clearCalls();
+    SocketManager::getInstance()->flush();
+    engine::AutoreleasePool::getInstance()->clear();
+    return 0;
+}

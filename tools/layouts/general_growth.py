@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Writes the sample layouts of the general rank-up screens into resources/ccbfiles/.
+
+  python3 tools/layouts/general_growth.py [OUTPUT_FOLDER]
+
+The rank-up screen (a general fed a copy of its own kind) and the breakthrough screen (a general
+fed items). Each layout carries the members, selectors and timelines its class binds; positions
+are on the 320 x 480 design, pictures are left out. The helpers are those of item_views.py.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from item_views import button, item, label, layout, menu, plain, screen, sequence, sprite, write  # noqa: E402
+from item_screens import fx_label  # noqa: E402
+
+
+def head():
+    """The general's name, eight stars, card, rank bar and the three forecast lines."""
+    return [
+        sprite(None, 160, 240, 320, 480),
+        fx_label("m_pGerName", 160, 440, font_size=16),
+    ] + [sprite("m_pStar%d" % i, 62 + 28 * (i - 1), 415, 20, 20) for i in range(1, 9)] + [
+        plain("m_pCard", 100, 250),
+        sprite("m_pExpBar", 60, 235, 207, 10),
+        label("m_pTextLevel", 160, 215, font_size=12),
+        label("m_pTextAttack", 160, 197, font_size=12),
+        label("m_pTextLife", 160, 179, font_size=12),
+    ]
+
+
+def routes(rank_children):
+    """The five route nodes: the normal rank-up, the top-rank tip and the three breakthroughs."""
+    return [
+        plain("m_pNodeRank", 0, 0, children=rank_children),
+        label("m_pNodeRankMaxTip", 160, 60, "top rank", shown=False),
+        plain("m_pNodeGod", 0, 0, shown=False, children=[button("onGodClicked", 160, 60, "god")]),
+        plain("m_pNodeSaint", 0, 0, shown=False, children=[button("onSaintClicked", 160, 60, "saint")]),
+        plain("m_pNodeEmperor", 0, 0, shown=False, children=[button("onEmperorClicked", 160, 60, "emperor")]),
+        sprite("m_pEffect", 160, 330, 150, 150, shown=False),
+        sprite("m_pEffect1", 160, 330, 150, 150, shown=False),
+    ]
+
+
+def layouts():
+    out = {}
+    out["gui_enhance_gerrank"] = layout(screen(head() + [
+        plain("m_pCostIcon", 30, 110),
+        label("m_pTextCostName", 150, 140, font_size=12),
+        label("m_pTextCostCoin", 150, 120, font_size=12),
+        button("onChangeCostClicked", 250, 130, "material", member="m_pButtonChange", w=80),
+        plain("nodeCover", 30, 110, 60, 70, shown=False),
+        menu([item("onChangeGerClicked", 220, 300, 80, 30)]),
+    ] + routes([button("onCommitClicked", 160, 60, "rank up", member="m_pButtonCommit")]) + [
+        button("onCloseClicked", 270, 455, "close", w=50, h=30),
+    ]), [sequence(0, "rankup", 0.6)])
+
+    slots = []
+    for n in range(1, 5):
+        x = 45 + 75 * (n - 1)
+        slots += [plain("m_pCostIcon%d" % n, x - 28, 110), label("m_pTextCostName%d" % n, x, 95, font_size=10),
+                  plain("nodeCover%d" % n, x - 28, 110, 56, 56, shown=False)]
+    details = [item("on%dDetailClick" % k, 45 + 75 * k, 138, 56, 56) for k in range(4)]
+    out["gui_enhance_gerrank2"] = layout(screen(head() + slots + [
+        menu(details + [item("onCloseClicked", 270, 455, 50, 30)]),
+    ] + routes([button("onRankClicked", 160, 60, "rank")])), [sequence(0, "rankup", 0.6)])
+    return out
+
+
+def main():
+    write(layouts())
+
+
+if __name__ == "__main__":
+    main()
