@@ -41,6 +41,7 @@ public:
 
 protected:
     QZ_LayerAdventureCollectReward() = default;
+    using QZ_LayerWindow::init;
     bool init(QZ_ExplorerData* record);
 
 private:

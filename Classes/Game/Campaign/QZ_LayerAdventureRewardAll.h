@@ -54,6 +54,7 @@ public:
 
 protected:
     QZ_LayerAdventureRewardAll() = default;
+    using QZ_LayerWindow::init;
     bool init(int preLevel, int preDis, int preEnergy);
 
 private:
