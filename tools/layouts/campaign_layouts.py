@@ -279,6 +279,18 @@ def layouts():
         plain("m_pNodeCrit", 160, 200, 100, 20, [label("m_pCrit", 50, 10)]),
         plain("m_pNodeFull", 160, 160, 200, 20, [label("", 100, 10, "奇遇已满", 10)]),
     ]), [("Default Timeline", 1.0)])
+    out["gui_reward_chapter"] = layout(node("Node", None, [size(320, 480)], [
+        label("m_pChapterName", 160, 380), plain("card", 160, 250, 120, 160), label("name", 160, 150),
+        button("onCommitClicked", 160, 90, "确定"),
+    ]), [("Default Timeline", 0.5)])
+    out["gui_reward_chapter2"] = layout(node("Node", None, [size(320, 480)], [
+        label("m_pDescription", 160, 380), plain("m_pContainer", 10, 180, 300, 150),
+        plain("cellSize", 0, 0, 100, 140, [sprite("ItemIcon", 50, 70, 80, 80), sprite("IconFrame", 50, 70, 90, 90),
+                                            label("name", 50, 10, " ", 10)], shown=False),
+        menu([], "scrollmenu", 0, 0), plain("invalid", 160, 140, 200, 20, [label("", 100, 10, "无效", 10)]),
+        menu([], "m_pMenu"),
+        button("onCommitClicked", 160, 90, "确定"),
+    ]))
     out["gui_main_adventure_3"] = layout(node("Node", None, [size(280, 300)], [
         sprite("m_pChapterCard", 0, 60, 120, 120), label("m_pChapterName", 0, 130), label("m_pDescribe", 0, -20, " ", 10),
     ] + [sprite("star%d" % i, -60 + 20 * i, 110, 16, 16) for i in range(1, 6)] + [

@@ -128,7 +128,13 @@ void QZ_LayerAdventureReward::animationOver() {
     } else if (m_hasNext && current->count() > 0) {
         auto* newest = static_cast<QZ_ExplorerData*>(current->lastObject());
         if (newest->getType() == kTypeCollect) {
-            next = QZ_LayerAdventureCollectReward::create(newest->getID(), m_preLevel, m_preDis, m_preEnergy);
+            QZ_LayerAdventureCollectReward* collect = QZ_LayerAdventureCollectReward::create(newest);
+            if (collect) {
+                collect->setPreLevel(m_preLevel);
+                collect->setPreDis(m_preDis);
+                collect->setPreEnergy(m_preEnergy);
+            }
+            next = collect;
         } else {
             newest->setNeedToShow(false);
             next = detailOf(newest);

@@ -4,6 +4,7 @@
 #include "Common/Util.h"
 #include "Game/UI/RichBox.h"
 #include "engine/LayoutReader.h"
+#include "engine/Log.h"
 
 QZ_LayerCommonHelp::~QZ_LayerCommonHelp() {
     engine::safeRelease(m_richBox);
@@ -54,4 +55,19 @@ engine::SEL_ControlHandler QZ_LayerCommonHelp::onResolveCCBCCControlSelector(eng
 void QZ_LayerCommonHelp::readRootDes(const char* table, std::string& text) {
     std::string des = QZ_XmlReader::rootAttribute(table, "des");
     if (!des.empty()) text = des;
+}
+
+void QZ_LayerCommonHelp::readFirstDes(const char* table, std::string& text) {
+    QZ_XmlDoc doc = QZ_XmlReader::load(table);
+    if (xmlNode* root = QZ_XmlReader::root(doc)) {
+        for (xmlNode* n = root->children; n; n = n->next) {
+            if (n->type != XML_ELEMENT_NODE || xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>("des")) != 0) continue;
+            if (xmlChar* value = xmlNodeGetContent(n)) {
+                text = reinterpret_cast<const char*>(value);
+                xmlFree(value);
+            }
+            return;
+        }
+    }
+    engine::log("%s: no help text", table);
 }

@@ -24,6 +24,9 @@ public:
     virtual void loadDetail(std::string& text) = 0;
     // The "des" attribute of the table's root into text; text unchanged without one.
     static void readRootDes(const char* table, std::string& text);
+    // The content of the first "des" element under the table's root into text; text unchanged
+    // (and logged) without one.
+    static void readFirstDes(const char* table, std::string& text);
     virtual void onCloseClick(engine::Ref* sender);
     // Binds "m_pNodeDetail" only (no tutorial nodes are collected).
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;

@@ -10,7 +10,10 @@
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
+#include "Game/Campaign/QZ_LayerAdventureCollectReward.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
+#include "Game/Campaign/QZ_LayerAdventureRewardAll.h"
+#include "Game/Campaign/QZ_LayerExploreHelp.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_NodeAdventureDetail.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
@@ -21,6 +24,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/LabelTTF.h"
+#include "engine/ScrollView.h"
 #include "engine/SettingsStore.h"
 #include "support/ActivityData.h"
 #include "support/ExplorerData.h"
@@ -200,10 +204,122 @@ TEST_F(AdventureTest, TheResultsFullHintAndItsNextStep) {
         step();
         EXPECT_EQ(find<QZ_LayerAdventureReward>(scene()), nullptr) << c.next;
         std::string expected = c.next;
-        if (expected == "collect") EXPECT_EQ(opened(), "QZ_LayerAdventureCollectReward(600, 10, 0, 0)");
-        if (expected == "none") EXPECT_EQ(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
-        if (expected == "level") EXPECT_NE(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+        if (expected == "collect") {
+            auto* collect = find<QZ_LayerAdventureCollectReward>(scene());
+            ASSERT_NE(collect, nullptr);
+            EXPECT_EQ(collect->getChapterID(), 600);
+            EXPECT_EQ(collect->getPreLevel(), 10);
+            collect->removeFromParent();
+        }
+        if (expected == "none") {
+            EXPECT_EQ(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+        }
+        if (expected == "level") {
+            EXPECT_NE(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+        }
     }
+}
+
+TEST_F(AdventureTest, TheCollectPopupCollectsItsOwnEncounterAndCommitsByItselfInAutoMode) {
+    role()->setLevel(10);
+    for (bool autoMode : {false, true}) {
+        testsupport::giveEncounters({{600, 5000, 900}, {501, 5000}});
+        engine::SettingsStore::getInstance()->setBoolForKey("autoGoDiscovery", autoMode);
+        wire().clearSent();
+        auto* popup = QZ_LayerAdventureCollectReward::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(600));
+        ASSERT_NE(popup, nullptr);
+        popup->setPreLevel(9);
+        scene()->addChild(popup, 4);
+        ASSERT_EQ(wire().sentCount(10514), 1u);
+        wire().reply(10515).u16(600).push();
+        step();
+        EXPECT_NE(QZ_ExplorerManager::getInstance()->getExplorerDataByID(600), nullptr) << "a cut reply";
+        popup->cs_explore_collect(600);
+        wire().reply(10515).u16(501).u8(1).push();
+        step();
+        EXPECT_NE(QZ_ExplorerManager::getInstance()->getExplorerDataByID(501), nullptr) << "another id is ignored";
+        EXPECT_NE(find<QZ_LayerAdventureCollectReward>(scene()), nullptr);
+        popup->cs_explore_collect(600);
+        wire().reply(10515).u16(600).u8(1).push();
+        step();
+        EXPECT_EQ(QZ_ExplorerManager::getInstance()->getExplorerDataByID(600), nullptr);
+        EXPECT_NE(find<QZ_LayerAdventureCollectReward>(scene()), nullptr) << "waits for the animation";
+        frames().runFor(1.0);
+        step();
+        if (!autoMode) {
+            EXPECT_NE(find<QZ_LayerAdventureCollectReward>(scene()), nullptr) << "waits for the player";
+            EXPECT_EQ(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+            ASSERT_TRUE(press(popup, "onCommitClicked"));
+            step();
+        }
+        EXPECT_EQ(find<QZ_LayerAdventureCollectReward>(scene()), nullptr) << autoMode;
+        auto* levelUp = find<QZ_LayerRoleLevelUp>(scene());
+        ASSERT_NE(levelUp, nullptr) << autoMode;
+        levelUp->removeFromParent();
+    }
+}
+
+TEST_F(AdventureTest, TheSummaryMergesRewardsByKindAndSortsThemByStar) {
+    itemTemplete(21110, "I8", 8);
+    itemTemplete(21120, "I2", 2);
+    itemTemplete(21130, "J2", 2);
+    testsupport::writeAdventureTable({{601, 4, "a", 0, 0, 0, 1, 21120, 1}, {602, 4, "b", 0, 0, 0, 1, 21110, 3},
+                                      {603, 4, "c", 0, 0, 0, 1, 21130, 1}, {604, 4, "d", 0, 0, 0, 1, 21110, 5},
+                                      {605, 4, "e", 0, 0, 0, 1, 29999, 1}, {501, 1, "f"}});
+    testsupport::giveEncounters({{601, 5000}, {602, 5000}, {501, 5000}, {603, 5000}, {604, 5000}, {605, 5000}});
+    auto* popup = QZ_LayerAdventureRewardAll::create(0, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCollectIDs(), (std::vector<uint16_t>{601, 602, 603, 604, 605}));
+    std::string rows;
+    for (p_adventure_reward_node* row : popup->getRows())
+        rows += std::to_string(row->getRewardID()) + "x" + std::to_string(row->getRewardNum()) + " ";
+    EXPECT_EQ(rows, "21110x8 21120x1 21130x1 ") << "merged, highest star first, equal stars in list order";
+}
+
+TEST_F(AdventureTest, TheSummarySlidesToItsEndBeforeItCommitsThenOpensTheLevelUp) {
+    std::vector<testsupport::AdventureRow> table;
+    std::vector<testsupport::EncounterEntry> entries;
+    for (uint16_t i = 0; i < 10; ++i) {
+        itemTemplete(static_cast<uint16_t>(21200 + i), "I", 1);
+        table.push_back({static_cast<uint16_t>(610 + i), 4, "c", 0, 0, 0, 1, 21200 + i, 1});
+        entries.push_back({static_cast<uint16_t>(610 + i), 5000});
+    }
+    testsupport::writeAdventureTable(table);
+    testsupport::giveEncounters(entries);
+    role()->setLevel(10);
+    engine::SettingsStore::getInstance()->setBoolForKey("autoGoDiscovery", true);
+    auto* popup = QZ_LayerAdventureRewardAll::create(9, 0, 0);
+    scene()->addChild(popup, 4);
+    engine::ScrollView* view = popup->getScrollView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->getViewSize().width, 300.0f);
+    EXPECT_FLOAT_EQ(view->getContentOffset().x, 350.0f);
+    wire().clearSent();
+    popup->onCommitClicked(nullptr, 0);
+    EXPECT_EQ(wire().sentCount(10534), 0u) << "still sliding";
+    frames().step(39);
+    EXPECT_FALSE(popup->isScrollFinished());
+    frames().step(1);
+    EXPECT_TRUE(popup->isScrollFinished());
+    EXPECT_FLOAT_EQ(view->getContentOffset().x, -250.0f);
+    EXPECT_FALSE(member(popup, "m_pMenu")->isVisible());
+    ASSERT_TRUE(press(popup, "onCommitClicked"));
+    ASSERT_EQ(wire().sentCount(10534), 1u);
+    auto reply = wire().reply(10535).u16(10);
+    for (uint16_t i = 0; i < 10; ++i) reply.u16(static_cast<uint16_t>(610 + i));
+    reply.push();
+    step();
+    EXPECT_EQ(QZ_ExplorerManager::getInstance()->getExplorerArray()->count(), 0u);
+    EXPECT_EQ(find<QZ_LayerAdventureRewardAll>(scene()), nullptr);
+    EXPECT_NE(find<QZ_LayerRoleLevelUp>(scene()), nullptr);
+    EXPECT_FALSE(engine::SettingsStore::getInstance()->getBoolForKey("autoGoDiscovery", true));
+}
+
+TEST_F(AdventureTest, TheBuyBackHelpIsItsTablesFirstDesElement) {
+    writeTable("xml/explore_help_content.xml", "<root><x>no</x><des>Rules</des><des>Later</des></root>");
+    std::string text;
+    QZ_LayerExploreHelp::create()->loadDetail(text);
+    EXPECT_EQ(text, "Rules");
 }
 
 TEST_F(AdventureTest, TheRecoveryCountDownAndTheUseCounter) {

@@ -7,6 +7,8 @@
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
+#include "Game/Campaign/QZ_LayerAdventureRewardAll.h"
+#include "Game/Campaign/QZ_LayerAdventureCollectReward.h"
 #include "Game/Campaign/QZ_NodeAdventureDetail.h"
 #include "Game/Campaign/QZ_NodeQuickSearch.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -158,6 +160,19 @@ QZ_SCREEN_ROWS(campaign) = {
         "onGiveUpCilck: send 10510, removeALLMessage, wait(600)\n"},
     {"QZ_LayerAdventureReward", "", [](Ctx& c) -> engine::Node* { return c.push(QZ_LayerAdventureReward::create()); },
         "(no selectors)\n"},
+    {"QZ_LayerAdventureRewardAll", "", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{601, 0, 1}});
+         int level = static_cast<int>(QZ_RoleData::getInstance()->getLevel());
+         return c.push(QZ_LayerAdventureRewardAll::create(level, 0, 0)); },
+        "onCommitClicked: send 10534\n"},
+    {"QZ_LayerAdventureCollectReward", "", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{601, 0, 1}});
+         auto* popup = QZ_LayerAdventureCollectReward::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(601));
+         popup->setPreLevel(static_cast<int>(QZ_RoleData::getInstance()->getLevel()));
+         return c.push(popup); },
+        "onCommitClicked: -QZ_LayerAdventureCollectReward\n"},
     {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
          QZ_RoleData::getInstance()->setDiscoveryTimes(2);
          auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
