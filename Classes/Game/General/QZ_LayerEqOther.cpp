@@ -29,9 +29,6 @@ namespace {
 constexpr const char* kOtherLayout = "ccbfiles/gui_equip_gerneral3.ccbi";
 constexpr float kMenuItemSide = 48;
 
-const engine::Color3B kUnlocked(255, 255, 0);
-const engine::Color3B kByLieutenants(67, 248, 255);
-
 void setText(engine::LabelTTF* label, const std::string& text) {
     if (label) label->setString(text);
 }
