@@ -79,6 +79,19 @@ def rank_row():
     ]))
 
 
+def tvt_rank_row():
+    return layout(node("Node", None, [size(300, 80), centred()], [
+        sprite("", 150, 40, 300, 76),
+        sprite("m_pIconFrame", 40, 40, 60, 60), sprite("m_pItemIcon", 40, 40, 56, 56),
+        label("m_pRoleName", 130, 60, " ", 13), label("m_pRolePower", 130, 38, " ", 10),
+        label("m_pRoleScore", 130, 16, " ", 10), label("m_pRoleRank", 215, 60, " ", 14),
+        plain("m_pNodeCheck", 230, 20, 70, 40, [
+            menu([item("onCompareClick", 35, 20, 60, 30)], "m_pMenu"),
+            label("", 35, 20, "对比", 12),
+        ]),
+    ]))
+
+
 def report_row():
     return layout(node("Node", None, [size(300, 90), centred()], [
         plain("m_pArenaReportSize", 0, 0, 300, 90),
@@ -184,6 +197,7 @@ def layouts():
         "obj_arena_rank": rank_row(),
         "gui_arena_report": list_screen("竞技场战报"),
         "obj_arena_report": report_row(),
+        "obj_3v3_rank": tvt_rank_row(),
         "gui_result_arena": result_arena(),
         "gui_result_arena_compareteam": result_compare(),
         "obj_arena_des": rules(),

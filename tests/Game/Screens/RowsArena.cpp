@@ -23,6 +23,8 @@
 #include "Game/Arena/QZ_LayerResultArena.h"
 #include "Game/Arena/QZ_LayerResultArenaRepLay.h"
 #include "Game/Arena/QZ_NodeArenaRank.h"
+#include "Game/Arena/QZ_LayerTVTRankNode.h"
+#include "Game/Arena/TVTRecords.h"
 #include "Game/Arena/QZ_NodeArenaReport.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneArena.h"
@@ -317,6 +319,17 @@ QZ_SCREEN_ROWS(arena) = {
     {"QZ_LayerPVPRanking", "", [](Ctx& c) {
          ladder();
          return c.push(QZ_LayerPVPRanking::create()); }, "(no selectors)\n"},
+    {"QZ_LayerTVTRankNode", "other", [](Ctx& c) {
+         static p_teampvp_rank entry;
+         entry.roleID = static_cast<uint32_t>(QZ_RoleData::getInstance()->getUID()) + 5;
+         entry.name = "X";
+         return c.push(QZ_LayerTVTRankNode::create(&entry)); },
+        "onCompareClick: send 10419, removeALLMessage, wait(10)\n"},
+    {"QZ_LayerTVTRankNode", "own", [](Ctx& c) {
+         static p_teampvp_rank entry;
+         entry.roleID = static_cast<uint32_t>(QZ_RoleData::getInstance()->getUID());
+         return c.push(QZ_LayerTVTRankNode::create(&entry)); },
+        "onCompareClick: hidden\n"},
     {"QZ_NodePVPInfo", "fightable", [](Ctx& c) { return c.push(QZ_NodePVPInfo::create(ladder()->getEntry(2), false)); },
         "onCompareClick: send 10419, removeALLMessage, wait(10)\n"
         "onFightClicked: send 10804, removeALLMessage, wait(15), removeALLMessage, wait(60)\n"
