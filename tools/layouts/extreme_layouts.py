@@ -73,6 +73,33 @@ def replay_row():
     ]))
 
 
+def division_table():
+    return screen([
+        sprite("", 160, 240, 300, 420),
+        label("", 160, 430, "极限挑战段位", 16),
+        plain("m_pNodeScroll", 10, 40, 300, 370),
+        label("", 160, 25, "上下滑动查看其他段位", 10),
+        menu([item("onCloseClick", 280, 430, 40, 26)]),
+        label("", 280, 430, "关闭", 12),
+    ])
+
+
+def division_page():
+    rewards = []
+    for n in range(1, 9):
+        x = 40 + ((n - 1) % 4) * 73
+        y = 110 if n <= 4 else 40
+        rewards.append(plain("m_pNodeReward%d" % n, x - 25, y - 20, 50, 50))
+        rewards.append(label("m_pLabelReward%d" % n, x, y - 30, " ", 9))
+    return layout(node("Node", None, [size(300, 370), centred()], [
+        plain("nodesize", 0, 0, 300, 370),
+        sprite("m_pSpriteHuiZhang", 150, 280, 100, 100),
+        sprite("m_pSpriteTitle", 150, 215, 160, 30),
+        label("", 120, 180, "所需积分", 12), label("m_pLabelNeedScore", 190, 180, " ", 12),
+        label("", 150, 155, "赛季奖励", 12),
+    ] + rewards))
+
+
 def layouts():
     return {
         "gui_legionbattle_help": help_screen(),
@@ -80,6 +107,8 @@ def layouts():
         "obj_legionbattle_rank": rank_row(),
         "gui_main_legionbattle_report": replay_list(),
         "obj_legionbattle_report": replay_row(),
+        "gui_main_legionbattle01": division_table(),
+        "obj_legionbattle01": division_page(),
     }
 
 

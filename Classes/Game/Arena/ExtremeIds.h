@@ -48,4 +48,6 @@ constexpr const char* kRankLayout = "ccbfiles/gui_main_legionbattle_rank.ccbi";
 constexpr const char* kRankRowLayout = "ccbfiles/obj_legionbattle_rank.ccbi";
 constexpr const char* kReplayLayout = "ccbfiles/gui_main_legionbattle_report.ccbi";
 constexpr const char* kReplayRowLayout = "ccbfiles/obj_legionbattle_report.ccbi";
+constexpr const char* kDivisionLayout = "ccbfiles/gui_main_legionbattle01.ccbi";
+constexpr const char* kDivisionPageLayout = "ccbfiles/obj_legionbattle01.ccbi";
 }  // namespace ExtremeIds

@@ -10,10 +10,12 @@
 #include "Game/Arena/QZ_LayerArenaShop.h"
 #include "Game/Arena/QZ_DataExtreme.h"
 #include "Game/Arena/QZ_LayerExtremeHelp.h"
+#include "Game/Arena/QZ_LayerExtremeRankIntro.h"
 #include "Game/Arena/QZ_LayerExtremeRankList.h"
 #include "Game/Arena/QZ_LayerExtremeView.h"
 #include "Game/Arena/QZ_NodeExtremeView.h"
 #include "Game/Arena/QZ_NodeExtremeRank.h"
+#include "Game/Arena/QZ_NodeExtremeRankIntro.h"
 #include "ReplyDelivery.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
@@ -384,6 +386,14 @@ QZ_SCREEN_ROWS(arena) = {
          extremeRanks();
          return c.push(QZ_LayerExtremeRankList::create()); },
         "onRankCloseClick: -QZ_LayerExtremeRankList\n"},
+    {"QZ_LayerExtremeRankIntro", "", [](Ctx& c) { return c.push(QZ_LayerExtremeRankIntro::create()); },
+        "onCloseClick: -QZ_LayerExtremeRankIntro\n"},
+    {"QZ_NodeExtremeRankIntro", "", [](Ctx& c) {
+         QZ_NodeExtremeRankIntro* page = QZ_NodeExtremeRankIntro::create();
+         const auto& rows = QZ_DataExtreme::getInstance()->getExtremeInfoTempletes();
+         if (page && !rows.empty()) page->setInfo(&rows.back());
+         return c.push(page); },
+        "(no selectors)\n"},
     {"QZ_LayerExtremeView", "", [](Ctx& c) {
          extremeReplays();
          return c.push(QZ_LayerExtremeView::create()); },
