@@ -1,6 +1,5 @@
 #include "Game/Dungeon/QZ_LayerDiviningHelp.h"
 
-#include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlReader.h"
 #include "Game/Dungeon/SideModeIds.h"
 
@@ -10,7 +9,5 @@ QZ_LayerDiviningHelp* QZ_LayerDiviningHelp::create() {
 }
 
 void QZ_LayerDiviningHelp::loadDetail(std::string& text) {
-    text.clear();
-    QZ_XmlDoc doc = QZ_XmlReader::load(SideModeIds::kDiviningHelpTable);
-    if (xmlNode* root = QZ_XmlReader::root(doc)) QZ_XmlAttrCursor::find(root, "des", text);
+    text = QZ_XmlReader::rootAttribute(SideModeIds::kDiviningHelpTable, "des");
 }

@@ -1,10 +1,10 @@
 #include "Game/Guild/QZ_LayerPillageHelp.h"
 
-#include "Game/Guild/QZ_LayerUnionWarHelp.h"
+#include "Common/QZ_XmlReader.h"
 
 QZ_LayerPillageHelp* QZ_LayerPillageHelp::create() {
     auto* help = new QZ_LayerPillageHelp();
     return engine::autoreleasedIfInit(help, help->init());
 }
 
-void QZ_LayerPillageHelp::loadDetail(std::string& text) { text = QZ_LayerUnionWarHelp::rootDescription(kTable); }
+void QZ_LayerPillageHelp::loadDetail(std::string& text) { text = QZ_XmlReader::rootAttribute(kTable, "des"); }

@@ -7,8 +7,4 @@ QZ_LayerUnionWarHelp* QZ_LayerUnionWarHelp::create() {
     return engine::autoreleasedIfInit(help, help->init());
 }
 
-void QZ_LayerUnionWarHelp::loadDetail(std::string& text) { text = rootDescription(kTable); }
-
-std::string QZ_LayerUnionWarHelp::rootDescription(const char* table) {
-    return QZ_XmlReader::rootAttribute(table, "des");
-}
+void QZ_LayerUnionWarHelp::loadDetail(std::string& text) { text = QZ_XmlReader::rootAttribute(kTable, "des"); }

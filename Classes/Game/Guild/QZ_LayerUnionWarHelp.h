@@ -13,6 +13,4 @@ public:
 
     static QZ_LayerUnionWarHelp* create();
     void loadDetail(std::string& text) override;
-    // The "des" attribute of a table's root element, or empty.
-    static std::string rootDescription(const char* table);
 };
