@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the sample layouts of the general rank-up screens into resources/ccbfiles/.
+"""Writes the sample layouts of the general growth screens into resources/ccbfiles/.
 
   python3 tools/layouts/general_growth.py [OUTPUT_FOLDER]
 
-The rank-up screen (a general fed a copy of its own kind) and the breakthrough screen (a general
-fed items). Each layout carries the members, selectors and timelines its class binds; positions
+The rank-up screen (a general fed a copy of its own kind), the breakthrough screen (a general
+fed items), the level-up screen (a general fed up to eight others) and its auto level-up popup. Each layout carries the members, selectors and timelines its class binds; positions
 are on the 320 x 480 design, pictures are left out. The helpers are those of item_views.py.
 """
 import os
@@ -12,8 +12,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from item_views import button, item, label, layout, menu, plain, screen, sequence, sprite, write  # noqa: E402
-from item_screens import fx_label  # noqa: E402
+from item_views import button, item, label, layout, menu, plain, popup, screen, sequence, sprite, write  # noqa: E402
+from item_screens import fx_label, particle  # noqa: E402
 
 
 def head():
@@ -65,6 +65,45 @@ def layouts():
     out["gui_enhance_gerrank2"] = layout(screen(head() + slots + [
         menu(details + [item("onCloseClicked", 270, 455, 50, 30)]),
     ] + routes([button("onRankClicked", 160, 60, "rank")])), [sequence(0, "rankup", 0.6)])
+
+    food = []
+    for n in range(1, 9):
+        x, y = 40 + 60 * ((n - 1) % 4), 170 - 60 * ((n - 1) // 4)
+        food += [plain("m_pGer%d" % n, x - 25, y - 25, 50, 50), sprite("par%d" % n, x, y, 56, 56, shown=False)]
+    out["gui_enhance_gerlevel"] = layout(screen([
+        sprite(None, 160, 240, 320, 480),
+        fx_label("m_pGerName", 160, 440, font_size=16),
+        plain("m_pCard", 90, 330),
+        sprite("m_pExpBar", 160, 250, 207, 10),
+        label("m_pTextLevel", 230, 380, font_size=12),
+        label("m_pTextAttack", 230, 360, font_size=12),
+        label("m_pTextLife", 230, 340, font_size=12),
+        label("m_pTextNextExp", 230, 320, font_size=12),
+        label("m_pTextExp", 230, 300, font_size=12),
+        particle("m_pParticleLevelUp0", 90, 330, 0.5), particle("m_pParticleLevelUp1", 70, 330, 0.5),
+        particle("m_pParticleLevelUp2", 110, 330, 0.5),
+    ] + food + [
+        menu([item("onListClick", 160, 230, 280, 30, member="m_pItem"), item("onChangeGer", 250, 410, 70, 30)],
+             member="m_pMenu"),
+        plain("m_pLowLevelNode", 0, 0, children=[
+            button("onUpdateClick", 100, 40, "level up", member="m_pUpdateBt"),
+            button("onAutoUpdateClick", 220, 40, "fill", member="m_pCollect")]),
+        plain("m_pHeightLevelNode", 0, 0, shown=False, children=[menu([
+            item("onUpdateClick", 60, 40, 80, 32), item("onAutoUpdateClick", 160, 40, 80, 32),
+            item("onOneUpdateClick", 260, 40, 80, 32)])]),
+        button("onCloseClick", 270, 455, "close", w=50, h=30),
+    ]), [sequence(0, "par1", 0.6)])
+
+    out["gui_enhance_gerlevel2"] = layout(popup([
+        plain("m_pGerNode", 40, 330),
+        fx_label("m_pGerName", 180, 380, font_size=14),
+        label("m_pLevel", 180, 350), label("m_pAttrack", 180, 330), label("m_pBlood", 180, 310),
+        label("m_pExperience", 180, 290), label("m_pEatGer", 180, 270), label("m_pLevelCount", 160, 220),
+        menu([item("onDec10Click", 50, 220, 40, 30), item("onDec1Click", 100, 220, 40, 30),
+              item("onAdd1Click", 220, 220, 40, 30), item("onAdd10Click", 270, 220, 40, 30)]),
+        button("onAutoUpdateClick", 110, 120, "level up", member="m_pButton", w=90),
+        button("onCloseClick", 210, 120, "cancel", w=90),
+    ]))
     return out
 
 

@@ -166,8 +166,9 @@ TEST_F(FeedListTest, CandidatesAreTheOthersOutsideTheLineupInReverseOrder) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getUnitType(), 5);
     EXPECT_FALSE(first->getIsHeadCanClick());
+    first->onChooseClick(nullptr);
     list->onSoldClick(nullptr, 0);
-    EXPECT_EQ(screen->getReloadCount(), 1);
+    EXPECT_EQ(screen->getSlot(1)->getChildrenCount(), 1u) << "the screen redrew its slots";
 }
 
 TEST_F(FeedListTest, ANinthChoiceShowsTheToastAndEightAreKept) {

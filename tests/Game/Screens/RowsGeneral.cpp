@@ -11,6 +11,7 @@
 #include "Game/General/QZ_LayerEquipment.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerAssistant.h"
+#include "Game/General/QZ_LayerGerAutoUpdate.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_layerGerAssisBackup.h"
 #include "Game/General/QZ_LayerGerDetail.h"
@@ -426,6 +427,49 @@ QZ_SCREEN_ROWS(general) = {
         "onGodClicked: toast(10000085)\n"
         "onSaintClicked: hidden\n"
         "onEmperorClicked: hidden\n"},
+    {"QZ_LayerGerUpdate", "", [](Ctx& c) {
+         secondGeneral();
+         QZ_RoleData::getInstance()->setGerAndItemMaxLv(100);
+         QZ_LayerGerUpdate* screen = QZ_LayerGerUpdate::create(9001);
+         if (screen) screen->addData(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+         if (screen) screen->reloadData();
+         return c.push(screen); },
+        "onIconClick: disabled\n"
+        "onListClick: +QZ_NodeUpdateGerList, -QZ_LayerGerUpdate\n"
+        "onChangeGer: +QZ_NodeGerList, -QZ_LayerGerUpdate\n"
+        "onUpdateClick: hidden\n"
+        "onAutoUpdateClick: hidden\n"
+        "onUpdateClick#2: removeALLMessage, confirm(|||10000003)\n"
+        "onAutoUpdateClick#2: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(||60000010|60000011)\n"
+        "onOneUpdateClick: +QZ_LayerGerAutoUpdate\n"
+        "onCloseClick: -QZ_LayerGerUpdate\n"},
+    {"QZ_LayerGerUpdate", "low", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setGerAndItemMaxLv(100);
+         QZ_RoleData::getInstance()->setGerLevelupLimit(99);
+         return c.push(QZ_LayerGerUpdate::create(9001)); },
+        "onListClick: +QZ_NodeUpdateGerList, -QZ_LayerGerUpdate\n"
+        "onChangeGer: +QZ_NodeGerList, -QZ_LayerGerUpdate\n"
+        "onUpdateClick: toast()\n"
+        "onAutoUpdateClick: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(||60000010|60000011)\n"
+        "onUpdateClick#2: hidden\n"
+        "onAutoUpdateClick#2: hidden\n"
+        "onOneUpdateClick: hidden\n"
+        "onCloseClick: -QZ_LayerGerUpdate\n"},
+    {"QZ_LayerGerAutoUpdate", "", [](Ctx& c) {
+         secondGeneral();
+         QZ_RoleData::getInstance()->setGerAndItemMaxLv(100);
+         QZ_LayerGerUpdate* screen = QZ_LayerGerUpdate::create(9001);
+         c.push(screen);
+         QZ_LayerGerAutoUpdate* popup = screen ? QZ_LayerGerAutoUpdate::create(9001, screen->getChosenList()) : nullptr;
+         if (popup) screen->pushLayer(popup, false);
+         return popup; },
+        "onIconClick: disabled\n"
+        "onDec10Click: ran\n"
+        "onDec1Click: ran\n"
+        "onAdd1Click: ran\n"
+        "onAdd10Click: ran\n"
+        "onAutoUpdateClick: send 10422, removeALLMessage, wait(600)\n"
+        "onCloseClick: -QZ_LayerGerAutoUpdate\n"},
 };
 
 QZ_SCREEN_OMISSIONS(general) = {

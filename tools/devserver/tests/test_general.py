@@ -59,6 +59,31 @@ class GeneralTest(ServerCase):
         number, r = self.client.recv()
         self.assertEqual((number, r.u64(), r.u16()), (10405, 100002, 2))
 
+    def test_a_feed_checks_its_generals_and_raises_the_target(self):
+        # The sample: 100001 ... 100003 on the line-up, 100004 a lieutenant.
+        gens = {g["uid"]: g for g in handlers.general._new_state()["generals"]}
+        stars = {t: s for t, s, _, _ in handlers.general.tables()["generals"]}
+        for target, food, result in ((42, [100005], 2), (100005, [], 4), (100005, [100005], 3),
+                                     (100005, [100006, 100006], 3), (100005, [42], 3), (100005, [100002], 5)):
+            body = struct.pack(">QH", target, len(food)) + b"".join(struct.pack(">Q", u) for u in food)
+            self.client.send(10422, body)
+            number, r = self.client.recv()
+            self.assertEqual((number, r.u8(), r.u64()), (10423, result, target))
+        food = [100006, 100007]
+        self.client.send(10422, struct.pack(">QH", 100005, 2) + b"".join(struct.pack(">Q", u) for u in food))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u64()), (10423, 1, 100005))
+        gain = 0
+        for u in food:
+            gain = int(gain + gens[u]["exp"] * 0.5 + handlers.general.EAT_BONUS.get(stars[gens[u]["type"]], 0))
+        number, r = self.client.recv()
+        uid, _, level, _, _, _, exp = r.u64(), r.u16(), r.u16(), r.u32(), r.i64(), r.u64(), r.u64()
+        self.assertEqual((number, uid, exp), (10405, 100005, gens[100005]["exp"] + gain))
+        self.assertEqual(level, max(gens[100005]["level"], handlers.general.level_of(exp)))
+        self.client.send(10422, struct.pack(">QHQ", 100005, 1, 100006))  # eaten already
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8()), (10423, 3))
+
     def test_first_requests_are_answered(self):
         self.client.send(14501)
         self.client.send(13804)

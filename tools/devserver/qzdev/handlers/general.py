@@ -13,6 +13,11 @@
     target), then on success 10405 of the target (u64 uid, u16 rank, u16 level, u32 attack, i64 HP,
     u64 fight power, u64 experience): rank + cost's rank + 1 (a breakthrough + 1), at most 30; the
     cost general goes. No coins or items are charged.
+10422 cs_ger_eat: u64 target, u16 n, n u64 food. -> 10423: u8 result (1 ok, then u64 target; 2 target
+    not owned, 3 a food general not owned, repeated or the target, 4 no food, 5 a food general in the
+    line-up or a lieutenant), then on success 10405 of the target: its experience + per food 10, 20,
+    50, 100 or 200 by template star (other stars 0) + half the food's experience, the level from
+    "xml/general_exp.xml" (the first level whose entry is above the experience); the food goes.
 13804 cs_gerstar_openneed: no fields.     -> 13805: u8 lowest rank for star-up, u32 reputation.
 11101 cs_card_get_list: no fields.        -> 11102: u16 taken {u8 pos, u8 code, u32 value}, then
     u16 n {u8 code, u32 value} (codes: 1 general, 2 item, 3 gold, 4 coin, 5 reputation).
@@ -166,8 +171,69 @@ def ger_up_rank(session, reader):
         gens.remove(cost)
     _save(session)
     session.reply(10425, Writer().u8(1).u64(target_uid).u64(cost_uid))
-    session.reply(10405, Writer().u64(target["uid"]).u16(target["rank"]).u16(target["level"]).u32(target["attack"])
-                  .i64(target["hp"]).u64(target["power"]).u64(target["exp"]))
+    _update(session, target)
+
+
+EAT_BONUS = {1: 10, 2: 20, 3: 50, 4: 100, 5: 200}
+_curve = None
+
+
+def exp_curve():
+    """The level thresholds of "xml/general_exp.xml" by level, read once."""
+    global _curve
+    with _tables_lock:
+        if _curve is None:
+            rows = {int(r.get("value", 0)): int(r.get("exp", 0)) for r in _read("general_exp.xml").iter("level")}
+            _curve = [rows.get(level, 0) for level in range(max(rows) + 1)] if rows else [0]
+        return _curve
+
+
+def level_of(exp):
+    curve = exp_curve()
+    for level in range(1, len(curve)):
+        if exp < curve[level]:
+            return level
+    return len(curve) - 1
+
+
+def _update(session, g):
+    session.reply(10405, Writer().u64(g["uid"]).u16(g["rank"]).u16(g["level"]).u32(g["attack"]).i64(g["hp"])
+                  .u64(g["power"]).u64(g["exp"]))
+
+
+@on(10422, "cs_ger_eat")
+def ger_eat(session, reader):
+    from . import team  # the line-up state is made from the generals' state
+    target_uid = reader.u64()
+    food_uids = [reader.u64() for _ in range(reader.u16())]
+    gens = state(session)["generals"]
+    by_uid = {g["uid"]: g for g in gens}
+    target = by_uid.get(target_uid)
+    placed = team.placed_uids(session)
+    if target is None:
+        result = 2
+    elif not food_uids:
+        result = 4
+    elif len(set(food_uids)) != len(food_uids) or target_uid in food_uids or any(u not in by_uid for u in food_uids):
+        result = 3
+    elif any(u in placed for u in food_uids):
+        result = 5
+    else:
+        result = 1
+    if result != 1:
+        session.reply(10423, Writer().u8(result).u64(target_uid))
+        return
+    stars = {type_id: star for type_id, star, _, _ in tables()["generals"]}
+    gain = 0
+    for u in food_uids:
+        food = by_uid[u]
+        gain = int(gain + food["exp"] * 0.5 + EAT_BONUS.get(stars.get(food["type"], 0), 0))
+        gens.remove(food)
+    target["exp"] += gain
+    target["level"] = max(target["level"], level_of(target["exp"]))
+    _save(session)
+    session.reply(10423, Writer().u8(1).u64(target_uid))
+    _update(session, target)
 
 
 @on(13804, "cs_gerstar_openneed")
