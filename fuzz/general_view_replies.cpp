@@ -1,8 +1,8 @@
 // Random bodies for the replies the general views read themselves: the list's stand-up replies
 // (10408, 10453, 15709), the slot nodes' open-slot replies (10457, 15305) and the detail popup's
 // attributes (10417), the rank-up and breakthrough screens' results (10425), the level-up screen's
-// and its auto level-up popup's feed results (10423), in random sequences on views made anew for
-// each input on the shipped layouts.
+// and its auto level-up popup's feed results (10423) and the star-up screen's step results (13809),
+// in random sequences on views made anew for each input on the shipped layouts.
 // The managers the views read live across inputs (their tables are read once).
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "Game/General/QZ_LayerGerEnhanceSpecial.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_LayerGerUpdate.h"
+#include "Game/General/QZ_LayerStarGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -36,7 +37,7 @@ void setUp() {
     engine::Director::getInstance()->mainLoop();
 }
 
-enum class Reader { List, LieutenantSlot, AssistantSlot, Detail, RankUp, Breakthrough, Feed, AutoFeed };
+enum class Reader { List, LieutenantSlot, AssistantSlot, Detail, RankUp, Breakthrough, Feed, AutoFeed, StarUp };
 
 struct Target {
     uint16_t number;
@@ -48,7 +49,8 @@ const std::vector<Target>& targets() {
                                             {15709, Reader::List},           {10457, Reader::LieutenantSlot},
                                             {15305, Reader::AssistantSlot},  {10417, Reader::Detail},
                                             {10425, Reader::RankUp},         {10425, Reader::Breakthrough},
-                                            {10423, Reader::Feed},           {10423, Reader::AutoFeed}};
+                                            {10423, Reader::Feed},           {10423, Reader::AutoFeed},
+                                            {13809, Reader::StarUp}};
     return all;
 }
 
@@ -62,6 +64,7 @@ struct Views {
     QZ_LayerGerEnhanceSpecial* breakthrough = nullptr;
     QZ_LayerGerUpdate* feed = nullptr;
     QZ_LayerGerAutoUpdate* autoFeed = nullptr;
+    QZ_LayerStarGer* starUp = nullptr;
 };
 
 Views makeViews() {
@@ -96,6 +99,11 @@ Views makeViews() {
         v.autoFeed = QZ_LayerGerAutoUpdate::create(2, v.feed->getChosenList());
         if (v.autoFeed) v.feed->pushLayer(v.autoFeed, false);
     }
+    v.starUp = QZ_LayerStarGer::create(2);
+    if (v.starUp) {
+        scene->addChild(v.starUp);
+        v.starUp->setAutoCount(3);
+    }
     if (v.lieutenant) v.lieutenant->goUnlock(nullptr);
     if (v.assistant) v.assistant->goUnlock(nullptr);
     if (v.detail) v.detail->onNodeAttributeClick(nullptr);
@@ -107,6 +115,7 @@ Views makeViews() {
     engine::safeRetain(v.breakthrough);
     engine::safeRetain(v.feed);
     engine::safeRetain(v.autoFeed);
+    engine::safeRetain(v.starUp);
     return v;
 }
 
@@ -119,6 +128,7 @@ void drop(Views& v) {
     engine::safeRelease(v.breakthrough);
     engine::safeRelease(v.feed);
     engine::safeRelease(v.autoFeed);
+    engine::safeRelease(v.starUp);
 }
 
 }  // namespace
@@ -158,6 +168,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case Reader::AutoFeed:
                 if (v.autoFeed) v.autoFeed->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::StarUp:
+                if (v.starUp) v.starUp->onServerMsgRecv(nullptr, r);
                 break;
         }
         r->release();

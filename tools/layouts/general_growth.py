@@ -4,7 +4,8 @@
   python3 tools/layouts/general_growth.py [OUTPUT_FOLDER]
 
 The rank-up screen (a general fed a copy of its own kind), the breakthrough screen (a general
-fed items), the level-up screen (a general fed up to eight others) and its auto level-up popup. Each layout carries the members, selectors and timelines its class binds; positions
+fed items), the level-up screen (a general fed up to eight others) and its auto level-up popup,
+the star-up screen and its step-count dialog. Each layout carries the members, selectors and timelines its class binds; positions
 are on the 320 x 480 design, pictures are left out. The helpers are those of item_views.py.
 """
 import os
@@ -102,6 +103,36 @@ def layouts():
         menu([item("onDec10Click", 50, 220, 40, 30), item("onDec1Click", 100, 220, 40, 30),
               item("onAdd1Click", 220, 220, 40, 30), item("onAdd10Click", 270, 220, 40, 30)]),
         button("onAutoUpdateClick", 110, 120, "level up", member="m_pButton", w=90),
+        button("onCloseClick", 210, 120, "cancel", w=90),
+    ]))
+
+    bonuses = ["m_pCritic", "m_pCriticRed", "m_pDoom", "m_pMiss", "m_pPDAdd", "m_pPDRed", "m_pMDAdd", "m_pMDRed"]
+    out["gui_main_superstar"] = layout(screen([
+        sprite(None, 160, 240, 320, 480),
+        fx_label("m_pGerName", 160, 440, font_size=16),
+        plain("m_pNodeIcon", 30, 380),
+        label("m_pStarNum", 260, 410), label("m_pFloor", 160, 410),
+        label("m_pGetStar", 160, 395, "star"), label("m_pLabelName", 100, 395, "name"),
+        label("m_pAttack", 80, 340), label("m_pHp", 240, 340),
+    ] + [label(m, 80 + 160 * (i % 2), 320 - 18 * (i // 2)) for i, m in enumerate(bonuses)] + [
+        sprite("m_pSpriteBack", 160, 220, 260, 60),
+        sprite("m_pIcon1", 100, 230, 40, 40), sprite("m_pIcon2", 160, 230, 40, 40), sprite("m_pIcon3", 220, 230, 40, 40),
+        label("m_pGetStarName", 160, 205), label("m_pGetStarAttri", 160, 190),
+        label("m_pCostDetail", 100, 150), label("m_pCostReDetail", 220, 150),
+        button("onBtClicked", 160, 90, "star up"),
+        button("onDetailClicked", 40, 455, "help", w=60, h=30),
+        button("onCloseClick", 270, 455, "close", w=50, h=30),
+    ]), [sequence(0, "noactive", 1.0), sequence(1, "active", 0.6)])
+
+    out["gui_xingjiang_lvup"] = layout(popup([
+        label("m_pStarGerLevel", 160, 380, font_size=14),
+        label("m_pLevelLabel", 160, 350),
+        label("m_pNeedFragment", 110, 310), label("m_pHaveFragment", 220, 310),
+        label("m_pNeedReputation", 110, 290), label("m_pHaveReputation", 220, 290),
+        label("m_pLevelCount", 160, 240),
+        menu([item("onDec10Click", 50, 240, 40, 30), item("onDec1Click", 100, 240, 40, 30),
+              item("onAdd1Click", 220, 240, 40, 30), item("onAdd10Click", 270, 240, 40, 30)]),
+        button("onConfirmClick", 110, 120, "confirm", w=90),
         button("onCloseClick", 210, 120, "cancel", w=90),
     ]))
     return out

@@ -22,6 +22,10 @@
 #include "Game/General/QZ_LayerGerTeam.h"
 #include "Game/General/QZ_LayerGerUniqueSkill.h"
 #include "Game/General/QZ_LayerGerUpdate.h"
+#include "Game/General/QZ_LayerStarGer.h"
+#include "Game/General/QZ_LayerStarGerAuto.h"
+#include "Game/General/QZ_GerStarDel.h"
+#include "Game/General/QZ_StarGerManager.h"
 #include "Game/General/QZ_NodeGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerCard.h"
@@ -45,6 +49,16 @@ namespace {
 engine::Node* centred(Ctx& c, engine::Node* node) {
     if (node) node->setPosition(160, 240);
     return c.add(node);
+}
+
+// The star manager's current step: step 1001 for 50 repute and one star stone.
+void starStep() {
+    QZ_GerStarDel* step = engine::autoreleased(new QZ_GerStarDel());
+    step->setOpenID(1001);
+    step->setOpenCostRepu(50);
+    step->setOpenNeedItem(21152);
+    step->setOpenNeedItemNum(1);
+    QZ_StarGerManager::getInstance()->getStarArray()->addObject(step);
 }
 
 // A second general (9002, type 1002, outside the line-up) besides the fixture's 9001.
@@ -470,6 +484,26 @@ QZ_SCREEN_ROWS(general) = {
         "onAdd10Click: ran\n"
         "onAutoUpdateClick: send 10422, removeALLMessage, wait(600)\n"
         "onCloseClick: -QZ_LayerGerAutoUpdate\n"},
+    {"QZ_LayerStarGer", "", [](Ctx& c) {
+         starStep();
+         return c.push(QZ_LayerStarGer::create(9001)); },
+        "onIconClick: disabled\n"
+        "onBtClicked: removeALLMessage, confirm(|*1 *50 |60000010|60000011)\n"
+        "onDetailClicked: +QZ_LayerStarGerHelp, -QZ_LayerStarGer\n"
+        "onCloseClick: -QZ_LayerStarGer\n"},
+    {"QZ_LayerStarGerAuto", "", [](Ctx& c) {
+         starStep();
+         QZ_LayerStarGer* screen = QZ_LayerStarGer::create(9001);
+         c.push(screen);
+         QZ_LayerStarGerAuto* dialog = screen ? QZ_LayerStarGerAuto::create() : nullptr;
+         if (dialog) screen->pushLayer(dialog, false);
+         return dialog; },
+        "onDec10Click: ran\n"
+        "onDec1Click: ran\n"
+        "onAdd1Click: ran\n"
+        "onAdd10Click: ran\n"
+        "onConfirmClick: -QZ_LayerStarGerAuto\n"
+        "onCloseClick: -QZ_LayerStarGerAuto\n"},
 };
 
 QZ_SCREEN_OMISSIONS(general) = {

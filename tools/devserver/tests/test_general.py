@@ -84,6 +84,32 @@ class GeneralTest(ServerCase):
         number, r = self.client.recv()
         self.assertEqual((number, r.u8()), (10423, 3))
 
+    def test_a_star_track_opens_and_takes_its_steps(self):
+        uid = 100005
+        self.client.send(13801, struct.pack(">Q", uid))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u16()), (13802, 0, 0))
+        self.client.send(13808, struct.pack(">BQI", 1, uid, 1001))  # not open yet
+        self.assertEqual(self.client.recv()[1].u8(), 2)
+        self.client.send(13806, struct.pack(">BQ", 1, uid))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u8(), r.u16(), r.u32()), (13807, 1, 1, 1, 1001))
+        self.client.send(13810, struct.pack(">BQ", 1, uid))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u16(), r.u32()), (13811, 1, 1, 1001))
+        self.client.send(13808, struct.pack(">BQI", 1, uid, 1002))  # not the current step
+        self.assertEqual(self.client.recv()[1].u8(), 3)
+        steps = len(handlers.general_star.costs())
+        for k in range(1, steps + 1):
+            self.client.send(13808, struct.pack(">BQI", 1, uid, 1000 + k))
+            number, r = self.client.recv()
+            self.assertEqual((number, r.u8(), r.u32()), (13809, 1, 1000 + k + 1 if k < steps else 1201))
+        self.client.send(13808, struct.pack(">BQI", 1, uid, 1201))
+        self.assertEqual(self.client.recv()[1].u8(), 4)
+        self.client.send(13801, struct.pack(">Q", uid))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u16(), r.u32()), (13802, 1, 1, 1201))
+
     def test_first_requests_are_answered(self):
         self.client.send(14501)
         self.client.send(13804)
