@@ -1,8 +1,9 @@
 // Random bodies for the replies the general views read themselves: the list's stand-up replies
 // (10408, 10453, 15709), the slot nodes' open-slot replies (10457, 15305) and the detail popup's
 // attributes (10417), the rank-up and breakthrough screens' results (10425), the level-up screen's
-// and its auto level-up popup's feed results (10423) and the star-up screen's step results (13809),
-// in random sequences on views made anew for each input on the shipped layouts.
+// and its auto level-up popup's feed results (10423), the star-up screen's step results (13809) and
+// the sale screen's results with rewards (10415), in random sequences on views made anew for each
+// input on the shipped layouts.
 // The managers the views read live across inputs (their tables are read once).
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "Game/General/QZ_LayerGerEnhance.h"
 #include "Game/General/QZ_LayerGerEnhanceSpecial.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
+#include "Game/General/QZ_LayerGerSell.h"
 #include "Game/General/QZ_LayerGerUpdate.h"
 #include "Game/General/QZ_LayerStarGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
@@ -37,7 +39,7 @@ void setUp() {
     engine::Director::getInstance()->mainLoop();
 }
 
-enum class Reader { List, LieutenantSlot, AssistantSlot, Detail, RankUp, Breakthrough, Feed, AutoFeed, StarUp };
+enum class Reader { List, LieutenantSlot, AssistantSlot, Detail, RankUp, Breakthrough, Feed, AutoFeed, StarUp, Sell };
 
 struct Target {
     uint16_t number;
@@ -50,7 +52,7 @@ const std::vector<Target>& targets() {
                                             {15305, Reader::AssistantSlot},  {10417, Reader::Detail},
                                             {10425, Reader::RankUp},         {10425, Reader::Breakthrough},
                                             {10423, Reader::Feed},           {10423, Reader::AutoFeed},
-                                            {13809, Reader::StarUp}};
+                                            {13809, Reader::StarUp},         {10415, Reader::Sell}};
     return all;
 }
 
@@ -65,6 +67,7 @@ struct Views {
     QZ_LayerGerUpdate* feed = nullptr;
     QZ_LayerGerAutoUpdate* autoFeed = nullptr;
     QZ_LayerStarGer* starUp = nullptr;
+    QZ_LayerGerSell* sell = nullptr;
 };
 
 Views makeViews() {
@@ -104,6 +107,11 @@ Views makeViews() {
         scene->addChild(v.starUp);
         v.starUp->setAutoCount(3);
     }
+    v.sell = QZ_LayerGerSell::create();
+    if (v.sell) {
+        scene->addChild(v.sell);
+        v.sell->addToSell(3);
+    }
     if (v.lieutenant) v.lieutenant->goUnlock(nullptr);
     if (v.assistant) v.assistant->goUnlock(nullptr);
     if (v.detail) v.detail->onNodeAttributeClick(nullptr);
@@ -116,6 +124,7 @@ Views makeViews() {
     engine::safeRetain(v.feed);
     engine::safeRetain(v.autoFeed);
     engine::safeRetain(v.starUp);
+    engine::safeRetain(v.sell);
     return v;
 }
 
@@ -129,6 +138,7 @@ void drop(Views& v) {
     engine::safeRelease(v.feed);
     engine::safeRelease(v.autoFeed);
     engine::safeRelease(v.starUp);
+    engine::safeRelease(v.sell);
 }
 
 }  // namespace
@@ -171,6 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case Reader::StarUp:
                 if (v.starUp) v.starUp->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::Sell:
+                if (v.sell) v.sell->onServerMsgRecv(nullptr, r);
                 break;
         }
         r->release();

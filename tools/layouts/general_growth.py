@@ -5,7 +5,7 @@
 
 The rank-up screen (a general fed a copy of its own kind), the breakthrough screen (a general
 fed items), the level-up screen (a general fed up to eight others) and its auto level-up popup,
-the star-up screen and its step-count dialog. Each layout carries the members, selectors and timelines its class binds; positions
+the star-up screen and its step-count dialog, and the sale screen. Each layout carries the members, selectors and timelines its class binds; positions
 are on the 320 x 480 design, pictures are left out. The helpers are those of item_views.py.
 """
 import os
@@ -134,6 +134,18 @@ def layouts():
               item("onAdd1Click", 220, 240, 40, 30), item("onAdd10Click", 270, 240, 40, 30)]),
         button("onConfirmClick", 110, 120, "confirm", w=90),
         button("onCloseClick", 210, 120, "cancel", w=90),
+    ]))
+
+    out["gui_main_generalsale"] = layout(screen([
+        sprite(None, 160, 240, 320, 480),
+        label("m_pText_ger", 250, 60, "0", font_size=14),
+        plain("scrollsize", 10, 100, 300, 320),
+        plain("m_pSelectAllNode", 0, 0, children=[menu([item("onSelectAllMenuClicked", 60, 440, 90, 30)])]),
+        menu([item("onSelectThreeStarClicked", 60, 405, 90, 30)], member="m_pSelectThreeStarMenu"),
+        menu([item("onSelectFourStarClicked", 160, 405, 90, 30)], member="m_pSelectFourStarMenu"),
+        label("m_pThreeStarLabel", 60, 405, "3 stars"), label("m_pFourStarLabel", 160, 405, "4 stars"),
+        menu([item("onAutoClicked", 60, 440, 90, 30)], member="m_pAutoSelectMenu"),
+        menu([item("onCommitClicked", 110, 40, 90, 32), item("onBackClicked", 270, 445, 50, 30)]),
     ]))
     return out
 

@@ -126,10 +126,11 @@ TEST_F(GerRowTest, TheSaleLabelIsRedForAStarredGeneralAndTheSaleRowMarksTheScree
     EXPECT_EQ(row->getMember("m_pLabelSel")->getColor(), engine::Color3B(255, 255, 0));
     row->onSoldClick(nullptr);
     EXPECT_TRUE(shown(row->getMember("onSoldSelect")));
-    ASSERT_EQ(sell->getSellList().size(), 1u);
+    EXPECT_EQ(sell->getSelectedCount(), 1);
+    EXPECT_TRUE(g->getReadyForSold());
     row->onSoldClick(nullptr);
     EXPECT_FALSE(shown(row->getMember("onSoldSelect")));
-    EXPECT_TRUE(sell->getSellList().empty());
+    EXPECT_EQ(sell->getSelectedCount(), 0);
 }
 
 // ---------------------------------------------------------------- the feeding list

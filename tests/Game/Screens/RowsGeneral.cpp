@@ -504,6 +504,26 @@ QZ_SCREEN_ROWS(general) = {
         "onAdd10Click: ran\n"
         "onConfirmClick: -QZ_LayerStarGerAuto\n"
         "onCloseClick: -QZ_LayerStarGerAuto\n"},
+    {"QZ_LayerGerSell", "", [](Ctx& c) {
+         secondGeneral();
+         QZ_LayerGerSell* sell = QZ_LayerGerSell::create();
+         if (sell) sell->addToSell(9002);
+         return c.push(sell); },
+        "onSelectAllMenuClicked: ran\n"
+        "onSelectThreeStarClicked: hidden\n"
+        "onSelectFourStarClicked: hidden\n"
+        "onAutoClicked: hidden\n"
+        "onCommitClicked: send 10414, removeALLMessage, wait(600)\n"
+        "onBackClicked: -QZ_LayerGerSell\n"},
+    {"QZ_LayerGerSell", "auto", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setGerdeComposeLimit(99);
+         return c.push(QZ_LayerGerSell::create()); },
+        "onSelectAllMenuClicked: hidden\n"
+        "onSelectThreeStarClicked: ran\n"
+        "onSelectFourStarClicked: ran\n"
+        "onAutoClicked: ran\n"
+        "onCommitClicked: toast()\n"
+        "onBackClicked: -QZ_LayerGerSell\n"},
 };
 
 QZ_SCREEN_OMISSIONS(general) = {

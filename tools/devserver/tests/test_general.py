@@ -84,6 +84,22 @@ class GeneralTest(ServerCase):
         number, r = self.client.recv()
         self.assertEqual((number, r.u8()), (10423, 3))
 
+    def test_a_sale_checks_its_generals_and_pays_coins(self):
+        for body, result in ((struct.pack(">H", 0), 2), (struct.pack(">HQ", 1, 42), 2),
+                             (struct.pack(">HQQ", 2, 100006, 100006), 2), (struct.pack(">HQ", 1, 100001), 3)):
+            self.client.send(10414, body)
+            number, r = self.client.recv()
+            self.assertEqual((number, r.u8()), (10415, result))
+        self.client.send(10414, struct.pack(">HQQ", 2, 100006, 100007))
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u16(), r.u8(), r.u16()), (10415, 1, 1, 1, 21100))
+        gain = r.u32()
+        self.assertGreater(gain, 0)
+        number, r = self.client.recv()
+        self.assertEqual(number, 10109)
+        self.client.send(10414, struct.pack(">HQ", 1, 100006))  # sold already
+        self.assertEqual(self.client.recv()[1].u8(), 2)
+
     def test_a_star_track_opens_and_takes_its_steps(self):
         uid = 100005
         self.client.send(13801, struct.pack(">Q", uid))

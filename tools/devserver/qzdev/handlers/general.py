@@ -18,6 +18,10 @@
     line-up or a lieutenant), then on success 10405 of the target: its experience + per food 10, 20,
     50, 100 or 200 by template star (other stars 0) + half the food's experience, the level from
     "xml/general_exp.xml" (the first level whose entry is above the experience); the food goes.
+10414 cs_ger_sell: u16 n, n u64 uid. -> 10415: u8 result (1 ok; 2 none given, a general not owned or
+    repeated; 3 a general on the line-up or a lieutenant), on 1 u16 1, u8 1, u16 21100, u32 the
+    coins: per general 100 x template star x (rank + 1) + 20 x level; then 10109 u32 the role's
+    coins. The generals go.
 13804 cs_gerstar_openneed: no fields.     -> 13805: u8 lowest rank for star-up, u32 reputation.
 11101 cs_card_get_list: no fields.        -> 11102: u16 taken {u8 pos, u8 code, u32 value}, then
     u16 n {u8 code, u32 value} (codes: 1 general, 2 item, 3 gold, 4 coin, 5 reputation).
@@ -234,6 +238,32 @@ def ger_eat(session, reader):
     _save(session)
     session.reply(10423, Writer().u8(1).u64(target_uid))
     _update(session, target)
+
+
+COIN = 21100
+
+
+@on(10414, "cs_ger_sell")
+def ger_sell(session, reader):
+    from . import team
+    from .role import role_state
+    role = role_state(session)  # first: it may load the player's record
+    uids = [reader.u64() for _ in range(reader.u16())]
+    gens = state(session)["generals"]
+    by_uid = {g["uid"]: g for g in gens}
+    if not uids or len(set(uids)) != len(uids) or any(u not in by_uid for u in uids):
+        session.reply(10415, Writer().u8(2))
+        return
+    if set(uids) & team.placed_uids(session):
+        session.reply(10415, Writer().u8(3))
+        return
+    stars = {type_id: star for type_id, star, _, _ in tables()["generals"]}
+    gain = sum(100 * stars.get(by_uid[u]["type"], 1) * (by_uid[u]["rank"] + 1) + 20 * by_uid[u]["level"] for u in uids)
+    gens[:] = [g for g in gens if g["uid"] not in set(uids)]
+    role["coin"] = role["coin"] + gain
+    _save(session)
+    session.reply(10415, Writer().u8(1).u16(1).u8(1).u16(COIN).u32(gain))
+    session.reply(10109, Writer().u32(role["coin"]))
 
 
 @on(13804, "cs_gerstar_openneed")
