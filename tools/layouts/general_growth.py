@@ -13,15 +13,21 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from item_views import button, item, label, layout, menu, plain, popup, screen, sequence, sprite, write  # noqa: E402
+from item_views import button, item, label, layout, menu, node, plain, popup, sequence, size, sprite, write  # noqa: E402
 from item_screens import fx_label, particle  # noqa: E402
+
+
+def screen(children):
+    """A screen of the 320 x 480 design from the window's origin: in the main scene's screen area
+    (above the command bar, below the role header) its buttons stay between y 60 and 390."""
+    return node("Node", None, [size(320, 480)], list(children))
 
 
 def head():
     """The general's name, eight stars, card, rank bar and the three forecast lines."""
     return [
         sprite(None, 160, 240, 320, 480),
-        fx_label("m_pGerName", 160, 440, font_size=16),
+        fx_label("m_pGerName", 160, 392, font_size=16),
     ] + [sprite("m_pStar%d" % i, 62 + 28 * (i - 1), 415, 20, 20) for i in range(1, 9)] + [
         plain("m_pCard", 100, 250),
         sprite("m_pExpBar", 60, 235, 207, 10),
@@ -35,10 +41,10 @@ def routes(rank_children):
     """The five route nodes: the normal rank-up, the top-rank tip and the three breakthroughs."""
     return [
         plain("m_pNodeRank", 0, 0, children=rank_children),
-        label("m_pNodeRankMaxTip", 160, 60, "top rank", shown=False),
-        plain("m_pNodeGod", 0, 0, shown=False, children=[button("onGodClicked", 160, 60, "god")]),
-        plain("m_pNodeSaint", 0, 0, shown=False, children=[button("onSaintClicked", 160, 60, "saint")]),
-        plain("m_pNodeEmperor", 0, 0, shown=False, children=[button("onEmperorClicked", 160, 60, "emperor")]),
+        label("m_pNodeRankMaxTip", 160, 80, "top rank", shown=False),
+        plain("m_pNodeGod", 0, 0, shown=False, children=[button("onGodClicked", 160, 80, "god")]),
+        plain("m_pNodeSaint", 0, 0, shown=False, children=[button("onSaintClicked", 160, 80, "saint")]),
+        plain("m_pNodeEmperor", 0, 0, shown=False, children=[button("onEmperorClicked", 160, 80, "emperor")]),
         sprite("m_pEffect", 160, 330, 150, 150, shown=False),
         sprite("m_pEffect1", 160, 330, 150, 150, shown=False),
     ]
@@ -53,8 +59,8 @@ def layouts():
         button("onChangeCostClicked", 250, 130, "material", member="m_pButtonChange", w=80),
         plain("nodeCover", 30, 110, 60, 70, shown=False),
         menu([item("onChangeGerClicked", 220, 300, 80, 30)]),
-    ] + routes([button("onCommitClicked", 160, 60, "rank up", member="m_pButtonCommit")]) + [
-        button("onCloseClicked", 270, 455, "close", w=50, h=30),
+    ] + routes([button("onCommitClicked", 160, 80, "rank up", member="m_pButtonCommit")]) + [
+        button("onCloseClicked", 285, 375, "close", w=50, h=30),
     ]), [sequence(0, "rankup", 0.6)])
 
     slots = []
@@ -64,8 +70,8 @@ def layouts():
                   plain("nodeCover%d" % n, x - 28, 110, 56, 56, shown=False)]
     details = [item("on%dDetailClick" % k, 45 + 75 * k, 138, 56, 56) for k in range(4)]
     out["gui_enhance_gerrank2"] = layout(screen(head() + slots + [
-        menu(details + [item("onCloseClicked", 270, 455, 50, 30)]),
-    ] + routes([button("onRankClicked", 160, 60, "rank")])), [sequence(0, "rankup", 0.6)])
+        menu(details + [item("onCloseClicked", 285, 375, 50, 30)]),
+    ] + routes([button("onRankClicked", 160, 80, "rank")])), [sequence(0, "rankup", 0.6)])
 
     food = []
     for n in range(1, 9):
@@ -73,7 +79,7 @@ def layouts():
         food += [plain("m_pGer%d" % n, x - 25, y - 25, 50, 50), sprite("par%d" % n, x, y, 56, 56, shown=False)]
     out["gui_enhance_gerlevel"] = layout(screen([
         sprite(None, 160, 240, 320, 480),
-        fx_label("m_pGerName", 160, 440, font_size=16),
+        fx_label("m_pGerName", 160, 392, font_size=16),
         plain("m_pCard", 90, 330),
         sprite("m_pExpBar", 160, 250, 207, 10),
         label("m_pTextLevel", 230, 380, font_size=12),
@@ -84,15 +90,15 @@ def layouts():
         particle("m_pParticleLevelUp0", 90, 330, 0.5), particle("m_pParticleLevelUp1", 70, 330, 0.5),
         particle("m_pParticleLevelUp2", 110, 330, 0.5),
     ] + food + [
-        menu([item("onListClick", 160, 230, 280, 30, member="m_pItem"), item("onChangeGer", 250, 410, 70, 30)],
+        menu([item("onListClick", 160, 230, 280, 30, member="m_pItem"), item("onChangeGer", 250, 345, 70, 30)],
              member="m_pMenu"),
         plain("m_pLowLevelNode", 0, 0, children=[
-            button("onUpdateClick", 100, 40, "level up", member="m_pUpdateBt"),
-            button("onAutoUpdateClick", 220, 40, "fill", member="m_pCollect")]),
+            button("onUpdateClick", 100, 80, "level up", member="m_pUpdateBt"),
+            button("onAutoUpdateClick", 220, 80, "fill", member="m_pCollect")]),
         plain("m_pHeightLevelNode", 0, 0, shown=False, children=[menu([
-            item("onUpdateClick", 60, 40, 80, 32), item("onAutoUpdateClick", 160, 40, 80, 32),
-            item("onOneUpdateClick", 260, 40, 80, 32)])]),
-        button("onCloseClick", 270, 455, "close", w=50, h=30),
+            item("onUpdateClick", 60, 80, 80, 32), item("onAutoUpdateClick", 160, 80, 80, 32),
+            item("onOneUpdateClick", 260, 80, 80, 32)])]),
+        button("onCloseClick", 285, 375, "close", w=50, h=30),
     ]), [sequence(0, "par1", 0.6)])
 
     out["gui_enhance_gerlevel2"] = layout(popup([
@@ -109,7 +115,7 @@ def layouts():
     bonuses = ["m_pCritic", "m_pCriticRed", "m_pDoom", "m_pMiss", "m_pPDAdd", "m_pPDRed", "m_pMDAdd", "m_pMDRed"]
     out["gui_main_superstar"] = layout(screen([
         sprite(None, 160, 240, 320, 480),
-        fx_label("m_pGerName", 160, 440, font_size=16),
+        fx_label("m_pGerName", 160, 392, font_size=16),
         plain("m_pNodeIcon", 30, 380),
         label("m_pStarNum", 260, 410), label("m_pFloor", 160, 410),
         label("m_pGetStar", 160, 395, "star"), label("m_pLabelName", 100, 395, "name"),
@@ -120,8 +126,8 @@ def layouts():
         label("m_pGetStarName", 160, 205), label("m_pGetStarAttri", 160, 190),
         label("m_pCostDetail", 100, 150), label("m_pCostReDetail", 220, 150),
         button("onBtClicked", 160, 90, "star up"),
-        button("onDetailClicked", 40, 455, "help", w=60, h=30),
-        button("onCloseClick", 270, 455, "close", w=50, h=30),
+        button("onDetailClicked", 40, 375, "help", w=60, h=30),
+        button("onCloseClick", 285, 375, "close", w=50, h=30),
     ]), [sequence(0, "noactive", 1.0), sequence(1, "active", 0.6)])
 
     out["gui_xingjiang_lvup"] = layout(popup([
@@ -138,14 +144,14 @@ def layouts():
 
     out["gui_main_generalsale"] = layout(screen([
         sprite(None, 160, 240, 320, 480),
-        label("m_pText_ger", 250, 60, "0", font_size=14),
-        plain("scrollsize", 10, 100, 300, 320),
-        plain("m_pSelectAllNode", 0, 0, children=[menu([item("onSelectAllMenuClicked", 60, 440, 90, 30)])]),
-        menu([item("onSelectThreeStarClicked", 60, 405, 90, 30)], member="m_pSelectThreeStarMenu"),
-        menu([item("onSelectFourStarClicked", 160, 405, 90, 30)], member="m_pSelectFourStarMenu"),
-        label("m_pThreeStarLabel", 60, 405, "3 stars"), label("m_pFourStarLabel", 160, 405, "4 stars"),
-        menu([item("onAutoClicked", 60, 440, 90, 30)], member="m_pAutoSelectMenu"),
-        menu([item("onCommitClicked", 110, 40, 90, 32), item("onBackClicked", 270, 445, 50, 30)]),
+        label("m_pText_ger", 250, 80, "0", font_size=14),
+        plain("scrollsize", 10, 100, 300, 220),
+        plain("m_pSelectAllNode", 0, 0, children=[menu([item("onSelectAllMenuClicked", 60, 375, 90, 30)])]),
+        menu([item("onSelectThreeStarClicked", 60, 340, 90, 30)], member="m_pSelectThreeStarMenu"),
+        menu([item("onSelectFourStarClicked", 160, 340, 90, 30)], member="m_pSelectFourStarMenu"),
+        label("m_pThreeStarLabel", 60, 340, "3 stars"), label("m_pFourStarLabel", 160, 340, "4 stars"),
+        menu([item("onAutoClicked", 60, 375, 90, 30)], member="m_pAutoSelectMenu"),
+        menu([item("onCommitClicked", 110, 80, 90, 32), item("onBackClicked", 285, 375, 50, 30)]),
     ]))
     return out
 

@@ -33,8 +33,8 @@
 17409 cs_genius_reset: no fields.         -> 17410: u8 result (0 ok, then u16 n reward views; 2 nothing
     to reset). Each success is followed by a new 17402, which is how the client learns the change.
 
-The generals, letters, cards, collections and trees of a player start from the sample tables and
-live in the player's state (or the connection's, before a login).
+The generals (one per sample type, then a spare of the first's kind), letters, cards, collections
+and trees of a player start from the sample tables and live in the player's state (or the connection's, before a login).
 """
 import os
 import threading
@@ -89,6 +89,9 @@ def _new_state():
                      "attack": 0 if i % 2 else attack, "hp": 0 if i % 2 else hp,
                      "power": (attack + hp // 5) * (1 + star), "exp": 100 * (level - 1) * (level - 1),
                      "letter": i % 3})
+    if gens:  # a spare of the first general's kind, as the cost of a rank-up
+        first = gens[0]
+        gens.append(dict(first, uid=100001 + len(gens), rank=0, level=1, exp=0, letter=0))
     first_tree = min(t["trees"]) if t["trees"] else 0
     opened = {}
     if first_tree:
