@@ -9,6 +9,7 @@
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Dungeon/MiningIds.h"
+#include "Game/Dungeon/QZ_LayerMineFriendList.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/UI/QZ_LayoutFile.h"
@@ -279,8 +280,7 @@ void QZ_LayerMineSelf::onServerMsgRecv(engine::Node*, void* data) {
             break;
         }
         case kPartnersReply:
-            // TODO: the partner list screen takes this screen's place once it is built.
-            dirty();
+            if (QZ_LayerMineFriendList* list = QZ_LayerMineFriendList::create()) pushLayer(list, true);
             break;
         case kInviteGuardReply: {
             // u8 result.
