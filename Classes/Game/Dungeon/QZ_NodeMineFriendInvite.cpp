@@ -3,6 +3,7 @@
 #include "Common/QZ_Format.h"
 #include "Common/QZ_TextMgr.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Dungeon/MinePortrait.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
@@ -86,8 +87,6 @@ engine::Size QZ_NodeMineFriendInvite::getCellSize() const {
     return m_pCellSize ? m_pCellSize->getContentSize() : engine::Size();
 }
 
-// TODO: the portrait comes from the friend list (relation 1) or the guild members (relation 2);
-// neither reads a role's title here yet, so the portrait keeps its picture.
 void QZ_NodeMineFriendInvite::refreshData(const QZ_MineFriendData& row) {
     m_roleID = row.roleID;
     m_relation = row.relation;
@@ -98,6 +97,8 @@ void QZ_NodeMineFriendInvite::refreshData(const QZ_MineFriendData& row) {
     setText(m_pLabelPower, QZ_Format::fill("%d", row.power));
     setText(m_pLabelLv, QZ_Format::fill("%d", row.level));
     setText(m_pLabelName, row.name);
+    if (row.relation == kFriend || row.relation == kGuildMember)
+        MinePortrait::show(m_pRoleIcon, row.roleID, row.relation == kFriend ? MinePortrait::kFriends : MinePortrait::kGuild);
     bool guild = row.relation == kGuildMember;
     show(m_pLabelFriend, !guild);
     show(m_pLabelAlliance, guild);

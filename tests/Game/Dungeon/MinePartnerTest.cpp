@@ -11,6 +11,13 @@
 #include "Game/Dungeon/QZ_NodeMineFriendInvite.h"
 #include "Game/Dungeon/QZ_NodeMineInviteTip.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Role/QZ_TitleManager.h"
+#include "Game/Social/QZ_DataFriend.h"
+#include "Game/Social/QZ_FriendManager.h"
+#include "engine/Array.h"
+#include "engine/FileUtils.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "support/Prompts.h"
 
@@ -173,6 +180,44 @@ TEST_F(MinePartnerTest, ThePartnerReplyPutsTheListInTheOwnMinesPlace) {
     rows(13715, {{31, 1, 2, 0}});
     step();
     EXPECT_NE(find<QZ_LayerMineFriendList>(scene()), nullptr);
+}
+
+TEST_F(MinePartnerTest, PortraitsComeFromTheFriendsOrTheGuildByRelation) {
+    std::string sheet;
+    ASSERT_TRUE(engine::FileUtils::getInstance()->getContents(QZ_RESOURCES_DIR "/pic_2.plist", sheet));
+    writeTable("pic_2.plist", sheet);
+    writeTable("xml/title.xml",
+               "<root><title titleId=\"3\" mface=\"tab_member_n.png\" fface=\"tab_member_s.png\"/></root>");
+    QZ_TitleManager::purgeData();
+    QZ_DataFriend* f = QZ_DataFriend::create();
+    f->setRoleID(31);
+    f->setTitle(3);
+    f->setIsMale(true);
+    QZ_FriendManager::getInstance()->getFriendList()->addObject(f);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+
+    QZ_NodeMineFriendInvite* row = QZ_NodeMineFriendInvite::create(QZ_NodeMineFriendInvite::kInvite);
+    ASSERT_NE(row, nullptr);
+    auto* icon = dynamic_cast<engine::Sprite*>(member(row, "m_pRoleIcon"));
+    ASSERT_NE(icon, nullptr);
+    QZ_MineFriendData asMember;
+    asMember.roleID = 31;
+    asMember.relation = QZ_NodeMineFriendInvite::kGuildMember;
+    row->refreshData(asMember);  // not a guild member: the picture stays
+    EXPECT_NE(icon->displayFrame(), frames->spriteFrameByName("tab_member_n.png"));
+    QZ_MineFriendData asFriend = asMember;
+    asFriend.relation = QZ_NodeMineFriendInvite::kFriend;
+    row->refreshData(asFriend);
+    EXPECT_EQ(icon->displayFrame(), frames->spriteFrameByName("tab_member_n.png"));
+
+    mining()->GetSelfMineData()->setGuardID(31);
+    QZ_LayerMineSelf* self = QZ_LayerMineSelf::create();
+    ASSERT_NE(self, nullptr);
+    auto* guard = dynamic_cast<engine::Sprite*>(member(self, "m_pRoleIcon"));
+    ASSERT_NE(guard, nullptr);
+    EXPECT_TRUE(guard->isVisible());
+    EXPECT_EQ(guard->displayFrame(), frames->spriteFrameByName("tab_member_n.png"));
+    QZ_TitleManager::purgeData();
 }
 
 }  // namespace

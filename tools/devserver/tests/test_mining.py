@@ -68,9 +68,10 @@ class MiningTest(ServerCase):
         self.assertEqual(self.client.recv()[1].u8(), 1)
         self.client.send(13729)
         self.assertEqual(self.client.recv()[1].u8(), 0, "already digging")
-        n, result, _, _, dig_left, _, attacks, _, digs, used = self.info()
+        n, result, buff_a, buff_b, dig_left, _, attacks, _, digs, used = self.info()
         self.assertEqual((n, result, attacks, digs, used), (13702, 1, 5, 3, 1))
         self.assertGreater(dig_left, 3500)
+        self.assertEqual((buff_a, buff_b), (0, 3600), "no buff: over an hour ago")
         own = self.mines()[0]
         self.assertEqual((own[0], own[5]), (10001, 2))
         self.client.send(13712, u32(3))

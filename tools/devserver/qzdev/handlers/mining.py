@@ -1,10 +1,11 @@
 """Mining: the map's mines (the player's own and five sample owners), the own mine bought from
 resources/xml/mine_data/mine.xml and dug, attacks answered with the sample fight, partners and
 invitations, the buff and the battle reports, kept in the player's state (or the connection's,
-before a login). The server takes no coins or gold; end times go as (seconds left, 0).
+before a login). The server takes no coins or gold. End times go as (A, B) with end = now + A - B:
+(seconds left, 0) while running, (0, 3600) once over, so a client clock a little ahead or behind
+still sees it over.
 
-13701 info            -> 13702: u8 1, u32 buff left, u32 0, u32 dig left, u32 0, u8 attacks, u8 used,
-                         u8 digs, u8 used.
+13701 info            -> 13702: u8 1, buff (A, B), dig (A, B), u8 attacks, u8 used, u8 digs, u8 used.
 13703 explore         -> 13704: u16 n mine rows (u32 owner, str owner, str guard, u32 guard level,
                          u32 power, u32 type, u8 limit, u8 used, u32 rob coins, u32 life, u32 elapsed).
 13706 attack: u32 owner -> 13707: u8 result (1 won, 2 lost: u32 coins, u16 1, the fight body; 3 not
@@ -91,6 +92,12 @@ def _left(end):
     return max(0, end - int(time.time()))
 
 
+def _end(w, end):
+    """An end time as (A, B): its seconds left, or an hour past once over."""
+    left = _left(end)
+    return w.u32(left).u32(0) if left else w.u32(0).u32(3600)
+
+
 def _life(mtype):
     return 1800 * mine_table().get(mtype, (1, 0))[0]
 
@@ -137,8 +144,8 @@ def _partner_row(w, p):
 @on(13701, "cs_mine_info")
 def mine_info(session, reader):
     st = state(session)
-    session.reply(13702, Writer().u8(1).u32(_left(st["buff_end"])).u32(0).u32(_left(st["dig_end"])).u32(0)
-                  .u8(ATTACKS).u8(st["attacks_used"]).u8(DIGS).u8(st["digs_used"]))
+    w = _end(_end(Writer().u8(1), st["buff_end"]), st["dig_end"])
+    session.reply(13702, w.u8(ATTACKS).u8(st["attacks_used"]).u8(DIGS).u8(st["digs_used"]))
 
 
 @on(13703, "cs_mine_explore")
