@@ -241,7 +241,7 @@ QZ_SCREEN_ROWS(side_modes) = {
          if (row) row->refreshData(QZ_MiningDataManager::getInstance()->GetMineFriends().at(0));
          return c.add(row);
      },
-     "onInviteClicked: send 13717, send 13708, removeALLMessage, toast()\n"
+     "onInviteClicked: send 13717, send 13708, removeALLMessage, toast(80000035)\n"
      "onAgreeClicked: hidden\n"
      "onDeclineClicked: hidden\n"},
     {"QZ_NodeMineFriendInvite", "answer", [](Ctx& c) {
