@@ -5,6 +5,7 @@
 #include "FightFixture.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
 #include "Game/Arena/QZ_KingDataManager.h"
+#include "Game/Arena/QZ_KingFightUnit.h"
 #include "Game/Arena/QZ_LayerResultTVT.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
@@ -259,7 +260,9 @@ class RePlayTest : public FightEndTest, public ::testing::WithParamInterface<Rep
 
 TEST_P(RePlayTest, SendsItsRequestOnce) {
     WireHarness wire;
-    QZ_KingDataManager::getInstance()->setCurReplayID(501);
+    QZ_KingFightUnit* unit = QZ_KingFightUnit::create();
+    unit->setFightReplayUID(501);
+    QZ_KingDataManager::getInstance()->setCurReplayUnit(unit);
     QZ_EmperorDataManager::getInstance()->setCurReplayID(502);
     QZ_OnesData::getInstance()->setCurReplayID(503);
     QZ_UnionWarDataManager::getInstance()->setNowReplayID(504);
