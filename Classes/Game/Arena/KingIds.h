@@ -54,14 +54,12 @@ constexpr const char* kRpUnitTypedLayout = "ccbfiles/obj_king_rp_unit%d.ccbi";
 constexpr const char* kRankLayout = "ccbfiles/gui_king_rank.ccbi";
 constexpr const char* kRankUnitLayout = "ccbfiles/obj_king_rank_unit.ccbi";
 constexpr const char* kAddBuffLayout = "ccbfiles/gui_king_addbuff.ccbi";
-constexpr const char* kKingHelpLayout = "ccbfiles/gui_king_help.ccbi";
 constexpr const char* kEmperorLayout = "ccbfiles/gui_main_kingup.ccbi";
 constexpr const char* kHeadLayout = "ccbfiles/obj_role_unit4.ccbi";
 constexpr const char* kBetLayout = "ccbfiles/gui_kingup.ccbi";
 constexpr const char* kGuessLayout = "ccbfiles/gui_guess_answer.ccbi";
 constexpr const char* kGuessUnitLayout = "ccbfiles/obj_guess_unit.ccbi";
 constexpr const char* kEmperorReplayLayout = "ccbfiles/gui_kingup_rp.ccbi";
-constexpr const char* kEmperorHelpLayout = "ccbfiles/gui_kingup_help.ccbi";
 constexpr const char* kTimeline = "Default Timeline";
 
 // Tables.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ArenaFixture.h"
+#include "Game/Arena/QZ_LayerKing.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
@@ -29,6 +30,7 @@ protected:
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->getPlaceholderClass();
         if (dynamic_cast<QZ_PvpTable*>(sub)) return "QZ_PvpTable";
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
+        if (dynamic_cast<QZ_LayerKing*>(sub)) return "QZ_LayerKing";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";
         if (dynamic_cast<QZ_LayerMining*>(sub)) return "QZ_LayerMining";
