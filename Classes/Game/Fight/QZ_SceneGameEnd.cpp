@@ -6,6 +6,7 @@
 #include "Common/QZ_GameInfo.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
+#include "Game/Arena/QZ_EmperorLiveData.h"
 #include "Game/Arena/QZ_KingDataManager.h"
 #include "Game/Arena/QZ_KingFightUnit.h"
 #include "Game/Arena/QZ_OnesData.h"
@@ -297,7 +298,8 @@ void QZ_SceneGame::rePlay() {
                 QZ_KingDataManager::getInstance()->cs_king_replay(unit->getFightReplayUID());
             break;
         case 2:
-            QZ_EmperorDataManager::getInstance()->cs_emperor_get_replay(QZ_EmperorDataManager::getInstance()->getCurReplayID());
+            if (QZ_EmperorLiveData* record = QZ_EmperorDataManager::getInstance()->getCurReplayRecord())
+                QZ_EmperorDataManager::getInstance()->cs_emperor_get_replay(record->getFightReplayUID());
             break;
         case 3:
             if (QZ_PvpTable* table = QZ_PvpTable::getCurrentInstance()) table->rePlaySelectTop8Report();

@@ -4,6 +4,7 @@
 
 #include "FightFixture.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
+#include "Game/Arena/QZ_EmperorLiveData.h"
 #include "Game/Arena/QZ_KingDataManager.h"
 #include "Game/Arena/QZ_KingFightUnit.h"
 #include "Game/Arena/QZ_LayerResultTVT.h"
@@ -263,7 +264,9 @@ TEST_P(RePlayTest, SendsItsRequestOnce) {
     QZ_KingFightUnit* unit = QZ_KingFightUnit::create();
     unit->setFightReplayUID(501);
     QZ_KingDataManager::getInstance()->setCurReplayUnit(unit);
-    QZ_EmperorDataManager::getInstance()->setCurReplayID(502);
+    QZ_EmperorLiveData* record = QZ_EmperorLiveData::create();
+    record->setFightReplayUID(502);
+    QZ_EmperorDataManager::getInstance()->setCurReplayRecord(record);
     QZ_OnesData::getInstance()->setCurReplayID(503);
     QZ_UnionWarDataManager::getInstance()->setNowReplayID(504);
     engine::Scene* scene = QZ_SceneGame::scene(parse(fighttest::smallFight(), 7), "a", "b", 0x1122334455667788ULL, 2,
