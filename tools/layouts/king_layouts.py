@@ -122,6 +122,95 @@ def help_screen(close):
     ] + close_item(close, 280, 30))
 
 
+# --- emperor contest
+
+SUFFIXES = ["1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "3_1"]
+
+
+def position_xy(index):
+    """Where the buttons of bracket position index + 1 stand."""
+    if index < 4:
+        return 44 + 77 * index, 165
+    if index < 6:
+        return 82 + 154 * (index - 4), 245
+    return 160, 320
+
+
+def emperor_main():
+    heads, lines = [], []
+    for i in range(8):
+        x = 22 + 39 * i
+        heads.append(group("m_pNode%d" % (i + 1), x, 100))
+        lines.append(picture("m_pLine%d" % (i + 1), x, 135, 4, 30))
+    for j in range(4):
+        lines.append(picture("m_pLine2_%d" % (j + 1), 44 + 77 * j, 210, 4, 40))
+    for k in range(2):
+        lines.append(picture("m_pLine3_%d" % (k + 1), 82 + 154 * k, 285, 4, 40))
+    buttons = []
+    for index, suffix in enumerate(SUFFIXES):
+        x, y = position_xy(index)
+        buttons.append(control("onReplay%sClick" % suffix, x, y, "回放", "m_pReplay%sBt" % suffix, w=40, h=20))
+        buttons.append(control("onBet%sClick" % suffix, x, y + 22, "下注", "m_pBet%sBt" % suffix, w=40, h=20))
+    live = group("m_pNodeLive", 0, 0, 320, 480, [
+        picture("", 160, 240, 300, 300),
+        group("m_pNodeGoing", 20, 110, 280, 260),
+        menu([item("onCloseLiveClick", 160, 80, 80, 26)], "m_pNodeClose"),
+        text("", 160, 80, "关闭", 12),
+    ], shown=False)
+    return screen([
+        picture("", 160, 240, 310, 460),
+        text("m_pRound", 160, 450, " ", 13), text("m_pTimeCount", 160, 430, " ", 13),
+        group("m_pNodeEmperor", 160, 380), text("m_pEmperorName", 160, 350, " ", 12, shown=False),
+        text("", 50, 40, "押注", 10), text("m_pBetRole", 100, 40, " ", 10), text("m_pBetCoin", 150, 40, " ", 10),
+        control("onBetResultClick", 230, 40, "竞猜记录", w=70, h=24),
+        control("onDetailClick", 290, 40, "规则", w=40, h=24),
+    ] + lines + heads + buttons + [live])
+
+
+def emperor_bet():
+    return screen([
+        picture("", 160, 240, 280, 300),
+        text("", 160, 370, "下注", 14),
+        menu([item("onRoleOneClick", 95, 310, 100, 60, "m_pRoleOne"),
+              item("onRoleTwoClick", 225, 310, 100, 60, "m_pRoleTwo"),
+              item("onFiCoin1Click", 80, 230, 70, 30, "m_pFiCoin1Bt"),
+              item("onFiCoin2Click", 160, 230, 70, 30, "m_pFiCoin2Bt"),
+              item("oFiCoin3Click", 240, 230, 70, 30, "m_pFiCoin3Bt"),
+              item("onCloseClick", 270, 370, 40, 26)]),
+        text("m_pRoleOneName", 95, 320, " ", 11), text("m_pCoinOne", 95, 298, " ", 10),
+        text("m_pRoleTwoName", 225, 320, " ", 11), text("m_pCoinTwo", 225, 298, " ", 10),
+        text("m_pFiCoin1", 80, 230, " ", 10), text("m_pFiCoin2", 160, 230, " ", 10), text("m_pFiCoin3", 240, 230, " ", 10),
+        text("", 270, 370, "关闭", 12),
+        control("onBetClick", 160, 160, "下注"),
+    ])
+
+
+def guess_answer():
+    return screen([
+        picture("", 160, 240, 300, 440),
+        text("", 160, 440, "竞猜记录", 14),
+        group("m_pNode", 20, 60, 280, 360),
+    ] + close_item("onCloseClick", 280, 30))
+
+
+def guess_unit():
+    return {"nodeGraph": node("Node", "", [], [
+        group("m_pNodeSize", -140, -30, 280, 60),
+        picture("", 0, 0, 276, 56),
+        text("m_pBetInfo", -40, 15, " ", 11), text("m_pBetRole", -40, -5, " ", 10),
+        text("m_pLabelResult", 70, 15, " ", 10), text("m_pResult", 110, 15, " ", 10),
+        text("m_pCoin", 90, -10, " ", 10),
+    ]), "sequences": []}
+
+
+def emperor_replays():
+    return screen([
+        picture("", 160, 240, 300, 440),
+        text("", 160, 440, "战报", 14),
+        group("m_pNodeSize", 20, 60, 280, 360),
+    ] + close_item("onCloseClick", 280, 30))
+
+
 def layouts():
     return {
         "gui_main_king": king_main(),
@@ -134,6 +223,11 @@ def layouts():
         "gui_king_addbuff": king_addbuff(),
         "gui_king_help": help_screen("onTodayClick"),
         "gui_kingup_help": help_screen("onCloseClick"),
+        "gui_main_kingup": emperor_main(),
+        "gui_kingup": emperor_bet(),
+        "gui_guess_answer": guess_answer(),
+        "obj_guess_unit": guess_unit(),
+        "gui_kingup_rp": emperor_replays(),
     }
 
 
