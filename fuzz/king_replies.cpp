@@ -1,6 +1,6 @@
-// Random bodies for the king contest's replies and pushes (its manager's seven numbers, the
-// new-fight push and the main screen's history, ranking and replay readers); an input whose first
-// byte is odd is read as the buff table instead.
+// Random bodies for the king and emperor contests' replies and pushes (both managers' numbers,
+// the pushes only the screens read, and the main screens' history, ranking, replay-list, bet and
+// live readers); an input whose first byte is odd is read as the buff table instead.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +10,9 @@
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
+#include "Game/Arena/QZ_EmperorDataManager.h"
 #include "Game/Arena/QZ_KingDataManager.h"
+#include "Game/Arena/QZ_LayerEmperor.h"
 #include "Game/Arena/QZ_LayerKing.h"
 #include "Game/Arena/QZ_LayerKingAddBuffer.h"
 #include "Game/UI/QZ_GameLoaders.h"
@@ -54,19 +56,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
     QZ_KingDataManager* king = QZ_KingDataManager::getInstance();
-    QZ_LayerKing* screen = QZ_LayerKing::create();
-    if (screen) scene->addChild(screen);
-    std::vector<uint16_t> numbers = king->getReplyNumbers();
-    numbers.push_back(12130);
-    fuzzsupport::forEachMessage(data + 1, size - 1, numbers.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(numbers[index], body, length);
-        if (numbers[index] != 12130) king->onServerMsgRecv(nullptr, response);
-        if (screen) screen->onServerMsgRecv(nullptr, response);
+    QZ_EmperorDataManager* emperor = QZ_EmperorDataManager::getInstance();
+    QZ_LayerKing* kingScreen = QZ_LayerKing::create();
+    if (kingScreen) scene->addChild(kingScreen);
+    QZ_LayerEmperor* emperorScreen = QZ_LayerEmperor::create();
+    if (emperorScreen) scene->addChild(emperorScreen);
+    struct Target {
+        uint16_t number;
+        bool emperor;
+    };
+    std::vector<Target> targets;
+    for (uint16_t n : king->getReplyNumbers()) targets.push_back({n, false});
+    targets.push_back({12130, false});
+    for (uint16_t n : emperor->getReplyNumbers()) targets.push_back({n, true});
+    targets.push_back({12820, true});
+    fuzzsupport::forEachMessage(data + 1, size - 1, targets.size(), [&](size_t index, const uint8_t* body, size_t length) {
+        const Target& t = targets[index];
+        SocketResponse* response = fuzzsupport::response(t.number, body, length);
+        if (!t.emperor) {
+            if (t.number != 12130) king->onServerMsgRecv(nullptr, response);
+            if (kingScreen) kingScreen->onServerMsgRecv(nullptr, response);
+            if (kingScreen) kingScreen->onResetWnd();
+        } else {
+            if (t.number != 12820) emperor->onServerMsgRecv(nullptr, response);
+            if (emperorScreen) emperorScreen->onServerMsgRecv(nullptr, response);
+            if (emperorScreen) emperorScreen->onResetWnd();
+        }
         response->release();
-        if (screen) screen->onResetWnd();
     });
     engine::Director::getInstance()->reset();
     QZ_KingDataManager::destroyInstance();
+    QZ_EmperorDataManager::destroyInstance();
     QZ_Message::sharedQZ_Message()->clearCalls();
     SocketManager::getInstance()->flush();
     engine::AutoreleasePool::getInstance()->clear();

@@ -37,7 +37,6 @@ constexpr int kBracketMax = 8;
 constexpr int kBetWindowHour = 20;
 constexpr uint32_t kReplayBytes = 13;  // two empty strings, u8, u64
 constexpr uint32_t kBetRecordBytes = 11;  // three empty strings, u32, u8
-constexpr uint32_t kBoutBytes = 15;
 const char* const kSuffix[QZ_LayerEmperor::kPositions] = {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "3_1"};
 
 QZ_EmperorDataManager* emperor() { return QZ_EmperorDataManager::getInstance(); }
