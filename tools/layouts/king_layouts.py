@@ -50,11 +50,11 @@ def king_main():
         group("m_pNodeFull", 0, 0, 320, 480, [text("", 160, 260, "报名已截止", 12),
                                               control("onBattleClick", 160, 220, "参赛")], shown=False),
         group("m_pGoing", 0, 0, 320, 480, [group("m_pNodeGoing", 20, 110, 280, 200)], shown=False),
-        group("m_pNodeRank", 0, 60, 320, 40, [
+        group("m_pNodeRank", 0, 80, 320, 40, [
             control("onRankClick", 60, 20, "排行", w=70), control("onLastRankClick", 130, 20, "上届", w=70),
             control("onReportClick", 200, 20, "战报", "m_pButton", w=70), control("onDetailClick", 270, 20, "规则", w=60),
         ]),
-    ] + close_item("onCloseClick", 280, 20))
+    ] + close_item("onCloseClick", 280, 440))
 
 
 def king_report():
@@ -65,10 +65,10 @@ def king_report():
               item("onStarTowListClick", 160, 405, 70, 26, "m_pStarItem1"),
               item("onStarThreeListClick", 250, 405, 70, 26, "m_pStarItem2")]),
         text("", 70, 405, "第一轮", 11), text("", 160, 405, "第二轮", 11), text("", 250, 405, "第三轮", 11),
-        group("m_pNodeSize", 20, 70, 280, 320),
-        control("onRankSelfClick", 100, 40, "我的", "m_pSelf", w=80),
-        control("onRankAllClick", 100, 40, "全部", "m_pAll", w=80, shown=False),
-    ] + close_item("onCloseClick", 240, 40))
+        group("m_pNodeSize", 20, 130, 280, 260),
+        control("onRankSelfClick", 100, 100, "我的", "m_pSelf", w=80),
+        control("onRankAllClick", 100, 100, "全部", "m_pAll", w=80, shown=False),
+    ] + close_item("onCloseClick", 280, 440))
 
 
 def rp_unit():
@@ -91,8 +91,8 @@ def king_rank():
         text("m_pChapterTitle", 160, 440, " ", 14),
         text("", 40, 410, "名次", 10), text("", 100, 410, "名字", 10), text("", 160, 410, "一", 10),
         text("", 195, 410, "二", 10), text("", 230, 410, "三", 10), text("", 270, 410, "总分", 10),
-        group("m_pNodeSize", 20, 40, 280, 360),
-    ] + close_item("onCloseClick", 280, 20))
+        group("m_pNodeSize", 20, 90, 280, 310),
+    ] + close_item("onCloseClick", 280, 440))
 
 
 def king_rank_unit():
@@ -118,8 +118,8 @@ def help_screen(close):
     return screen([
         picture("", 160, 240, 300, 440),
         text("", 160, 440, "规则", 14),
-        group("m_pNodeDetail", 20, 60, 280, 360),
-    ] + close_item(close, 280, 30))
+        group("m_pNodeDetail", 20, 90, 280, 330),
+    ] + close_item(close, 280, 440))
 
 
 # --- emperor contest
@@ -161,9 +161,9 @@ def emperor_main():
         picture("", 160, 240, 310, 460),
         text("m_pRound", 160, 450, " ", 13), text("m_pTimeCount", 160, 430, " ", 13),
         group("m_pNodeEmperor", 160, 380), text("m_pEmperorName", 160, 350, " ", 12, shown=False),
-        text("", 50, 40, "押注", 10), text("m_pBetRole", 100, 40, " ", 10), text("m_pBetCoin", 150, 40, " ", 10),
-        control("onBetResultClick", 230, 40, "竞猜记录", w=70, h=24),
-        control("onDetailClick", 290, 40, "规则", w=40, h=24),
+        text("", 40, 405, "押注", 10), text("m_pBetRole", 40, 390, " ", 10), text("m_pBetCoin", 40, 375, " ", 10),
+        control("onBetResultClick", 250, 400, "竞猜记录", w=70, h=24),
+        control("onDetailClick", 250, 370, "规则", w=50, h=24),
     ] + lines + heads + buttons + [live])
 
 
@@ -189,8 +189,8 @@ def guess_answer():
     return screen([
         picture("", 160, 240, 300, 440),
         text("", 160, 440, "竞猜记录", 14),
-        group("m_pNode", 20, 60, 280, 360),
-    ] + close_item("onCloseClick", 280, 30))
+        group("m_pNode", 20, 90, 280, 330),
+    ] + close_item("onCloseClick", 280, 440))
 
 
 def guess_unit():
@@ -207,8 +207,8 @@ def emperor_replays():
     return screen([
         picture("", 160, 240, 300, 440),
         text("", 160, 440, "战报", 14),
-        group("m_pNodeSize", 20, 60, 280, 360),
-    ] + close_item("onCloseClick", 280, 30))
+        group("m_pNodeSize", 20, 90, 280, 330),
+    ] + close_item("onCloseClick", 280, 440))
 
 
 def layouts():
