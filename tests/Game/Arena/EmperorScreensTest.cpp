@@ -14,7 +14,9 @@
 #include "Game/Arena/QZ_KingFightUnitDescrible.h"
 #include "Game/Arena/QZ_LayerEmperor.h"
 #include "Game/Arena/QZ_LayerEmperorBet.h"
+#include "Game/Arena/QZ_EmperorData.h"
 #include "Game/Arena/QZ_NodeEmperorGuess.h"
+#include "Game/Arena/QZ_NodeEmperorHead.h"
 #include "Game/Arena/QZ_NodeEmperorRpUnit.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "engine/Array.h"
@@ -338,6 +340,24 @@ TEST_F(EmperorScreensTest, ReplayListRowsAreNeverNew) {
     wire().reply(12808).u16(0).push();
     step();
     EXPECT_TRUE(testsupport::promptedLine("toast(10000506)")) << prompts();
+}
+
+TEST_F(EmperorScreensTest, HeadComparesOthersAndNamesTheOwnHead) {
+    enter(1, 0, 0, 100, {{kOwnID, 1}, {0x90000001u, 1}});
+    auto* own = static_cast<QZ_EmperorData*>(emperor()->getBetArray()->objectAtIndex(0));
+    auto* other = static_cast<QZ_EmperorData*>(emperor()->getBetArray()->objectAtIndex(1));
+    QZ_NodeEmperorHead* a = QZ_NodeEmperorHead::create(own);
+    QZ_NodeEmperorHead* b = QZ_NodeEmperorHead::create(other);
+    scene()->addChild(a);
+    scene()->addChild(b);
+    EXPECT_EQ(text(b, "roleName"), "P2415919105");
+    clearPrompts();
+    a->onCompareClick(nullptr);
+    EXPECT_TRUE(testsupport::promptedLine("toast(30000612)")) << prompts();
+    b->onCompareClick(nullptr);
+    const testsupport::WireRequest* sent = wire().lastSent(10419);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->fields().u32(), 0x90000001u);
 }
 
 }  // namespace
