@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#include "Game/Arena/ArenaIds.h"
+#include "Game/Role/QZ_TitleManager.h"
+#include "Game/Role/QZ_TitleTemplete.h"
 #include "Game/UI/QZ_RewardData.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Log.h"
 
 namespace ArenaText {
@@ -17,6 +23,19 @@ std::string rewardLine(const QZ_RewardData* reward) {
         line += engine::formatString("%s*%d", item.name.c_str(), static_cast<int>(item.num));
     }
     return line;
+}
+
+void showTitleFace(engine::Sprite* icon, uint8_t title, uint8_t sex) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile(ArenaIds::kFaceSheet);
+    QZ_TitleTemplete* templ = QZ_TitleManager::getInstance()->getTitleByID(title);
+    if (!templ || !icon) return;
+    if (engine::SpriteFrame* frame = frames->findSpriteFrame(sex == 1 ? templ->getMFaceFrame() : templ->getFFaceFrame()))
+        icon->setDisplayFrame(frame);
+}
+
+void setText(engine::LabelTTF* label, const std::string& text) {
+    if (label) label->setString(text);
 }
 
 }  // namespace ArenaText
