@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the three-versus-three event (the main screen, both squad units,
-the first-three head, both report rows and the rules popup) into resources/ccbfiles/.
+the first-three head, both report rows, the rules popup and both result screens) into
+resources/ccbfiles/.
 
   python3 tools/layouts/tvt_layouts.py [OUTPUT_FOLDER]
 
@@ -110,6 +111,33 @@ def instruction():
     ])
 
 
+def result():
+    return screen([
+        sprite("", 160, 240, 300, 320),
+        label("", 160, 370, "三对三结算", 16),
+        label("", 110, 310, "银两", 12), label("m_pCoinAdd", 190, 310),
+        label("", 110, 285, "经验", 12), label("m_pExpAdd", 190, 285),
+        label("", 110, 260, "积分", 12), label("m_pScoreAdd", 190, 260),
+        label("", 160, 225, "奖励", 12), label("m_pRewardNode", 160, 200, " ", 11),
+        button("onBackClick", 160, 120, "返回"),
+    ], [("win", 1.0), ("lose", 1.0)])
+
+
+def replay_result():
+    slots = []
+    for i in (1, 2, 3):
+        y = 330 - 80 * (i - 1)
+        slots += [plain("m_pLeftTeam%d" % i, 20, y - 35, 120, 70), plain("m_pRigthTeam%d" % i, 180, y - 35, 120, 70)]
+    return screen([
+        sprite("", 160, 240, 320, 480),
+        plain("m_pNodeSuccess", 100, 400, 120, 40, [label("", 60, 20, "胜利", 18)]),
+        plain("m_pNodeFailed", 100, 400, 120, 40, [label("", 60, 20, "失败", 18)], shown=False),
+    ] + slots + [
+        button("onReplayClicked", 90, 90, "重播"),
+        button("onBackClicked", 230, 90, "返回"),
+    ])
+
+
 def layouts():
     return {
         "gui_main_3v3": main_screen(),
@@ -119,6 +147,8 @@ def layouts():
         "obj_3v3_report": my_report_row(),
         "obj_1v3_report": famous_report_row(),
         "obj_3v3_des": instruction(),
+        "gui_result_3v3": result(),
+        "gui_result_compareteam3v3": replay_result(),
     }
 
 

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "Common/QZ_Audio.h"
+#include "Common/QZ_GameInfo.h"
 #include "Game/Arena/ArenaIds.h"
 #include "Game/Role/QZ_TitleManager.h"
 #include "Game/Role/QZ_TitleTemplete.h"
 #include "Game/UI/QZ_RewardData.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -32,6 +35,11 @@ void showTitleFace(engine::Sprite* icon, uint8_t title, uint8_t sex) {
     if (!templ || !icon) return;
     if (engine::SpriteFrame* frame = frames->findSpriteFrame(sex == 1 ? templ->getMFaceFrame() : templ->getFFaceFrame()))
         icon->setDisplayFrame(frame);
+}
+
+void leaveFight() {
+    QZ_Audio::getInstance()->playBackGround(QZ_GameInfo::GetConfigValue("background_music.xml", 0, "filepath").c_str(), true);
+    engine::Director::getInstance()->popScene();
 }
 
 void setText(engine::LabelTTF* label, const std::string& text) {

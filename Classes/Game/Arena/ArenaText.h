@@ -19,6 +19,10 @@ std::string rewardLine(const QZ_RewardData* reward);
 // without template or a missing frame leaves the sprite as laid out.
 void showTitleFace(engine::Sprite* icon, uint8_t title, uint8_t sex);
 
+// Leaves a fight's result: the lobby music ("background_music.xml" entry 0) again, looping, and
+// the fight scene popped.
+void leaveFight();
+
 // Sets the label's text when the label is bound.
 void setText(engine::LabelTTF* label, const std::string& text);
 

@@ -30,4 +30,6 @@ constexpr const char* kRankHeadLayout = "ccbfiles/obj_3v3_unit.ccbi";
 constexpr const char* kMyReportLayout = "ccbfiles/obj_3v3_report.ccbi";
 constexpr const char* kFamousReportLayout = "ccbfiles/obj_1v3_report.ccbi";
 constexpr const char* kInstructionLayout = "ccbfiles/obj_3v3_des.ccbi";
+constexpr const char* kResultLayout = "ccbfiles/gui_result_3v3.ccbi";
+constexpr const char* kReplayResultLayout = "ccbfiles/gui_result_compareteam3v3.ccbi";
 }  // namespace TVTIds

@@ -1,6 +1,8 @@
 // Rows of the three-versus-three event (Classes/Game/Arena): the main screen open and closed, its
-// squad units, the first-three heads, both report rows and the rules popup.
+// squad units, the first-three heads, both report rows, the rules popup and both result screens.
 #include "Common/SerBuffer.h"
+#include "Game/Arena/QZ_LayerReplayResultTVT.h"
+#include "Game/Arena/QZ_LayerResultTVT.h"
 #include "Game/Arena/QZ_LayerTVTInstruction.h"
 #include "Game/Arena/QZ_LayerThreeVsThree.h"
 #include "Game/Arena/QZ_MyReportTVTNodeItem.h"
@@ -9,6 +11,7 @@
 #include "Game/Arena/QZ_TVTManager.h"
 #include "Game/Arena/QZ_TVTNodeItem.h"
 #include "Game/Arena/TVTRecords.h"
+#include "Game/Fight/FightRecord.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "ReplyDelivery.h"
 #include "ScreenTable.h"
@@ -70,6 +73,21 @@ void closedEvent() {
     b.WriteUINT32(8);
     b.WriteUINT32(3600);
     deliverReply(QZ_TVTManager::getInstance(), 15822, b);
+}
+
+// A replay of two fights, the own side winning the first, with sides of three.
+void replayed() {
+    QZ_TVTManager* tvt = QZ_TVTManager::getInstance();
+    tvt->clearFights();
+    for (int8_t flag : {1, 0}) {
+        auto* fight = new sc_fight();
+        fight->fightResult = flag;
+        tvt->getFightList().push_back(fight);
+    }
+    for (uint8_t side : {1, 2}) {
+        tvt->getReplaySide(side).assign(3, p_team_member());
+        for (p_team_member& m : tvt->getReplaySide(side)) m.name = side == 1 ? "O" : "T";
+    }
 }
 
 p_team_member member(uint32_t roleID) {
@@ -140,6 +158,16 @@ QZ_SCREEN_ROWS(tvt) = {
          return c.add(QZ_NBReportTVTNodeItem::create(&r)); },
         "onWatchReplay: send 15817, removeALLMessage, wait(20)\n"},
     {"QZ_LayerTVTInstruction", "", [](Ctx& c) { return c.push(QZ_LayerTVTInstruction::create()); }, "onBackClick: -QZ_LayerTVTInstruction\n"},
+    {"QZ_LayerResultTVT", "", [](Ctx& c) {
+         static sc_fight fight;
+         fight.fightResult = 1;
+         return c.add(QZ_LayerResultTVT::create(&fight, 10, 20, 30, nullptr)); },
+        "onBackClick: -QZ_LayerResultTVT, scene none\n"},
+    {"QZ_LayerReplayResultTVT", "", [](Ctx& c) {
+         replayed();
+         return c.add(QZ_LayerReplayResultTVT::create()); },
+        "onReplayClicked: -QZ_LayerReplayResultTVT\n"
+        "onBackClicked: -QZ_LayerReplayResultTVT, scene none\n"},
 };
 
 }  // namespace screentest
