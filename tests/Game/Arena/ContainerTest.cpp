@@ -4,6 +4,7 @@
 #include "ArenaFixture.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Arena/QZ_LayerThreeVsThree.h"
+#include "Game/Arena/QZ_TreasureRobTable.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
@@ -30,6 +31,7 @@ protected:
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->getPlaceholderClass();
         if (dynamic_cast<QZ_PvpTable*>(sub)) return "QZ_PvpTable";
         if (dynamic_cast<QZ_LayerThreeVsThree*>(sub)) return "QZ_LayerThreeVsThree";
+        if (dynamic_cast<QZ_TreasureRobTable*>(sub)) return "QZ_TreasureRobTable";
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Writes the sample layouts of the treasure scramble (the rob screen, the treasure page and its
+unit) into resources/ccbfiles/.
+
+  python3 tools/layouts/treasure_layouts.py [OUTPUT_FOLDER]
+
+Positions are on the 320 x 480 design; the unit is centred on its own origin. The page fills the
+rob screen's "m_pContainer" (320 x 285), as the plunder report list does.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from campaign_layouts import item, layout, menu, node, plain, size, sprite  # noqa: E402
+from layoutkit import write_all  # noqa: E402
+from pvp_layouts import centred, label, screen  # noqa: E402
+
+
+def rob_screen():
+    return screen([
+        menu([item("OnClickRob", 80, 378, 100, 34, "TreasureRob"), item("OnClickMail", 190, 378, 100, 34, "RobMail"),
+              item("OnchangeClick", 270, 350, 80, 24, "m_pItemChange")]),
+        label("", 80, 378, "夺宝", 14), label("", 190, 378, "战报", 14),
+        label("m_pShowOneKey", 270, 350, "一键夺宝", 11), label("m_pShowRob", 270, 350, "单次夺宝", 11, shown=False),
+        plain("m_pNodeMailNum", 230, 388, 18, 18, [label("MailNum", 9, 9, "0", 10)], shown=False),
+        label("", 30, 350, "次数", 11), label("treasurerobovertimes", 75, 350, " ", 11),
+        label("m_pRecovery", 170, 350, " ", 11), label("rest_count", 290, 410, " ", 10),
+        plain("m_pContainer", 0, 55, 320, 285),
+    ])
+
+
+def page():
+    children = [plain("nodeSize", 0, 0, 320, 285)]
+    for i in range(8):
+        x, y = 40 + 80 * (i % 4), 225 - 115 * (i // 4)
+        children += [plain("TreasureCompose%d" % i, x, y),
+                     plain("m_pRob%d" % i, x - 10, y + 53, 20, 6, [sprite("", 10, 3, 20, 6)], shown=False),
+                     plain("m_pCompose%d" % i, x - 10, y + 53, 20, 6, [sprite("", 10, 3, 20, 6)], shown=False)]
+    children += [
+        plain("m_pNodeRob", 0, 0, 200, 50, [menu([item("OnClickRob", 100, 25, 90, 32)]), label("", 100, 25, "抢夺", 13)]),
+        plain("m_pNodeOneKeyRob", 0, 0, 200, 50, [menu([item("OnOneKeyRob", 100, 25, 90, 32)]),
+                                                  label("", 100, 25, "一键抢夺", 13)], shown=False),
+        plain("m_pNodeCompose", 0, 0, 200, 50, [menu([item("OnComposeClick", 100, 25, 90, 32)]),
+                                                label("", 100, 25, "合成", 13)], shown=False),
+        menu([item("onChangeClick", 255, 25, 90, 32)]),
+        label("m_pChangeIntro", 255, 25, " ", 11),
+        plain("m_pNodeEffect", 255, 25, 90, 32),
+    ]
+    return layout(node("Node", None, [size(320, 285)], children), [("change", 0.3)])
+
+
+def unit():
+    return layout(node("Node", None, [size(72, 104), centred()], [
+        label("StatusText", 36, 97, " ", 9),
+        sprite("TreasureFrame", 36, 66, 50, 50),
+        menu([item("onUnitClick", 36, 66, 50, 50)]),
+        label("TreasureName", 36, 32, " ", 10), label("ComplateProgress", 36, 18, " ", 10),
+        label("TreasureAtt", 36, 5, " ", 7),
+    ]))
+
+
+def layouts():
+    return {"gui_main_pvprp_2": rob_screen(), "gui_treasure_unit": page(), "obj_treasure_unit": unit()}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(here, "..", "..", "resources", "ccbfiles"))
+    write_all(layouts(), folder)
+
+
+if __name__ == "__main__":
+    main()
