@@ -13,6 +13,7 @@
 #include "Game/RedCliff/QZ_LayerWorldWarRegister.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Arena/QZ_LayerArenaMain.h"
+#include "Game/Arena/QZ_LayerExtremeMain.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 
 namespace arenatest {
@@ -33,6 +34,7 @@ protected:
         if (dynamic_cast<QZ_LayerThreeVsThree*>(sub)) return "QZ_LayerThreeVsThree";
         if (dynamic_cast<QZ_TreasureRobTable*>(sub)) return "QZ_TreasureRobTable";
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
+        if (dynamic_cast<QZ_LayerExtremeMain*>(sub)) return "QZ_LayerExtremeMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";
         if (dynamic_cast<QZ_LayerMining*>(sub)) return "QZ_LayerMining";
