@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the treasure scramble (the rob screen, the treasure page and its
-unit) into resources/ccbfiles/.
+unit, the rob target list and its row) into resources/ccbfiles/.
 
   python3 tools/layouts/treasure_layouts.py [OUTPUT_FOLDER]
 
@@ -59,8 +59,40 @@ def unit():
     ]))
 
 
+# Pushed over the rob screen; the place holds four rows of 300 x 60.
+def target_list():
+    return screen([
+        sprite("", 160, 240, 320, 480),
+        label("", 160, 410, "选择抢夺对象", 15),
+        label("robSuccessDes", 160, 385, " ", 10),
+        label("", 40, 360, "次数", 11), label("treasureRobTimes", 85, 360, " ", 11),
+        plain("SubItemPositionSign", 10, 100, 300, 240),
+        plain("NoBody", 60, 200, 200, 40, [label("", 100, 20, "暂无可抢夺的对象", 12)], shown=False),
+        menu([item("onclickrefresh", 90, 70, 90, 32), item("onclickback", 230, 70, 90, 32)]),
+        label("", 90, 70, "刷新", 13), label("", 230, 70, "返回", 13),
+    ])
+
+
+def target_row():
+    return layout(node("Node", None, [size(300, 60), centred()], [
+        plain("cellSize", 0, 0, 300, 60),
+        sprite("", 150, 30, 300, 58),
+        sprite("roleIcon", 30, 30, 44, 44), sprite("m_pSpriteRebornTag", 12, 48, 16, 16, shown=False),
+        label("roleName", 100, 46, " ", 12), label("roleLevel", 160, 46, " ", 10),
+        label("fightPower", 100, 28, " ", 10), label("m_pUnion", 100, 12, " ", 9),
+        label("itemName", 190, 28, " ", 10),
+        plain("nodeFriend", 170, 6, 30, 14, [label("", 15, 7, "好友", 9)], shown=False),
+        plain("nodeEnemy", 170, 6, 30, 14, [label("", 15, 7, "仇人", 9)], shown=False),
+        plain("m_pIsEmper", 205, 6, 30, 14, [label("", 15, 7, "皇帝", 9)], shown=False),
+        plain("CannotFight", 255, 30, 70, 30, [label("", 35, 15, "不可抢", 10)], shown=False),
+        plain("nodeFight", 255, 30, 70, 30, [menu([item("onClickItem", 35, 15, 64, 28)], "scrollmenu"),
+                                             label("", 35, 15, "抢夺", 11)]),
+    ]))
+
+
 def layouts():
-    return {"gui_main_pvprp_2": rob_screen(), "gui_treasure_unit": page(), "obj_treasure_unit": unit()}
+    return {"gui_main_pvprp_2": rob_screen(), "gui_treasure_unit": page(), "obj_treasure_unit": unit(),
+            "gui_main_pvp_list": target_list(), "obj_role_unit2": target_row()}
 
 
 def main():

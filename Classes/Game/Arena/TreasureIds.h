@@ -5,13 +5,15 @@
 
 namespace TreasureIds {
 constexpr uint16_t kRoleBuyReply = 10106, kPlunderTimesPush = 10117;
-constexpr uint16_t kCollectReply = 10911, kFightReply = 10916;
+constexpr uint16_t kCollectReply = 10911, kTargetsReply = 10913, kFightReply = 10916;
 constexpr uint16_t kTargetsByCompose = 10920, kTargetsByComposeReply = 10921;
 constexpr uint16_t kRaids = 10923, kRaidsReply = 10924;
 
 constexpr const char* kRobScreenLayout = "ccbfiles/gui_main_pvprp_2.ccbi";
 constexpr const char* kPageLayout = "ccbfiles/gui_treasure_unit.ccbi";
 constexpr const char* kUnitLayout = "ccbfiles/obj_treasure_unit.ccbi";
+constexpr const char* kTargetListLayout = "ccbfiles/gui_main_pvp_list.ccbi";
+constexpr const char* kTargetRowLayout = "ccbfiles/obj_role_unit2.ccbi";
 
 constexpr const char* kPlundKindKey = "plundKind";  // 1 single rob, 2 one-key rob
 constexpr int kSingleRob = 1, kOneKeyRob = 2;

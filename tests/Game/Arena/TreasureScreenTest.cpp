@@ -8,7 +8,13 @@
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Game/Arena/QZ_LayerComposeShow.h"
 #include "Game/Arena/QZ_NodeTreasureUint.h"
+#include "Game/Arena/QZ_TreasureRobEnemyPanel.h"
+#include "Game/Arena/QZ_TreasureRobEnemySubItem.h"
 #include "Game/Arena/QZ_TreasureRobTable.h"
+#include "Game/Social/QZ_DataFriend.h"
+#include "Game/Social/QZ_FriendManager.h"
+#include "Common/TableViewCell.h"
+#include "engine/Array.h"
 #include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/Item/ItemArray.h"
 #include "Game/Item/ItemData.h"
@@ -19,6 +25,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/SettingsStore.h"
 #include "support/Prompts.h"
+#include "support/WireHarness.h"
 
 namespace arenatest {
 namespace {
@@ -204,6 +211,65 @@ TEST_F(TreasureScreenTest, TargetsReplyFailureShowsTheScreensText) {
     step();
     EXPECT_TRUE(testsupport::promptedLine("toast(30000364)")) << testsupport::promptTranscript();
     EXPECT_TRUE(QZ_TreasureScrambleManager::getInstance()->getFightRoleList().empty());
+}
+
+// 10921 result 1 with n targets (role ids 500 + i, piece 4000 + i).
+void pushTargets(testsupport::WireHarness& wire, int n) {
+    testsupport::WireFrame f = wire.reply(10921);
+    f.u8(1).u16(static_cast<uint16_t>(n));
+    for (int i = 0; i < n; ++i)
+        f.u32(static_cast<uint32_t>(500 + i)).u8(1).u16(30).str("T" + std::to_string(i)).u8(3).u64(9).u32(1)
+            .u16(static_cast<uint16_t>(4000 + i)).str(i == 0 ? "G" : "");
+    f.push();
+}
+
+TEST_F(TreasureScreenTest, TargetListShowsSixRowsAndARowStartsTheFight) {
+    QZ_TreasureRobTable* s = openScreen();
+    role()->setPlunderTimes(2);
+    QZ_DataFriend* both = QZ_DataFriend::create();
+    both->setRoleID(500);
+    QZ_FriendManager::getInstance()->getFriendList()->addObject(both);
+    QZ_FriendManager::getInstance()->getEnemyList()->addObject(both);
+    s->onControlButtonClicked(s->getCompose()->getUnit(0));
+    pushTargets(wire(), 9);
+    step(2);
+    auto* panel = find<QZ_TreasureRobEnemyPanel>(scene());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getRowCount(), 6u);
+    EXPECT_EQ(panel->numberOfCellsInTableView(panel->getTable()), 6u);
+    EXPECT_FALSE(member(panel, "NoBody")->isVisible());
+    QZ_TreasureRobEnemySubItem* first = find<QZ_TreasureRobEnemySubItem>(panel);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getIndex(), 0u);
+    EXPECT_EQ(text(first, "roleName"), "T0");
+    EXPECT_TRUE(member(first, "nodeFriend")->isVisible());
+    EXPECT_FALSE(member(first, "nodeEnemy")->isVisible());
+    EXPECT_TRUE(member(first, "nodeFight")->isVisible());
+    // A row: 10915 (role id, piece), the piece and the name kept, fight again cleared.
+    QZ_TreasureScrambleManager* treasure = QZ_TreasureScrambleManager::getInstance();
+    treasure->setIsFightAgain(true);
+    wire().clearSent();
+    first->onClickItem(nullptr);
+    ASSERT_EQ(wire().sentCount(10915), 1u);
+    auto fields = wire().lastSent(10915)->fields();
+    EXPECT_EQ(fields.u32(), 500u);
+    EXPECT_EQ(fields.u16(), 4000);
+    EXPECT_EQ(treasure->getCurrentRobMaterial(), 4000);
+    EXPECT_EQ(treasure->fightRoleName(), "T0");
+    EXPECT_FALSE(treasure->getIsFightAgain());
+    // A refresh that fails leaves the panel open, empty.
+    QZ_Message::sharedQZ_Message()->removeALLMessage();
+    panel->onclickrefresh(nullptr);
+    EXPECT_EQ(wire().lastSent(10920)->fields().u16(), 2);
+    wire().reply(10921).u8(2).push();
+    step(2);
+    ASSERT_EQ(find<QZ_TreasureRobEnemyPanel>(scene()), panel);
+    EXPECT_EQ(panel->getRowCount(), 0u);
+    EXPECT_TRUE(member(panel, "NoBody")->isVisible());
+    // The fight reply closes the panel.
+    wire().reply(10916).u32(0).u8(5).push();
+    step(3);
+    EXPECT_EQ(find<QZ_TreasureRobEnemyPanel>(scene()), nullptr);
 }
 
 }  // namespace

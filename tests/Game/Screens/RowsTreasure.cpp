@@ -1,8 +1,12 @@
 // Rows of the treasure scramble (Classes/Game/Arena): the rob screen, its treasure page and a
-// treasure unit, on the shipped compose table.
+// treasure unit (on the shipped compose table), the rob target list and a target row.
 #include "Game/Arena/QZ_LayerComposeShow.h"
 #include "Game/Arena/QZ_NodeTreasureUint.h"
+#include "Game/Arena/QZ_TreasureRobEnemyPanel.h"
+#include "Game/Arena/QZ_TreasureRobEnemySubItem.h"
 #include "Game/Arena/QZ_TreasureRobTable.h"
+#include "ReplyDelivery.h"
+#include "Common/SerBuffer.h"
 #include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "ScreenTable.h"
@@ -13,6 +17,25 @@ namespace {
 uint16_t firstRecipe() {
     const auto& recipes = QZ_TreasureScrambleManager::getInstance()->getComposeMap();
     return recipes.empty() ? 0 : static_cast<uint16_t>(recipes.begin()->first);
+}
+
+// Two rob targets as 10921 leaves them.
+void targets() {
+    SerBuffer b;
+    b.WriteUINT8(1);
+    b.WriteUINT16(2);
+    for (uint32_t id : {601u, 602u}) {
+        b.WriteUINT32(id);
+        b.WriteUINT8(1);
+        b.WriteUINT16(30);
+        b.Write(std::string("T") + std::to_string(id));
+        b.WriteUINT8(13);
+        b.WriteUINT64(900);
+        b.WriteUINT32(0);
+        b.WriteUINT16(30001);
+        b.Write(std::string("G"));
+    }
+    deliverReply(QZ_TreasureScrambleManager::getInstance(), 10921, b);
 }
 
 }  // namespace
@@ -37,6 +60,19 @@ QZ_SCREEN_ROWS(treasure) = {
          if (unit) unit->setComposeID(firstRecipe());
          return c.add(unit); },
         "onUnitClick: ran\n"},
+    {"QZ_TreasureRobEnemyPanel", "", [](Ctx& c) {
+         targets();
+         QZ_TreasureRobEnemyPanel* panel = QZ_TreasureRobEnemyPanel::create(nullptr);
+         if (panel) panel->onResetWnd();
+         return c.push(panel); },
+        "onclickrefresh: ran\n"
+        "onclickback: -QZ_TreasureRobEnemyPanel\n"},
+    {"QZ_TreasureRobEnemySubItem", "", [](Ctx& c) {
+         targets();
+         QZ_TreasureRobEnemySubItem* row = QZ_TreasureRobEnemySubItem::create();
+         if (row) row->setIndex(1);
+         return c.add(row); },
+        "onClickItem: send 10915, removeALLMessage, wait(10)\n"},
 };
 
 }  // namespace screentest
