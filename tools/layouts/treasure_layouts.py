@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the treasure scramble (the rob screen, the treasure page and its
-unit, the rob target list and its row) into resources/ccbfiles/.
+unit, the rob target list and its row, the rob result) into resources/ccbfiles/.
 
   python3 tools/layouts/treasure_layouts.py [OUTPUT_FOLDER]
 
@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from campaign_layouts import item, layout, menu, node, plain, size, sprite  # noqa: E402
+from campaign_layouts import button, item, layout, menu, node, plain, size, sprite  # noqa: E402
 from layoutkit import write_all  # noqa: E402
 from pvp_layouts import centred, label, screen  # noqa: E402
 
@@ -90,9 +90,22 @@ def target_row():
     ]))
 
 
+def rob_result():
+    return screen([
+        sprite("", 160, 240, 300, 320),
+        label("resultdes", 160, 360, " ", 13),
+        label("", 110, 320, "宝物碎片", 11), label("goods", 200, 320, " ", 11),
+        label("des", 160, 290, " ", 11),
+        label("", 110, 260, "声望", 11), label("repute", 200, 260, " ", 11),
+        button("clickfight", 70, 130, "再战", "fight"),
+        button("compare", 160, 130, "对比"),
+        button("gameBack", 250, 130, "返回"),
+    ], [("win", 1.0), ("lose", 1.0)])
+
+
 def layouts():
     return {"gui_main_pvprp_2": rob_screen(), "gui_treasure_unit": page(), "obj_treasure_unit": unit(),
-            "gui_main_pvp_list": target_list(), "obj_role_unit2": target_row()}
+            "gui_main_pvp_list": target_list(), "obj_role_unit2": target_row(), "gui_result_pvp2": rob_result()}
 
 
 def main():

@@ -10,7 +10,12 @@
 #include "Game/Arena/QZ_NodeTreasureUint.h"
 #include "Game/Arena/QZ_TreasureRobEnemyPanel.h"
 #include "Game/Arena/QZ_TreasureRobEnemySubItem.h"
+#include "Game/Arena/QZ_TreasureRobResult.h"
 #include "Game/Arena/QZ_TreasureRobTable.h"
+#include "Game/UI/QZ_LayerRewardOne.h"
+#include "engine/ControlButton.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "Game/Social/QZ_DataFriend.h"
 #include "Game/Social/QZ_FriendManager.h"
 #include "Common/TableViewCell.h"
@@ -51,7 +56,11 @@ protected:
         ArenaTest::SetUp();
         writeTable("xml/description/itematrribute.xml",
                    "<r><attr id=\"1\" Name=\"A1\"/><attr id=\"7\" Name=\"A7\"/><attr id=\"13\" Name=\"A13\"/></r>");
-        writeTable("xml/description/config.xml", "<config><file path=\"itematrribute.xml\"/></config>");
+        writeTable("xml/description/gameinfo.xml",
+                   "<i><d id=\"7\" 汉语=\"beat %s\"/><d id=\"8\" 汉语=\"lost to %s\"/><d id=\"9\" 汉语=\"piece\"/>"
+                   "<d id=\"10\" 汉语=\"no piece\"/></i>");
+        writeTable("xml/description/config.xml",
+                   "<config><file path=\"itematrribute.xml\"/><file path=\"gameinfo.xml\"/></config>");
         QZ_DescriptionCommonTable::destroyInstance();
         recipes({2, 4, 9});
     }
@@ -270,6 +279,73 @@ TEST_F(TreasureScreenTest, TargetListShowsSixRowsAndARowStartsTheFight) {
     wire().reply(10916).u32(0).u8(5).push();
     step(3);
     EXPECT_EQ(find<QZ_TreasureRobEnemyPanel>(scene()), nullptr);
+}
+
+TEST_F(TreasureScreenTest, RobResultByOutcomeAndPiece) {
+    ItemTemplete* piece = ItemTemplete::create();
+    piece->setItemID(500);
+    piece->setItemName("P500");
+    ItemManager::getInstance()->addItemTemplete(piece);
+    struct Case {
+        bool won;
+        uint32_t pieceWon, material;
+        const char *result, *des, *repute;
+        bool fight;
+    } cases[] = {{true, 0, 0, "beat T", "no piece", "20", true},
+                 {false, 0, 0, "lost to T", "no piece", "16", true},
+                 {true, 500, 0, "beat T", "piece", "20", false}};
+    for (const Case& c : cases) {
+        QZ_TreasureRobResult* s = QZ_TreasureRobResult::create();
+        ASSERT_NE(s, nullptr);
+        scene()->addChild(s);
+        sTreasureRobResult data;
+        data.won = c.won;
+        data.name = "T";
+        data.pieceWon = c.pieceWon;
+        data.robMaterial = c.material;
+        s->setTreasureRobData(&data);
+        EXPECT_EQ(text(s, "resultdes"), c.result);
+        EXPECT_EQ(text(s, "des"), c.des);
+        EXPECT_EQ(text(s, "repute"), c.repute);
+        EXPECT_EQ(dynamic_cast<engine::ControlButton*>(member(s, "fight"))->isEnabled(), c.fight);
+        QZ_LayerRewardOne* popup = find<QZ_LayerRewardOne>(scene());
+        EXPECT_EQ(popup != nullptr, c.pieceWon != 0);
+        if (popup) popup->removeFromParentAndCleanup(true);
+        s->removeFromParentAndCleanup(true);
+        step();
+    }
+}
+
+TEST_F(TreasureScreenTest, RobResultLeavesOnceAndFightAgainAsksTheSameFight) {
+    engine::Director* director = engine::Director::getInstance();
+    QZ_TreasureScrambleManager* treasure = QZ_TreasureScrambleManager::getInstance();
+    treasure->setCurrentRobMaterial(4003);
+    for (bool again : {false, true}) {
+        director->pushScene(engine::Scene::create());
+        step();
+        const size_t scenes = director->getSceneCount();
+        QZ_TreasureRobResult* s = QZ_TreasureRobResult::create();
+        engine::RetainScope keep(s);
+        director->getRunningScene()->addChild(s);
+        wire().clearSent();
+        treasure->setIsFightAgain(!again);
+        if (again) {
+            s->clickfight(nullptr, 0);
+            s->gameBack(nullptr, 0);
+        } else {
+            s->gameBack(nullptr, 0);
+            s->clickfight(nullptr, 0);
+        }
+        step();
+        EXPECT_EQ(director->getSceneCount(), scenes - 1) << again;
+        EXPECT_EQ(treasure->getIsFightAgain(), again);
+        EXPECT_EQ(wire().sentCount(10915), again ? 1u : 0u);
+        if (again) {
+            auto fields = wire().lastSent(10915)->fields();
+            fields.u32();
+            EXPECT_EQ(fields.u16(), 4003);
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Rows of the treasure scramble (Classes/Game/Arena): the rob screen, its treasure page and a
-// treasure unit (on the shipped compose table), the rob target list and a target row.
+// treasure unit (on the shipped compose table), the rob target list, a target row and the rob
+// result.
 #include "Game/Arena/QZ_LayerComposeShow.h"
 #include "Game/Arena/QZ_NodeTreasureUint.h"
 #include "Game/Arena/QZ_TreasureRobEnemyPanel.h"
 #include "Game/Arena/QZ_TreasureRobEnemySubItem.h"
+#include "Game/Arena/QZ_TreasureRobResult.h"
 #include "Game/Arena/QZ_TreasureRobTable.h"
 #include "ReplyDelivery.h"
 #include "Common/SerBuffer.h"
@@ -73,6 +75,16 @@ QZ_SCREEN_ROWS(treasure) = {
          if (row) row->setIndex(1);
          return c.add(row); },
         "onClickItem: send 10915, removeALLMessage, wait(10)\n"},
+    {"QZ_TreasureRobResult", "won", [](Ctx& c) {
+         sTreasureRobResult data;
+         data.won = true;
+         data.name = "T";
+         QZ_TreasureRobResult* screen = QZ_TreasureRobResult::create();
+         if (screen) screen->setTreasureRobData(&data);
+         return c.add(screen); },
+        "clickfight: -QZ_TreasureRobResult, scene none, send 10915, removeALLMessage, wait(10)\n"
+        "compare: send 10419, removeALLMessage, wait(10), removeALLMessage, wait(10)\n"
+        "gameBack: -QZ_TreasureRobResult, scene none\n"},
 };
 
 }  // namespace screentest
