@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ArenaFixture.h"
+#include "Game/Arena/QZ_LayerEmperor.h"
+#include "Game/Arena/QZ_LayerKing.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Arena/QZ_LayerThreeVsThree.h"
 #include "Game/Arena/QZ_TreasureRobTable.h"
@@ -34,6 +36,8 @@ protected:
         if (dynamic_cast<QZ_LayerThreeVsThree*>(sub)) return "QZ_LayerThreeVsThree";
         if (dynamic_cast<QZ_TreasureRobTable*>(sub)) return "QZ_TreasureRobTable";
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
+        if (dynamic_cast<QZ_LayerKing*>(sub)) return "QZ_LayerKing";
+        if (dynamic_cast<QZ_LayerEmperor*>(sub)) return "QZ_LayerEmperor";
         if (dynamic_cast<QZ_LayerExtremeMain*>(sub)) return "QZ_LayerExtremeMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";
