@@ -297,6 +297,22 @@ def layouts():
         plain("m_pNodeGoing", 0, 0, 0, 0, [menu([item("onChapterClick", -70, -110, 90, 30)])]),
         menu([item("onOKClick", 70, -110, 90, 30), item("onGiveUpCilck", 0, -70, 90, 24)]),
     ]), [("find", 0.5)])
+    out["gui_main_explore"] = layout(node("Node", None, [size(320, 480)], [
+        sprite("background", 160, 240, 320, 480),
+        plain("m_pNodeRoot", 0, 0, 320, 480, [
+            plain("scroll", 10, 60, 300, 340),
+            label("m_pNoExplore", 160, 230, "暂无可找回的奖励", shown=False),
+            menu([item("onDetailClick", 60, 430, 80, 30, "m_pDetailBtn"), item("onCloseClick", 270, 430, 50, 30)]),
+        ], shown=False),
+    ]))
+    out["obj_explore_plans"] = layout(node("Node", None, [size(300, 90)], [
+        plain("size", 0, 0, 300, 90), plain("icon", 40, 45, 60, 60),
+        label("rewardDetail", 150, 75, " ", 10), label("leftTimes", 270, 75, " ", 10),
+        plain("rewardCount", 80, 40, 120, 16, [label("rewardType", 60, 8, " ", 10)]),
+        plain("rewardCount1", 80, 20, 120, 16, [label("rewardType1", 60, 8, " ", 10)]),
+        label("expense", 240, 45),
+        menu([item("onRewardClick", 250, 20, 70, 26, "m_pRewardBtn")]),
+    ]))
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()
     out["obj_result_star"] = result_star()

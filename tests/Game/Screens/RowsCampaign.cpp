@@ -3,7 +3,10 @@
 #include <functional>
 
 #include "Game/Campaign/QZ_ChapterManager.h"
+#include "Game/Activity/ExploreManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Campaign/QZ_LayerExplore.h"
+#include "Game/Campaign/QZ_NodeExploreUnit.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
@@ -32,6 +35,7 @@
 #include "Game/Campaign/QZ_NodeSweepUnit.h"
 #include "Game/Fight/FightRecord.h"
 #include "ScreenTable.h"
+#include "support/BuyBackData.h"
 #include "support/ExplorerData.h"
 #include "engine/Node.h"
 
@@ -48,6 +52,12 @@ QZ_ChapterManager* campaign() {
     m->setNowChapterUltra(21);
     m->setNowDungeonUltra(2101);
     return m;
+}
+
+// The shipped buy-back table's two entries, both buyable for 20 gold.
+void buyBack() {
+    ExploreManager::destroyInstance();
+    testsupport::giveBuyBackInfo({{1, {{1, 0, 500}, {5, 30001, 2}}, 3, 20}, {2, {{7, 10001, 1}}, 0, 20}});
 }
 
 // The hub in a main scene's place (a node tagged 101 holding it under tag 102), its first screen
@@ -173,6 +183,19 @@ QZ_SCREEN_ROWS(campaign) = {
          popup->setPreLevel(static_cast<int>(QZ_RoleData::getInstance()->getLevel()));
          return c.push(popup); },
         "onCommitClicked: -QZ_LayerAdventureCollectReward\n"},
+    {"QZ_LayerExplore", "", [](Ctx& c) -> engine::Node* {
+         buyBack();
+         return c.push(QZ_LayerExplore::create()); },
+        "onDetailClick: +QZ_LayerExploreHelp\n"
+        "onCloseClick: -QZ_LayerExplore\n"},
+    {"QZ_NodeExploreUnit", "", [](Ctx& c) -> engine::Node* {
+         buyBack();
+         QZ_RoleData::getInstance()->setGold(100);
+         QZ_NodeExploreUnit* row = QZ_NodeExploreUnit::create();
+         row->setData(ExploreManager::getInstance()->getDataByIndex(0));
+         row->setPosition(engine::Point(160, 240));
+         return c.add(row); },
+        "onRewardClick: send 15505, removeALLMessage, wait(15)\n"},
     {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
          QZ_RoleData::getInstance()->setDiscoveryTimes(2);
          auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
