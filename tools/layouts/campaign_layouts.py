@@ -195,6 +195,20 @@ def result_star():
                   [("star1", 0.5), ("star2", 0.5), ("star3", 0.5)])
 
 
+def fast_collect():
+    """The collect encounter's panel: three ways to pay, the count-down, the yield, give up, back."""
+    pays = []
+    for i in range(1, 4):
+        x = 60 + 100 * (i - 1)
+        pays += [plain("m_pItemType%d" % i, x, 300, 50, 50), label("m_pCostType%d" % i, x, 260, " ", 10),
+                 label("m_pOwnType%d" % i, x, 240, " ", 10), button("onUserType%dClick" % i, x, 200, "完成")]
+    return layout(node("Node", None, [size(320, 480)], [
+        sprite("", 160, 240, 320, 480), label("m_pTimeTick", 160, 380), label("m_pCoin", 160, 350, " ", 10),
+    ] + pays + [
+        button("onGiveupClick", 80, 100, "放弃", "m_pBtGiveup"), button("gameBack", 240, 100, "返回"),
+    ]))
+
+
 def layouts():
     out = {}
     out["gui_main_adventure"] = layout(node("Node", None, [size(320, 480)], []), [("open", 0.3)])
@@ -313,6 +327,8 @@ def layouts():
         label("expense", 240, 45),
         menu([item("onRewardClick", 250, 20, 70, 26, "m_pRewardBtn")]),
     ]))
+    for suffix in ("", "2"):
+        out["gui_useitem_fastcollect" + suffix] = fast_collect()
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()
     out["obj_result_star"] = result_star()

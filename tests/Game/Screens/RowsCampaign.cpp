@@ -7,6 +7,7 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerExplore.h"
 #include "Game/Campaign/QZ_NodeExploreUnit.h"
+#include "Game/Campaign/QZ_NodeFastCollect.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
@@ -196,6 +197,24 @@ QZ_SCREEN_ROWS(campaign) = {
          row->setPosition(engine::Point(160, 240));
          return c.add(row); },
         "onRewardClick: send 15505, removeALLMessage, wait(15)\n"},
+    {"QZ_NodeFastCollect", "", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{601, 2000000000u, 2000000000u}});
+         return c.push(QZ_NodeFastCollect::create(601)); },
+        "onUserType1Click: toast(10000278)\n"
+        "onUserType2Click: toast(10000278)\n"
+        "onUserType3Click: send 10516, removeALLMessage, wait(600)\n"
+        "onGiveupClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"
+        "gameBack: ran\n"},
+    {"QZ_NodeFastCollect", "general", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{602, 2000000000u, 2000000000u}});
+         return c.push(QZ_NodeFastCollect::create(602)); },
+        "onUserType1Click: toast(10000278)\n"
+        "onUserType2Click: toast(10000278)\n"
+        "onUserType3Click: send 10516, removeALLMessage, wait(600)\n"
+        "onGiveupClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"
+        "gameBack: ran\n"},
     {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
          QZ_RoleData::getInstance()->setDiscoveryTimes(2);
          auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
