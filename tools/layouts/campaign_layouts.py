@@ -195,6 +195,25 @@ def result_star():
                   [("star1", 0.5), ("star2", 0.5), ("star3", 0.5)])
 
 
+def reward_row(grouped):
+    """A dungeon popup's reward row: coin, gold bonus and reputation and the reward button."""
+    def amount(group, member, x):
+        return plain(group, x, 50, 80, 20, [label(member, 40, 10)]) if grouped else label(member, x + 40, 60)
+    return layout(node("Node", None, [size(300, 100)], [
+        sprite("", 150, 50, 300, 100),
+        amount("m_pNodeCoin", "rewordNum1", 10), amount("m_pNodeGold", "rewordNum2", 90),
+        amount("m_pNodeReputation", "rewordText", 170),
+        button("getReward", 250, 30, "领取", "m_pGetReward"),
+    ]))
+
+
+def give_up_row():
+    return layout(node("Node", None, [size(300, 100)], [
+        sprite("", 150, 50, 300, 100), label("closeTime", 100, 50),
+        menu([item("onGiveUpClick", 240, 50, 80, 30)]),
+    ]))
+
+
 def fast_collect():
     """The collect encounter's panel: three ways to pay, the count-down, the yield, give up, back."""
     pays = []
@@ -329,6 +348,10 @@ def layouts():
     ]))
     for suffix in ("", "2"):
         out["gui_useitem_fastcollect" + suffix] = fast_collect()
+    for name in ("obj_dungeon_reward", "obj_dungeon_reward3", "obj_dungeon_reward4"):
+        out[name] = reward_row(False)
+    out["obj_dungeon_reward_2"] = reward_row(True)
+    out["obj_dungeon_giveup"] = give_up_row()
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()
     out["obj_result_star"] = result_star()

@@ -15,6 +15,7 @@
 #include "Game/Campaign/QZ_LayerAdventureCollectReward.h"
 #include "Game/Campaign/QZ_NodeAdventureDetail.h"
 #include "Game/Campaign/QZ_NodeQuickSearch.h"
+#include "Game/Campaign/QZ_NodeReword.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoAdvance.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoHard.h"
@@ -286,6 +287,22 @@ QZ_SCREEN_ROWS(campaign) = {
         "downinfoNext: removeALLMessage, removeALLMessage, confirm(30000188|30000189|30000190)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo, send 12701\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo, send 12701\n"},
+    {"QZ_NodeReword", "normal", [](Ctx& c) {
+         QZ_ChapterData* chapter = campaign()->getChapterDataByID(1);
+         chapter->setIsPerfectPass(true);
+         chapter->setPerfectRewarded(false);
+         return c.add(QZ_NodeReword::create(chapter, 0)); },
+        "getReward: removeALLMessage, wait(60)\n"},
+    {"QZ_NodeReword", "encounter", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{2, 2000000000u}});
+         return c.add(QZ_NodeReword::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(2), 1)); },
+        "getReward: disabled\n"},
+    {"QZ_NodeReword", "giveup", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{2, 2000000000u}});
+         return c.add(QZ_NodeReword::createGiveUp(QZ_ExplorerManager::getInstance()->getExplorerDataByID(2))); },
+        "onGiveUpClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"},
     {"QZ_NodeNewSweep", "small", [](Ctx& c) { return c.add(QZ_NodeNewSweep::create(sweepFights(2, 1), 2, 5)); }, "onCommitClicked: -QZ_NodeNewSweep\n"},
     {"QZ_NodeNewSweep", "large", [](Ctx& c) {
          p_reward* fights = sweepFights(1, 0);
