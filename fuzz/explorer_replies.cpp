@@ -12,6 +12,7 @@
 #include "FuzzSupport.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_NodeFastCollect.h"
+#include "Game/Campaign/QZ_NodeReword.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_NotificationManager.h"
@@ -22,7 +23,7 @@ namespace {
 
 const uint16_t kNumbers[] = {10502, 10505, 10509, 10513, 10519, 10521, 10533, 10535,
                              10702, 10705, 10711, 10713, 10721, 10730, 10511, 10515, 10517};
-// Read by the collect encounter's panel (made for encounter 3 when it is current).
+// Read by the collect encounter's panel and its give-up row (made for encounter 3 when current).
 bool forPanel(uint16_t number) { return number == 10511 || number == 10515 || number == 10517; }
 
 const uint8_t kCollectList[] = {0, 1, 0, 3, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0};
@@ -58,11 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     QZ_NodeFastCollect* panel = QZ_NodeFastCollect::create(3);
     if (panel) panel->retain();
+    QZ_NodeReword* giveUp = QZ_NodeReword::createGiveUp(manager->getExplorerDataByID(3));
+    if (giveUp) giveUp->retain();
     const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
     fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
         if (forPanel(kNumbers[index])) {
             if (panel) panel->onServerMsgRecv(nullptr, response);
+            if (giveUp && kNumbers[index] == 10511) giveUp->onServerMsgRecv(nullptr, response);
         } else if (kNumbers[index] == 10502) {
             SerBuffer* b = response->getBuffer();
             b->SetReadPos(5);
@@ -75,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (data[0] & 2) manager->setPreShopIndex();
     });
     engine::safeRelease(panel);
+    engine::safeRelease(giveUp);
     engine::AutoreleasePool::getInstance()->clear();
     QZ_ExplorerManager::destroyInstance();
     QZ_NotificationManager::destroyInstance();
