@@ -215,9 +215,10 @@ void QZ_NodeFastCollect::onForceCollectReply(SerBuffer* buffer) {
     if (result != 1) return;
     QZ_ExplorerData* record = explorer()->getExplorerInAllDataByID(m_id);
     if (!record) return;
+    // The collect items are taken by their template id: the bag holds them under their own uids.
     if (payType == kPayItem)
-        ItemManager::getInstance()->removeItem(record->getType() == kTypeCollect ? kItem4 : kItem5,
-                                               static_cast<uint32_t>(record->getCostType1()));
+        ItemManager::getInstance()->removeItemByTypeID(record->getType() == kTypeCollect ? kItem4 : kItem5,
+                                                       static_cast<uint32_t>(record->getCostType1()));
     else if (payType == kPayReputation)
         QZ_RoleData::getInstance()->setReputation(QZ_RoleData::getInstance()->getReputation() - record->getCostType2());
     finishCollect(record, "10000737");

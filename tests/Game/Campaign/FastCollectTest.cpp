@@ -122,6 +122,16 @@ TEST_F(FastCollectTest, ForceCollectOutcomesByPayAndEncounterType) {
     ASSERT_NE(popup, nullptr);
 }
 
+TEST_F(FastCollectTest, PayingWithItemsTakesThemFromTheBag) {
+    holdItems(21108, 3);
+    QZ_NodeFastCollect* panel = open(601);
+    ASSERT_NE(panel, nullptr);
+    panel->onUserType1Click(nullptr, 0);
+    forceReply(601, 1, 1);
+    EXPECT_EQ(ItemManager::getInstance()->getItemEntityCount(21108), 1u);
+    EXPECT_FALSE(current(601));
+}
+
 TEST_F(FastCollectTest, FailuresShowTheirBoxAndKeepThePanel) {
     role()->setGold(100);
     QZ_NodeFastCollect* panel = open(601);
