@@ -1,0 +1,41 @@
+// Rows of the general growth screens (Classes/Game/General): evolution, letters, fragments,
+// recruitment and talents, with their cells and popups.
+#include "Game/General/QZ_LayerEvolution.h"
+#include "Game/General/QZ_NodeEvolutionSureWindow.h"
+#include "Game/General/QZ_NodeEvolutionUnit.h"
+#include "ScreenTable.h"
+
+namespace screentest {
+namespace {
+
+QZ_SCREEN_ROWS(generalgrowth) = {
+    {"QZ_LayerEvolution", "", [](Ctx& c) { return c.push(QZ_LayerEvolution::create()); },
+        "onGerClicked: ran\n"
+        "onItemClicked: +QZ_NodeEvolutionUnit, -QZ_NodeEvolutionUnit\n"
+        "onLockClick: -QZ_NodeEvolutionUnit\n"
+        "left: ran\n"
+        "right: ran\n"
+        "onChooseClick: +QZ_NodeGerList, -QZ_LayerEvolution\n"
+        "onCloseClicked: -QZ_LayerEvolution\n"
+        "onEvolutClick: disabled\n"},
+    {"QZ_NodeEvolutionUnit", "", [](Ctx& c) -> engine::Node* {
+         engine::Node* unit = QZ_NodeEvolutionUnit::create(1001, false);
+         if (unit) unit->setPosition(160, 240);
+         return c.add(unit); },
+        "onIconClick: disabled\n"},
+    {"QZ_NodeEvolutionSureWindow", "", [](Ctx& c) -> engine::Node* {
+         QZ_LayerEvolution* screen = QZ_LayerEvolution::create();
+         c.push(screen);
+         QZ_NodeEvolutionSureWindow* sure = QZ_NodeEvolutionSureWindow::create();
+         if (screen && sure) screen->pushLayer(sure, false);
+         return sure; },
+        "onConfirmClick: -QZ_NodeEvolutionSureWindow\n"
+        "onCancleClick: -QZ_NodeEvolutionSureWindow\n"},
+};
+
+QZ_SCREEN_OMISSIONS(generalgrowth) = {
+    {"EvolutionIds", "constants of the evolution screen's layout names; not a class"},
+};
+
+}  // namespace
+}  // namespace screentest
