@@ -59,9 +59,38 @@ def evolution():
     return out
 
 
+def letters():
+    slots = []
+    for n in range(1, 5):
+        x = 45 + 75 * (n - 1)
+        slots += [plain("m_pCostIcon%d" % n, x - 28, 110), label("m_pTextCostName%d" % n, x, 95, font_size=10),
+                  plain("nodeCover%d" % n, x - 28, 110, 56, 56, shown=False)]
+    details = [item("on%dDetailClick" % k, 45 + 75 * k, 138, 56, 56) for k in range(4)]
+    return {"gui_main_gerletters": layout(screen([
+        sprite(None, 160, 240, 320, 480),
+        label("m_pTitle", 160, 455, "letters", font_size=14),
+        label("m_pGerName", 160, 430, font_size=16, custom="LabelFX"),
+    ] + [sprite("m_pStar%d" % i, 76 + 28 * (i - 1), 405, 20, 20) for i in range(1, 8)] + [
+        plain("m_pCard", 90, 300),
+        label("m_pCurRankName", 230, 350, font_size=12),
+        label("m_pNextRankName", 230, 330, font_size=12),
+        label("m_pTextLevel", 230, 310, font_size=11),
+        label("m_pTextAttack", 230, 290, font_size=11),
+        label("m_pTextLife", 230, 270, font_size=11),
+        label("m_pCostMoney", 90, 180, font_size=12),
+        label("m_pCostRepu", 230, 180, font_size=12),
+    ] + slots + [
+        menu(details + [item("onChangeGer", 90, 230, 100, 30), item("onCloseClicked", 270, 440, 50, 30)]),
+        plain("m_pNodeAction", 0, 0, children=[button("onActionClicked", 160, 50, "raise")]),
+        sprite("m_pEffect", 90, 300, 150, 150, shown=False),
+        sprite("m_pEffect1", 90, 300, 150, 150, shown=False),
+    ]), [sequence(0, "rankup", 0.6)])}
+
+
 def layouts():
     out = {}
     out.update(evolution())
+    out.update(letters())
     return out
 
 

@@ -1,6 +1,7 @@
 // Rows of the general growth screens (Classes/Game/General): evolution, letters, fragments,
 // recruitment and talents, with their cells and popups.
 #include "Game/General/QZ_LayerEvolution.h"
+#include "Game/General/QZ_LayerGerLetters.h"
 #include "Game/General/QZ_NodeEvolutionSureWindow.h"
 #include "Game/General/QZ_NodeEvolutionUnit.h"
 #include "ScreenTable.h"
@@ -9,6 +10,17 @@ namespace screentest {
 namespace {
 
 QZ_SCREEN_ROWS(generalgrowth) = {
+    {"QZ_LayerGerLetters", "", [](Ctx& c) {
+         QZ_LayerGerLetters* screen = QZ_LayerGerLetters::create();
+         if (screen) screen->resetGerID(9001);
+         return c.push(screen); },
+        "on0DetailClick: ran\n"
+        "on1DetailClick: ran\n"
+        "on2DetailClick: ran\n"
+        "on3DetailClick: ran\n"
+        "onChangeGer: +QZ_NodeGerList, -QZ_LayerGerLetters\n"
+        "onCloseClicked: -QZ_LayerGerLetters\n"
+        "onActionClicked: toast()\n"},
     {"QZ_LayerEvolution", "", [](Ctx& c) { return c.push(QZ_LayerEvolution::create()); },
         "onGerClicked: ran\n"
         "onItemClicked: +QZ_NodeEvolutionUnit, -QZ_NodeEvolutionUnit\n"
