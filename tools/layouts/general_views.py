@@ -169,11 +169,18 @@ def general_list(full):
         children += [
             label("now_show_node", "0", 60, 30, 12),
             node("Node", "", [at(0, 25, 1)], [
-                menu("", [tab("Preson", "", 40, 0), item("", "OnClickUnion", 110, 0, 60, 30),
+                menu("", [tab("Preson", "OnClickPreson", 40, 0), tab("Union", "OnClickUnion", 110, 0),
                           item("", "onLevelUpClicked", 175, 0, 50, 30), item("", "onQualityUpClicked", 230, 0, 50, 30)]),
                 plain("nodePiece", 80, -15, 60, 30),
                 plain("m_pNodeGer", 135, 10, 12, 12, children=[label("m_pGerNumber", "", 6, 6, 8)])]),
             menu("", [item("", "onSoldClick", 270, 30, 60, 30)]),
+            # the fragments tab's own parts: its table area, the common fragment counts, select-all
+            plain("listcmd", 0, 0),
+            centred_area("scrollsize2", 300, 290),
+            node("Node", "", [at(0, 58, 0)], [
+                label("m_pComonGerPiece3Num", "0", 30, 0, 10), label("m_pComonGerPiece4Num", "0", 80, 0, 10),
+                label("m_pComonGerPiece5Num", "0", 130, 0, 10),
+                menu("", [tab("m_pSelectAllMenuItem", "onSelectAllClick", 200, 0)])]),
         ]
     return layout(full_screen(children))
 

@@ -239,10 +239,12 @@ QZ_SCREEN_ROWS(general) = {
         "onGerRankClick: ran\n"
         "onGerLevelClick: ran\n"
         "onListCloseClick: -QZ_NodeGerList\n"
+        "OnClickPreson: QZ_LayerGerUnion's\n"
         "OnClickUnion: +QZ_LayerGerUnion, -QZ_NodeGerList\n"
         "onLevelUpClicked: ran\n"
         "onQualityUpClicked: ran\n"
-        "onSoldClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"},
+        "onSoldClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"
+        "onSelectAllClick: QZ_LayerGerUnion's\n", 1.5f, "QZ_LayerGerUnion: OnClickPreson onSelectAllClick"},
     {"QZ_NodeGerList", "lineup", [](Ctx& c) { secondGeneral(); return c.push(QZ_NodeGerList::create(1, 1, 0)); },
         "onGerStarClick: ran\n"
         "onGerRankClick: ran\n"

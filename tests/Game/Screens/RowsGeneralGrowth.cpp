@@ -2,6 +2,7 @@
 // recruitment and talents, with their cells and popups.
 #include "Game/General/QZ_LayerEvolution.h"
 #include "Game/General/QZ_LayerGerLetters.h"
+#include "Game/General/QZ_LayerGerUnion.h"
 #include "Game/General/QZ_NodeEvolutionSureWindow.h"
 #include "Game/General/QZ_NodeEvolutionUnit.h"
 #include "ScreenTable.h"
@@ -10,6 +11,19 @@ namespace screentest {
 namespace {
 
 QZ_SCREEN_ROWS(generalgrowth) = {
+    {"QZ_LayerGerUnion", "", [](Ctx& c) { return c.push(QZ_LayerGerUnion::create()); },
+        "onGerStarClick: QZ_NodeGerList's\n"
+        "onGerRankClick: QZ_NodeGerList's\n"
+        "onGerLevelClick: QZ_NodeGerList's\n"
+        "onListCloseClick: QZ_NodeGerList's\n"
+        "OnClickPreson: +QZ_NodeGerList, -QZ_LayerGerUnion\n"
+        "OnClickUnion: QZ_NodeGerList's\n"
+        "onLevelUpClicked: QZ_NodeGerList's\n"
+        "onQualityUpClicked: QZ_NodeGerList's\n"
+        "onSoldClick: QZ_NodeGerList's\n"
+        "onSelectAllClick: ran\n", 1.5f,
+        "QZ_NodeGerList: onGerStarClick onGerRankClick onGerLevelClick onListCloseClick OnClickUnion "
+        "onLevelUpClicked onQualityUpClicked onSoldClick"},
     {"QZ_LayerGerLetters", "", [](Ctx& c) {
          QZ_LayerGerLetters* screen = QZ_LayerGerLetters::create();
          if (screen) screen->resetGerID(9001);
