@@ -87,8 +87,31 @@ def letters():
     ]), [sequence(0, "rankup", 0.6)])}
 
 
+def recruitment():
+    holders = [plain("n%d" % (i + 1), 65 + 95 * (i % 3), 330 - 125 * (i // 3)) for i in range(6)]
+    shuffles = [sequence(k, "changecard%d" % (k + 1), 0.6) for k in range(4)]
+    return {"obj_event_shop1": layout(screen([
+        sprite(None, 160, 240, 320, 480),
+        plain("TotalCallGeneralCard", 0, 0, 320, 480, children=holders),
+        label("Description", 160, 420, font_size=12),
+        label("m_pLabelGetCount", 80, 150, font_size=11, shown=False),
+        label("m_pLabelRefreshCount", 80, 150, font_size=11, shown=False),
+        label("CallGeneralCardNum", 240, 440, "0", font_size=11),
+        plain("OpenAllNode", 0, 0, shown=False, children=[label("OpenAllCost", 250, 150, "0", font_size=11)]),
+        plain("RefreshFree", 0, 0, shown=False),
+        plain("ResumeFree", 0, 0, shown=False),
+        button("onClickStart", 230, 100, "start", member="Start", w=90),
+        button("onClickResume", 230, 100, "resume", member="Resume", w=90),
+        button("onClickReset", 230, 100, "reset", member="Reset", w=90),
+        button("onClickRefresh", 90, 100, "refresh", member="Refresh", w=90),
+        button("onClickGiveUp", 90, 100, "give up", member="GiveUp", w=90),
+        button("onClickOpenall", 230, 60, "turn all", member="Openall", w=90),
+    ]), shuffles)}
+
+
 def layouts():
     out = {}
+    out.update(recruitment())
     out.update(evolution())
     out.update(letters())
     return out

@@ -1,5 +1,7 @@
 // Rows of the general growth screens (Classes/Game/General): evolution, letters, fragments,
 // recruitment and talents, with their cells and popups.
+#include "Game/General/QZ_CallGeneralCard.h"
+#include "Game/General/QZ_CallGeneralMainView.h"
 #include "Game/General/QZ_LayerEvolution.h"
 #include "Game/General/QZ_LayerGerLetters.h"
 #include "Game/General/QZ_LayerGerUnion.h"
@@ -11,6 +13,18 @@ namespace screentest {
 namespace {
 
 QZ_SCREEN_ROWS(generalgrowth) = {
+    {"QZ_CallGeneralMainView", "", [](Ctx& c) { return c.push(QZ_CallGeneralMainView::create()); },
+        "onClickStart: removeALLMessage, wait(60)\n"
+        "onClickResume: hidden\n"
+        "onClickReset: hidden\n"
+        "onClickRefresh: toast(60000287)\n"
+        "onClickGiveUp: hidden\n"
+        "onClickOpenall: hidden\n"},
+    {"QZ_CallGeneralCard", "", [](Ctx& c) -> engine::Node* {
+         QZ_CallGeneralCard* card = QZ_CallGeneralCard::create();
+         if (card) card->setPosition(160, 240);
+         return c.add(card); },
+        "onClickCard: ran\n"},
     {"QZ_LayerGerUnion", "", [](Ctx& c) { return c.push(QZ_LayerGerUnion::create()); },
         "onGerStarClick: QZ_NodeGerList's\n"
         "onGerRankClick: QZ_NodeGerList's\n"
