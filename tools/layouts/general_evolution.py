@@ -8,10 +8,12 @@ Each layout carries the members, selectors and timelines its class binds; positi
 320 x 480 design, pictures are left out. The helpers are those of item_views.py.
 """
 import os
+import plistlib
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from general_views import sheet  # noqa: E402
 from item_views import button, item, label, layout, menu, node, plain, popup, screen, sequence, sprite, write  # noqa: E402,F401
 
 
@@ -109,8 +111,72 @@ def recruitment():
     ]), shuffles)}
 
 
+TALENT_SHEET = "pic_talent.plist"
+TALENT_FRAMES = [("talent_%d.png" % t, 48, 48) for t in (11, 12, 21, 22, 31)] + [
+    ("btn_talent_tab_normal.png", 70, 40), ("btn_talent_tab_select.png", 70, 40)]
+
+
+def framed_item(selector, x, y, w, h, member, normal, selected):
+    n = item(selector, x, y, w, h, member=member)
+    n["properties"] += [{"name": "normalSpriteFrame", "type": "SpriteFrame", "value": [TALENT_SHEET, normal]},
+                        {"name": "selectedSpriteFrame", "type": "SpriteFrame", "value": [TALENT_SHEET, selected]}]
+    return n
+
+
+def tagged(member, x, y, w, h, tag):
+    n = plain(member, x, y, w, h)
+    n["properties"].append({"name": "tag", "type": "Integer", "value": tag})
+    return n
+
+
+def talents():
+    out = {}
+    out["gui_main_talent"] = layout(screen([
+        sprite(None, 160, 240, 320, 480),
+        plain("m_pScrollNode", 10, 400, 300, 44),
+        plain("m_pNodeTalentTree", 10, 150, 300, 240),
+        plain("m_pNodeActive", 0, 0),
+        label("m_pMyStoneNum", 250, 455, font_size=11),
+        label("m_pTalentLevel", 160, 135, font_size=12),
+        label("m_pTalentBonus", 160, 118, font_size=11),
+        label("m_pTalentNextBonus", 160, 102, font_size=11),
+        label("m_pTalentUpCostName", 80, 84, font_size=11),
+        label("m_pTalentUpCost", 190, 84, font_size=11),
+        node("Menu", "m_pMenuLevelUp", [{"name": "position", "type": "Position", "value": [0.0, 0.0, 0]}],
+             [item("onTalentLevelUpClick", 230, 50, 90, 32)]),
+        label("m_pLevelUpLabel", 230, 50, "raise", font_size=12),
+        menu([item("onTalentResetClick", 90, 50, 90, 32)]),
+        button("onCloseClick", 40, 455, "back", w=60, h=30),
+    ]))
+    out["obj_backup_page"] = layout(row([
+        menu([framed_item("onTalentClick", 0, 0, 70, 40, "m_pTalentButton", "btn_talent_tab_normal.png",
+                          "btn_talent_tab_select.png")]),
+        label("m_pTalentName", 0, 0, font_size=11),
+        plain("m_pCellSize", -35, -20, 70, 40),
+    ]))
+    out["obj_talent_unit"] = layout(row([
+        node("Scale9Sprite", "m_pIcon", [{"name": "position", "type": "Position", "value": [0.0, 0.0, 0]},
+                                         {"name": "contentSize", "type": "Size", "value": [48.0, 48.0, 0]}]),
+        label("m_pLevel", 0, -30, "0/0", font_size=10),
+        sprite("m_pNodeWarn", 20, 20, 12, 12, shown=False),
+        node("LayerColor", "m_pNodeMask", [{"name": "position", "type": "Position", "value": [-24.0, -24.0, 0]},
+                                           {"name": "contentSize", "type": "Size", "value": [48.0, 48.0, 0]},
+                                           {"name": "color", "type": "Color3", "value": [0, 0, 0]},
+                                           {"name": "visible", "type": "Check", "value": False}]),
+        sprite("m_pFocus", 0, 0, 56, 56, shown=False),
+        menu([item("onUnitClick", 0, 0, 56, 56)]),
+    ]))
+    # the tree pages of the sample "xml/talent_page_data.xml": a size node and a holder per talent
+    pages = {1: [(11, 130, 180), (12, 130, 80)], 2: [(21, 70, 180), (22, 190, 180)], 3: [(31, 130, 130)]}
+    for n, holders in pages.items():
+        out["obj_talent_page%d" % n] = layout(node("Node", None, [], [plain("m_pNodeSize%d" % n, -130, -235, 260, 260)] + [
+            tagged("m_pNodeTalent", x - 158, y - 263, 56, 56, tag) for tag, x, y in holders]))
+    return out
+
+
 def layouts():
     out = {}
+    out.update(talents())
     out.update(recruitment())
     out.update(evolution())
     out.update(letters())
@@ -119,6 +185,10 @@ def layouts():
 
 def main():
     write(layouts())
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                                "resources", "ccbfiles")
+    with open(os.path.join(folder, "..", TALENT_SHEET), "wb") as f:
+        plistlib.dump(sheet(TALENT_FRAMES, "pic_talent.png"), f, fmt=plistlib.FMT_XML, sort_keys=False)
 
 
 if __name__ == "__main__":

@@ -246,13 +246,14 @@ for name, kind in [("obj_gerportrait_skipper", "skipper"), ("obj_gerportrait_add
                    ("obj_gerassistant_add2", "add"), ("obj_gerassistant_untieprestige2", "untie")]:
     LAYOUTS[name] = slot(kind)
 
-def sheet():
+def sheet(entries=None, texture="pic_1.png"):
+    """A frame sheet of (name, w, h) entries side by side on one texture."""
     frames, x = {}, 0
-    for name, w, h in FRAMES:
+    for name, w, h in (FRAMES if entries is None else entries):
         frames[name] = {"frame": "{{%d,0},{%d,%d}}" % (x, w, h), "offset": "{0,0}", "rotated": False,
                         "sourceSize": "{%d,%d}" % (w, h)}
         x += w
-    return {"frames": frames, "metadata": {"format": 2, "textureFileName": "pic_1.png"}}
+    return {"frames": frames, "metadata": {"format": 2, "textureFileName": texture}}
 
 
 def main():

@@ -154,7 +154,7 @@ TEST_F(RouterTest, HomeBountyAndTerrace_RunTheirBuildingsClicks) {
 TEST_F(RouterTest, TalentScreen_OpensOnTheNewMainLayer) {
     QZ_SceneMain* m = runMain();
     m->enterLayer(1, 16, false);
-    EXPECT_EQ(current(), "QZ_LayerTalentMain()");
+    EXPECT_EQ(current(), "QZ_LayerTalentMain");
     EXPECT_TRUE(m_log.contains("QZ_LayerMain::enterSubLayer 16"));
     m->enterLayer(1, 2, false);
     EXPECT_EQ(current(), "QZ_LayerMain");

@@ -5,6 +5,9 @@
 #include "Game/General/QZ_LayerEvolution.h"
 #include "Game/General/QZ_LayerGerLetters.h"
 #include "Game/General/QZ_LayerGerUnion.h"
+#include "Game/General/QZ_LayerTalentMain.h"
+#include "Game/General/QZ_NodeTalentIcon.h"
+#include "Game/General/QZ_NodeTalentTreeItem.h"
 #include "Game/General/QZ_NodeEvolutionSureWindow.h"
 #include "Game/General/QZ_NodeEvolutionUnit.h"
 #include "ScreenTable.h"
@@ -13,6 +16,20 @@ namespace screentest {
 namespace {
 
 QZ_SCREEN_ROWS(generalgrowth) = {
+    {"QZ_LayerTalentMain", "", [](Ctx& c) { return c.push(QZ_LayerTalentMain::create()); },
+        "onTalentLevelUpClick: toast()\n"
+        "onTalentResetClick: toast(70000278)\n"
+        "onCloseClick: ran\n"},
+    {"QZ_NodeTalentTreeItem", "", [](Ctx& c) -> engine::Node* {
+         QZ_NodeTalentTreeItem* tab = QZ_NodeTalentTreeItem::create(1);
+         if (tab) tab->setPosition(160, 240);
+         return c.add(tab); },
+        "onTalentClick: ran\n"},
+    {"QZ_NodeTalentIcon", "", [](Ctx& c) -> engine::Node* {
+         QZ_NodeTalentIcon* icon = QZ_NodeTalentIcon::create(11);
+         if (icon) icon->setPosition(160, 240);
+         return c.add(icon); },
+        "onUnitClick: ran\n"},
     {"QZ_CallGeneralMainView", "", [](Ctx& c) { return c.push(QZ_CallGeneralMainView::create()); },
         "onClickStart: removeALLMessage, wait(60)\n"
         "onClickResume: hidden\n"
