@@ -26,6 +26,7 @@
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
