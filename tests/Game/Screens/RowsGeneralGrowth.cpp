@@ -17,7 +17,7 @@ namespace {
 
 QZ_SCREEN_ROWS(generalgrowth) = {
     {"QZ_LayerTalentMain", "", [](Ctx& c) { return c.push(QZ_LayerTalentMain::create()); },
-        "onTalentLevelUpClick: toast()\n"
+        "onTalentLevelUpClick: toast(70000288)\n"
         "onTalentResetClick: toast(70000278)\n"
         "onCloseClick: ran\n"},
     {"QZ_NodeTalentTreeItem", "", [](Ctx& c) -> engine::Node* {
@@ -65,7 +65,7 @@ QZ_SCREEN_ROWS(generalgrowth) = {
         "on3DetailClick: ran\n"
         "onChangeGer: +QZ_NodeGerList, -QZ_LayerGerLetters\n"
         "onCloseClicked: -QZ_LayerGerLetters\n"
-        "onActionClicked: toast()\n"},
+        "onActionClicked: toast(70000045)\n"},
     {"QZ_LayerEvolution", "", [](Ctx& c) { return c.push(QZ_LayerEvolution::create()); },
         "onGerClicked: ran\n"
         "onItemClicked: +QZ_NodeEvolutionUnit, -QZ_NodeEvolutionUnit\n"
