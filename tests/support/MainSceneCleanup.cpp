@@ -58,6 +58,9 @@
 #include "Game/Activity/QZ_EventGiftData.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/Social/QZ_FriendManager.h"
+#include "Game/General/QZ_CallGeneralData.h"
+#include "Game/General/QZ_TalentData.h"
+#include "Game/Item/QZ_PreciousData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -79,6 +82,9 @@ void destroyMainSceneSingletons() {
     QZ_TeamData::destroyInstance();
     ItemManager::destroyInstance();
     QZ_StarGerManager::destroyInstance();
+    QZ_TalentData::destroyInstance();
+    QZ_CallGeneralData::destroyInstance();
+    QZ_PreciousData::destroyInstance();
     QZ_GerManager::destroyInstance();
     QZ_DestinyManager::purgeData();
     EvolutionManager::destoryInstance();

@@ -123,6 +123,9 @@ QZ_LayerEqCompare* otherTeam() {
     return QZ_LayerEqCompare::create(list, engine::Array::create(), 0, "Cao", 120, 340);
 }
 
+// The fragments tab's selectors of the general list's full layout.
+#define kUnionParts "QZ_LayerGerUnion: OnClickPreson onSelectAllClick"
+
 // The line-up page's frame, read again by the assistant pages: its tabs and buttons are the line-up
 // page's.
 #define kFrameOwner \
@@ -254,10 +257,12 @@ QZ_SCREEN_ROWS(general) = {
         "onGerRankClick: ran\n"
         "onGerLevelClick: ran\n"
         "onListCloseClick: -QZ_NodeGerList\n"
+        "OnClickPreson: QZ_LayerGerUnion's\n"
         "OnClickUnion: +QZ_LayerGerUnion, -QZ_NodeGerList\n"
         "onLevelUpClicked: ran\n"
         "onQualityUpClicked: ran\n"
-        "onSoldClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"},
+        "onSoldClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"
+        "onSelectAllClick: QZ_LayerGerUnion's\n", 1.5f, kUnionParts},
     {"QZ_NodeGerList", "lineup", [](Ctx& c) { secondGeneral(); return c.push(QZ_NodeGerList::create(1, 1, 0)); },
         "onGerStarClick: ran\n"
         "onGerRankClick: ran\n"
@@ -271,7 +276,7 @@ QZ_SCREEN_ROWS(general) = {
         "onChangeClick: hidden\n"
         "onChooseClick: hidden\n"
         "onChooseNoneClick: hidden\n"
-        "onIconClick: disabled\n"},
+        "onIconClick: disabled\n", 1.5f, kUnionParts},
     {"QZ_NodeGerUnit", "lineup", [](Ctx& c) { return listRow(c, QZ_LayerGerTeam::create(1), 1, 1, 0); },
         "onGerClick: +QZ_LayerGerDetail\n"
         "onEnhanceClick: hidden\n"
@@ -358,7 +363,7 @@ QZ_SCREEN_ROWS(general) = {
          c.push(list);
          TableViewCell* cell = list && list->getTable() ? list->getTable()->cellAtIndex(0) : nullptr;
          return cell && cell->getChildrenCount() ? static_cast<engine::Node*>(cell->getChildren()->objectAtIndex(0)) : nullptr; },
-        "onDivideClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"},
+        "onDivideClick: +QZ_LayerGerSell, -QZ_NodeGerList\n", 1.5f, kUnionParts},
     {"QZ_LayerGerTeam", "", [](Ctx& c) -> engine::Node* {
          QZ_TeamData::getInstance()->setCurIndex(0);
          QZ_TeamData::getInstance()->getAssisPosData(0)->setLockLevel(1);

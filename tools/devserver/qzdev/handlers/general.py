@@ -279,6 +279,7 @@ def card_get_list(session, reader):
     gens = tables()["generals"]
     general = gens[1][0] if len(gens) > 1 else 0
     deal = [(1, general), (2, TOKEN), (3, 100), (4, 5000), (5, 300), (2, 21152)]
+    session.values["cards"] = {"deal": deal, "taken": {}}  # a new game (general_growth.py plays it)
     w = Writer().u16(0).u16(len(deal))
     for code, value in deal:
         w.u8(code).u32(value)
