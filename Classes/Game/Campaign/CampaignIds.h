@@ -55,6 +55,19 @@ constexpr int kScreenUnrivaled = 28;
 constexpr int kScreenTerrace = 29;
 constexpr int kScreenPalace = 30;
 
+// --- the PvE menu
+constexpr const char* kPveCommandLayout = "ccbfiles/gui_main_command_2.ccbi";
+constexpr const char* kPveCommandListLayout = "ccbfiles/obj_command_list_2.ccbi";
+constexpr uint16_t kBuyEnergyReply = 10106;
+constexpr uint16_t kRoleLevelPush = 10107;
+constexpr uint16_t kEnergyPush = 10114;
+constexpr uint16_t kDiscoveryPush = 10115;
+constexpr uint16_t kClimbOpenTimeReply = 11361;
+constexpr uint16_t kBossStatePush = 12501;
+constexpr uint16_t kUnrivaledScheduleReply = 15704;
+// The screen router's group of the campaign hub.
+constexpr int kHubGroup = 2;
+
 // --- tags and z-orders
 constexpr int kTagMainScene = 101;
 constexpr int kTagHub = 102;

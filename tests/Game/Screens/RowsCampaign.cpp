@@ -6,6 +6,8 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_LayerPveCommand.h"
+#include "Game/Main/QZ_SceneMain.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
 #include "Game/Campaign/QZ_LayerAdventureRewardAll.h"
 #include "Game/Campaign/QZ_LayerAdventureCollectReward.h"
@@ -115,6 +117,27 @@ p_reward* resultReward(int preLevel, uint8_t stars) {
 }  // namespace
 
 QZ_SCREEN_ROWS(campaign) = {
+    {"QZ_LayerPveCommand", "", [](Ctx& c) -> engine::Node* {
+         c.run(QZ_SceneMain::scene());
+         QZ_SceneMain* m = QZ_SceneMain::getRunning();
+         if (!m) return nullptr;
+         m->onPVEClicked(nullptr);
+         return m->getPveCommand(); },
+        "onChaptersClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, removeALLMessage, mask(10), removeALLMessage\n"
+        "onAdventureClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, removeALLMessage, mask(10), removeALLMessage\n"
+        "onHulaoClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 11201, removeALLMessage, mask(10), removeALLMessage\n"
+        "onHuaRongClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 11301, removeALLMessage, mask(10), removeALLMessage\n"
+        "onNanManClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 12401, removeALLMessage, mask(10), removeALLMessage\n"
+        "onChangbanClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 13403, removeALLMessage, mask(10), "
+        "removeALLMessage, wait(30), removeALLMessage\n"
+        "onChallengeGodClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 12701, removeALLMessage, mask(10), "
+        "removeALLMessage\n"
+        "onDivineClick: toast(50000051)\n"
+        "onUnrivalClick: toast(50000014)\n"
+        "onTerraceClick: ran\n"
+        "onQZWarClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerRoleInfoHeader, -QZ_LayerPveCommand, send 17101, removeALLMessage, "
+        "mask(10), removeALLMessage\n"
+        "onPalaceTreasureClick: send 20301, removeALLMessage, wait(20)\n"},
     {"QZ_LayerMainCampaign", "", [](Ctx& c) -> engine::Node* { return hub(c, 18); }, "(no selectors)\n"},
     {"QZ_LayerChapterMap", "normal", [](Ctx& c) -> engine::Node* { return hub(c, 17)->getSubLayer(); },
         "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"
