@@ -2,11 +2,19 @@
 // rows, the dungeon popups, sweeps and the PvE result, on the shipped chapter tables.
 #include <functional>
 
+#include "Common/SocketClient.h"
+
 #include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerPveCommand.h"
+#include "Game/Activity/QZ_DragonTreasureData.h"
+#include "Game/Activity/QZ_LayerAllEvent.h"
+#include "Game/Campaign/QZ_LayerDragonReward.h"
+#include "Game/Campaign/QZ_LayerEventTreasure.h"
+#include "Game/Campaign/QZ_NodeDragonReward.h"
+#include "Game/UI/QZ_RewardData.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
 #include "Game/Campaign/QZ_LayerAdventureRewardAll.h"
@@ -114,9 +122,45 @@ p_reward* resultReward(int preLevel, uint8_t stars) {
     return r;
 }
 
+// Two dragon treasure areas of one gold reward each, the event running for an hour, area 1.
+void dragonAreas() {
+    QZ_DragonTreasureData* d = QZ_DragonTreasureData::getInstance();
+    d->getAreaRewards()->removeAllObjects();
+    for (uint32_t gold : {10u, 20u}) {
+        auto* reward = engine::autoreleased(new QZ_RewardData());
+        reward->gold = gold;
+        engine::Array* area = engine::Array::create();
+        area->addObject(reward);
+        d->getAreaRewards()->addObject(area);
+    }
+    d->setCurrentArea(1);
+    d->setFreeTimes(1);
+    d->setNextGold(0);
+    d->setActivityCountDown(static_cast<int32_t>(SocketClient::getInstance()->getServerTime() + 3600));
+}
+
 }  // namespace
 
 QZ_SCREEN_ROWS(campaign) = {
+    {"QZ_LayerEventTreasure", "", [](Ctx& c) -> engine::Node* {
+         dragonAreas();
+         QZ_LayerAllEvent* hub = QZ_LayerAllEvent::create();
+         c.push(hub);
+         QZ_LayerEventTreasure* page = QZ_LayerEventTreasure::create();
+         hub->addChild(page);
+         return page; },
+        "onTreasureClick: send 14703, removeALLMessage, wait(20)\n"
+        "onQitianClick: send 14705, removeALLMessage, wait(20)\n"
+        "onRewardClick: +QZ_LayerDragonReward\n"
+        "onDetailClick: +QZ_LayerDragonTreasureHelp, -QZ_LayerAllEvent, scene QZ_LayerDragonTreasureHelp\n"},
+    {"QZ_LayerDragonReward", "", [](Ctx& c) {
+         dragonAreas();
+         return c.push(QZ_LayerDragonReward::create(0)); },
+        "onCloseClick: -QZ_LayerDragonReward\n"},
+    {"QZ_NodeDragonReward", "", [](Ctx& c) {
+         dragonAreas();
+         return c.add(QZ_NodeDragonReward::create(1)); },
+        "(no selectors)\n"},
     {"QZ_LayerPveCommand", "", [](Ctx& c) -> engine::Node* {
          c.run(QZ_SceneMain::scene());
          QZ_SceneMain* m = QZ_SceneMain::getRunning();
@@ -357,6 +401,7 @@ QZ_SCREEN_ROWS(campaign) = {
 
 QZ_SCREEN_OMISSIONS(campaign) = {
     {"CampaignIds", "constants of the campaign's layout names; not a class"},
+    {"DragonTreasureIds", "constants of the dragon treasure's layout names; not a class"},
 };
 
 }  // namespace screentest
