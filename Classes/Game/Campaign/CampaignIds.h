@@ -34,8 +34,12 @@ constexpr uint16_t kUnlockPlaceReply = 10531;
 constexpr uint8_t kTypeNormal = 0;
 constexpr uint8_t kTypeEncounter = 1;
 constexpr uint8_t kTypeEncounterNoGiveUp = 7;
+constexpr uint8_t kTypeFirstBoss = 6;
+constexpr uint8_t kTypeClimb = 7;
 constexpr uint8_t kTypeLockedPlace = 8;
 constexpr uint8_t kTypeEmptyPlace = 9;
+constexpr uint8_t kTypeEventMark = 10;
+constexpr uint8_t kTypeEventEncounter = 11;
 constexpr uint8_t kTypeElite = 12;
 constexpr uint8_t kTypeHard = 13;
 constexpr uint8_t kTypePillage = 15;
@@ -83,6 +87,10 @@ constexpr int kZRewardPopup = 30;
 constexpr int kZShare = 20;
 
 // --- layouts
+constexpr const char* kEventsViewLayout = "ccbfiles/gui_main_chapter_3.ccbi";
+constexpr const char* kStoryLayout = "ccbfiles/obj_dungeon_description.ccbi";
+constexpr const char* kNavigationListLayout = "ccbfiles/obj_dungeon_navigation_bg.ccbi";
+constexpr const char* kNavigationRowLayout = "ccbfiles/obj_dungeon_navigation.ccbi";
 constexpr const char* kHubLayout = "ccbfiles/gui_main_adventure.ccbi";
 constexpr const char* kMapFrameLayout = "ccbfiles/gui_main_chapter_2.ccbi";
 constexpr const char* kNormalMapLayout = "ccbfiles/obj_worldmap.ccbi";

@@ -9,6 +9,11 @@
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerPveCommand.h"
+#include "Game/Campaign/QZ_ChapterData.h"
+#include "Game/Campaign/QZ_LayerDungeonNavigationList.h"
+#include "Game/Campaign/QZ_LayerEvenet.h"
+#include "Game/Campaign/QZ_NodeDescription.h"
+#include "Game/Campaign/QZ_NodeDungeonNavigation.h"
 #include "Game/Activity/QZ_DragonTreasureData.h"
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Campaign/QZ_LayerDragonReward.h"
@@ -142,6 +147,26 @@ void dragonAreas() {
 }  // namespace
 
 QZ_SCREEN_ROWS(campaign) = {
+    {"QZ_LayerDungeonNavigationList", "", [](Ctx& c) { return c.add(QZ_LayerDungeonNavigationList::create(17)); },
+        "clickGo: ran\n"
+        "clickGo#2: ran\n"
+        "clickGo#3: ran\n"},
+    {"QZ_NodeDungeonNavigation", "", [](Ctx& c) {
+         QZ_NodeDungeonNavigation* row = QZ_NodeDungeonNavigation::create();
+         if (row) row->setTypeAndIndex(0, 0);
+         return c.add(row); },
+        "clickGo: ran\n"},
+    {"QZ_NodeDescription", "", [](Ctx& c) {
+         auto* chapter = engine::autoreleased(new QZ_ChapterData());
+         chapter->description = "story";
+         QZ_NodeDescription* panel = QZ_NodeDescription::create(chapter);
+         if (panel) panel->setUserObject(chapter);  // the panel does not own its chapter
+         return c.push(panel); },
+        "playStory: removeALLMessage, wait(6000)\n"},
+    {"QZ_LayerEvenet", "", [](Ctx& c) { return c.push(QZ_LayerEvenet::create()); },
+        "clickGo: send 11201, removeALLMessage, wait(600)\n"
+        "clickGo#2: send 11301, removeALLMessage, wait(600)\n"
+        "clickGo#3: removeALLMessage, wait(2)\n"},
     {"QZ_LayerEventTreasure", "", [](Ctx& c) -> engine::Node* {
          dragonAreas();
          QZ_LayerAllEvent* hub = QZ_LayerAllEvent::create();
