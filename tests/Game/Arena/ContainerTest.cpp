@@ -5,6 +5,7 @@
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
+#include "Game/Dungeon/QZ_LayerHorseRun.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/RedCliff/QZ_LayerWorldWarMain.h"
@@ -30,6 +31,7 @@ protected:
         if (dynamic_cast<QZ_PvpTable*>(sub)) return "QZ_PvpTable";
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
+        if (dynamic_cast<QZ_LayerHorseRun*>(sub)) return "QZ_LayerHorseRun";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";
         if (dynamic_cast<QZ_LayerMining*>(sub)) return "QZ_LayerMining";
         if (dynamic_cast<QZ_LayerWorldWarMain*>(sub)) return "QZ_LayerWorldWarMain";

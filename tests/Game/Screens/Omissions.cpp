@@ -10,6 +10,7 @@ QZ_SCREEN_OMISSIONS(all) = {
     {"CommandMenuKit", "reads the row layout of the command menus, which have their rows"},
     {"CodeGenerator", "writes screen code from a layout; builds no node"},
     {"LoginIds", "constants of the login screens' layout names; not a class"},
+    {"SideModeIds", "constants of the side modes' layout names; not a class"},
 };
 
 }  // namespace screentest

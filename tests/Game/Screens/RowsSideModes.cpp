@@ -8,7 +8,10 @@
 #include "Game/Dungeon/QZ_DiviningData.h"
 #include "Game/Dungeon/QZ_LayerDiving.h"
 #include "Game/Dungeon/QZ_LayerDivining.h"
+#include "Game/Dungeon/QZ_LayerHorseRun.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
+#include "Game/Dungeon/QZ_LayerHorseRunResult.h"
+#include "Game/Dungeon/QZ_NodeHorseRunObstacle.h"
 #include "Game/Dungeon/QZ_LayerMineSelf.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/Dungeon/QZ_LayerTerrace.h"
@@ -119,6 +122,13 @@ QZ_SCREEN_ROWS(side_modes) = {
          return c.push(QZ_LayerHorseRunMain::create()); },
         "onMatchClick: send 17103, removeALLMessage, wait(5)\n"
         "onCloseClick: ran\n"},
+    {"QZ_LayerHorseRun", "", [](Ctx& c) { return c.push(QZ_LayerHorseRun::create()); }, "onGameViewClick: ran\n"},
+    {"QZ_LayerHorseRunResult", "", [](Ctx& c) {
+         QZ_MiniGameData::getInstance()->setHorseRunLeftCount(1);
+         return c.push(QZ_LayerHorseRunResult::create()); },
+        "onReplayClicked: send 17103, removeALLMessage, wait(3)\n"
+        "onCloseClicked: ran\n"},
+    {"QZ_NodeHorseRunObstacle", "", [](Ctx& c) { return c.add(QZ_NodeHorseRunObstacle::create(1, 1)); }, "(no selectors)\n"},
     {"QZ_LayerMining", "empty", [](Ctx& c) {
          mines(false);
          return c.push(QZ_LayerMining::create());
