@@ -100,8 +100,90 @@ def division_page():
     ] + rewards))
 
 
+def main_screen():
+    divisions = []
+    for n in range(1, 7):
+        divisions.append(sprite("m_pSpriteDivisionIcon%d" % n, 160, 390, 80, 80, shown=False))
+        divisions.append(sprite("m_pSpriteDivisionName%d" % n, 160, 340, 120, 24, shown=False))
+    slots = [plain("m_pNodeBox%d" % n, 20 + (n - 1) * 75, 90, 60, 60) for n in range(1, 5)]
+    return screen([
+        sprite("", 160, 240, 320, 480),
+        label("", 160, 455, "极限挑战", 16),
+        label("", 60, 300, "积分", 12), label("m_pLabelScore", 110, 300, " ", 12),
+        label("", 200, 300, "结束", 12), label("m_pLabelEndTime", 260, 300, " ", 12),
+    ] + divisions + [
+        plain("m_pNodeFreeBoxGet", 0, 0, 0, 0, [label("", 60, 250, "免费宝箱可领取", 10)]),
+        plain("m_pNodeFreeBoxWait", 0, 0, 0, 0, [label("m_pLabelFreeBoxTime", 60, 250, " ", 10)]),
+        button("onFreeBoxClick", 60, 220, "免费宝箱"),
+        plain("m_pNodeStarBoxChallenge", 0, 0, 0, 0, [label("m_pLabelStarBoxOpenNeed", 250, 250, " ", 10)]),
+        plain("m_pNodeStarBoxGet", 0, 0, 0, 0, [label("", 250, 250, "星级宝箱可领取", 10)]),
+        plain("m_pNodeStarBoxWait", 0, 0, 0, 0, [label("m_pLabelStarBoxTime", 250, 250, " ", 10)]),
+        button("onStarBoxClick", 250, 220, "星级宝箱"),
+        button("onMatchClick", 160, 180, "匹配"),
+        button("onRankTemInfoClick", 160, 300, "段位"),
+    ] + slots + [
+        menu([item("onCloseClick", 280, 420, 40, 26), item("onHelpClick", 40, 420, 40, 26),
+              item("onReplayClick", 60, 40, 70, 30), item("onStrongClick", 160, 40, 70, 30),
+              item("onRankClick", 260, 40, 70, 30)]),
+        label("", 280, 420, "关闭", 12), label("", 40, 420, "帮助", 12),
+        label("", 60, 40, "战报", 12), label("", 160, 40, "强化", 12), label("", 260, 40, "排行", 12),
+    ])
+
+
+def matching():
+    return screen([
+        sprite("", 160, 240, 240, 160),
+        label("", 160, 260, "正在匹配对手……", 14),
+        button("onCloseClicke", 160, 200, "取消"),
+    ])
+
+
+def box_cell():
+    return layout(node("Node", None, [size(60, 60)], [
+        sprite("m_pSpriteLow", 30, 32, 50, 50, shown=False),
+        sprite("m_pSpriteMiddle", 30, 32, 50, 50, shown=False),
+        sprite("m_pSpriteHigh", 30, 32, 50, 50, shown=False),
+        menu([item("onBoxClick", 30, 30, 56, 56)]),
+        plain("m_pNodeLock", 0, 0, 0, 0, [label("m_pLabelUnlockTime", 30, 8, " ", 9),
+                                          label("m_pLabelBoxName", 30, 52, " ", 9)]),
+        plain("m_pNodeTime", 0, 0, 0, 0, [label("m_pLabelTickTime", 30, 8, " ", 9),
+                                          label("m_pLabelNeedGold", 30, 52, " ", 9)]),
+        plain("m_pNodeGet", 0, 0, 0, 0, [label("", 30, 8, "可开启", 9)]),
+    ]))
+
+
+def box_reward():
+    rewards = []
+    for n in range(1, 4):
+        x = 80 + (n - 1) * 80
+        rewards.append(plain("node%d" % n, 0, 0, 0, 0, [
+            sprite("m_pSpriteLow%d" % n, x, 270, 50, 50, shown=False),
+            sprite("m_pSpriteMid%d" % n, x, 270, 50, 50, shown=False),
+            sprite("m_pSpriteHigh%d" % n, x, 270, 50, 50, shown=False),
+            label("m_pLabelName%d" % n, x, 235, " ", 10),
+        ]))
+    return screen([
+        sprite("", 160, 240, 280, 260),
+        label("m_pLabelName", 160, 340, " ", 14),
+    ] + rewards + [
+        label("m_pLabelOtherBoxIsOpen", 160, 190, "已有宝箱正在解锁", 11),
+        button("onOpenClick", 160, 160, "开启", member="m_pButtonOpen"),
+        plain("m_pNodeQuickOpen", 0, 0, 0, 0, [
+            label("m_pLabelTime", 100, 190, " ", 11),
+            label("", 200, 190, "元宝", 11), label("m_pLabelNeed", 240, 190, " ", 11),
+            button("onQuickOpenClick", 160, 130, "立即开启"),
+        ]),
+        menu([item("onCloseClick", 270, 340, 40, 26)]),
+        label("", 270, 340, "关闭", 12),
+    ])
+
+
 def layouts():
     return {
+        "gui_main_legionbattle": main_screen(),
+        "gui_main_legionbattle_loading": matching(),
+        "obj_legionbattle_box": box_cell(),
+        "gui_main_legionbattle_boxreward": box_reward(),
         "gui_legionbattle_help": help_screen(),
         "gui_main_legionbattle_rank": rank_list(),
         "obj_legionbattle_rank": rank_row(),

@@ -50,4 +50,18 @@ constexpr const char* kReplayLayout = "ccbfiles/gui_main_legionbattle_report.ccb
 constexpr const char* kReplayRowLayout = "ccbfiles/obj_legionbattle_report.ccbi";
 constexpr const char* kDivisionLayout = "ccbfiles/gui_main_legionbattle01.ccbi";
 constexpr const char* kDivisionPageLayout = "ccbfiles/obj_legionbattle01.ccbi";
+constexpr const char* kMainLayout = "ccbfiles/gui_main_legionbattle.ccbi";
+constexpr const char* kMatchingLayout = "ccbfiles/gui_main_legionbattle_loading.ccbi";
+constexpr const char* kBoxLayout = "ccbfiles/obj_legionbattle_box.ccbi";
+constexpr const char* kBoxRewardLayout = "ccbfiles/gui_main_legionbattle_boxreward.ccbi";
+
+// Tag of the matching overlay on the main screen.
+constexpr int kMatchingTag = 99;
+// Win-box slots and division pictures of the main screen.
+constexpr int kBoxSlots = 4;
+constexpr int kDivisionPictures = 6;
+// Grades of the win-box rows: (Type - kFirstBoxType) mod 3 is low, middle, high.
+constexpr int32_t kFirstBoxType = 24501;
+// Server seconds between two info requests of the main screen's ended count-downs.
+constexpr uint32_t kAskAgainSeconds = 5;
 }  // namespace ExtremeIds

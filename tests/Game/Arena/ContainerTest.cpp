@@ -12,6 +12,7 @@
 #include "Game/RedCliff/QZ_LayerWorldWarRegister.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Arena/QZ_LayerArenaMain.h"
+#include "Game/Arena/QZ_LayerExtremeMain.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 
 namespace arenatest {
@@ -30,6 +31,7 @@ protected:
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->getPlaceholderClass();
         if (dynamic_cast<QZ_PvpTable*>(sub)) return "QZ_PvpTable";
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
+        if (dynamic_cast<QZ_LayerExtremeMain*>(sub)) return "QZ_LayerExtremeMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
         if (dynamic_cast<QZ_LayerHorseRun*>(sub)) return "QZ_LayerHorseRun";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";

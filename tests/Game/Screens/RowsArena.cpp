@@ -10,6 +10,11 @@
 #include "Game/Arena/QZ_LayerArenaShop.h"
 #include "Game/Arena/QZ_DataExtreme.h"
 #include "Game/Arena/QZ_LayerExtremeHelp.h"
+#include "Game/Arena/QZ_LayerExtremeMain.h"
+#include "Game/Arena/QZ_NodeExtremeBox.h"
+#include "Game/Arena/QZ_NodeExtremeMatching.h"
+#include "Game/Arena/QZ_NodeExtremeWinBoxReward.h"
+#include "Common/SocketClient.h"
 #include "Game/Arena/QZ_LayerExtremeRankIntro.h"
 #include "Game/Arena/QZ_LayerExtremeRankList.h"
 #include "Game/Arena/QZ_LayerExtremeView.h"
@@ -232,6 +237,62 @@ void extremeReplays() {
     deliverReply(QZ_DataExtreme::getInstance(), 16814, b);
 }
 
+// The extreme info as 16802 leaves it: a locked box at 1, an unlocking one at 2 (or, without
+// `unlocking`, a second locked one), a ready one at 3; the free box ready, the star box full.
+void extremeInfo(bool unlocking) {
+    uint32_t now = SocketClient::getInstance()->getServerTime();
+    SerBuffer b;
+    b.WriteUINT8(0);
+    b.WriteUINT16(250);
+    b.WriteUINT8(2);
+    b.WriteUINT16(3);
+    const uint32_t ends[] = {0, unlocking ? now + 1000 : 0, now > 0 ? now - 1 : 1};
+    for (uint8_t pos = 1; pos <= 3; ++pos) {
+        b.WriteUINT16(static_cast<uint16_t>(24500 + pos));
+        b.WriteUINT8(0);
+        b.WriteUINT8(pos);
+        b.WriteUINT32(ends[pos - 1]);
+        b.WriteUINT32(7200);
+    }
+    b.WriteUINT8(1);
+    b.WriteUINT32(now + 60);
+    b.WriteUINT8(1);
+    b.WriteUINT8(5);
+    b.WriteUINT32(now + 30);
+    b.WriteUINT8(5);
+    b.WriteUINT32(now + 86400);
+    deliverReply(QZ_DataExtreme::getInstance(), 16802, b);
+}
+
+// The main screen with the info, pushed, and the cell of a slot in it.
+QZ_LayerExtremeMain* extremeMain(Ctx& c, bool unlocking = true) {
+    extremeInfo(unlocking);
+    QZ_LayerExtremeMain* screen = QZ_LayerExtremeMain::create();
+    c.push(screen);
+    return screen;
+}
+
+QZ_NodeExtremeWinBoxReward* extremeBoxPopup(Ctx& c, int pos, kBoxState state, bool unlocking = true) {
+    QZ_LayerExtremeMain* screen = extremeMain(c, unlocking);
+    QZ_NodeExtremeWinBoxReward* popup = QZ_NodeExtremeWinBoxReward::create();
+    if (!screen || !popup) return nullptr;
+    popup->setBoxPos(pos, state);
+    screen->pushLayer(popup, false);
+    screen->setHaveWinRewardNode(true);
+    return popup;
+}
+
+QZ_NodeExtremeBox* boxCellAt(engine::Node* root, int pos) {
+    if (!root) return nullptr;
+    if (auto* cell = dynamic_cast<QZ_NodeExtremeBox*>(root)) return cell->getBoxPos() == pos ? cell : nullptr;
+    if (root->getChildren())
+        for (engine::Ref* o : *root->getChildren())
+            if (QZ_NodeExtremeBox* cell = boxCellAt(static_cast<engine::Node*>(o), pos)) return cell;
+    return nullptr;
+}
+
+QZ_NodeExtremeBox* extremeCell(Ctx& c, int pos) { return boxCellAt(extremeMain(c), pos); }
+
 QZ_SCREEN_ROWS(arena) = {
     {"QZ_LayerArenaMain", "", [](Ctx& c) {
          arena();
@@ -380,6 +441,42 @@ QZ_SCREEN_ROWS(arena) = {
         "onBackClicked: -QZ_LayerResultPVPRanking, scene Scene\n"
         "onGerEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"
         "onEquiEntranceClick: -QZ_LayerResultPVPRanking, scene Scene\n"},
+    {"QZ_LayerExtremeMain", "", [](Ctx& c) -> engine::Node* { return extremeMain(c); },
+        "onFreeBoxClick: send 16818, removeALLMessage, wait(5)\n"
+        "onStarBoxClick: send 16818, removeALLMessage, wait(5)\n"
+        "onMatchClick: send 16806, removeALLMessage, wait(5)\n"
+        "onRankTemInfoClick: +QZ_LayerExtremeRankIntro, -QZ_LayerExtremeMain\n"
+        "onCloseClick: -QZ_LayerExtremeMain\n"
+        "onHelpClick: +QZ_LayerExtremeHelp, -QZ_LayerExtremeMain\n"
+        "onReplayClick: send 16813, removeALLMessage, wait(5)\n"
+        "onStrongClick: +QZ_LayerRuneMain, -QZ_LayerExtremeMain, send 16901, send 16906\n"
+        "onRankClick: send 16810, removeALLMessage, wait(5)\n"},
+    {"QZ_NodeExtremeMatching", "", [](Ctx& c) { return c.push(QZ_NodeExtremeMatching::create()); },
+        "onCloseClicke: send 16808, removeALLMessage, wait(5)\n"},
+    {"QZ_NodeExtremeBox", "locked", [](Ctx& c) -> engine::Node* { return extremeCell(c, 1); },
+        "onBoxClick: +QZ_NodeExtremeWinBoxReward\n"},
+    {"QZ_NodeExtremeBox", "ready", [](Ctx& c) -> engine::Node* { return extremeCell(c, 3); },
+        "onBoxClick: send 16818, removeALLMessage, wait(5)\n"},
+    {"QZ_NodeExtremeWinBoxReward", "other unlocking", [](Ctx& c) -> engine::Node* {
+         return extremeBoxPopup(c, 1, kBoxLocked); },
+        "onOpenClick: hidden\n"
+        "onQuickOpenClick: hidden\n"
+        "onCloseClick: -QZ_NodeExtremeWinBoxReward\n"},
+    {"QZ_NodeExtremeWinBoxReward", "locked", [](Ctx& c) -> engine::Node* {
+         return extremeBoxPopup(c, 1, kBoxLocked, false); },
+        "onOpenClick: send 16826, removeALLMessage, wait(5)\n"
+        "onQuickOpenClick: hidden\n"
+        "onCloseClick: -QZ_NodeExtremeWinBoxReward\n"},
+    {"QZ_NodeExtremeWinBoxReward", "unlocking", [](Ctx& c) -> engine::Node* {
+         return extremeBoxPopup(c, 2, kBoxUnlocking); },
+        "onOpenClick: hidden\n"
+        "onQuickOpenClick: send 16822, removeALLMessage, wait(5)\n"
+        "onCloseClick: -QZ_NodeExtremeWinBoxReward\n"},
+    {"QZ_NodeExtremeWinBoxReward", "ready", [](Ctx& c) -> engine::Node* {
+         return extremeBoxPopup(c, 3, kBoxReady); },
+        "onOpenClick: send 16818, removeALLMessage, wait(5)\n"
+        "onQuickOpenClick: hidden\n"
+        "onCloseClick: -QZ_NodeExtremeWinBoxReward\n"},
     {"QZ_LayerExtremeHelp", "", [](Ctx& c) { return c.push(QZ_LayerExtremeHelp::create()); },
         "onCloseClick: -QZ_LayerExtremeHelp\n"},
     {"QZ_LayerExtremeRankList", "", [](Ctx& c) {
