@@ -10,6 +10,9 @@
 #include "Game/Campaign/QZ_ChapterData.h"
 #include "Game/Campaign/QZ_LayerDungeonNavigationList.h"
 #include "Game/Campaign/QZ_LayerEvenet.h"
+#include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Dungeon/QZ_LayerHuaRong.h"
+#include "Game/Dungeon/QZ_NodeHuLao.h"
 #include "Game/Campaign/QZ_NodeDescription.h"
 #include "Game/Campaign/QZ_NodeDungeonCooinate.h"
 #include "Game/Campaign/QZ_NodeDungeonNavigation.h"
@@ -158,6 +161,28 @@ TEST_F(CampaignViewsTest, ClimbPlaceShowsItsStarsAndAPastBegin) {
     wire().clearSent();
     place->onGetChapterClick(nullptr);
     EXPECT_EQ(wire().sentCount(11301), 1u);
+}
+
+// The answers open the panels in the hub's place: 11202 of a boss not open the boss panel at
+// once, 11302 the floor-climbing lobby; the registrations go with their answer.
+TEST_F(CampaignViewsTest, EventAnswersOpenTheirPanelsInTheHub) {
+    role()->setRoleHulaoLimit(30);
+    role()->setRoleHuaRongLimit(30);
+    QZ_LayerMainCampaign* hub = runHub(18);
+    ASSERT_NE(hub, nullptr);
+    QZ_EventManager::getInstence()->getBoss(0)->setIsOpen(false);
+    QZ_NodeDungeonCooinate* boss = QZ_NodeDungeonCooinate::create(6);
+    scene()->addChild(boss);
+    boss->onGetChapterClick(nullptr);
+    wire().reply(11202).push();
+    step();
+    EXPECT_NE(dynamic_cast<QZ_NodeHuLao*>(hub->getSubLayer()), nullptr);
+    QZ_NodeDungeonCooinate* climb = QZ_NodeDungeonCooinate::create(7);
+    scene()->addChild(climb);
+    climb->onGetChapterClick(nullptr);
+    wire().reply(11302).push();
+    step();
+    EXPECT_NE(dynamic_cast<QZ_LayerHuaRong*>(hub->getSubLayer()), nullptr);
 }
 
 TEST_F(CampaignViewsTest, GreyMarkShowsItsTimeInABox) {
