@@ -9,6 +9,7 @@
 #include "Game/Arena/QZ_TreasureRobTable.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
+#include "Game/Dungeon/QZ_LayerHorseRun.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/RedCliff/QZ_LayerWorldWarMain.h"
@@ -40,6 +41,7 @@ protected:
         if (dynamic_cast<QZ_LayerEmperor*>(sub)) return "QZ_LayerEmperor";
         if (dynamic_cast<QZ_LayerExtremeMain*>(sub)) return "QZ_LayerExtremeMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
+        if (dynamic_cast<QZ_LayerHorseRun*>(sub)) return "QZ_LayerHorseRun";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";
         if (dynamic_cast<QZ_LayerMining*>(sub)) return "QZ_LayerMining";
         if (dynamic_cast<QZ_LayerWorldWarMain*>(sub)) return "QZ_LayerWorldWarMain";

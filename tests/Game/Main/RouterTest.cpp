@@ -173,7 +173,9 @@ TEST_F(RouterTest, PveTwice_OpensThenCloses_PvpClosesPve) {
     m->onPVPClicked(nullptr);
     EXPECT_EQ(m->getPveCommand(), nullptr);
     ASSERT_NE(m->getPvpCommand(), nullptr);
-    EXPECT_EQ(m_log.count("QZ_LayerPveCommand::onClose"), 2);
+    step(30);
+    for (engine::Ref* child : *m->getChildren())
+        EXPECT_EQ(dynamic_cast<QZ_LayerPveCommand*>(child), nullptr) << "a closed menu leaves the scene";
     m->enterLayer(1, 0, false);
     EXPECT_EQ(m->getPvpCommand(), nullptr) << "the router closes the menus last";
 }

@@ -3,10 +3,11 @@ import os
 import struct
 import sys
 import unittest
+import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Client, ServerCase  # noqa: E402,F401  (Client: other tests import it from here)
+from harness import Client, DevCase, ServerCase  # noqa: E402,F401  (Client: other tests import it from here)
 from qzdev import handlers  # noqa: E402
 
 
@@ -173,6 +174,24 @@ class GeneralTest(ServerCase):
         self.client.send(17409)
         number, r = self.client.recv()
         self.assertEqual((number, r.u8()), (17410, 2))
+
+
+class GeneralRankRouteTest(DevCase):
+    def post_query(self, path):
+        url = "http://127.0.0.1:%d%s" % (self.http.port, path)
+        with urllib.request.urlopen(urllib.request.Request(url, data=b"", method="POST"), timeout=5) as r:
+            return r.read().decode("utf-8")
+
+    def test_the_route_raises_the_first_generals_rank_and_pushes_it(self):
+        client = Client(self.dev.game.port)
+        try:
+            client.send(10416, struct.pack(">Q", 100001))  # any answer: the session is known
+            client.recv()
+            self.assertEqual(self.post_query("/dev/general/rank?value=10"), "rank 10 for 1 clients")
+            number, r = client.recv()
+            self.assertEqual((number, r.u64(), r.u16()), (10405, 100001, 10))
+        finally:
+            client.close()
 
 
 if __name__ == "__main__":

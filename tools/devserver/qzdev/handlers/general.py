@@ -34,14 +34,16 @@
     to reset). Each success is followed by a new 17402, which is how the client learns the change.
 
 The generals (one per sample type, then a spare of the first's kind), letters, cards, collections
-and trees of a player start from the sample tables and live in the player's state (or the connection's, before a login).
+and trees of a player start from the sample tables and live in the player's state (or the
+connection's, before a login). POST /dev/general/rank?value=N sets the first general's rank for
+every client and pushes its 10405 (the divining entry's quality).
 """
 import os
 import threading
 import xml.etree.ElementTree as ET
 
 from ..log import log
-from ..registry import on
+from ..registry import on, route
 from ..wire import Writer
 
 RESOURCES = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "..", "resources"))
@@ -377,3 +379,25 @@ def genius_reset(session, reader):
     session.reply(17410, Writer().u8(0).u16(1).u8(1).u32(5000 * spent))
     _save(session)
     _genius_info(session)
+
+
+@route("POST", "/dev/general/rank")
+def set_first_rank(request):
+    """Sets the rank (quality) of every client's first general and pushes its 10405."""
+    try:
+        rank = int(request.query.get("value", ""))
+    except ValueError:
+        return 400, {"Content-Type": "text/plain"}, "value is a number"
+    if not 0 <= rank <= 30:
+        return 400, {"Content-Type": "text/plain"}, "value is 0 to 30"
+    sessions = list(request.server.game.sessions)
+    for s in sessions:
+        gens = state(s)["generals"]
+        if not gens:
+            continue
+        g = gens[0]
+        g["rank"] = rank
+        _save(s)
+        s.push(10405, Writer().u64(g["uid"]).u16(g["rank"]).u16(g["level"]).u32(g["attack"]).i64(g["hp"])
+               .u64(g["power"]).u64(g["exp"]))
+    return 200, {"Content-Type": "text/plain"}, "rank %d for %d clients" % (rank, len(sessions))
