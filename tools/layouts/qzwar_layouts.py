@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layoutkit import group, item, menu, picture, screen, text  # noqa: E402
+from layoutkit import control, group, item, menu, picture, screen, text  # noqa: E402
 from mail_layouts import write_here  # noqa: E402
 
 SHEET = "pic_2.plist"
@@ -47,8 +47,40 @@ def sign_up_screen():
     ])
 
 
+def side(suffix, x):
+    """One side of the fight: kingdom, card holder, dead mask and text, name, power."""
+    return [text("m_pKingdom" + suffix, x, 400, " ", 13),
+            group("m_pNodeGer" + suffix, x - 50, 280, 100, 100, [
+                group("m_pHead" + suffix, 20, 30, 60, 60),
+                picture("m_pMaskDead" + suffix, 50, 60, 60, 60, shown=False),
+                text("m_pTextDead" + suffix, 50, 60, "阵亡", 12, shown=False),
+                text("m_pName" + suffix, 50, 15, " ", 12), text("m_pFightNum" + suffix, 50, 0, " ", 11)])]
+
+
+def fight_result():
+    slots = []
+    for k in range(1, 7):
+        x = 35 + 50 * (k - 1)
+        slots.append(group("m_pGer%d" % k, x - 22, 120, 44, 70, [
+            group("m_pGerHead%d" % k, 2, 20, 40, 40),
+            picture("m_pGerMaskDead%d" % k, 22, 40, 40, 40, shown=False),
+            text("m_pGerTextDead%d" % k, 22, 40, "阵亡", 10, shown=False),
+            picture("m_pBloodBar%d" % k, 22, 8, 40, 6)]))
+    doc = screen([
+        picture("", 160, 240, 320, 480),
+        group("m_pNodeSuccess", 0, 420, 320, 40, [text("", 160, 20, "胜利", 18)]),
+        group("m_pNodeFailed", 0, 420, 320, 40, [text("", 160, 20, "失败", 18)], shown=False),
+        ] + side("", 80) + side("Other", 240) + [
+        group("m_pNodeUserInfo", 0, 100, 320, 110, slots),
+        control("onBackClick", 160, 50, "返回", w=90),
+    ])
+    doc["sequences"] = [{"name": n, "length": 1.0, "autoPlay": False, "sequenceId": i, "chainedSequenceId": -1}
+                        for i, n in enumerate(("win", "lose"))]
+    return doc
+
+
 def layouts():
-    return {"gui_tripartite_main": sign_up_screen()}
+    return {"gui_tripartite_main": sign_up_screen(), "gui_tripartite_reslut": fight_result()}
 
 
 def main():

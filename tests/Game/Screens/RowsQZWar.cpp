@@ -1,7 +1,11 @@
 // Kingdom war screens.
 #include "Common/SerBuffer.h"
 #include "Common/SocketClient.h"
+#include "Game/CityWar/QZ_LayerQZWarFightResult.h"
 #include "Game/CityWar/QZ_LayerQZWarSignUp.h"
+#include "Game/Fight/QZ_NetStructFight.h"
+#include "Game/Fight/QZ_SceneGame.h"
+#include "support/FightRecordBuilder.h"
 #include "Game/CityWar/QZ_QZWarData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "ReplyDelivery.h"
@@ -36,9 +40,33 @@ void balance() {
     deliverReply(war(), 16335, b);
 }
 
+// A replayed fight of the war over a fight scene.
+sc_fight* warFight() {
+    SerBuffer buffer;
+    testsupport::fillBuffer(buffer, testsupport::smallFight().body());
+    QZ_NetStructFight parser;
+    sc_fight* fight = parser.sc_fight_request(&buffer);
+    fight->fightType = 20;
+    return fight;
+}
+
+template <class T>
+T* firstBelow(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* t = dynamic_cast<T*>(node)) return t;
+    for (engine::Ref* r : *node->getChildren())
+        if (T* t = firstBelow<T>(static_cast<engine::Node*>(r))) return t;
+    return nullptr;
+}
+
 }  // namespace
 
 QZ_SCREEN_ROWS(qzwar) = {
+    {"QZ_LayerQZWarFightResult", "", [](Ctx& c) -> engine::Node* {
+         sc_fight* fight = warFight();
+         QZ_SceneGame* game = firstBelow<QZ_SceneGame>(c.run(QZ_SceneGame::scene(fight)));
+         return game ? c.add(QZ_LayerQZWarFightResult::create(fight, game)) : nullptr; },
+        "onBackClick: -QZ_SceneGame, -QZ_LayerQZWarFightResult, scene none\n", 0.5f},
     {"QZ_LayerQZWarSignUp", "", [](Ctx& c) {
          stage(1, 0);
          QZ_RoleData::getInstance()->setQZWarVipLimit(0);
