@@ -44,6 +44,7 @@
 #include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
 #include "Game/CityWar/QZ_CityBattleData.h"
+#include "Game/CityWar/QZ_QZWarData.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
 #include "Game/Social/QZ_MailData.h"
@@ -119,6 +120,7 @@ void destroyMainSceneSingletons() {
     QZ_TerraceData::destroyInstance();
     QZ_GiftMoneyManager::destroyInstance();
     QZ_WorldWarData::destroyInstance();
+    QZ_QZWarData::destroyInstance();
     QZ_DataPVPManager::destroyInstance();
     QZ_ArenaManager::destroyInstance();
     QZ_MailData::destroyInstance();
