@@ -2,12 +2,13 @@
 import os
 import sys
 import unittest
+import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from qzdev import handlers, log  # noqa: E402
 from qzdev.wire import Writer  # noqa: E402
-from harness import ServerCase  # noqa: E402
+from harness import Client, DevCase, ServerCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
@@ -55,6 +56,21 @@ class UnrivaledTest(ServerCase):
         self.assertEqual((r.u16(), r.u32(), r.u8()), (1, 1, 1))
         r = self.ask(15701)
         self.assertEqual(r.u8(), 1)
+
+
+class UnrivaledRefreshTest(DevCase):
+    def test_the_route_pushes_the_daily_refresh(self):
+        client = Client(self.dev.game.port)
+        try:
+            client.send(15703)
+            self.assertEqual(client.recv()[0], 15704)
+            url = "http://127.0.0.1:%d/dev/unrivaled/refresh" % self.http.port
+            with urllib.request.urlopen(urllib.request.Request(url, data=b"", method="POST"), timeout=5) as r:
+                self.assertEqual(r.read().decode("utf-8"), "pushed 15712")
+            n, r = client.recv()
+            self.assertEqual((n, r.remaining()), (15712, 0))
+        finally:
+            client.close()
 
 
 if __name__ == "__main__":

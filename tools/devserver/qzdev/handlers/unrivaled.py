@@ -20,11 +20,12 @@ menu's entry asks them.
                                  string guild name}.
 15718 draw reward: u32 dungeon id. -> 15719: u32 1 for a box at or below the progress not drawn yet
                                  (it is kept drawn), else 0.
+POST /dev/unrivaled/refresh   pushes the daily refresh 15712 (no fields) to every client.
 """
 import os
 import xml.etree.ElementTree as ET
 
-from ..registry import on
+from ..registry import on, route
 from ..wire import Writer
 from .campaign import RESOURCES, tables as campaign_tables
 
@@ -153,3 +154,10 @@ def draw_reward(session, reader):
         session.reply(15719, Writer().u32(1))
         return
     session.reply(15719, Writer().u32(0))
+
+
+@route("POST", "/dev/unrivaled/refresh")
+def refresh(request):
+    for s in list(request.server.game.sessions):
+        s.push(15712, Writer())
+    return 200, {"Content-Type": "text/plain"}, "pushed 15712"
