@@ -1,6 +1,9 @@
 // Random bodies for the replies the general views read themselves: the list's stand-up replies
 // (10408, 10453, 15709), the slot nodes' open-slot replies (10457, 15305) and the detail popup's
-// attributes (10417), the rank-up and breakthrough screens' results (10425), in random sequences on views made anew for each input on the shipped layouts.
+// attributes (10417), the rank-up and breakthrough screens' results (10425), the level-up screen's
+// and its auto level-up popup's feed results (10423), the star-up screen's step results (13809) and
+// the sale screen's results with rewards (10415), in random sequences on views made anew for each
+// input on the shipped layouts.
 // The managers the views read live across inputs (their tables are read once).
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +14,14 @@
 #include "FuzzSupport.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerGerAutoUpdate.h"
 #include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_LayerGerEnhance.h"
 #include "Game/General/QZ_LayerGerEnhanceSpecial.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
+#include "Game/General/QZ_LayerGerSell.h"
+#include "Game/General/QZ_LayerGerUpdate.h"
+#include "Game/General/QZ_LayerStarGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -32,7 +39,7 @@ void setUp() {
     engine::Director::getInstance()->mainLoop();
 }
 
-enum class Reader { List, LieutenantSlot, AssistantSlot, Detail, RankUp, Breakthrough };
+enum class Reader { List, LieutenantSlot, AssistantSlot, Detail, RankUp, Breakthrough, Feed, AutoFeed, StarUp, Sell };
 
 struct Target {
     uint16_t number;
@@ -43,7 +50,9 @@ const std::vector<Target>& targets() {
     static const std::vector<Target> all = {{10408, Reader::List},           {10453, Reader::List},
                                             {15709, Reader::List},           {10457, Reader::LieutenantSlot},
                                             {15305, Reader::AssistantSlot},  {10417, Reader::Detail},
-                                            {10425, Reader::RankUp},         {10425, Reader::Breakthrough}};
+                                            {10425, Reader::RankUp},         {10425, Reader::Breakthrough},
+                                            {10423, Reader::Feed},           {10423, Reader::AutoFeed},
+                                            {13809, Reader::StarUp},         {10415, Reader::Sell}};
     return all;
 }
 
@@ -55,6 +64,10 @@ struct Views {
     QZ_LayerGerDetail* detail = nullptr;
     QZ_LayerGerEnhance* rankUp = nullptr;
     QZ_LayerGerEnhanceSpecial* breakthrough = nullptr;
+    QZ_LayerGerUpdate* feed = nullptr;
+    QZ_LayerGerAutoUpdate* autoFeed = nullptr;
+    QZ_LayerStarGer* starUp = nullptr;
+    QZ_LayerGerSell* sell = nullptr;
 };
 
 Views makeViews() {
@@ -82,6 +95,23 @@ Views makeViews() {
                               static_cast<QZ_LayerWindow*>(v.detail), static_cast<QZ_LayerWindow*>(v.rankUp),
                               static_cast<QZ_LayerWindow*>(v.breakthrough)})
         if (w) scene->addChild(w);
+    v.feed = QZ_LayerGerUpdate::create(2);
+    if (v.feed) {
+        scene->addChild(v.feed);
+        v.feed->addData(QZ_GerManager::getInstance()->getGerDataByUID(3));
+        v.autoFeed = QZ_LayerGerAutoUpdate::create(2, v.feed->getChosenList());
+        if (v.autoFeed) v.feed->pushLayer(v.autoFeed, false);
+    }
+    v.starUp = QZ_LayerStarGer::create(2);
+    if (v.starUp) {
+        scene->addChild(v.starUp);
+        v.starUp->setAutoCount(3);
+    }
+    v.sell = QZ_LayerGerSell::create();
+    if (v.sell) {
+        scene->addChild(v.sell);
+        v.sell->addToSell(3);
+    }
     if (v.lieutenant) v.lieutenant->goUnlock(nullptr);
     if (v.assistant) v.assistant->goUnlock(nullptr);
     if (v.detail) v.detail->onNodeAttributeClick(nullptr);
@@ -91,6 +121,10 @@ Views makeViews() {
     engine::safeRetain(v.detail);
     engine::safeRetain(v.rankUp);
     engine::safeRetain(v.breakthrough);
+    engine::safeRetain(v.feed);
+    engine::safeRetain(v.autoFeed);
+    engine::safeRetain(v.starUp);
+    engine::safeRetain(v.sell);
     return v;
 }
 
@@ -101,6 +135,10 @@ void drop(Views& v) {
     engine::safeRelease(v.detail);
     engine::safeRelease(v.rankUp);
     engine::safeRelease(v.breakthrough);
+    engine::safeRelease(v.feed);
+    engine::safeRelease(v.autoFeed);
+    engine::safeRelease(v.starUp);
+    engine::safeRelease(v.sell);
 }
 
 }  // namespace
@@ -134,6 +172,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case Reader::Breakthrough:
                 if (v.breakthrough) v.breakthrough->sc_ger_up_rank(nullptr, r);
+                break;
+            case Reader::Feed:
+                if (v.feed) v.feed->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::AutoFeed:
+                if (v.autoFeed) v.autoFeed->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::StarUp:
+                if (v.starUp) v.starUp->onServerMsgRecv(nullptr, r);
+                break;
+            case Reader::Sell:
+                if (v.sell) v.sell->onServerMsgRecv(nullptr, r);
                 break;
         }
         r->release();

@@ -1,6 +1,7 @@
-// Random bodies for the side modes' data: divining (139xx), the horse run (171xx) and the wanted
-// missions (176xx), several messages per input; or, when the first byte is odd, the rest of the
-// input as the horse-run and wanted-mission tables, read by fresh managers.
+// Random bodies for the side modes' data: divining (139xx), the horse run (171xx), the wanted
+// missions (176xx) and the unrivaled schedule (15704), several messages per input; or, when the
+// first byte is odd, the rest of the input as the horse-run and wanted-mission tables, read by
+// fresh managers.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Arena/QZ_UnrivaledManager.h"
 #include "Game/Campaign/QZ_DataWanted.h"
 #include "Game/Dungeon/QZ_DiviningData.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
@@ -43,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<fuzzsupport::ReplyTarget> targets;
         fuzzsupport::addReplyTargets<QZ_DiviningData>(targets);
         fuzzsupport::addReplyTargets<QZ_MiniGameData>(targets);
+        fuzzsupport::addReplyTargets<QZ_UnrivaledManager>(targets);
         for (uint16_t n : QZ_DataWanted::getInstance()->getReplyNumbers()) targets.push_back({n, &wanted});
         fuzzsupport::forEachMessage(data + 1, size - 1, targets.size(), [&](size_t index, const uint8_t* body, size_t length) {
             SocketResponse* response = fuzzsupport::response(targets[index].number, body, length);
@@ -54,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::AutoreleasePool::getInstance()->clear();
     QZ_DiviningData::destroyInstance();
     QZ_MiniGameData::destroyInstance();
+    QZ_UnrivaledManager::DestoryInstance();
     QZ_DataWanted::destroyInstance();
     QZ_TaskManager::destroyInstance();
     QZ_AchievementManager::destroyInstance();

@@ -1,5 +1,7 @@
 #include "Common/QZ_ReplyManager.h"
 
+#include "Common/ReplyReader.h"
+
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
@@ -20,6 +22,14 @@ void unregisterAll(engine::Ref* owner) {
 SerBuffer* open(void* data, uint16_t& number) {
     auto* response = static_cast<SocketResponse*>(data);
     return response ? response->startReading(number) : nullptr;
+}
+
+bool result(void* data, uint8_t& value) {
+    uint16_t number = 0;
+    SerBuffer* b = open(data, number);
+    if (!b) return false;
+    ReplyReader r(b);
+    return r.u8(value);
 }
 
 }  // namespace QZ_Replies

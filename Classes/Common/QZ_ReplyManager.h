@@ -26,6 +26,8 @@ void unregisterAll(engine::Ref* owner);
 // What a handler does first with the registry's data: the buffer positioned at the fields with the
 // message number read; none without a response.
 SerBuffer* open(void* data, uint16_t& number);
+// The leading u8 result of a reply whose fields start with one; false without a response or a byte.
+bool result(void* data, uint8_t& value);
 }  // namespace QZ_Replies
 
 // Construction registers the manager with the handler registry for its reply numbers (in the

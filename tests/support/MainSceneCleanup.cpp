@@ -44,6 +44,7 @@
 #include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
 #include "Game/CityWar/QZ_CityBattleData.h"
+#include "Game/CityWar/QZ_QZWarData.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
 #include "Game/Social/QZ_MailData.h"
@@ -58,6 +59,9 @@
 #include "Game/Activity/QZ_EventGiftData.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/Social/QZ_FriendManager.h"
+#include "Game/General/QZ_CallGeneralData.h"
+#include "Game/General/QZ_TalentData.h"
+#include "Game/Item/QZ_PreciousData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
@@ -79,6 +83,9 @@ void destroyMainSceneSingletons() {
     QZ_TeamData::destroyInstance();
     ItemManager::destroyInstance();
     QZ_StarGerManager::destroyInstance();
+    QZ_TalentData::destroyInstance();
+    QZ_CallGeneralData::destroyInstance();
+    QZ_PreciousData::destroyInstance();
     QZ_GerManager::destroyInstance();
     QZ_DestinyManager::purgeData();
     EvolutionManager::destoryInstance();
@@ -113,6 +120,7 @@ void destroyMainSceneSingletons() {
     QZ_TerraceData::destroyInstance();
     QZ_GiftMoneyManager::destroyInstance();
     QZ_WorldWarData::destroyInstance();
+    QZ_QZWarData::destroyInstance();
     QZ_DataPVPManager::destroyInstance();
     QZ_ArenaManager::destroyInstance();
     QZ_MailData::destroyInstance();

@@ -403,9 +403,10 @@ def chapter_sheet():
 
 def box_sheet():
     frames = {}
-    for i, name in enumerate(("pic_bkgfull10_0.png", "pic_bkgfull11_0.png")):
+    names = ("pic_bkgfull10_0.png", "pic_bkgfull11_0.png", "obstacle_stone.png", "obstacle_wood.png", "obstacle_fire.png")
+    for i, name in enumerate(names):
         frames[name] = {"frame": "{{%d,0},{60,60}}" % (60 * i), "offset": "{0,0}", "rotated": False, "sourceSize": "{60,60}"}
-    return {"frames": frames, "metadata": {"format": 2, "textureFileName": "pic_32.png", "size": "{120,60}"}}
+    return {"frames": frames, "metadata": {"format": 2, "textureFileName": "pic_32.png", "size": "{300,60}"}}
 
 
 def main():

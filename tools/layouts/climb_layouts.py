@@ -131,15 +131,29 @@ def pass_reward():
                             group("m_pNodeCommit", 0, 100, 320, 40, [menu([item("onCommitClicked", 160, 20, 100, 34)])])])
 
 
+def turn(seq_id, first, second):
+    """Keyframes of one turn in 0.5 s: the first side folds in, then the second unfolds."""
+    def scale(t, sx):
+        return {"time": t, "value": [float(sx), 1.0, 0]}
+    return {first: {"sequenceId": seq_id, "name": "scale", "keyframes": [scale(0.0, 1), scale(0.25, 0)]},
+            second: {"sequenceId": seq_id, "name": "scale", "keyframes": [scale(0.0, 0), scale(0.25, 0), scale(0.5, 1)]}}
+
+
 def card():
-    """A card drawn around its own origin: the front scaled to 0 until it turns."""
+    """A card drawn around its own origin: the front scaled to 0 until it turns. "showcard" turns
+    it face up, "hidecard" face down."""
+    back = group("back", 0, 0, 80, 110, [picture("", 0, 0, 80, 110), text("Consume", 0, -40, "", 10)])
+    front = group("front", 0, 0, 80, 110, [node("Scale9Sprite", "QualityFrame", [at(0, 0), sized(80, 110)]),
+                                           picture("CardIcon", 0, 10, 60, 60), picture("TypeOrCountry", -28, 40, 16, 16),
+                                           text("Reward", 0, -40, "", 10), picture("Taked", 25, 40, 20, 20)])
+    sides = {"back": back, "front": front}
+    for seq_id, (first, second) in enumerate([("back", "front"), ("front", "back")]):
+        for name, keys in turn(seq_id, first, second).items():
+            sides[name]["animatedProperties"].append(keys)
     doc = {"nodeGraph": node("Node", "", [sized(80, 110)], [
-        group("back", 0, 0, 80, 110, [picture("", 0, 0, 80, 110), text("Consume", 0, -40, "", 10)]),
-        group("front", 0, 0, 80, 110, [node("Scale9Sprite", "QualityFrame", [at(0, 0), sized(80, 110)]),
-                                       picture("CardIcon", 0, 10, 60, 60), picture("TypeOrCountry", -28, 40, 16, 16),
-                                       text("Reward", 0, -40, "", 10), picture("Taked", 25, 40, 20, 20)]),
-        menu([item("onClickCard", 0, 0, 80, 110)], "scroller"),
-    ]), "sequences": [{"name": "showcard", "length": 0.5, "autoPlay": False, "sequenceId": 0, "chainedSequenceId": -1}]}
+        back, front, menu([item("onClickCard", 0, 0, 80, 110)], "scroller"),
+    ]), "sequences": [{"name": "showcard", "length": 0.5, "autoPlay": False, "sequenceId": 0, "chainedSequenceId": -1},
+                      {"name": "hidecard", "length": 0.5, "autoPlay": False, "sequenceId": 1, "chainedSequenceId": -1}]}
     return doc
 
 

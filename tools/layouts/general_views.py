@@ -169,11 +169,18 @@ def general_list(full):
         children += [
             label("now_show_node", "0", 60, 30, 12),
             node("Node", "", [at(0, 25, 1)], [
-                menu("", [tab("Preson", "", 40, 0), item("", "OnClickUnion", 110, 0, 60, 30),
+                menu("", [tab("Preson", "OnClickPreson", 40, 0), tab("Union", "OnClickUnion", 110, 0),
                           item("", "onLevelUpClicked", 175, 0, 50, 30), item("", "onQualityUpClicked", 230, 0, 50, 30)]),
                 plain("nodePiece", 80, -15, 60, 30),
                 plain("m_pNodeGer", 135, 10, 12, 12, children=[label("m_pGerNumber", "", 6, 6, 8)])]),
             menu("", [item("", "onSoldClick", 270, 30, 60, 30)]),
+            # the fragments tab's own parts: its table area, the common fragment counts, select-all
+            plain("listcmd", 0, 0),
+            centred_area("scrollsize2", 300, 290),
+            node("Node", "", [at(0, 58, 0)], [
+                label("m_pComonGerPiece3Num", "0", 30, 0, 10), label("m_pComonGerPiece4Num", "0", 80, 0, 10),
+                label("m_pComonGerPiece5Num", "0", 130, 0, 10),
+                menu("", [tab("m_pSelectAllMenuItem", "onSelectAllClick", 200, 0)])]),
         ]
     return layout(full_screen(children))
 
@@ -239,13 +246,14 @@ for name, kind in [("obj_gerportrait_skipper", "skipper"), ("obj_gerportrait_add
                    ("obj_gerassistant_add2", "add"), ("obj_gerassistant_untieprestige2", "untie")]:
     LAYOUTS[name] = slot(kind)
 
-def sheet():
+def sheet(entries=None, texture="pic_1.png"):
+    """A frame sheet of (name, w, h) entries side by side on one texture."""
     frames, x = {}, 0
-    for name, w, h in FRAMES:
+    for name, w, h in (FRAMES if entries is None else entries):
         frames[name] = {"frame": "{{%d,0},{%d,%d}}" % (x, w, h), "offset": "{0,0}", "rotated": False,
                         "sourceSize": "{%d,%d}" % (w, h)}
         x += w
-    return {"frames": frames, "metadata": {"format": 2, "textureFileName": "pic_1.png"}}
+    return {"frames": frames, "metadata": {"format": 2, "textureFileName": texture}}
 
 
 def main():

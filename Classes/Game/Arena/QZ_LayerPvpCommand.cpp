@@ -8,16 +8,15 @@
 #include "Game/Arena/QZ_DataExtreme.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
+#include "Game/Main/CommandMenuKit.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
-#include "engine/LayoutReader.h"
 #include "engine/Menu.h"
 #include "engine/ScrollView.h"
-#include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 
 using namespace ArenaIds;
@@ -59,19 +58,7 @@ void QZ_LayerPvpCommand::drop(uint16_t number) {
 bool QZ_LayerPvpCommand::init() {
     if (!QZ_LayerWindow::init()) return false;
     QZ_LayoutFile::readInto(this, kCommandLayout, this, m_pAnimationManager);
-    if (m_pNode) {
-        m_scrollView = engine::ScrollView::create(m_pNode->getContentSize());
-        m_scrollView->setDirection(engine::ScrollViewDirection::Horizontal);
-        m_pNode->addChild(m_scrollView);
-        m_scrollView->setTouchPriority(kTouchPriority);
-        engine::LayoutReader* reader = engine::LayoutReader::create();
-        engine::RetainScope keepReader(reader);
-        if (engine::Node* list = reader->readNodeGraphFromFile(kCommandListLayout, this)) {
-            m_scrollView->setContainer(list);
-            m_scrollView->setContentSize(m_pScrollSize ? m_pScrollSize->getContentSize() : list->getContentSize());
-            list->setPosition(engine::Point(0, 0));
-        }
-    }
+    m_scrollView = CommandMenuKit::buildRow(m_pNode, m_pScrollSize, kCommandListLayout, this);
     logMissingMembers();
     onRestEvent();
     onRestPvp();
@@ -162,36 +149,19 @@ void QZ_LayerPvpCommand::logMissingMembers() const {
 
 // --- opening and closing
 
-void QZ_LayerPvpCommand::onOpen() {
-    if (m_pAnimationManager) {
-        m_pAnimationManager->clearAnimationCompletedCallback();
-        m_pAnimationManager->runAnimationsForSequenceNamed("open");
-    }
-    QZ_Message::sharedQZ_Message()->removeALLMessage();
-}
+void QZ_LayerPvpCommand::onOpen() { CommandMenuKit::playOpen(m_pAnimationManager); }
 
 // Without a "close" timeline the panel goes at once. A closing panel takes no more touches: the
 // blocker may be gone before its timeline ends (a reply removes every prompt), and a touch then
 // meant for the screen it opened must not close it again.
 void QZ_LayerPvpCommand::onClose() {
     setTouchEnabled(false);
-    QZ_Message::sharedQZ_Message()->showMessage(10.0f);
-    if (m_pAnimationManager) {
-        m_pAnimationManager->setAnimationCompletedCallback(this, callfunc_selector(QZ_LayerPvpCommand::onCloseComplete));
-        m_pAnimationManager->runAnimationsForSequenceNamed("close");
-        if (!m_pAnimationManager->getRunningSequenceName().empty()) return;
-    }
-    onCloseComplete();
+    if (!CommandMenuKit::playClose(m_pAnimationManager, this, callfunc_selector(QZ_LayerPvpCommand::onCloseComplete)))
+        onCloseComplete();
 }
 
 // The panel leaves its parent at once and is destroyed after the frame.
-void QZ_LayerPvpCommand::onCloseComplete() {
-    QZ_Message::sharedQZ_Message()->removeALLMessage();
-    if (m_pAnimationManager) m_pAnimationManager->clearAnimationCompletedCallback();
-    retain();
-    autorelease();
-    removeFromParentAndCleanup(true);
-}
+void QZ_LayerPvpCommand::onCloseComplete() { CommandMenuKit::leave(this, m_pAnimationManager); }
 
 void QZ_LayerPvpCommand::onExit() {
     if (m_pAnimationManager) m_pAnimationManager->clearAnimationCompletedCallback();
@@ -205,12 +175,7 @@ void QZ_LayerPvpCommand::registerWithTouchDispatcher() {
 }
 
 bool QZ_LayerPvpCommand::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!m_pScrollSize || !touch) return false;
-    engine::Point p = m_pScrollSize->convertToNodeSpace(touch->getLocation());
-    engine::Size size = m_pScrollSize->getContentSize();
-    if (p.x >= 0 && p.x <= size.width && p.y <= size.height) return false;
-    if (QZ_SceneMain* main = QZ_SceneMain::getRunning()) main->onCloseCommander();
-    return true;
+    return CommandMenuKit::closesOnTouch(m_pScrollSize, touch);
 }
 
 // --- answers

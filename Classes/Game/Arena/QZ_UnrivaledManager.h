@@ -7,8 +7,8 @@
 #include "Common/QZ_ReplyManager.h"
 #include "Game/Arena/GerState.h"
 
-// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
-// its first replies and the first requests the loading sends.
+// TODO: stand-in; its own subsystem reads the other replies and adds the rest. Here: the
+// registrations of its first replies, the schedule it keeps and the first requests the loading sends.
 class QZ_UnrivaledManager : public QZ_ManagerSingleton<QZ_UnrivaledManager> {
 public:
     static QZ_UnrivaledManager* getInstance() { return instance(); }
@@ -26,6 +26,10 @@ public:
     // Request 15708: u64 general uid, u8 line-up position 1 to 6 (reply 15709).
     void cs_through_ger_standup(uint64_t uid, uint8_t position);
 
+    // The schedule (15704): the progress id and the availability value.
+    uint32_t getProgressId() const { return m_progressId; }
+    uint32_t getAvailability() const { return m_availability; }
+
     // TODO: filled by the mode's replies; until then callers set them. The blocked-kind list (these
     // generals and every general of a conflicting kind may not be chosen), the blocked-general list
     // and the line-up states.
@@ -36,9 +40,14 @@ public:
     void setBlockedGerList(std::vector<uint64_t> uids) { m_blockedGer = std::move(uids); }
     void setGerStates(std::vector<GerState> states) { m_states = std::move(states); }
 
+protected:
+    void onReply(uint16_t number, SerBuffer* buffer) override;
+
 private:
     friend class QZ_ManagerSingleton<QZ_UnrivaledManager>;
     QZ_UnrivaledManager();
+    uint32_t m_progressId = 0;
+    uint32_t m_availability = 0;
     std::vector<uint64_t> m_blockedKind;
     std::vector<uint64_t> m_blockedGer;
     std::vector<GerState> m_states;

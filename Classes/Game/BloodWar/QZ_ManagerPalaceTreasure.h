@@ -11,6 +11,10 @@ public:
     static QZ_ManagerPalaceTreasure* getInstance() { return instance(); }
     static void destroyInstance() { drop(); }
 
+    // Request 20301, no fields (reply 20302; the wait mask for 20 s).
+    // TODO: read 20302 (entered, difficulties, generals) and open the mode from it.
+    void cs_palace_treasure_baseInfo();
+
     // TODO: the mode's base information says whether the player is inside; until then set by callers.
     bool getEntered() const { return m_entered; }
     void setEntered(bool entered) { m_entered = entered; }

@@ -34,8 +34,12 @@ constexpr uint16_t kUnlockPlaceReply = 10531;
 constexpr uint8_t kTypeNormal = 0;
 constexpr uint8_t kTypeEncounter = 1;
 constexpr uint8_t kTypeEncounterNoGiveUp = 7;
+constexpr uint8_t kTypeFirstBoss = 6;
+constexpr uint8_t kTypeClimb = 7;
 constexpr uint8_t kTypeLockedPlace = 8;
 constexpr uint8_t kTypeEmptyPlace = 9;
+constexpr uint8_t kTypeEventMark = 10;
+constexpr uint8_t kTypeEventEncounter = 11;
 constexpr uint8_t kTypeElite = 12;
 constexpr uint8_t kTypeHard = 13;
 constexpr uint8_t kTypePillage = 15;
@@ -55,6 +59,19 @@ constexpr int kScreenUnrivaled = 28;
 constexpr int kScreenTerrace = 29;
 constexpr int kScreenPalace = 30;
 
+// --- the PvE menu
+constexpr const char* kPveCommandLayout = "ccbfiles/gui_main_command_2.ccbi";
+constexpr const char* kPveCommandListLayout = "ccbfiles/obj_command_list_2.ccbi";
+constexpr uint16_t kBuyEnergyReply = 10106;
+constexpr uint16_t kRoleLevelPush = 10107;
+constexpr uint16_t kEnergyPush = 10114;
+constexpr uint16_t kDiscoveryPush = 10115;
+constexpr uint16_t kClimbOpenTimeReply = 11361;
+constexpr uint16_t kBossStatePush = 12501;
+constexpr uint16_t kUnrivaledScheduleReply = 15704;
+// The screen router's group of the campaign hub.
+constexpr int kHubGroup = 2;
+
 // --- tags and z-orders
 constexpr int kTagMainScene = 101;
 constexpr int kTagHub = 102;
@@ -70,6 +87,10 @@ constexpr int kZRewardPopup = 30;
 constexpr int kZShare = 20;
 
 // --- layouts
+constexpr const char* kEventsViewLayout = "ccbfiles/gui_main_chapter_3.ccbi";
+constexpr const char* kStoryLayout = "ccbfiles/obj_dungeon_description.ccbi";
+constexpr const char* kNavigationListLayout = "ccbfiles/obj_dungeon_navigation_bg.ccbi";
+constexpr const char* kNavigationRowLayout = "ccbfiles/obj_dungeon_navigation.ccbi";
 constexpr const char* kHubLayout = "ccbfiles/gui_main_adventure.ccbi";
 constexpr const char* kMapFrameLayout = "ccbfiles/gui_main_chapter_2.ccbi";
 constexpr const char* kNormalMapLayout = "ccbfiles/obj_worldmap.ccbi";

@@ -51,6 +51,9 @@ const char* layoutOf(int nodeType) {
         case kTypeHard: return "ccbfiles/obj_dungeon_coordinate_x3.ccbi";
         case kTypeLockedPlace: return "ccbfiles/obj_dungeon_coordinate_2.ccbi";
         case kTypeEmptyPlace: return "ccbfiles/obj_dungeon_coordinate_1.ccbi";
+        case kTypeFirstBoss:
+        case kTypeClimb:
+        case kTypeEventMark: return "ccbfiles/obj_dungeon_coordinate_y.ccbi";
         default: return "ccbfiles/obj_dungeon_coordinate.ccbi";
     }
 }
@@ -79,8 +82,7 @@ QZ_NodeDungeonCooinate* QZ_NodeDungeonCooinate::create(int nodeType) {
 }
 
 QZ_NodeDungeonCooinate::~QZ_NodeDungeonCooinate() {
-    for (uint16_t n : {kChapterInfoReply, kEncounterDungeonsReply, kCollectReply, kUnlockPlaceReply})
-        CampaignWire::unlisten(this, n);
+    CampaignWire::unlistenAll(this);
     engine::safeRelease(m_pAnimationManager);
     QZ_RELEASE_MEMBER_ARRAY(m_pStar);
     for (engine::Node* n : std::initializer_list<engine::Node*>{
@@ -102,6 +104,7 @@ bool QZ_NodeDungeonCooinate::init(int nodeType) {
         play("active");
         m_active = true;
     }
+    if (isEventPlace() || nodeType == kTypeEventMark) showEventPlace();
     return true;
 }
 
@@ -325,6 +328,10 @@ void QZ_NodeDungeonCooinate::onGetChapterClick(engine::Ref*) {
         return;
     }
     if (m_nodeType == kTypeEmptyPlace) return;
+    if (isEventPlace() || m_nodeType == kTypeEventMark) {
+        onEventPlaceClick();
+        return;
+    }
     if (m_nodeType == kTypeLockedPlace) {
         std::string body = QZ_Format::fillKey("10000596", QZ_RoleData::getInstance()->getExplorFreeNeedMonney());
         message->showMessage(" ", body.c_str(), text("10000155"), text("30000013"), this,
@@ -394,13 +401,13 @@ void QZ_NodeDungeonCooinate::onServerMsgRecv(engine::Node*, void* data) {
     SerBuffer* buffer = QZ_Replies::open(data, number);
     if (!buffer) return;
     QZ_Message::sharedQZ_Message()->removeALLMessage();
-    CampaignWire::unlisten(this, number);
+    if (!isEventPlace()) CampaignWire::unlisten(this, number);
     switch (number) {
         case kChapterInfoReply: onChapterInfo(); break;
         case kEncounterDungeonsReply: onEncounterDungeons(); break;
         case kCollectReply: onCollected(buffer); break;
         case kUnlockPlaceReply: onPlaceUnlocked(buffer); break;
-        default: break;
+        default: onEventAnswer(number); break;
     }
 }
 

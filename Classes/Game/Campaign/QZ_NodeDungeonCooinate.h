@@ -20,8 +20,9 @@ class Menu;
 class Sprite;
 }
 
-// Shows a chapter's state (open or closed, one to three stars, the fight marker) or an
-// encounter's (its rating, its countdown); a touch asks the server for the chapter's dungeons and
+// Shows a chapter's state (open or closed, one to three stars, the fight marker), an encounter's
+// (its rating, its countdown) or an event's (kinds 6 and 7: its name, begin countdown, stars and
+// level; kind 10 a grey mark; kind 11 an encounter place); a touch asks the server for the chapter's dungeons and
 // opens the dungeon popup in the hub's place, opens the encounter's panel, or offers to unlock a
 // locked place. Each request registers its answer's number until the answer comes (or the node
 // goes).
@@ -73,6 +74,13 @@ protected:
     using engine::Node::init;
     bool init(int nodeType);
     bool isChapterPlace() const;
+    // Kinds 6 (first world boss) and 7 (floor climbing): an event's record, level and countdown.
+    bool isEventPlace() const;
+    int eventLevelLimit() const;
+    void showEventPlace();
+    void tickEventCountDown(float dt);
+    void onEventPlaceClick();
+    void onEventAnswer(uint16_t number);
     QZ_ChapterData* chapter() const;
     QZ_ExplorerData* encounter() const;
     void showChapterState(QZ_ChapterData* chapter);

@@ -3,8 +3,10 @@
 
 #include "Game/UI/QZ_PlaceholderWindow.h"
 
-// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments.
+// TODO: stand-in until the map is built; it logs its class and arguments.
 class QZ_LayerQZWarMap : public QZ_PlaceholderWindow {
 public:
     static QZ_LayerQZWarMap* create() { return make<QZ_LayerQZWarMap>("QZ_LayerQZWarMap"); }
+    // TODO: the report in result mode; logged until the map is built.
+    void gotoAllResultView();
 };

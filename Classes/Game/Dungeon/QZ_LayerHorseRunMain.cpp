@@ -2,9 +2,9 @@
 
 #include "Common/QZ_Format.h"
 #include "Common/ReplyReader.h"
+#include "Game/Dungeon/HorseRunKit.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
 #include "Game/Dungeon/SideModeIds.h"
-#include "Game/Main/QZ_SceneMain.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/ControlButton.h"
@@ -16,18 +16,6 @@ namespace {
 constexpr float kWaitSeconds = 5.0f;
 
 QZ_MiniGameData* data() { return QZ_MiniGameData::getInstance(); }
-
-void showFrame(bool shown) {
-    QZ_SceneMain* main = QZ_SceneMain::getRunning();
-    if (!main) return;
-    if (shown) {
-        main->onEnterLayerRoleInfoHeader();
-        main->showCommand();
-    } else {
-        main->onExitLayerRoleInfoHeader();
-        main->hideCommand();
-    }
-}
 }  // namespace
 
 QZ_LayerHorseRunMain* QZ_LayerHorseRunMain::create() {
@@ -38,11 +26,11 @@ QZ_LayerHorseRunMain* QZ_LayerHorseRunMain::create() {
 QZ_LayerHorseRunMain::QZ_LayerHorseRunMain() {
     data();  // the manager hears the replies first
     QZ_Replies::registerAll(this, {kKillGerInfoReply, kKillGerRunReply}, callfuncND_selector(QZ_LayerHorseRunMain::onServerMsgRecv));
-    showFrame(false);
+    HorseRunKit::showMainFrame(false);
 }
 
 QZ_LayerHorseRunMain::~QZ_LayerHorseRunMain() {
-    showFrame(true);
+    HorseRunKit::showMainFrame(true);
     unscheduleAllSelectors();
     QZ_Replies::unregisterAll(this);
     engine::safeRelease(m_pButtonBeginMatch);
@@ -103,5 +91,5 @@ void QZ_LayerHorseRunMain::onMatchClick(engine::Ref*, unsigned int) {
 }
 
 void QZ_LayerHorseRunMain::onCloseClick(engine::Ref*) {
-    if (QZ_SceneMain* main = QZ_SceneMain::getRunning()) main->enterLayer(1, 0, false);
+    HorseRunKit::goHome();
 }

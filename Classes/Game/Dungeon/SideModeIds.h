@@ -30,6 +30,12 @@ constexpr uint16_t kKillGerRunReply = 17104;
 constexpr uint16_t kKillGerDraw = 17105;         // u16 score, u8 boxes, u8 plays left
 constexpr uint16_t kKillGerDrawReply = 17106;
 constexpr const char* kHorseRunTable = "xml/horse_run.xml";
+constexpr const char* kHorseRunLayout = "ccbfiles/gui_main_killger_01.ccbi";
+constexpr const char* kHorseRunObstacleLayout = "ccbfiles/obj_killger_ger.ccbi";
+constexpr const char* kHorseRunResultLayout = "ccbfiles/gui_main_killger_reward.ccbi";
+constexpr const char* kHorseRunSheet = "pic_32.plist";
+constexpr const char* kHorseRunTimeline = "Default Timeline";
+constexpr int kHorseRunNodeTag = 1561;
 constexpr int kStageLength = 200;                // distance units per stage
 
 }  // namespace SideModeIds

@@ -167,12 +167,15 @@ int64_t QZ_GerManager::calEatExpByUID(unsigned long long uid) const {
     GerData* ger = getGerDataByUID(uid);
     GerTemplete* t = ger ? getGerTempleteByID(ger->getGerTypeID()) : nullptr;
     if (!t) return 0;
-    static const double kBonus[] = {0, 10, 20, 50, 100, 200};
-    uint8_t star = t->getGerStar();
-    if (star < 1 || star > 5) return 0;
-    double value = static_cast<double>(ger->getGerExp()) * 0.5 + kBonus[star];
+    double value = eatValue(t->getGerStar(), ger->getGerExp());
     if (value >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
     return static_cast<int64_t>(value);
+}
+
+double QZ_GerManager::eatValue(int star, uint64_t exp) {
+    static const double kBonus[] = {0, 10, 20, 50, 100, 200};
+    if (star < 1 || star > 5) return 0;
+    return static_cast<double>(exp) * 0.5 + kBonus[star];
 }
 
 // Owned generals of that type outside the line-up, of level 9 or less and rank 0.

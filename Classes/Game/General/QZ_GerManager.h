@@ -63,6 +63,8 @@ public:
     static int32_t calGerAttack(int32_t baseAttack, uint16_t level, uint16_t rank);
     static int64_t calGerHP(int64_t baseHP, uint16_t level, uint16_t rank);
     int64_t calEatExpByUID(unsigned long long uid) const;
+    // What a food general of that template star and experience gives, before truncation.
+    static double eatValue(int star, uint64_t exp);
     int getGerNumByType(uint16_t typeID) const;
     const GerUniqueSkillConfig* getGerUniqueSkillConfig(uint16_t typeID) const;
     // Every configured type's unique skill, in ascending type order.

@@ -5,7 +5,6 @@
 #include "Common/QZ_Format.h"
 #include "Common/QZ_ReplyManager.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Game/Campaign/QZ_DataWanted.h"
@@ -282,12 +281,8 @@ void QZ_LayerGerEnhance::cs_ger_up_rank() {
 // 10425: u8 result. 1: the manager has removed the cost general and taken the new rank; the
 // screen redraws and plays "rankup". Other results: the manager's message only.
 void QZ_LayerGerEnhance::onServerMsgRecv(engine::Node*, void* data) {
-    uint16_t number = 0;
-    SerBuffer* b = QZ_Replies::open(data, number);
-    if (!b) return;
-    ReplyReader r(b);
     uint8_t result = 0;
-    if (!r.u8(result) || result != 1) return;
+    if (!QZ_Replies::result(data, result) || result != 1) return;
     MainTutorial::completeStep();
     dirty();
     if (m_animationManager && m_animationManager->findSequence(kSequence)) {

@@ -8,6 +8,7 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/QZ_ReplyManager.h"
+#include "Game/Item/GemRemoval.h"
 #include "Game/Item/ItemLook.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemMessages.h"
@@ -209,21 +210,9 @@ void QZ_LayerItemForge::showMaterial(int slot, uint16_t typeID, uint64_t number,
 
 // ---------------------------------------------------------------- forge
 
-int32_t QZ_LayerItemForge::removalItemID() { return QZ_PreciousData::getInstance()->getRemoveIdByLv(1); }
+int32_t QZ_LayerItemForge::removalItemID() { return gem_removal::itemID(); }
 
-int64_t QZ_LayerItemForge::removalCost() const {
-    QZ_PreciousData* gems = QZ_PreciousData::getInstance();
-    ItemManager* items = ItemManager::getInstance();
-    int64_t cost = 0;
-    int32_t open = gems->getEquipOpenHoleNum(m_itemUID);
-    for (int32_t pos = 1; pos <= open; ++pos) {
-        uint64_t gem = gems->getInlayPreciousUidByEquipPos(m_itemUID, pos);
-        if (!gem) continue;
-        const ItemData* stone = items->findItemData(gem);
-        cost += gems->getRemoveNumByLv(gems->getPreciousLvById(stone ? stone->getItemID() : 0));
-    }
-    return cost;
-}
+int64_t QZ_LayerItemForge::removalCost() const { return gem_removal::cost(m_itemUID); }
 
 void QZ_LayerItemForge::onForgeClicked(engine::Ref*, unsigned int) {
     QZ_Message* message = QZ_Message::sharedQZ_Message();
@@ -235,9 +224,7 @@ void QZ_LayerItemForge::onForgeClicked(engine::Ref*, unsigned int) {
     }
     if (m_isForging) return;
     if (QZ_PreciousData::getInstance()->checkEquHasInlayPrecious(m_itemUID)) {
-        std::string name = ItemManager::getInstance()->getItemNameByTid(static_cast<uint32_t>(removalItemID()));
-        message->showMessage("", QZ_Format::fillKey("60000125", removalCost(), name).c_str(), text("60000010"),
-                             text("60000011"), this, menu_selector(QZ_LayerItemForge::downPrecious), nullptr);
+        gem_removal::ask(m_itemUID, this, menu_selector(QZ_LayerItemForge::downPrecious));
         return;
     }
     forge();
@@ -263,15 +250,7 @@ void QZ_LayerItemForge::restoreHolder() {
     m_takenOffPos = -1;
 }
 
-void QZ_LayerItemForge::downPrecious(engine::Ref*) {
-    int32_t removal = removalItemID();
-    if (ItemManager::getInstance()->getItemEntityCountTrans(static_cast<uint32_t>(removal)) < removalCost()) {
-        std::string name = ItemManager::getInstance()->getItemNameByTid(static_cast<uint32_t>(removal));
-        QZ_Message::sharedQZ_Message()->showMessage(QZ_Format::fillKey("60000126", name).c_str());
-        return;
-    }
-    QZ_PreciousData::getInstance()->cs_gemstone_down_onekey(m_itemUID);
-}
+void QZ_LayerItemForge::downPrecious(engine::Ref*) { gem_removal::removeAll(m_itemUID); }
 
 // 10626: u8 result (12 forged, 13 the reinforcement item ranked up: the "forge" animation; any
 // other result ends the forge, and a refused one puts a taken-off piece on again). 10627: u64 the

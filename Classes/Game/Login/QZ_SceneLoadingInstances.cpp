@@ -38,6 +38,7 @@
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_GodDataManager.h"
 #include "Game/CityWar/QZ_CityBattleData.h"
+#include "Game/CityWar/QZ_QZWarData.h"
 #include "Game/Dungeon/QZ_DiviningData.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
@@ -282,6 +283,8 @@ void QZ_SceneLoading::UnloadInstance() {
     QZ_TalentData::destroyInstance();
     QZ_DataSmeltManager::destroyInstance();
     if (uint16_t left = QZ_LiveManagerCount::get()) engine::log("left %d singleton not destroyed", left);
+    // Made on first use and not counted; a survivor would keep the last player's records.
+    QZ_QZWarData::destroyInstance();
     QZ_DataPVPManager::destroyInstance();
     QZ_ActivityData::destroyInstance();
     WarningManager::destroyInstance();

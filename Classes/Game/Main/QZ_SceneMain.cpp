@@ -103,6 +103,15 @@ QZ_SceneMain* QZ_SceneMain::getRunning() {
     return running ? dynamic_cast<QZ_SceneMain*>(running->getChildByTag(kTag)) : nullptr;
 }
 
+QZ_SceneMain* QZ_SceneMain::getOrMake() {
+    if (QZ_SceneMain* main = getRunning()) return main;
+    engine::Director* director = engine::Director::getInstance();
+    director->popToRootScene();
+    engine::Scene* made = scene();
+    director->replaceScene(made);
+    return dynamic_cast<QZ_SceneMain*>(made->getChildByTag(kTag));
+}
+
 void QZ_SceneMain::showCommonView(QZ_LayerWindow* window) {
     QZ_SceneMain* main = getRunning();
     if (!window || !main) return;

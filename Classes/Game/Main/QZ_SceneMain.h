@@ -44,6 +44,9 @@ public:
     static QZ_SceneMain* create(engine::Scene* scene);
     // The main scene of the running scene, or none.
     static QZ_SceneMain* getRunning();
+    // The running main scene; without one the director goes back to its root scene, which a new
+    // main scene replaces.
+    static QZ_SceneMain* getOrMake();
     // Pushes the window as a child of the running main scene's current screen; nothing without a
     // window or a main scene.
     static void showCommonView(QZ_LayerWindow* window);

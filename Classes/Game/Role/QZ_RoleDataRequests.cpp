@@ -318,18 +318,9 @@ std::string QZ_RoleData::showVipMessage(bool withDescription) {
     return out;
 }
 
-// The recharge screen; without a main scene the director goes back to its root scene, which a
-// new main scene replaces.
+// The recharge screen, through a main scene made again when the running scene has none.
 void QZ_RoleData::goCharge(engine::Ref*) {
-    QZ_SceneMain* main = QZ_SceneMain::getRunning();
-    if (!main) {
-        engine::Director* director = engine::Director::getInstance();
-        director->popToRootScene();
-        engine::Scene* scene = QZ_SceneMain::scene();
-        director->replaceScene(scene);
-        main = dynamic_cast<QZ_SceneMain*>(scene->getChildByTag(QZ_SceneMain::kTag));
-    }
-    if (main) main->enterLayer(5, 62, false);
+    if (QZ_SceneMain* main = QZ_SceneMain::getOrMake()) main->enterLayer(5, 62, false);
 }
 
 void QZ_RoleData::goMain(engine::Ref*) {

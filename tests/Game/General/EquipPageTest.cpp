@@ -10,6 +10,7 @@
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
+#include "Game/General/QZ_LayerStarGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_StarGerManager.h"
 #include "Game/Item/ItemData.h"
@@ -189,10 +190,15 @@ TEST_F(EquipPageTest, StarUpOpensThroughItsReplies) {
     wire().reply(13807).u8(1).u8(1).u16(0).push();
     step();
     EXPECT_EQ(wire().sentCount(13810), 1u);
+    engine::Node* holder = p->getParent();
+    ASSERT_NE(holder, nullptr);
     wire().reply(13811).u8(1).push();
     step();
-    ASSERT_FALSE(QZ_PlaceholderWindow::opened().empty());
-    EXPECT_EQ(QZ_PlaceholderWindow::opened().back(), "QZ_LayerStarGer(101)");
+    QZ_LayerStarGer* star = nullptr;
+    for (engine::Ref* r : *holder->getChildren())
+        if (auto* s = dynamic_cast<QZ_LayerStarGer*>(r)) star = s;
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->getGerId(), 101u);
 }
 
 // Boxes: 7 attack 250 (star 2), 8 special asking for general 1002 (star 3); 99 is no box.

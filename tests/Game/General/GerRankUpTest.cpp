@@ -20,13 +20,6 @@ namespace {
 
 using Enh = QZ_LayerGerEnhance;
 
-std::string row(int type, int star, int rankGod) {
-    return "<general gertypeid=\"" + std::to_string(type) + "\" gername=\"g" + std::to_string(type) +
-           "\" gestar=\"" + std::to_string(star) + "\" gerkingdom=\"1\" gerAttack=\"100\" gerHpMax=\"900\" " +
-           "gerCost=\"1\" rankgod=\"" + std::to_string(rankGod) + "\" ranksaint=\"0\" rankking=\"0\" superstar=\"0\" " +
-           "superstar2=\"0\" evolution1=\"0\" evolution2=\"0\" gerletter1=\"0\" gerletter2=\"0\"/>";
-}
-
 class GerRankUpTest : public GerViewTest {
 protected:
     void SetUp() override {
@@ -34,7 +27,7 @@ protected:
         // 2001 star 2 (god cost 50, no entry), 2002 star 3 (god cost 51), 2004 star 4 (god cost 52),
         // 2005 star 5.
         writeTable("xml/general.xml",
-                   "<generals>" + row(2001, 2, 50) + row(2002, 3, 51) + row(2004, 4, 52) + row(2005, 5, 0) + "</generals>");
+                   "<generals>" + plainGeneral(2001, 2, 50) + plainGeneral(2002, 3, 51) + plainGeneral(2004, 4, 52) + plainGeneral(2005, 5) + "</generals>");
         // Star 3: rank q costs 100 q; star 5 has rows 10, 25 and 29 only.
         std::string coins;
         for (int q = 0; q <= 30; ++q)

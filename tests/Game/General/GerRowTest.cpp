@@ -126,10 +126,11 @@ TEST_F(GerRowTest, TheSaleLabelIsRedForAStarredGeneralAndTheSaleRowMarksTheScree
     EXPECT_EQ(row->getMember("m_pLabelSel")->getColor(), engine::Color3B(255, 255, 0));
     row->onSoldClick(nullptr);
     EXPECT_TRUE(shown(row->getMember("onSoldSelect")));
-    ASSERT_EQ(sell->getSellList().size(), 1u);
+    EXPECT_EQ(sell->getSelectedCount(), 1);
+    EXPECT_TRUE(g->getReadyForSold());
     row->onSoldClick(nullptr);
     EXPECT_FALSE(shown(row->getMember("onSoldSelect")));
-    EXPECT_TRUE(sell->getSellList().empty());
+    EXPECT_EQ(sell->getSelectedCount(), 0);
 }
 
 // ---------------------------------------------------------------- the feeding list
@@ -166,8 +167,9 @@ TEST_F(FeedListTest, CandidatesAreTheOthersOutsideTheLineupInReverseOrder) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getUnitType(), 5);
     EXPECT_FALSE(first->getIsHeadCanClick());
+    first->onChooseClick(nullptr);
     list->onSoldClick(nullptr, 0);
-    EXPECT_EQ(screen->getReloadCount(), 1);
+    EXPECT_EQ(screen->getSlot(1)->getChildrenCount(), 1u) << "the screen redrew its slots";
 }
 
 TEST_F(FeedListTest, ANinthChoiceShowsTheToastAndEightAreKept) {

@@ -39,6 +39,13 @@ std::string frameOf(engine::Node* sprite) {
 
 bool shown(engine::Node* node) { return node && node->isVisible(); }
 
+std::string plainGeneral(int type, int star, int rankGod) {
+    return "<general gertypeid=\"" + std::to_string(type) + "\" gername=\"g" + std::to_string(type) +
+           "\" gestar=\"" + std::to_string(star) + "\" gerkingdom=\"1\" gerAttack=\"100\" gerHpMax=\"900\" " +
+           "gerCost=\"1\" rankgod=\"" + std::to_string(rankGod) + "\" ranksaint=\"0\" rankking=\"0\" superstar=\"0\" " +
+           "superstar2=\"0\" evolution1=\"0\" evolution2=\"0\" gerletter1=\"0\" gerletter2=\"0\"/>";
+}
+
 namespace {
 
 // Texts: the keys the views show read as themselves; the formats show what was filled in.

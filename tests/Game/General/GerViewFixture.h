@@ -24,6 +24,9 @@ std::string textOf(engine::Node* label);
 // The name of the frame a sprite shows ("" for none).
 std::string frameOf(engine::Node* sprite);
 bool shown(engine::Node* node);
+// A "general" row of that type and star without letters, skills or evolutions (attack 100, HP 900),
+// whose god breakthrough cost id is rankGod.
+std::string plainGeneral(int type, int star, int rankGod = 0);
 
 // General types of the tests (xml/general.xml): type, star, kingdom, letters.
 //   1001 star 5, kingdom 2, letters; skills in slots 0, 2, 6, 9; destinies 1, 2, 77 (missing);

@@ -9,6 +9,7 @@
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
 #include "Game/General/QZ_LayerGerTeam.h"
+#include "Game/General/QZ_LayerTalentMain.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerCard.h"
 #include "Game/General/QZ_NodeGerList.h"
@@ -59,6 +60,7 @@ protected:
         QZ_LayerWindow* sub = m->getSubLayer();
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->describe();
         if (dynamic_cast<QZ_LayerGerTeam*>(sub)) return "QZ_LayerGerTeam";
+        if (dynamic_cast<QZ_LayerTalentMain*>(sub)) return "QZ_LayerTalentMain";
         if (auto* a = dynamic_cast<QZ_LayerGerAssistant*>(sub)) return "QZ_LayerGerAssistant(" + std::to_string(a->getType()) + ")";
         if (auto* e = dynamic_cast<QZ_LayerGerEquipment*>(sub))
             return "QZ_LayerGerEquipment(" + std::to_string(e->getChosenGerID()) + ")";
@@ -88,7 +90,7 @@ TEST_F(LineupTest, MenuNumbersOpenTheirSubScreens) {
     EXPECT_EQ(m->getLayerGerType(), 52);
     m->enterMajesty();
     step();
-    EXPECT_EQ(subOf(m), "QZ_LayerTalentMain()");
+    EXPECT_EQ(subOf(m), "QZ_LayerTalentMain");
 }
 
 TEST_F(LineupTest, LowLevelFullLineupShowsLockTextAndIgnoresEmptyTaps) {
@@ -275,7 +277,7 @@ TEST_F(LineupTest, TalentReplySwitchesTheMenuOnTheNextStep) {
     wire().reply(15402).u8(0).push();
     dispatch();
     step();
-    EXPECT_EQ(subOf(m), "QZ_LayerTalentMain()");
+    EXPECT_EQ(subOf(m), "QZ_LayerTalentMain");
     EXPECT_EQ(m->getLayerGerType(), 53);
 }
 

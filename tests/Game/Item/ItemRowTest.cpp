@@ -290,7 +290,7 @@ TEST_F(ItemRowTest, ChooseHandsTheItemToTheScreenBelowTheList) {
     QZ_LayerEvolution* evolution = QZ_LayerEvolution::create();
     QZ_LayerListEquipChange* list = pushedOn(evolution, QZ_LayerListEquipChange::create(19, 0, 0, 0, 0));
     row(19, give(931, 1001), list)->onChooseClicked(nullptr);
-    EXPECT_EQ(evolution->getItemID(), 931u);
+    EXPECT_EQ(evolution->getSelectedUID(), 931u);
     EXPECT_TRUE(m_log.contains("nodeitemunit resetitemid 931"));
 
     QZ_LayerItemEnhance* rankUp = QZ_LayerItemEnhance::create(932);

@@ -12,6 +12,7 @@
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/General/QZ_LayerTalentMain.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_NodeGerList.h"
 #include "Game/Guild/QZ_LayerGuild.h"
@@ -124,6 +125,7 @@ std::string MainTest::current() const {
         return "QZ_LayerListTreasure(" + std::to_string(bag->getSubType()) + ")";
     if (dynamic_cast<QZ_LayerListOther*>(w)) return "QZ_LayerListOther";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
+    if (dynamic_cast<QZ_LayerTalentMain*>(w)) return "QZ_LayerTalentMain";
     if (dynamic_cast<QZ_LayerExplore*>(w)) return "QZ_LayerExplore";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
     if (auto* list = dynamic_cast<QZ_LayerGuild*>(w)) return "QZ_LayerGuild(" + std::to_string(list->getPage()) + ")";

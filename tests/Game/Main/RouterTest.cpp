@@ -47,7 +47,7 @@ std::vector<RouteCase> routeCases() {
     cases.push_back({7, 0, false, "QZ_LayerAchievement()", Placement::Current, -1});
     cases.push_back({8, 0, false, "QZ_LayerSettingMain", Placement::Current, -1});
     cases.push_back({9, 0, false, "QZ_LayerExplore", Placement::OverMain, -1});
-    cases.push_back({10, 0, false, "QZ_LayerEvolution()", Placement::OverMain, -1});
+    cases.push_back({10, 0, false, "QZ_LayerEvolution", Placement::OverMain, -1});
     cases.push_back({11, 0, false, "QZ_LayerPrecious", Placement::OverMain, -1});
     for (int s : {0, 54, 55, 56}) cases.push_back({12, s, false, "QZ_LayerHome", Placement::Current, -1});
     return cases;
@@ -154,7 +154,7 @@ TEST_F(RouterTest, HomeBountyAndTerrace_RunTheirBuildingsClicks) {
 TEST_F(RouterTest, TalentScreen_OpensOnTheNewMainLayer) {
     QZ_SceneMain* m = runMain();
     m->enterLayer(1, 16, false);
-    EXPECT_EQ(current(), "QZ_LayerTalentMain()");
+    EXPECT_EQ(current(), "QZ_LayerTalentMain");
     EXPECT_TRUE(m_log.contains("QZ_LayerMain::enterSubLayer 16"));
     m->enterLayer(1, 2, false);
     EXPECT_EQ(current(), "QZ_LayerMain");
@@ -173,7 +173,9 @@ TEST_F(RouterTest, PveTwice_OpensThenCloses_PvpClosesPve) {
     m->onPVPClicked(nullptr);
     EXPECT_EQ(m->getPveCommand(), nullptr);
     ASSERT_NE(m->getPvpCommand(), nullptr);
-    EXPECT_EQ(m_log.count("QZ_LayerPveCommand::onClose"), 2);
+    step(30);
+    for (engine::Ref* child : *m->getChildren())
+        EXPECT_EQ(dynamic_cast<QZ_LayerPveCommand*>(child), nullptr) << "a closed menu leaves the scene";
     m->enterLayer(1, 0, false);
     EXPECT_EQ(m->getPvpCommand(), nullptr) << "the router closes the menus last";
 }

@@ -7,10 +7,12 @@ QZ_SCREEN_OMISSIONS(all) = {
     {"QZ_LayerWindowEx", "the base of layout windows: each subclass names its layout and has its own row"},
     {"QZ_MessageBoxBase", "the base of the message service's boxes, which have their rows"},
     {"QZ_LayoutFile", "the helper that reads a layout for an owner; not a screen"},
+    {"CommandMenuKit", "reads the row layout of the command menus, which have their rows"},
     {"CodeGenerator", "writes screen code from a layout; builds no node"},
     {"LoginIds", "constants of the login screens' layout names; not a class"},
     {"TVTIds", "constants of the three-versus-three layout names and messages; not a class"},
     {"TreasureIds", "constants of the treasure scramble's layout names and messages; not a class"},
+    {"SideModeIds", "constants of the side modes' layout names; not a class"},
 };
 
 }  // namespace screentest

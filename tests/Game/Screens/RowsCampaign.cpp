@@ -2,6 +2,8 @@
 // rows, the dungeon popups, sweeps and the PvE result, on the shipped chapter tables.
 #include <functional>
 
+#include "Common/SocketClient.h"
+
 #include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Activity/ExploreManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
@@ -15,6 +17,19 @@
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Game/Campaign/QZ_LayerPveCommand.h"
+#include "Game/Campaign/QZ_ChapterData.h"
+#include "Game/Campaign/QZ_LayerDungeonNavigationList.h"
+#include "Game/Campaign/QZ_LayerEvenet.h"
+#include "Game/Campaign/QZ_NodeDescription.h"
+#include "Game/Campaign/QZ_NodeDungeonNavigation.h"
+#include "Game/Activity/QZ_DragonTreasureData.h"
+#include "Game/Activity/QZ_LayerAllEvent.h"
+#include "Game/Campaign/QZ_LayerDragonReward.h"
+#include "Game/Campaign/QZ_LayerEventTreasure.h"
+#include "Game/Campaign/QZ_NodeDragonReward.h"
+#include "Game/UI/QZ_RewardData.h"
+#include "Game/Main/QZ_SceneMain.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
 #include "Game/Campaign/QZ_LayerAdventureRewardAll.h"
 #include "Game/Campaign/QZ_LayerAdventureCollectReward.h"
@@ -152,9 +167,86 @@ QZ_ExplorerShop* encounterShop(uint16_t shopID, int rewardType, int rewardValue)
     return shopID == 6 ? m->getGerShop() : m->getSteriousShop();
 }
 
+// Two dragon treasure areas of one gold reward each, the event running for an hour, area 1.
+void dragonAreas() {
+    QZ_DragonTreasureData* d = QZ_DragonTreasureData::getInstance();
+    d->getAreaRewards()->removeAllObjects();
+    for (uint32_t gold : {10u, 20u}) {
+        auto* reward = engine::autoreleased(new QZ_RewardData());
+        reward->gold = gold;
+        engine::Array* area = engine::Array::create();
+        area->addObject(reward);
+        d->getAreaRewards()->addObject(area);
+    }
+    d->setCurrentArea(1);
+    d->setFreeTimes(1);
+    d->setNextGold(0);
+    d->setActivityCountDown(static_cast<int32_t>(SocketClient::getInstance()->getServerTime() + 3600));
+}
+
 }  // namespace
 
 QZ_SCREEN_ROWS(campaign) = {
+    {"QZ_LayerDungeonNavigationList", "", [](Ctx& c) { return c.add(QZ_LayerDungeonNavigationList::create(17)); },
+        "clickGo: ran\n"
+        "clickGo#2: ran\n"
+        "clickGo#3: ran\n"},
+    {"QZ_NodeDungeonNavigation", "", [](Ctx& c) {
+         QZ_NodeDungeonNavigation* row = QZ_NodeDungeonNavigation::create();
+         if (row) row->setTypeAndIndex(0, 0);
+         return c.add(row); },
+        "clickGo: ran\n"},
+    {"QZ_NodeDescription", "", [](Ctx& c) {
+         auto* chapter = engine::autoreleased(new QZ_ChapterData());
+         chapter->description = "story";
+         QZ_NodeDescription* panel = QZ_NodeDescription::create(chapter);
+         if (panel) panel->setUserObject(chapter);  // the panel does not own its chapter
+         return c.push(panel); },
+        "playStory: removeALLMessage, wait(6000)\n"},
+    {"QZ_LayerEvenet", "", [](Ctx& c) { return c.push(QZ_LayerEvenet::create()); },
+        "clickGo: send 11201, removeALLMessage, wait(600)\n"
+        "clickGo#2: send 11301, removeALLMessage, wait(600)\n"
+        "clickGo#3: removeALLMessage, wait(2)\n"},
+    {"QZ_LayerEventTreasure", "", [](Ctx& c) -> engine::Node* {
+         dragonAreas();
+         QZ_LayerAllEvent* hub = QZ_LayerAllEvent::create();
+         c.push(hub);
+         QZ_LayerEventTreasure* page = QZ_LayerEventTreasure::create();
+         hub->addChild(page);
+         return page; },
+        "onTreasureClick: send 14703, removeALLMessage, wait(20)\n"
+        "onQitianClick: send 14705, removeALLMessage, wait(20)\n"
+        "onRewardClick: +QZ_LayerDragonReward\n"
+        "onDetailClick: +QZ_LayerDragonTreasureHelp, -QZ_LayerAllEvent, scene QZ_LayerDragonTreasureHelp\n"},
+    {"QZ_LayerDragonReward", "", [](Ctx& c) {
+         dragonAreas();
+         return c.push(QZ_LayerDragonReward::create(0)); },
+        "onCloseClick: -QZ_LayerDragonReward\n"},
+    {"QZ_NodeDragonReward", "", [](Ctx& c) {
+         dragonAreas();
+         return c.add(QZ_NodeDragonReward::create(1)); },
+        "(no selectors)\n"},
+    {"QZ_LayerPveCommand", "", [](Ctx& c) -> engine::Node* {
+         c.run(QZ_SceneMain::scene());
+         QZ_SceneMain* m = QZ_SceneMain::getRunning();
+         if (!m) return nullptr;
+         m->onPVEClicked(nullptr);
+         return m->getPveCommand(); },
+        "onChaptersClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, removeALLMessage, mask(10), removeALLMessage\n"
+        "onAdventureClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, removeALLMessage, mask(10), removeALLMessage\n"
+        "onHulaoClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 11201, removeALLMessage, mask(10), removeALLMessage\n"
+        "onHuaRongClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 11301, removeALLMessage, mask(10), removeALLMessage\n"
+        "onNanManClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 12401, removeALLMessage, mask(10), removeALLMessage\n"
+        "onChangbanClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 13403, removeALLMessage, mask(10), "
+        "removeALLMessage, wait(30), removeALLMessage\n"
+        "onChallengeGodClick: +QZ_LayerMainCampaign, -QZ_LayerMain, -QZ_LayerPveCommand, send 12701, removeALLMessage, mask(10), "
+        "removeALLMessage\n"
+        "onDivineClick: toast(50000051)\n"
+        "onUnrivalClick: toast(50000014)\n"
+        "onTerraceClick: ran\n"
+        "onQZWarClick: +QZ_LayerPVP, -QZ_LayerMain, -QZ_LayerRoleInfoHeader, -QZ_LayerPveCommand, send 17101, removeALLMessage, "
+        "mask(10), removeALLMessage\n"
+        "onPalaceTreasureClick: send 20301, removeALLMessage, wait(20)\n"},
     {"QZ_LayerMainCampaign", "", [](Ctx& c) -> engine::Node* { return hub(c, 18); }, "(no selectors)\n"},
     {"QZ_LayerChapterMap", "normal", [](Ctx& c) -> engine::Node* { return hub(c, 17)->getSubLayer(); },
         "clickGo: removeALLMessage, confirm(10000600|10000599|10000014)\n"
@@ -462,6 +554,7 @@ QZ_SCREEN_ROWS(campaign) = {
 QZ_SCREEN_OMISSIONS(campaign) = {
     {"CampaignIds", "constants of the campaign's layout names; not a class"},
     {"QZ_NodeShopSlots", "the base of the two eight-slot shop panels, which have their rows"},
+    {"DragonTreasureIds", "constants of the dragon treasure's layout names; not a class"},
 };
 
 }  // namespace screentest

@@ -11,6 +11,7 @@
 #include "Game/General/QZ_LayerEquipment.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerAssistant.h"
+#include "Game/General/QZ_LayerGerAutoUpdate.h"
 #include "Game/General/QZ_LayerGerCommand.h"
 #include "Game/General/QZ_layerGerAssisBackup.h"
 #include "Game/General/QZ_LayerGerDetail.h"
@@ -21,6 +22,10 @@
 #include "Game/General/QZ_LayerGerTeam.h"
 #include "Game/General/QZ_LayerGerUniqueSkill.h"
 #include "Game/General/QZ_LayerGerUpdate.h"
+#include "Game/General/QZ_LayerStarGer.h"
+#include "Game/General/QZ_LayerStarGerAuto.h"
+#include "Game/General/QZ_GerStarDel.h"
+#include "Game/General/QZ_StarGerManager.h"
 #include "Game/General/QZ_NodeGer.h"
 #include "Game/General/QZ_NodeGerAid.h"
 #include "Game/General/QZ_NodeGerCard.h"
@@ -44,6 +49,16 @@ namespace {
 engine::Node* centred(Ctx& c, engine::Node* node) {
     if (node) node->setPosition(160, 240);
     return c.add(node);
+}
+
+// The star manager's current step: step 1001 for 50 repute and one star stone.
+void starStep() {
+    QZ_GerStarDel* step = engine::autoreleased(new QZ_GerStarDel());
+    step->setOpenID(1001);
+    step->setOpenCostRepu(50);
+    step->setOpenNeedItem(21152);
+    step->setOpenNeedItemNum(1);
+    QZ_StarGerManager::getInstance()->getStarArray()->addObject(step);
 }
 
 // A second general (9002, type 1002, outside the line-up) besides the fixture's 9001.
@@ -107,6 +122,9 @@ QZ_LayerEqCompare* otherTeam() {
     records[3].setGer(QZ_GerManager::getInstance()->getGerDataByUID(9002));
     return QZ_LayerEqCompare::create(list, engine::Array::create(), 0, "Cao", 120, 340);
 }
+
+// The fragments tab's selectors of the general list's full layout.
+#define kUnionParts "QZ_LayerGerUnion: OnClickPreson onSelectAllClick"
 
 // The line-up page's frame, read again by the assistant pages: its tabs and buttons are the line-up
 // page's.
@@ -239,10 +257,12 @@ QZ_SCREEN_ROWS(general) = {
         "onGerRankClick: ran\n"
         "onGerLevelClick: ran\n"
         "onListCloseClick: -QZ_NodeGerList\n"
+        "OnClickPreson: QZ_LayerGerUnion's\n"
         "OnClickUnion: +QZ_LayerGerUnion, -QZ_NodeGerList\n"
         "onLevelUpClicked: ran\n"
         "onQualityUpClicked: ran\n"
-        "onSoldClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"},
+        "onSoldClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"
+        "onSelectAllClick: QZ_LayerGerUnion's\n", 1.5f, kUnionParts},
     {"QZ_NodeGerList", "lineup", [](Ctx& c) { secondGeneral(); return c.push(QZ_NodeGerList::create(1, 1, 0)); },
         "onGerStarClick: ran\n"
         "onGerRankClick: ran\n"
@@ -256,7 +276,7 @@ QZ_SCREEN_ROWS(general) = {
         "onChangeClick: hidden\n"
         "onChooseClick: hidden\n"
         "onChooseNoneClick: hidden\n"
-        "onIconClick: disabled\n"},
+        "onIconClick: disabled\n", 1.5f, kUnionParts},
     {"QZ_NodeGerUnit", "lineup", [](Ctx& c) { return listRow(c, QZ_LayerGerTeam::create(1), 1, 1, 0); },
         "onGerClick: +QZ_LayerGerDetail\n"
         "onEnhanceClick: hidden\n"
@@ -343,7 +363,7 @@ QZ_SCREEN_ROWS(general) = {
          c.push(list);
          TableViewCell* cell = list && list->getTable() ? list->getTable()->cellAtIndex(0) : nullptr;
          return cell && cell->getChildrenCount() ? static_cast<engine::Node*>(cell->getChildren()->objectAtIndex(0)) : nullptr; },
-        "onDivideClick: +QZ_LayerGerSell, -QZ_NodeGerList\n"},
+        "onDivideClick: +QZ_LayerGerSell, -QZ_NodeGerList\n", 1.5f, kUnionParts},
     {"QZ_LayerGerTeam", "", [](Ctx& c) -> engine::Node* {
          QZ_TeamData::getInstance()->setCurIndex(0);
          QZ_TeamData::getInstance()->getAssisPosData(0)->setLockLevel(1);
@@ -426,6 +446,89 @@ QZ_SCREEN_ROWS(general) = {
         "onGodClicked: toast(10000085)\n"
         "onSaintClicked: hidden\n"
         "onEmperorClicked: hidden\n"},
+    {"QZ_LayerGerUpdate", "", [](Ctx& c) {
+         secondGeneral();
+         QZ_RoleData::getInstance()->setGerAndItemMaxLv(100);
+         QZ_LayerGerUpdate* screen = QZ_LayerGerUpdate::create(9001);
+         if (screen) screen->addData(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+         if (screen) screen->reloadData();
+         return c.push(screen); },
+        "onIconClick: disabled\n"
+        "onListClick: +QZ_NodeUpdateGerList, -QZ_LayerGerUpdate\n"
+        "onChangeGer: +QZ_NodeGerList, -QZ_LayerGerUpdate\n"
+        "onUpdateClick: hidden\n"
+        "onAutoUpdateClick: hidden\n"
+        "onUpdateClick#2: removeALLMessage, confirm(|||10000003)\n"
+        "onAutoUpdateClick#2: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(||60000010|60000011)\n"
+        "onOneUpdateClick: +QZ_LayerGerAutoUpdate\n"
+        "onCloseClick: -QZ_LayerGerUpdate\n"},
+    {"QZ_LayerGerUpdate", "low", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setGerAndItemMaxLv(100);
+         QZ_RoleData::getInstance()->setGerLevelupLimit(99);
+         return c.push(QZ_LayerGerUpdate::create(9001)); },
+        "onListClick: +QZ_NodeUpdateGerList, -QZ_LayerGerUpdate\n"
+        "onChangeGer: +QZ_NodeGerList, -QZ_LayerGerUpdate\n"
+        "onUpdateClick: toast()\n"
+        "onAutoUpdateClick: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(||60000010|60000011)\n"
+        "onUpdateClick#2: hidden\n"
+        "onAutoUpdateClick#2: hidden\n"
+        "onOneUpdateClick: hidden\n"
+        "onCloseClick: -QZ_LayerGerUpdate\n"},
+    {"QZ_LayerGerAutoUpdate", "", [](Ctx& c) {
+         secondGeneral();
+         QZ_RoleData::getInstance()->setGerAndItemMaxLv(100);
+         QZ_LayerGerUpdate* screen = QZ_LayerGerUpdate::create(9001);
+         c.push(screen);
+         QZ_LayerGerAutoUpdate* popup = screen ? QZ_LayerGerAutoUpdate::create(9001, screen->getChosenList()) : nullptr;
+         if (popup) screen->pushLayer(popup, false);
+         return popup; },
+        "onIconClick: disabled\n"
+        "onDec10Click: ran\n"
+        "onDec1Click: ran\n"
+        "onAdd1Click: ran\n"
+        "onAdd10Click: ran\n"
+        "onAutoUpdateClick: send 10422, removeALLMessage, wait(600)\n"
+        "onCloseClick: -QZ_LayerGerAutoUpdate\n"},
+    {"QZ_LayerStarGer", "", [](Ctx& c) {
+         starStep();
+         return c.push(QZ_LayerStarGer::create(9001)); },
+        "onIconClick: disabled\n"
+        "onBtClicked: removeALLMessage, confirm(|*1 *50 |60000010|60000011)\n"
+        "onDetailClicked: +QZ_LayerStarGerHelp, -QZ_LayerStarGer\n"
+        "onCloseClick: -QZ_LayerStarGer\n"},
+    {"QZ_LayerStarGerAuto", "", [](Ctx& c) {
+         starStep();
+         QZ_LayerStarGer* screen = QZ_LayerStarGer::create(9001);
+         c.push(screen);
+         QZ_LayerStarGerAuto* dialog = screen ? QZ_LayerStarGerAuto::create() : nullptr;
+         if (dialog) screen->pushLayer(dialog, false);
+         return dialog; },
+        "onDec10Click: ran\n"
+        "onDec1Click: ran\n"
+        "onAdd1Click: ran\n"
+        "onAdd10Click: ran\n"
+        "onConfirmClick: -QZ_LayerStarGerAuto\n"
+        "onCloseClick: -QZ_LayerStarGerAuto\n"},
+    {"QZ_LayerGerSell", "", [](Ctx& c) {
+         secondGeneral();
+         QZ_LayerGerSell* sell = QZ_LayerGerSell::create();
+         if (sell) sell->addToSell(9002);
+         return c.push(sell); },
+        "onSelectAllMenuClicked: ran\n"
+        "onSelectThreeStarClicked: hidden\n"
+        "onSelectFourStarClicked: hidden\n"
+        "onAutoClicked: hidden\n"
+        "onCommitClicked: send 10414, removeALLMessage, wait(600)\n"
+        "onBackClicked: -QZ_LayerGerSell\n"},
+    {"QZ_LayerGerSell", "auto", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setGerdeComposeLimit(99);
+         return c.push(QZ_LayerGerSell::create()); },
+        "onSelectAllMenuClicked: hidden\n"
+        "onSelectThreeStarClicked: ran\n"
+        "onSelectFourStarClicked: ran\n"
+        "onAutoClicked: ran\n"
+        "onCommitClicked: toast()\n"
+        "onBackClicked: -QZ_LayerGerSell\n"},
 };
 
 QZ_SCREEN_OMISSIONS(general) = {

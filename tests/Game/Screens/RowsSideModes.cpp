@@ -10,7 +10,9 @@
 #include "Game/Dungeon/QZ_DiviningData.h"
 #include "Game/Dungeon/QZ_LayerDiving.h"
 #include "Game/Dungeon/QZ_LayerDivining.h"
+#include "Game/Dungeon/QZ_LayerHorseRun.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
+#include "Game/Dungeon/QZ_LayerHorseRunResult.h"
 #include "Game/Dungeon/QZ_LayerMineAttack.h"
 #include "Game/Dungeon/QZ_LayerMineBuff.h"
 #include "Game/Dungeon/QZ_LayerMineFriendList.h"
@@ -26,6 +28,7 @@
 #include "Game/Dungeon/QZ_NodeMine.h"
 #include "Game/Dungeon/QZ_NodeMineFriendInvite.h"
 #include "Game/Dungeon/QZ_NodeMineInviteTip.h"
+#include "Game/Dungeon/QZ_NodeHorseRunObstacle.h"
 #include "Game/Dungeon/QZ_NodeMineReport.h"
 #include "Game/Dungeon/QZ_NodePeri.h"
 #include "Game/Dungeon/QZ_TerraceData.h"
@@ -162,6 +165,13 @@ QZ_SCREEN_ROWS(side_modes) = {
          return c.push(QZ_LayerHorseRunMain::create()); },
         "onMatchClick: send 17103, removeALLMessage, wait(5)\n"
         "onCloseClick: ran\n"},
+    {"QZ_LayerHorseRun", "", [](Ctx& c) { return c.push(QZ_LayerHorseRun::create()); }, "onGameViewClick: ran\n"},
+    {"QZ_LayerHorseRunResult", "", [](Ctx& c) {
+         QZ_MiniGameData::getInstance()->setHorseRunLeftCount(1);
+         return c.push(QZ_LayerHorseRunResult::create()); },
+        "onReplayClicked: send 17103, removeALLMessage, wait(3)\n"
+        "onCloseClicked: ran\n"},
+    {"QZ_NodeHorseRunObstacle", "", [](Ctx& c) { return c.add(QZ_NodeHorseRunObstacle::create(1, 1)); }, "(no selectors)\n"},
     {"QZ_LayerMining", "empty", [](Ctx& c) {
          mines(false);
          return c.push(QZ_LayerMining::create());

@@ -13,6 +13,15 @@
     target), then on success 10405 of the target (u64 uid, u16 rank, u16 level, u32 attack, i64 HP,
     u64 fight power, u64 experience): rank + cost's rank + 1 (a breakthrough + 1), at most 30; the
     cost general goes. No coins or items are charged.
+10422 cs_ger_eat: u64 target, u16 n, n u64 food. -> 10423: u8 result (1 ok, then u64 target; 2 target
+    not owned, 3 a food general not owned, repeated or the target, 4 no food, 5 a food general in the
+    line-up or a lieutenant), then on success 10405 of the target: its experience + per food 10, 20,
+    50, 100 or 200 by template star (other stars 0) + half the food's experience, the level from
+    "xml/general_exp.xml" (the first level whose entry is above the experience); the food goes.
+10414 cs_ger_sell: u16 n, n u64 uid. -> 10415: u8 result (1 ok; 2 none given, a general not owned or
+    repeated; 3 a general on the line-up or a lieutenant), on 1 u16 1, u8 1, u16 21100, u32 the
+    coins: per general 100 x template star x (rank + 1) + 20 x level; then 10109 u32 the role's
+    coins. The generals go.
 13804 cs_gerstar_openneed: no fields.     -> 13805: u8 lowest rank for star-up, u32 reputation.
 11101 cs_card_get_list: no fields.        -> 11102: u16 taken {u8 pos, u8 code, u32 value}, then
     u16 n {u8 code, u32 value} (codes: 1 general, 2 item, 3 gold, 4 coin, 5 reputation).
@@ -24,15 +33,17 @@
 17409 cs_genius_reset: no fields.         -> 17410: u8 result (0 ok, then u16 n reward views; 2 nothing
     to reset). Each success is followed by a new 17402, which is how the client learns the change.
 
-The generals, letters, cards, collections and trees of a player start from the sample tables and
-live in the player's state (or the connection's, before a login).
+The generals (one per sample type, then a spare of the first's kind), letters, cards, collections
+and trees of a player start from the sample tables and live in the player's state (or the
+connection's, before a login). POST /dev/general/rank?value=N sets the first general's rank for
+every client and pushes its 10405 (the divining entry's quality).
 """
 import os
 import threading
 import xml.etree.ElementTree as ET
 
 from ..log import log
-from ..registry import on
+from ..registry import on, route
 from ..wire import Writer
 
 RESOURCES = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "..", "resources"))
@@ -80,6 +91,9 @@ def _new_state():
                      "attack": 0 if i % 2 else attack, "hp": 0 if i % 2 else hp,
                      "power": (attack + hp // 5) * (1 + star), "exp": 100 * (level - 1) * (level - 1),
                      "letter": i % 3})
+    if gens:  # a spare of the first general's kind, as the cost of a rank-up
+        first = gens[0]
+        gens.append(dict(first, uid=100001 + len(gens), rank=0, level=1, exp=0, letter=0))
     first_tree = min(t["trees"]) if t["trees"] else 0
     opened = {}
     if first_tree:
@@ -166,8 +180,95 @@ def ger_up_rank(session, reader):
         gens.remove(cost)
     _save(session)
     session.reply(10425, Writer().u8(1).u64(target_uid).u64(cost_uid))
-    session.reply(10405, Writer().u64(target["uid"]).u16(target["rank"]).u16(target["level"]).u32(target["attack"])
-                  .i64(target["hp"]).u64(target["power"]).u64(target["exp"]))
+    _update(session, target)
+
+
+EAT_BONUS = {1: 10, 2: 20, 3: 50, 4: 100, 5: 200}
+_curve = None
+
+
+def exp_curve():
+    """The level thresholds of "xml/general_exp.xml" by level, read once."""
+    global _curve
+    with _tables_lock:
+        if _curve is None:
+            rows = {int(r.get("value", 0)): int(r.get("exp", 0)) for r in _read("general_exp.xml").iter("level")}
+            _curve = [rows.get(level, 0) for level in range(max(rows) + 1)] if rows else [0]
+        return _curve
+
+
+def level_of(exp):
+    curve = exp_curve()
+    for level in range(1, len(curve)):
+        if exp < curve[level]:
+            return level
+    return len(curve) - 1
+
+
+def _update(session, g):
+    session.reply(10405, Writer().u64(g["uid"]).u16(g["rank"]).u16(g["level"]).u32(g["attack"]).i64(g["hp"])
+                  .u64(g["power"]).u64(g["exp"]))
+
+
+@on(10422, "cs_ger_eat")
+def ger_eat(session, reader):
+    from . import team  # the line-up state is made from the generals' state
+    target_uid = reader.u64()
+    food_uids = [reader.u64() for _ in range(reader.u16())]
+    gens = state(session)["generals"]
+    by_uid = {g["uid"]: g for g in gens}
+    target = by_uid.get(target_uid)
+    placed = team.placed_uids(session)
+    if target is None:
+        result = 2
+    elif not food_uids:
+        result = 4
+    elif len(set(food_uids)) != len(food_uids) or target_uid in food_uids or any(u not in by_uid for u in food_uids):
+        result = 3
+    elif any(u in placed for u in food_uids):
+        result = 5
+    else:
+        result = 1
+    if result != 1:
+        session.reply(10423, Writer().u8(result).u64(target_uid))
+        return
+    stars = {type_id: star for type_id, star, _, _ in tables()["generals"]}
+    gain = 0
+    for u in food_uids:
+        food = by_uid[u]
+        gain = int(gain + food["exp"] * 0.5 + EAT_BONUS.get(stars.get(food["type"], 0), 0))
+        gens.remove(food)
+    target["exp"] += gain
+    target["level"] = max(target["level"], level_of(target["exp"]))
+    _save(session)
+    session.reply(10423, Writer().u8(1).u64(target_uid))
+    _update(session, target)
+
+
+COIN = 21100
+
+
+@on(10414, "cs_ger_sell")
+def ger_sell(session, reader):
+    from . import team
+    from .role import role_state
+    role = role_state(session)  # first: it may load the player's record
+    uids = [reader.u64() for _ in range(reader.u16())]
+    gens = state(session)["generals"]
+    by_uid = {g["uid"]: g for g in gens}
+    if not uids or len(set(uids)) != len(uids) or any(u not in by_uid for u in uids):
+        session.reply(10415, Writer().u8(2))
+        return
+    if set(uids) & team.placed_uids(session):
+        session.reply(10415, Writer().u8(3))
+        return
+    stars = {type_id: star for type_id, star, _, _ in tables()["generals"]}
+    gain = sum(100 * stars.get(by_uid[u]["type"], 1) * (by_uid[u]["rank"] + 1) + 20 * by_uid[u]["level"] for u in uids)
+    gens[:] = [g for g in gens if g["uid"] not in set(uids)]
+    role["coin"] = role["coin"] + gain
+    _save(session)
+    session.reply(10415, Writer().u8(1).u16(1).u8(1).u16(COIN).u32(gain))
+    session.reply(10109, Writer().u32(role["coin"]))
 
 
 @on(13804, "cs_gerstar_openneed")
@@ -180,6 +281,7 @@ def card_get_list(session, reader):
     gens = tables()["generals"]
     general = gens[1][0] if len(gens) > 1 else 0
     deal = [(1, general), (2, TOKEN), (3, 100), (4, 5000), (5, 300), (2, 21152)]
+    session.values["cards"] = {"deal": deal, "taken": {}}  # a new game (general_growth.py plays it)
     w = Writer().u16(0).u16(len(deal))
     for code, value in deal:
         w.u8(code).u32(value)
@@ -277,3 +379,25 @@ def genius_reset(session, reader):
     session.reply(17410, Writer().u8(0).u16(1).u8(1).u32(5000 * spent))
     _save(session)
     _genius_info(session)
+
+
+@route("POST", "/dev/general/rank")
+def set_first_rank(request):
+    """Sets the rank (quality) of every client's first general and pushes its 10405."""
+    try:
+        rank = int(request.query.get("value", ""))
+    except ValueError:
+        return 400, {"Content-Type": "text/plain"}, "value is a number"
+    if not 0 <= rank <= 30:
+        return 400, {"Content-Type": "text/plain"}, "value is 0 to 30"
+    sessions = list(request.server.game.sessions)
+    for s in sessions:
+        gens = state(s)["generals"]
+        if not gens:
+            continue
+        g = gens[0]
+        g["rank"] = rank
+        _save(s)
+        s.push(10405, Writer().u64(g["uid"]).u16(g["rank"]).u16(g["level"]).u32(g["attack"]).i64(g["hp"])
+               .u64(g["power"]).u64(g["exp"]))
+    return 200, {"Content-Type": "text/plain"}, "rank %d for %d clients" % (rank, len(sessions))

@@ -52,6 +52,12 @@ def _save(session):
 save = _save
 
 
+def placed_uids(session):
+    """The generals on the line-up or a lieutenant slot."""
+    team = state(session)
+    return set(team["positions"].values()) | set(team["lieutenants"].values())
+
+
 def _placements(places):
     w = Writer().u16(len(places))
     for slot, uid in sorted(places.items(), key=lambda kv: int(kv[0])):
