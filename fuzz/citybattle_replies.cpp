@@ -53,6 +53,7 @@ void table(const uint8_t* data, size_t size) {
         battle->getAttackByBuffLevel(id);
     }
     QZ_CityBattleData::destroyInstance();
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 // The screens' records and lists on one body.
