@@ -1,6 +1,7 @@
-// Random bodies for every reply the mining and terrace data hear, dispatched through the socket
-// manager with a frame after each, so pushed replay scenes and toasts take effect; then the
-// look-ups by index and owner. Every manager goes with the teardown.
+// Random bodies for every reply the mining and terrace data hear, and the attack and buff replies
+// the mining popups read (an attack popup, the buff popup and the invitation tip are open),
+// dispatched through the socket manager with a frame after each, so pushed fight scenes and toasts
+// take effect; then the look-ups by index and owner. Every manager goes with the teardown.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,7 +10,11 @@
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
+#include "Game/Dungeon/MiningIds.h"
+#include "Game/Dungeon/QZ_LayerMineAttack.h"
+#include "Game/Dungeon/QZ_LayerMineBuff.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
+#include "Game/Dungeon/QZ_NodeMineInviteTip.h"
 #include "Game/Dungeon/QZ_TerraceData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_GameLoaders.h"
@@ -38,16 +43,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzsupport::shippedScreens("qz_fuzz_mining_replies_");
         std::vector<uint16_t> n = QZ_MiningDataManager::getInstance()->getReplyNumbers();
         for (uint16_t t : QZ_TerraceData::getInstance()->getReplyNumbers()) n.push_back(t);
+        n.push_back(MiningIds::kAttackReply);
+        n.push_back(MiningIds::kBuffReply);
         teardown();
         return n;
     }();
     if (size < 1 || size > 60000) return 0;
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
     director->mainLoop();
     QZ_RoleData::getInstance()->setUID(data[0]);
     QZ_MiningDataManager* mining = QZ_MiningDataManager::getInstance();
     QZ_TerraceData::getInstance();
+    QZ_MineDataUnit mine;
+    mine.setOwnerID(data[0] >> 1);
+    mine.setMineTypeID(1);
+    QZ_MineBuffInfo offer;
+    offer.buyLimit = 1;
+    for (engine::Node* popup : {static_cast<engine::Node*>(QZ_LayerMineAttack::create(mine)),
+                                static_cast<engine::Node*>(QZ_LayerMineBuff::create(offer)),
+                                static_cast<engine::Node*>(QZ_NodeMineInviteTip::create())})
+        if (popup) scene->addChild(popup);
     if (data[0] & 1) mining->cs_mine_replay(data[0]);
     fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [director](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);

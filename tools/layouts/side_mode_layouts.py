@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the sample layouts of the side modes into resources/ccbfiles/: the mining map with its
-seven marker layouts (stars 1 to 6 and the empty place), the terrace screen with its three
+"""Writes the sample layouts of the side modes into resources/ccbfiles/: the mining map (also the
+report tab) with its seven marker layouts (stars 1 to 6 and the empty place), the own mine, the
+attack popup, the mining result, the partner row and list, the invitation tip, the buff popup, the terrace screen with its three
 timelines, the page picture and the fight scene's peri.
 
   python3 tools/layouts/side_mode_layouts.py [OUTPUT_FOLDER]
@@ -12,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layoutkit import control, group, item, menu, node, picture, sized, text, write_all  # noqa: E402
+from layoutkit import control, group, item, menu, node, picture, prop, sized, text, write_all  # noqa: E402
 
 
 def timelines(doc, names, length=0.5):
@@ -82,11 +83,12 @@ def mining_map():
         group("m_pNodeNewHistNum", 185, 455, 20, 20, [text("m_pLabelHistNumber", 10, 10, "0")]),
         text("m_pLabelRemainAttackNum", 120, 400, "0"), text("m_pLabelRemainDigNum", 200, 400, "0"),
         text("m_pMineDigTime", 120, 385), text("m_pLabelMineBufTime", 200, 385),
-    ] + [group("m_pMinePlace%d" % i, x, y) for i, (x, y) in enumerate(PLACES)] + [
-        control("onMineDigBtnClick", 60, 60, "挖矿", "m_pMineDigBtn", 80, 30),
-        control("onMineBufBtnClick", 160, 60, "加成", "m_pMineBufBtn", 80, 30),
-        control("onMineRefreshBtnClick", 260, 60, "刷新", "m_pMineRefreshBtn", 80, 30),
-    ])
+        group("m_pNodeTips", 160, 370, 200, 20), group("m_pNodeMineBtn", 0, 0, 320, 90, [
+            control("onMineDigBtnClick", 60, 60, "挖矿", "m_pMineDigBtn", 80, 30),
+            control("onMineBufBtnClick", 160, 60, "加成", "m_pMineBufBtn", 80, 30),
+            control("onMineRefreshBtnClick", 260, 60, "刷新", "m_pMineRefreshBtn", 80, 30)]),
+        group("m_pReportContainer", 10, 90, 300, 290),
+    ] + [group("m_pMinePlace%d" % i, x, y) for i, (x, y) in enumerate(PLACES)])
 
 
 def mine_self():
@@ -111,6 +113,66 @@ def mine_self():
     ]), ["digging"])
 
 
+def mine_attack():
+    """A popup over a backdrop: the mine's details and the attack button."""
+    return {"nodeGraph": node("Node", "", [sized(100, 100, 1)], [
+        picture("", 160, 240, 260, 260),
+        text("m_pLabelMineName", 120, 345),
+    ] + [picture("m_pStar%d" % n, 180 + n * 14, 345, 12, 12) for n in range(1, 7)] + [
+        text("m_pLabelAttackNum", 160, 320), text("m_pLabelBenefit", 160, 300),
+        text("m_pLabelGuardName", 160, 280), text("m_pLabelGuardLv", 120, 260), text("m_pLabelGuardFight", 200, 260),
+        text("m_pLabelDigTime", 160, 240, "00:00:00"),
+        control("onAttackBtnClick", 160, 150, "攻击", "m_pAttackBtn", 90, 30),
+        menu([item("onCloseClick", 270, 350, 30, 30)]),
+    ]), "sequences": []}
+
+
+def mine_result():
+    return timelines(full([
+        picture("", 160, 240, 260, 160), text("text_coin", 160, 240, "+0", 16),
+        menu([item("onCloseClick", 160, 150, 120, 40)]),
+    ]), ["win", "lose"])
+
+
+def partner_row():
+    """Drawn around its own origin (the lists centre it in a cell); the three buttons stand apart."""
+    return {"nodeGraph": node("Node", "", [sized(300, 70), prop("anchorPoint", "Point", [0.5, 0.5])], [
+        group("cellSize", 0, 0, 300, 70), picture("", 150, 35, 296, 66),
+        picture("m_pRoleIcon", 30, 35, 44, 44), picture("m_pIsEmper", 12, 58, 14, 14),
+        text("m_pLabelName", 100, 52), text("m_pLabelLv", 100, 35), text("m_pLabelPower", 100, 18),
+        text("m_pLabelFriend", 170, 52, "好友"), text("m_pLabelAlliance", 170, 52, "盟友"), text("m_pUnion", 170, 35),
+        menu([item("onInviteClicked", 260, 50, 60, 24, "m_pBtnInvite"), item("onAgreeClicked", 230, 18, 50, 24, "m_pBtnAgree"),
+              item("onDeclineClicked", 280, 18, 40, 24, "m_pBtnDecline")]),
+        text("m_pLabelInvite", 260, 50, "邀请"), text("m_pLabelAgree", 230, 18, "同意"), text("m_pLabelDecline", 280, 18, "拒绝"),
+    ]), "sequences": []}
+
+
+def partner_list():
+    return full([
+        picture("", 160, 240, 320, 480),
+        group("PositionSign", 10, 60, 300, 340),
+        menu([item("OnClose", 285, 440, 40, 30)]),
+    ])
+
+
+def invite_tip():
+    """Drawn from its lower left in the main layer's place for it."""
+    return {"nodeGraph": node("Node", "", [sized(40, 40)], [
+        menu([item("onMineInviteClick", 20, 20, 40, 40)]),
+        group("m_pNodeNum", 32, 32, 12, 12, [text("m_pInviteNum", 6, 6, " ", 10)]),
+    ]), "sequences": []}
+
+
+def mine_buff():
+    return {"nodeGraph": node("Node", "", [sized(100, 100, 1)], [
+        picture("", 160, 240, 260, 240),
+        text("m_pLabelTitleDes", 160, 335, "挖矿加成"), text("m_pLabelBuffDes", 160, 305), text("m_pLabelReward", 160, 285),
+        text("m_pLabelBuffLife", 160, 265), text("m_pLabelBuffEff", 160, 245, " "), text("m_pLabelCost", 160, 225),
+        control("onUseBuffBtnClick", 160, 160, "购买", "m_pBtnUseBuff", 90, 30),
+        menu([item("onCloseClick", 270, 340, 30, 30)]),
+    ]), "sequences": []}
+
+
 def mine_marker(star):
     """A marker drawn around its place: the mine's picture is its button."""
     return {"nodeGraph": node("Node", "", [], [
@@ -120,7 +182,10 @@ def mine_marker(star):
 
 def layouts():
     docs = {"gui_main_treeace": terrace(), "obj_treeace": peri_node(), "obj_treeace_attack": battle_peri(),
-            "gui_main_mining": mining_map(), "gui_main_mining02": mine_self()}
+            "gui_main_mining": mining_map(), "gui_main_mining02": mine_self(),
+            "gui_mining_info": mine_attack(), "gui_result_mining": mine_result(),
+            "obj_mining_unit": partner_row(), "gui_mining_friend": partner_list(), "obj_mining_chat": invite_tip(),
+            "gui_main_mining03": mine_buff()}
     for star in range(1, 8):
         docs["obj_mining_coordinate%02d" % star] = mine_marker(star)
     return docs

@@ -46,11 +46,15 @@ constexpr uint16_t kBuffPush = 13743;
 
 // Posted after a new invitation list (13721) is read.
 constexpr const char* kInviteListNotice = "mine_msg_iv_list";
+// Posted by the mining result screen when it closes; an open attack popup refreshes.
+constexpr const char* kAttackNotice = "mine_msg_attack";
 // The settings key of the last seen report id, followed by the role id.
 constexpr const char* kReportKey = "MineReportID";
 // The mine table.
 constexpr const char* kMineTable = "xml/mine_data/mine.xml";
 constexpr const char* kHelpTable = "xml/mine_data/mine_help_content.xml";
+// Fight type of a mining attack.
+constexpr uint8_t kFightTypeMining = 12;
 // Replay source of a mining report on the fight scene.
 constexpr uint8_t kReplaySource = 6;
 }  // namespace MiningIds

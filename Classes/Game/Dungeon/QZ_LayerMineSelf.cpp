@@ -8,7 +8,9 @@
 #include "Common/SocketClient.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Dungeon/MinePortrait.h"
 #include "Game/Dungeon/MiningIds.h"
+#include "Game/Dungeon/QZ_LayerMineFriendList.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/UI/QZ_LayoutFile.h"
@@ -177,9 +179,10 @@ void QZ_LayerMineSelf::onResetWnd() {
     setText(m_pLabelCurMineRate, QZ_Format::fillKey("80000009", self->getPromiseGain()));
 }
 
-// TODO: the portrait comes from the friend list, then the guild members; neither reads a role's
-// title here yet, so the portrait keeps its picture.
-void QZ_LayerMineSelf::UpdateRoleIcon(int) {}
+// The friend list first, then the guild members; an unknown guard keeps the portrait.
+void QZ_LayerMineSelf::UpdateRoleIcon(int roleId) {
+    MinePortrait::show(m_pRoleIcon, static_cast<uint32_t>(roleId), MinePortrait::kAny);
+}
 
 void QZ_LayerMineSelf::DisableAllButton() {
     for (engine::ControlButton* b : m_pBtnBuy) enable(b, false);
@@ -279,8 +282,7 @@ void QZ_LayerMineSelf::onServerMsgRecv(engine::Node*, void* data) {
             break;
         }
         case kPartnersReply:
-            // TODO: the partner list screen takes this screen's place once it is built.
-            dirty();
+            if (QZ_LayerMineFriendList* list = QZ_LayerMineFriendList::create()) pushLayer(list, true);
             break;
         case kInviteGuardReply: {
             // u8 result.

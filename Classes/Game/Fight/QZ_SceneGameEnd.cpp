@@ -6,7 +6,9 @@
 #include "Common/QZ_GameInfo.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
+#include "Game/Arena/QZ_EmperorLiveData.h"
 #include "Game/Arena/QZ_KingDataManager.h"
+#include "Game/Arena/QZ_KingFightUnit.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_DataExtreme.h"
 #include "Game/Arena/QZ_LayerReplayResultTVT.h"
@@ -291,9 +293,13 @@ void QZ_SceneGame::rePlay() {
     engine::Director::getInstance()->popScene();
     switch (m_replayType) {
         case 0: QZ_MailData::getInstance()->cs_hist_replay(m_table, m_replayID); break;
-        case 1: QZ_KingDataManager::getInstance()->cs_king_replay(QZ_KingDataManager::getInstance()->getCurReplayID()); break;
+        case 1:
+            if (QZ_KingFightUnit* unit = QZ_KingDataManager::getInstance()->getCurReplayUnit())
+                QZ_KingDataManager::getInstance()->cs_king_replay(unit->getFightReplayUID());
+            break;
         case 2:
-            QZ_EmperorDataManager::getInstance()->cs_emperor_get_replay(QZ_EmperorDataManager::getInstance()->getCurReplayID());
+            if (QZ_EmperorLiveData* record = QZ_EmperorDataManager::getInstance()->getCurReplayRecord())
+                QZ_EmperorDataManager::getInstance()->cs_emperor_get_replay(record->getFightReplayUID());
             break;
         case 3:
             if (QZ_PvpTable* table = QZ_PvpTable::getCurrentInstance()) table->rePlaySelectTop8Report();

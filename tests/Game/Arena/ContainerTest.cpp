@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ArenaFixture.h"
+#include "Game/Arena/QZ_LayerEmperor.h"
+#include "Game/Arena/QZ_LayerKing.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
@@ -30,6 +32,8 @@ protected:
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->getPlaceholderClass();
         if (dynamic_cast<QZ_PvpTable*>(sub)) return "QZ_PvpTable";
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
+        if (dynamic_cast<QZ_LayerKing*>(sub)) return "QZ_LayerKing";
+        if (dynamic_cast<QZ_LayerEmperor*>(sub)) return "QZ_LayerEmperor";
         if (dynamic_cast<QZ_LayerExtremeMain*>(sub)) return "QZ_LayerExtremeMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
         if (dynamic_cast<QZ_LayerWorldWarRegister*>(sub)) return "QZ_LayerWorldWarRegister";

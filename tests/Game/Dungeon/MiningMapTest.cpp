@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "DungeonFixture.h"
+#include "Game/Dungeon/QZ_LayerMineAttack.h"
 #include "Game/Dungeon/QZ_LayerMineHelp.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/Dungeon/QZ_NodeMine.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_LayerWindow.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/ControlButton.h"
 #include "support/Prompts.h"
 
@@ -79,7 +79,9 @@ TEST_F(MiningMapTest, TheOwnMineGoesFirstThenFiveOthersInOrder) {
     step();
     ASSERT_EQ(wire().sentCount(13738), 1u);
     EXPECT_EQ(wire().lastSent(13738)->fields().u32(), 11u);
-    EXPECT_EQ(QZ_PlaceholderWindow::opened().back(), "QZ_LayerMineAttack(11)");
+    QZ_LayerMineAttack* popup = find<QZ_LayerMineAttack>(scene());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getOwnerID(), 11);
 }
 
 TEST_F(MiningMapTest, CountdownTexts) {

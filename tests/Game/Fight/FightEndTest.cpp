@@ -4,7 +4,9 @@
 
 #include "FightFixture.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
+#include "Game/Arena/QZ_EmperorLiveData.h"
 #include "Game/Arena/QZ_KingDataManager.h"
+#include "Game/Arena/QZ_KingFightUnit.h"
 #include "Game/Arena/QZ_LayerResultTVT.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
@@ -259,8 +261,12 @@ class RePlayTest : public FightEndTest, public ::testing::WithParamInterface<Rep
 
 TEST_P(RePlayTest, SendsItsRequestOnce) {
     WireHarness wire;
-    QZ_KingDataManager::getInstance()->setCurReplayID(501);
-    QZ_EmperorDataManager::getInstance()->setCurReplayID(502);
+    QZ_KingFightUnit* unit = QZ_KingFightUnit::create();
+    unit->setFightReplayUID(501);
+    QZ_KingDataManager::getInstance()->setCurReplayUnit(unit);
+    QZ_EmperorLiveData* record = QZ_EmperorLiveData::create();
+    record->setFightReplayUID(502);
+    QZ_EmperorDataManager::getInstance()->setCurReplayRecord(record);
     QZ_OnesData::getInstance()->setCurReplayID(503);
     QZ_UnionWarDataManager::getInstance()->setNowReplayID(504);
     CB_Replay* duel = CB_Replay::create();

@@ -8,6 +8,7 @@
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/Dungeon/QZ_LayerMinePartnerInvite.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
@@ -125,6 +126,7 @@ std::string MainTest::current() const {
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
     if (auto* list = dynamic_cast<QZ_LayerGuild*>(w)) return "QZ_LayerGuild(" + std::to_string(list->getPage()) + ")";
     if (dynamic_cast<QZ_LayerGuildMain*>(w)) return "QZ_LayerGuildMain()";
+    if (dynamic_cast<QZ_LayerMinePartnerInvite*>(w)) return "QZ_LayerMinePartnerInvite()";
     if (auto* friends = dynamic_cast<QZ_LayerFriend*>(w)) return "QZ_LayerFriend(" + std::to_string(friends->getFriendType()) + ")";
     return "window";
 }

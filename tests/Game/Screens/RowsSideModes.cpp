@@ -1,6 +1,8 @@
 // Rows of the side modes (Classes/Game/Dungeon): the divining screen with nothing waiting and with
 // a result waiting, the second divining screen and the horse run's entry with plays left; the mining
-// map empty and with mines, its markers, the terrace on a locked and on an unlocked page, its page
+// map empty and with mines, its markers, the own mine, the attack popup, the reports and their
+// cell, the mining result, the partner and invitation lists with their row, the invitation tip,
+// the buff popup, the terrace on a locked and on an unlocked page, its page
 // picture and the fight scene's peri.
 #include <initializer_list>
 
@@ -9,13 +11,22 @@
 #include "Game/Dungeon/QZ_LayerDiving.h"
 #include "Game/Dungeon/QZ_LayerDivining.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
+#include "Game/Dungeon/QZ_LayerMineAttack.h"
+#include "Game/Dungeon/QZ_LayerMineBuff.h"
+#include "Game/Dungeon/QZ_LayerMineFriendList.h"
+#include "Game/Dungeon/QZ_LayerMinePartnerInvite.h"
+#include "Game/Dungeon/QZ_LayerMineReport.h"
 #include "Game/Dungeon/QZ_LayerMineSelf.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/Dungeon/QZ_LayerTerrace.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/Dungeon/QZ_NodeBattlePeri.h"
+#include "Game/Dungeon/QZ_LayerResultMining.h"
 #include "Game/Dungeon/QZ_NodeMine.h"
+#include "Game/Dungeon/QZ_NodeMineFriendInvite.h"
+#include "Game/Dungeon/QZ_NodeMineInviteTip.h"
+#include "Game/Dungeon/QZ_NodeMineReport.h"
 #include "Game/Dungeon/QZ_NodePeri.h"
 #include "Game/Dungeon/QZ_TerraceData.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -78,6 +89,38 @@ void mines(bool listed) {
         }
     }
     deliverReply(QZ_MiningDataManager::getInstance(), 13704, b);
+}
+
+// Two battle reports: one attack of the player's, one on the player's mine.
+void reports() {
+    SerBuffer b;
+    b.WriteUINT16(2);
+    for (uint8_t kind : {1, 2}) {
+        b.WriteUINT64(100 + kind);
+        b.WriteUINT8(kind);
+        b.Write(std::string("attacker"));
+        b.Write(std::string(""));
+        b.Write(std::string("owner"));
+        b.WriteUINT8(1);
+        b.WriteUINT32(50);
+        b.WriteUINT32(0);
+    }
+    deliverReply(QZ_MiningDataManager::getInstance(), 13733, b);
+}
+
+// One partner (a friend with a free guard place) or one invitation, by the number.
+void partners(uint16_t number) {
+    SerBuffer b;
+    b.WriteUINT16(1);
+    b.WriteUINT32(31);
+    b.Write(std::string("partner"));
+    b.WriteUINT8(1);
+    b.WriteUINT32(20);
+    b.WriteUINT32(3000);
+    b.WriteUINT8(2);
+    b.WriteUINT8(0);
+    b.Write(std::string("guild"));
+    deliverReply(QZ_MiningDataManager::getInstance(), number, b);
 }
 
 // The map's buttons do the same with and without mines (the markers are their own rows).
@@ -146,6 +189,84 @@ QZ_SCREEN_ROWS(side_modes) = {
      "onBtnGuadClick: send 13714\n"
      "onStartDigBtnClick: send 13729\n"
      "onRefreshBtnClick: send 13710\n"},
+    {"QZ_LayerMineAttack", "", [](Ctx& c) {
+         mines(true);
+         QZ_MiningDataManager::getInstance()->setAttackTimes(2);
+         QZ_MineDataUnit* mine = QZ_MiningDataManager::getInstance()->GetMineData(4242);
+         return mine ? c.push(QZ_LayerMineAttack::create(*mine)) : nullptr;
+     },
+     "onAttackBtnClick: send 13706, removeALLMessage, wait(15)\n"
+     "onCloseClick: -QZ_LayerMineAttack\n"},
+    {"QZ_LayerMineReport", "", [](Ctx& c) {
+         reports();
+         return c.push(QZ_LayerMineReport::create());
+     },
+     "onMineAreaBtnClick: -QZ_LayerMineReport\n"
+     "onFightReportBtnClick: QZ_LayerMining's\n"
+     "onHelpClick: QZ_LayerMining's\n"
+     "onCloseClick: -QZ_LayerMineReport\n"
+     "onMineDigBtnClick: QZ_LayerMining's\n"
+     "onMineBufBtnClick: QZ_LayerMining's\n"
+     "onMineRefreshBtnClick: QZ_LayerMining's\n",
+     1.5f, "QZ_LayerMining: onFightReportBtnClick onHelpClick onMineDigBtnClick onMineBufBtnClick onMineRefreshBtnClick"},
+    {"QZ_NodeMineReport", "", [](Ctx& c) {
+         reports();
+         QZ_NodeMineReport* cell = QZ_NodeMineReport::create();
+         if (cell) cell->refreshData(*QZ_MiningDataManager::getInstance()->GetMineReportByIndex(0));
+         return c.add(cell);
+     },
+     "OnClickAgree: hidden\n"
+     "OnClickRefuse: hidden\n"
+     "OnClickReply: hidden\n"
+     "OnClickDelete: hidden\n"
+     "OnClickTake: hidden\n"
+     "OnClickReplay: send 13735\n"
+     "OnClickBeatBack: hidden\n"
+     "onSelectClick: hidden\n"},
+    {"QZ_LayerResultMining", "", [](Ctx& c) { return c.push(QZ_LayerResultMining::create(30, true)); },
+     "onCloseClick: -QZ_LayerResultMining, scene none\n"},
+    {"QZ_LayerMineFriendList", "", [](Ctx& c) {
+         partners(13715);
+         return c.push(QZ_LayerMineFriendList::create());
+     },
+     "OnClose: -QZ_LayerMineFriendList\n"},
+    {"QZ_LayerMinePartnerInvite", "", [](Ctx& c) {
+         partners(13721);
+         return c.push(QZ_LayerMinePartnerInvite::create());
+     },
+     "OnClose: -QZ_LayerMinePartnerInvite\n"},
+    {"QZ_NodeMineFriendInvite", "invite", [](Ctx& c) {
+         partners(13715);
+         QZ_NodeMineFriendInvite* row = QZ_NodeMineFriendInvite::create(0);
+         if (row) row->refreshData(QZ_MiningDataManager::getInstance()->GetMineFriends().at(0));
+         return c.add(row);
+     },
+     "onInviteClicked: send 13717, send 13708, removeALLMessage, toast(80000035)\n"
+     "onAgreeClicked: hidden\n"
+     "onDeclineClicked: hidden\n"},
+    {"QZ_NodeMineFriendInvite", "answer", [](Ctx& c) {
+         partners(13721);
+         QZ_NodeMineFriendInvite* row = QZ_NodeMineFriendInvite::create(1);
+         if (row) row->refreshData(QZ_MiningDataManager::getInstance()->GetMinePartnerInvites().at(0));
+         return c.add(row);
+     },
+     "onInviteClicked: hidden\n"
+     "onAgreeClicked: send 13722\n"
+     "onDeclineClicked: send 13722\n"},
+    {"QZ_NodeMineInviteTip", "", [](Ctx& c) {
+         partners(13721);
+         return c.add(QZ_NodeMineInviteTip::create());
+     },
+     "onMineInviteClick: send 13720\n"},
+    {"QZ_LayerMineBuff", "", [](Ctx& c) {
+         QZ_MineBuffInfo info;
+         info.buyLimit = 2;
+         info.price = 0;
+         info.duration = 3600;
+         return c.push(QZ_LayerMineBuff::create(info));
+     },
+     "onUseBuffBtnClick: send 13727\n"
+     "onCloseClick: -QZ_LayerMineBuff\n"},
     {"QZ_NodeMine", "empty", [](Ctx& c) { return c.add(QZ_NodeMine::create(-1, "")); },
      "onMineBtnClicked: toast(80000054)\n"},
     {"QZ_NodeMine", "listed", [](Ctx& c) {
