@@ -1,8 +1,9 @@
-// The worship-all reward popup on its shipped layout: the first four rewards, an unknown type, the
-// city number and the confirm button.
+// The city battle's small popups: the worship-all rewards on their shipped layout (the first four,
+// an unknown type, the city number, the confirm button) and the rules text of the help.
 #include <gtest/gtest.h>
 
 #include "CityBattleFixture.h"
+#include "Game/CityWar/QZ_LayerCityBattleHelp.h"
 #include "Game/CityWar/QZ_LayerCityBattleWorshipAllReward.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_RewardData.h"
@@ -79,6 +80,15 @@ TEST_F(WorshipRewardTest, ConfirmRunsTheCallbackWhenSetAndCloses) {
     step();
     EXPECT_EQ(probe.calls, 1);
     EXPECT_EQ(parent->getSubLayer(), nullptr);
+}
+
+TEST_F(WorshipRewardTest, TheHelpIsTheTablesTextOrEmpty) {
+    std::string text = "old";
+    QZ_LayerCityBattleHelp::create()->loadDetail(text);
+    EXPECT_EQ(text, "") << "no table";
+    writeTable(QZ_LayerCityBattleHelp::kTable, "<help des=\"rules {b}here{/b}\"/>");
+    QZ_LayerCityBattleHelp::create()->loadDetail(text);
+    EXPECT_EQ(text, "rules {b}here{/b}");
 }
 
 }  // namespace
