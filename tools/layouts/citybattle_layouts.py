@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from campaign_layouts import button, plain, sprite  # noqa: E402
+from campaign_layouts import button, item, layout, menu, node, plain, size, sprite  # noqa: E402
 from layoutkit import write_all  # noqa: E402
 from pvp_layouts import label, screen  # noqa: E402
 
@@ -34,9 +34,37 @@ def worship_reward():
     ])
 
 
+def list_frame():
+    """The frame of the list popups: title, the record and detail sections, the list area."""
+    return screen([
+        sprite("", 160, 240, 300, 420),
+        label("m_pScrollTitle", 160, 430, " ", 16),
+        plain("m_pNodePrepare", 20, 370, 280, 40, [label("", 140, 20, "备战", 12)]),
+        plain("m_pNodeRecord", 20, 370, 280, 40, [label("", 140, 20, "战报", 12)]),
+        plain("m_pNodeInfo", 20, 370, 280, 40, [label("", 140, 20, "详情", 12)]),
+        plain("m_pAllContainer", 10, 60, 300, 300),
+        menu([item("onCloseClicked", 260, 30, 60, 30)]),
+        label("", 260, 30, "关闭", 12),
+    ])
+
+
+def price_row():
+    return layout(node("Node", None, [size(300, 50)], [
+        plain("nodeSize", 0, 0, 300, 50),
+        sprite("", 150, 25, 296, 46),
+        label("m_pRankPrice", 20, 25, "1", 14),
+        label("m_pLevel", 60, 25, "Lv.1", 10),
+        label("m_pName", 130, 35, " ", 11),
+        label("m_pUnionName", 130, 15, " ", 10),
+        label("m_pPrice", 250, 25, "0", 12),
+    ]))
+
+
 def layouts():
     return {
         "gui_citybattle_reward": worship_reward(),
+        "gui_citybattle_main01": list_frame(),
+        "obj_citybattle_pricelist": price_row(),
     }
 
 

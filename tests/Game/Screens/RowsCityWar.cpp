@@ -1,5 +1,8 @@
 // Rows of the city battle's screens.
+#include "Game/CityWar/CB_AuctionInfo.h"
+#include "Game/CityWar/QZ_LayerCityBattlePriceList.h"
 #include "Game/CityWar/QZ_LayerCityBattleWorshipAllReward.h"
+#include "Game/CityWar/QZ_NodeCityBattlePrice.h"
 #include "Game/UI/QZ_RewardData.h"
 #include "ScreenTable.h"
 #include "engine/Array.h"
@@ -14,9 +17,31 @@ engine::Array* worshipRewards(int n) {
     return a;
 }
 
+// n bids of falling prices.
+engine::Array* bids(int n) {
+    engine::Array* a = engine::Array::create();
+    for (int i = 0; i < n; ++i) {
+        CB_AuctionInfo* b = CB_AuctionInfo::create();
+        b->setGuildLevel(static_cast<uint8_t>(i + 1));
+        b->setAuctionPrice(static_cast<uint32_t>(500 - i * 100));
+        b->setServerID(1);
+        b->setName("Guild" + std::to_string(i));
+        a->addObject(b);
+    }
+    return a;
+}
+
 }  // namespace
 
 QZ_SCREEN_ROWS(citywar) = {
+    {"QZ_LayerCityBattlePriceList", "", [](Ctx& c) { return c.push(QZ_LayerCityBattlePriceList::create(bids(3))); },
+        "onCloseClicked: -QZ_LayerCityBattlePriceList\n"},
+    {"QZ_NodeCityBattlePrice", "", [](Ctx& c) {
+         engine::Array* list = bids(1);
+         auto* row = QZ_NodeCityBattlePrice::create(static_cast<CB_AuctionInfo*>(list->objectAtIndex(0)), 1);
+         row->setUserObject(list);  // the bid lives as long as the row, as the list screen keeps it
+         return c.add(row); },
+        "(no selectors)\n"},
     {"QZ_LayerCityBattleWorshipAllReward", "", [](Ctx& c) {
          auto* p = QZ_LayerCityBattleWorshipAllReward::create(worshipRewards(6));
          p->setCallBack(c.probe(), callfuncO_selector(CallbackProbe::calledO));
@@ -25,6 +50,10 @@ QZ_SCREEN_ROWS(citywar) = {
         "onIconClick: disabled\n"
         "onIconClick#2: disabled\n"
         "onCommitClicked: -QZ_LayerCityBattleWorshipAllReward, callback\n"},
+};
+
+QZ_SCREEN_OMISSIONS(citywar) = {
+    {"QZ_LayerCityBattleListFrame", "the base of the list popups: each subclass has its own row"},
 };
 
 }  // namespace screentest
