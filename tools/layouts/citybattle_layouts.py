@@ -60,11 +60,23 @@ def price_row():
     ]))
 
 
+def guard_row():
+    return layout(node("Node", None, [size(300, 60)], [
+        plain("nodeSize", 0, 0, 300, 60),
+        sprite("", 150, 30, 296, 56),
+        plain("m_pHead", 35, 30, 44, 44),
+        label("m_pName", 140, 38, " ", 12),
+        label("", 120, 16, "战力", 10),
+        label("m_pFighterPower", 180, 16, "0", 10),
+    ]))
+
+
 def layouts():
     return {
         "gui_citybattle_reward": worship_reward(),
         "gui_citybattle_main01": list_frame(),
         "obj_citybattle_pricelist": price_row(),
+        "obj_citybattle_guard": guard_row(),
     }
 
 

@@ -1,5 +1,8 @@
 // Rows of the city battle's screens.
 #include "Game/CityWar/CB_AuctionInfo.h"
+#include "Game/CityWar/CB_FighterInfo.h"
+#include "Game/CityWar/QZ_LayerCityBattleGuardlist.h"
+#include "Game/CityWar/QZ_NodeCityBattleGuard.h"
 #include "Game/CityWar/QZ_LayerCityBattlePriceList.h"
 #include "Game/CityWar/QZ_LayerCityBattleWorshipAllReward.h"
 #include "Game/CityWar/QZ_NodeCityBattlePrice.h"
@@ -31,9 +34,27 @@ engine::Array* bids(int n) {
     return a;
 }
 
+// n guards.
+engine::Array* guards(int n) {
+    engine::Array* a = engine::Array::create();
+    for (int i = 0; i < n; ++i) {
+        CB_FighterInfo* g = CB_FighterInfo::create();
+        g->setName("Guard" + std::to_string(i));
+        g->setFightPower(static_cast<uint32_t>(1000 + i));
+        g->setIsMale(i % 2 == 0);
+        a->addObject(g);
+    }
+    return a;
+}
+
 }  // namespace
 
 QZ_SCREEN_ROWS(citywar) = {
+    {"QZ_LayerCityBattleGuardlist", "", [](Ctx& c) { return c.push(QZ_LayerCityBattleGuardlist::create(guards(2))); },
+        "onCloseClicked: -QZ_LayerCityBattleGuardlist\n"},
+    {"QZ_NodeCityBattleGuard", "", [](Ctx& c) {
+         return c.add(QZ_NodeCityBattleGuard::create(static_cast<CB_FighterInfo*>(guards(1)->objectAtIndex(0)))); },
+        "(no selectors)\n"},
     {"QZ_LayerCityBattlePriceList", "", [](Ctx& c) { return c.push(QZ_LayerCityBattlePriceList::create(bids(3))); },
         "onCloseClicked: -QZ_LayerCityBattlePriceList\n"},
     {"QZ_NodeCityBattlePrice", "", [](Ctx& c) {
