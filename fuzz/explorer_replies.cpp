@@ -1,8 +1,8 @@
 // Random bodies for the explorer manager's replies: the explore and encounter replies (10505,
 // 10509, 10513, 10519, 10521, 10533, 10535), 10502 as the explore button hands it over, and the
-// encounter shops' (10702, 10705, 10711, 10713, 10721, 10730), on a small adventure table with a
-// loaded encounter chapter. The first byte picks the message, a 16-bit length the body's size;
-// several messages per input.
+// encounter shops' (10702, 10705, 10711, 10713, 10721, 10730), and the collect panel's (10511,
+// 10515, 10517), on a small adventure table with a loaded encounter chapter. The first byte
+// picks the message, a 16-bit length the body's size; several messages per input.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +11,8 @@
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Campaign/QZ_NodeFastCollect.h"
+#include "Game/Campaign/QZ_NodeReword.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_NotificationManager.h"
@@ -20,7 +22,11 @@
 namespace {
 
 const uint16_t kNumbers[] = {10502, 10505, 10509, 10513, 10519, 10521, 10533, 10535,
-                             10702, 10705, 10711, 10713, 10721, 10730};
+                             10702, 10705, 10711, 10713, 10721, 10730, 10511, 10515, 10517};
+// Read by the collect encounter's panel and its give-up row (made for encounter 3 when current).
+bool forPanel(uint16_t number) { return number == 10511 || number == 10515 || number == 10517; }
+
+const uint8_t kCollectList[] = {0, 1, 0, 3, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0};
 
 void writeTables(const std::string& res) {
     const uint8_t list[] =
@@ -45,10 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_ExplorerManager* manager = QZ_ExplorerManager::getInstance();
     manager->initDungeonsByChapterID(2);
     if (data[0] & 1) manager->cs_shop_buy(5, 1, 1);
+    {
+        // Encounter 3 (a collect kind) current, ripe in an hour, for the panel.
+        SocketResponse* list = fuzzsupport::response(10513, kCollectList, sizeof(kCollectList));
+        manager->onServerMsgRecv(nullptr, list);
+        list->release();
+    }
+    QZ_NodeFastCollect* panel = QZ_NodeFastCollect::create(3);
+    if (panel) panel->retain();
+    QZ_NodeReword* giveUp = QZ_NodeReword::createGiveUp(manager->getExplorerDataByID(3));
+    if (giveUp) giveUp->retain();
     const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
     fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
-        if (kNumbers[index] == 10502) {
+        if (forPanel(kNumbers[index])) {
+            if (panel) panel->onServerMsgRecv(nullptr, response);
+            if (giveUp && kNumbers[index] == 10511) giveUp->onServerMsgRecv(nullptr, response);
+        } else if (kNumbers[index] == 10502) {
             SerBuffer* b = response->getBuffer();
             b->SetReadPos(5);
             ReplyReader r(b);
@@ -59,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         response->release();
         if (data[0] & 2) manager->setPreShopIndex();
     });
+    engine::safeRelease(panel);
+    engine::safeRelease(giveUp);
     engine::AutoreleasePool::getInstance()->clear();
     QZ_ExplorerManager::destroyInstance();
     QZ_NotificationManager::destroyInstance();

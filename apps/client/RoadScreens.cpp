@@ -37,6 +37,7 @@ const Entry kScreens[] = {
     {"QZ_LayerHome", nullptr, 0, 12, 0},
     {"QZ_LayerTerrace", nullptr, 0, 2, 29},
     {"QZ_LayerAdventure", nullptr, 0, 2, 18},
+    {"QZ_LayerExplore", nullptr, 0, 9, 0},
 };
 
 }  // namespace

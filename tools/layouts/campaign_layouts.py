@@ -195,6 +195,39 @@ def result_star():
                   [("star1", 0.5), ("star2", 0.5), ("star3", 0.5)])
 
 
+def reward_row(grouped):
+    """A dungeon popup's reward row: coin, gold bonus and reputation and the reward button."""
+    def amount(group, member, x):
+        return plain(group, x, 50, 80, 20, [label(member, 40, 10)]) if grouped else label(member, x + 40, 60)
+    return layout(node("Node", None, [size(300, 100)], [
+        sprite("", 150, 50, 300, 100),
+        amount("m_pNodeCoin", "rewordNum1", 10), amount("m_pNodeGold", "rewordNum2", 90),
+        amount("m_pNodeReputation", "rewordText", 170),
+        button("getReward", 250, 30, "领取", "m_pGetReward"),
+    ]))
+
+
+def give_up_row():
+    return layout(node("Node", None, [size(300, 100)], [
+        sprite("", 150, 50, 300, 100), label("closeTime", 100, 50),
+        menu([item("onGiveUpClick", 240, 50, 80, 30)]),
+    ]))
+
+
+def fast_collect():
+    """The collect encounter's panel: three ways to pay, the count-down, the yield, give up, back."""
+    pays = []
+    for i in range(1, 4):
+        x = 60 + 100 * (i - 1)
+        pays += [plain("m_pItemType%d" % i, x, 300, 50, 50), label("m_pCostType%d" % i, x, 260, " ", 10),
+                 label("m_pOwnType%d" % i, x, 240, " ", 10), button("onUserType%dClick" % i, x, 200, "完成")]
+    return layout(node("Node", None, [size(320, 480)], [
+        sprite("", 160, 240, 320, 480), label("m_pTimeTick", 160, 380), label("m_pCoin", 160, 350, " ", 10),
+    ] + pays + [
+        button("onGiveupClick", 80, 100, "放弃", "m_pBtGiveup"), button("gameBack", 240, 100, "返回"),
+    ]))
+
+
 def layouts():
     out = {}
     out["gui_main_adventure"] = layout(node("Node", None, [size(320, 480)], []), [("open", 0.3)])
@@ -297,6 +330,28 @@ def layouts():
         plain("m_pNodeGoing", 0, 0, 0, 0, [menu([item("onChapterClick", -70, -110, 90, 30)])]),
         menu([item("onOKClick", 70, -110, 90, 30), item("onGiveUpCilck", 0, -70, 90, 24)]),
     ]), [("find", 0.5)])
+    out["gui_main_explore"] = layout(node("Node", None, [size(320, 480)], [
+        sprite("background", 160, 240, 320, 480),
+        plain("m_pNodeRoot", 0, 0, 320, 480, [
+            plain("scroll", 10, 60, 300, 340),
+            label("m_pNoExplore", 160, 230, "暂无可找回的奖励", shown=False),
+            menu([item("onDetailClick", 60, 430, 80, 30, "m_pDetailBtn"), item("onCloseClick", 270, 430, 50, 30)]),
+        ], shown=False),
+    ]))
+    out["obj_explore_plans"] = layout(node("Node", None, [size(300, 90)], [
+        plain("size", 0, 0, 300, 90), plain("icon", 40, 45, 60, 60),
+        label("rewardDetail", 150, 75, " ", 10), label("leftTimes", 270, 75, " ", 10),
+        plain("rewardCount", 80, 40, 120, 16, [label("rewardType", 60, 8, " ", 10)]),
+        plain("rewardCount1", 80, 20, 120, 16, [label("rewardType1", 60, 8, " ", 10)]),
+        label("expense", 240, 45),
+        menu([item("onRewardClick", 250, 20, 70, 26, "m_pRewardBtn")]),
+    ]))
+    for suffix in ("", "2"):
+        out["gui_useitem_fastcollect" + suffix] = fast_collect()
+    for name in ("obj_dungeon_reward", "obj_dungeon_reward3", "obj_dungeon_reward4"):
+        out[name] = reward_row(False)
+    out["obj_dungeon_reward_2"] = reward_row(True)
+    out["obj_dungeon_giveup"] = give_up_row()
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()
     out["obj_result_star"] = result_star()

@@ -11,8 +11,10 @@
 #include "Game/Campaign/QZ_LayerChapterMap.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoHard.h"
+#include "Game/Campaign/QZ_NodeFastCollect.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
 #include "Game/Campaign/QZ_NodeDungeonCooinate.h"
+#include "Game/Campaign/QZ_NodeFastCollect.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/LabelTTF.h"
@@ -158,9 +160,11 @@ TEST_F(PlaceNodeTest, ARipeCollectEncounterIsCollectedAtOnce_AMissingOneSaysSo) 
     EXPECT_EQ(wire().lastSent(10514)->fields().u16(), 502);
 
     testsupport::giveEncounters({{502, 0, 2000}});
-    QZ_PlaceholderWindow::clearOpened();
     node->onGetChapterClick(nullptr);
-    EXPECT_EQ(opened(), "QZ_NodeFastCollect(502)");
+    step();
+    auto* panel = dynamic_cast<QZ_NodeFastCollect*>(h->getSubLayer());
+    ASSERT_NE(panel, nullptr) << "an unripe one opens its panel in the hub";
+    EXPECT_EQ(panel->getEncounterID(), 502);
 
     clearPrompts();
     QZ_NodeDungeonCooinate* gone = place(1, 999);

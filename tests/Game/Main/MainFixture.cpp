@@ -21,6 +21,7 @@
 #include "Game/Item/QZ_LayerListOther.h"
 #include "Game/Item/QZ_LayerListTreasure.h"
 #include "Game/Login/QZ_LayerSettingMain.h"
+#include "Game/Campaign/QZ_LayerExplore.h"
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ShopMainView.h"
@@ -123,6 +124,7 @@ std::string MainTest::current() const {
         return "QZ_LayerListTreasure(" + std::to_string(bag->getSubType()) + ")";
     if (dynamic_cast<QZ_LayerListOther*>(w)) return "QZ_LayerListOther";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
+    if (dynamic_cast<QZ_LayerExplore*>(w)) return "QZ_LayerExplore";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
     if (auto* list = dynamic_cast<QZ_LayerGuild*>(w)) return "QZ_LayerGuild(" + std::to_string(list->getPage()) + ")";
     if (dynamic_cast<QZ_LayerGuildMain*>(w)) return "QZ_LayerGuildMain()";

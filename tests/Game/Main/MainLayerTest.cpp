@@ -245,7 +245,7 @@ TEST_F(MainLayerTest, Explore_WithItsDataOpensAfterATenthAndAsksTheReward) {
     frames().runFor(0.05);
     EXPECT_EQ(current(), "QZ_LayerMain");
     frames().runFor(0.1);
-    EXPECT_EQ(current(), "QZ_LayerExplore()");
+    EXPECT_EQ(current(), "QZ_LayerExplore");
     EXPECT_EQ(wire().sentCount(15507), 1u);
 }
 
@@ -260,7 +260,7 @@ TEST_F(MainLayerTest, Explore_WithoutItsDataOnlyTheWaitMaskShows) {
     wire().reply(15502).push();
     l->onExploreClick(nullptr);
     frames().runFor(0.2);
-    EXPECT_EQ(current(), "QZ_LayerExplore()") << "the reply set the explore data's flag";
+    EXPECT_EQ(current(), "QZ_LayerExplore") << "the reply set the explore data's flag";
 }
 
 TEST_F(MainLayerTest, FriendsAndGuild_AskFirstAndOpenFromTheReply) {

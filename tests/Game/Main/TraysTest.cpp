@@ -18,6 +18,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "MainFixture.h"
 #include "support/ActivityData.h"
+#include "support/BuyBackData.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
@@ -109,7 +110,9 @@ std::string trayState(QZ_LayerMain* l) {
 // a tray animation are ignored; a redraw keeps the open tray.
 TEST_F(TraysTest, ToggleSequence_OneTrayAtATime_DotOnlyWhileClosed) {
     toggleFrames();
-    ExploreManager::getInstance()->setDataLength(1);
+    ExploreManager::destroyInstance();
+    testsupport::writeExploreTable({{1, "A", "a.png"}});
+    testsupport::giveBuyBackInfo({{1, {{5, 900, 50}}, 0, 20}});  // one entry can be bought back
     QZ_TaskManager::destroyInstance();
     testsupport::writeMissionTable({{1, 1, 3}});
     testsupport::giveTasks({{1, 3}});  // one task can be claimed

@@ -3,7 +3,11 @@
 #include <functional>
 
 #include "Game/Campaign/QZ_ChapterManager.h"
+#include "Game/Activity/ExploreManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
+#include "Game/Campaign/QZ_LayerExplore.h"
+#include "Game/Campaign/QZ_NodeExploreUnit.h"
+#include "Game/Campaign/QZ_NodeFastCollect.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerAdventureReward.h"
@@ -11,6 +15,7 @@
 #include "Game/Campaign/QZ_LayerAdventureCollectReward.h"
 #include "Game/Campaign/QZ_NodeAdventureDetail.h"
 #include "Game/Campaign/QZ_NodeQuickSearch.h"
+#include "Game/Campaign/QZ_NodeReword.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoAdvance.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoHard.h"
@@ -32,6 +37,7 @@
 #include "Game/Campaign/QZ_NodeSweepUnit.h"
 #include "Game/Fight/FightRecord.h"
 #include "ScreenTable.h"
+#include "support/BuyBackData.h"
 #include "support/ExplorerData.h"
 #include "engine/Node.h"
 
@@ -48,6 +54,12 @@ QZ_ChapterManager* campaign() {
     m->setNowChapterUltra(21);
     m->setNowDungeonUltra(2101);
     return m;
+}
+
+// The shipped buy-back table's two entries, both buyable for 20 gold.
+void buyBack() {
+    ExploreManager::destroyInstance();
+    testsupport::giveBuyBackInfo({{1, {{1, 0, 500}, {5, 30001, 2}}, 3, 20}, {2, {{7, 10001, 1}}, 0, 20}});
 }
 
 // The hub in a main scene's place (a node tagged 101 holding it under tag 102), its first screen
@@ -173,6 +185,37 @@ QZ_SCREEN_ROWS(campaign) = {
          popup->setPreLevel(static_cast<int>(QZ_RoleData::getInstance()->getLevel()));
          return c.push(popup); },
         "onCommitClicked: -QZ_LayerAdventureCollectReward\n"},
+    {"QZ_LayerExplore", "", [](Ctx& c) -> engine::Node* {
+         buyBack();
+         return c.push(QZ_LayerExplore::create()); },
+        "onDetailClick: +QZ_LayerExploreHelp\n"
+        "onCloseClick: -QZ_LayerExplore\n"},
+    {"QZ_NodeExploreUnit", "", [](Ctx& c) -> engine::Node* {
+         buyBack();
+         QZ_RoleData::getInstance()->setGold(100);
+         QZ_NodeExploreUnit* row = QZ_NodeExploreUnit::create();
+         row->setData(ExploreManager::getInstance()->getDataByIndex(0));
+         row->setPosition(engine::Point(160, 240));
+         return c.add(row); },
+        "onRewardClick: send 15505, removeALLMessage, wait(15)\n"},
+    {"QZ_NodeFastCollect", "", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{601, 2000000000u, 2000000000u}});
+         return c.push(QZ_NodeFastCollect::create(601)); },
+        "onUserType1Click: toast(10000278)\n"
+        "onUserType2Click: toast(10000278)\n"
+        "onUserType3Click: send 10516, removeALLMessage, wait(600)\n"
+        "onGiveupClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"
+        "gameBack: ran\n"},
+    {"QZ_NodeFastCollect", "general", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{602, 2000000000u, 2000000000u}});
+         return c.push(QZ_NodeFastCollect::create(602)); },
+        "onUserType1Click: toast(10000278)\n"
+        "onUserType2Click: toast(10000278)\n"
+        "onUserType3Click: send 10516, removeALLMessage, wait(600)\n"
+        "onGiveupClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"
+        "gameBack: ran\n"},
     {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
          QZ_RoleData::getInstance()->setDiscoveryTimes(2);
          auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
@@ -244,6 +287,22 @@ QZ_SCREEN_ROWS(campaign) = {
         "downinfoNext: removeALLMessage, removeALLMessage, confirm(30000188|30000189|30000190)\n"
         "downinfoClose: +QZ_ChallengeGodMain, -QZ_NodeDowninfo, send 12701\n"
         "downinfoClose#2: +QZ_ChallengeGodMain, -QZ_NodeDowninfo, send 12701\n"},
+    {"QZ_NodeReword", "normal", [](Ctx& c) {
+         QZ_ChapterData* chapter = campaign()->getChapterDataByID(1);
+         chapter->setIsPerfectPass(true);
+         chapter->setPerfectRewarded(false);
+         return c.add(QZ_NodeReword::create(chapter, 0)); },
+        "getReward: removeALLMessage, wait(60)\n"},
+    {"QZ_NodeReword", "encounter", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{2, 2000000000u}});
+         return c.add(QZ_NodeReword::create(QZ_ExplorerManager::getInstance()->getExplorerDataByID(2), 1)); },
+        "getReward: disabled\n"},
+    {"QZ_NodeReword", "giveup", [](Ctx& c) -> engine::Node* {
+         QZ_ExplorerManager::destroyInstance();
+         testsupport::giveEncounters({{2, 2000000000u}});
+         return c.add(QZ_NodeReword::createGiveUp(QZ_ExplorerManager::getInstance()->getExplorerDataByID(2))); },
+        "onGiveUpClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"},
     {"QZ_NodeNewSweep", "small", [](Ctx& c) { return c.add(QZ_NodeNewSweep::create(sweepFights(2, 1), 2, 5)); }, "onCommitClicked: -QZ_NodeNewSweep\n"},
     {"QZ_NodeNewSweep", "large", [](Ctx& c) {
          p_reward* fights = sweepFights(1, 0);

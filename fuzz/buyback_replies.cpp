@@ -1,0 +1,64 @@
+// Random bodies for the buy-back and offline-reward replies (15502, 15506, 15508), read by the
+// explore manager and then by the buy-back list open on the running scene over the shipped
+// table and layouts (its popups pushed as they come). The first byte picks the message, a 16-bit
+// length the body's size; several messages per input, so one reply's order and flags reach the
+// next, and each input ends with a drawn frame.
+#include <cstddef>
+#include <cstdint>
+
+#include "Common/SocketManager.h"
+#include "Common/SocketResponse.h"
+#include "FuzzSupport.h"
+#include "Game/Activity/ExploreManager.h"
+#include "Game/Campaign/QZ_LayerExplore.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Role/QZ_RoleData.h"
+#include "Game/UI/QZ_Message.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+const uint16_t kNumbers[] = {15502, 15506, 15508};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        fuzzsupport::shippedScreens("qz_fuzz_buyback_");
+        return true;
+    }();
+    (void)ready;
+    if (size < 1 || size > 60000) return 0;
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    ExploreManager* manager = ExploreManager::getInstance();
+    QZ_LayerWindow* base = QZ_LayerWindow::create();
+    scene->addChild(base);
+    QZ_LayerExplore* list = QZ_LayerExplore::create();
+    if (list) {
+        list->retain();
+        base->pushLayer(list, false);
+    }
+    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
+    fuzzsupport::forEachMessage(data, size, kCount, [&](size_t index, const uint8_t* body, size_t length) {
+        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
+        manager->onServerMsgRecv(nullptr, response);
+        if (list) list->onServerMsgRecv(nullptr, response);
+        response->release();
+        // What the list reads after each reply.
+        for (uint16_t i = 0; i < manager->getDataLength(); ++i)
+            if (!manager->getDataByIndex(i) || !manager->getDataByIndex(i)->isBuyable()) __builtin_trap();
+    });
+    engine::Director::getInstance()->mainLoop();
+    engine::safeRelease(list);
+    engine::Director::getInstance()->reset();
+    ExploreManager::destroyInstance();
+    ItemManager::destroyInstance();
+    QZ_RoleData::destroyInstance();
+    QZ_Message::sharedQZ_Message()->clearCalls();
+    SocketManager::getInstance()->flush();
+    engine::AutoreleasePool::getInstance()->clear();
+    return 0;
+}
