@@ -81,6 +81,7 @@ def rank_row():
 
 def tvt_rank_row():
     return layout(node("Node", None, [size(300, 80), centred()], [
+        plain("m_pRankViewSize", 0, 0, 300, 80),
         sprite("", 150, 40, 300, 76),
         sprite("m_pIconFrame", 40, 40, 60, 60), sprite("m_pItemIcon", 40, 40, 56, 56),
         label("m_pRoleName", 130, 60, " ", 13), label("m_pRolePower", 130, 38, " ", 10),

@@ -1,7 +1,5 @@
 #include "Game/Arena/QZ_LayerResultArena.h"
 
-#include "Common/QZ_Audio.h"
-#include "Common/QZ_GameInfo.h"
 #include "Game/Arena/ArenaIds.h"
 #include "Game/Arena/ArenaText.h"
 #include "Game/Campaign/CampaignText.h"
@@ -10,7 +8,6 @@
 #include "Game/General/QZ_NodeGerCard.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_PopupFrame.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Log.h"
@@ -78,6 +75,5 @@ engine::SEL_ControlHandler QZ_LayerResultArena::onResolveCCBCCControlSelector(en
 void QZ_LayerResultArena::onBackClicked(engine::Ref*, unsigned int) {
     if (m_leaving) return;
     m_leaving = true;
-    QZ_Audio::getInstance()->playBackGround(QZ_GameInfo::GetConfigValue("background_music.xml", 0, "filepath").c_str(), true);
-    engine::Director::getInstance()->popScene();
+    ArenaText::leaveFight();
 }

@@ -3,25 +3,16 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "Game/Arena/ArenaIds.h"
+#include "Game/Arena/ArenaText.h"
+#include "Game/Arena/TVTIds.h"
 #include "Game/Arena/TVTRecords.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/Role/QZ_TitleManager.h"
-#include "Game/Role/QZ_TitleTemplete.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 
-namespace {
-constexpr const char* kRankRowLayout = "obj_3v3_rank";
-
-void setText(engine::LabelTTF* label, const char* text) {
-    if (label) label->setString(text);
-}
-}  // namespace
+using ArenaText::setText;
 
 QZ_LayerTVTRankNode* QZ_LayerTVTRankNode::create(const p_teampvp_rank* entry) {
     auto* row = new QZ_LayerTVTRankNode();
@@ -39,7 +30,7 @@ QZ_LayerTVTRankNode::~QZ_LayerTVTRankNode() {
 // A title without template leaves the face as laid out.
 bool QZ_LayerTVTRankNode::init(const p_teampvp_rank* entry) {
     if (!QZ_LayerWindow::init()) return false;
-    QZ_LayoutFile::readInto(this, kRankRowLayout, this);
+    QZ_LayoutFile::readInto(this, TVTIds::kRankRowLayout, this);
     if (!entry) return true;
     char text[160];
     std::snprintf(text, sizeof text, "%s[%d]", entry->name.c_str(), entry->level);
@@ -52,13 +43,7 @@ bool QZ_LayerTVTRankNode::init(const p_teampvp_rank* entry) {
     setText(m_pRoleRank, text);
     m_roleID = entry->roleID;
 
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile(ArenaIds::kFaceSheet);
-    if (QZ_TitleTemplete* title = QZ_TitleManager::getInstance()->getTitleByID(entry->title)) {
-        const char* face = entry->sex == 1 ? title->getMFaceFrame() : title->getFFaceFrame();
-        if (engine::SpriteFrame* frame = frames->findSpriteFrame(face))
-            if (m_pItemIcon) m_pItemIcon->setDisplayFrame(frame);
-    }
+    ArenaText::showTitleFace(m_pItemIcon, entry->title, entry->sex);
     if (m_pNodeCheck) m_pNodeCheck->setVisible(m_roleID != static_cast<uint32_t>(QZ_RoleData::getInstance()->getUID()));
     return true;
 }

@@ -360,5 +360,5 @@ void QZ_TreasureScrambleManager::sc_plunder_fight(ReplyReader& r) {
             }
         }
     }
-    // TODO: the rob screen refreshes its selected treasure (updateComposeItem) once it is built.
+    // The rob screen, registered for 10916 too, redraws its selected treasure.
 }

@@ -20,4 +20,16 @@ constexpr uint8_t kReplayTypeTVT = 7;  // the fight scene's replay button asks c
 constexpr int kPvpGroup = 3, kTVTScreen = 33;
 constexpr float kWaitSeconds = 20.0f, kChangePosWaitSeconds = 30.0f;
 constexpr float kReplaySlideIn = 0.2f;
+
+// --- layouts
+constexpr const char* kMainLayout = "ccbfiles/gui_main_3v3.ccbi";
+constexpr const char* kOwnUnitLayout = "ccbfiles/obj_3v3_myteamunit.ccbi";
+constexpr const char* kEnemyUnitLayout = "ccbfiles/obj_3v3_enemyunit.ccbi";
+constexpr const char* kRankRowLayout = "ccbfiles/obj_3v3_rank.ccbi";
+constexpr const char* kRankHeadLayout = "ccbfiles/obj_3v3_unit.ccbi";
+constexpr const char* kMyReportLayout = "ccbfiles/obj_3v3_report.ccbi";
+constexpr const char* kFamousReportLayout = "ccbfiles/obj_1v3_report.ccbi";
+constexpr const char* kInstructionLayout = "ccbfiles/obj_3v3_des.ccbi";
+constexpr const char* kResultLayout = "ccbfiles/gui_result_3v3.ccbi";
+constexpr const char* kReplayResultLayout = "ccbfiles/gui_result_compareteam3v3.ccbi";
 }  // namespace TVTIds

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlReader.h"
@@ -126,6 +127,11 @@ bool QZ_MiningDataManager::cs_mine_self() { return sendEmptyRequest(kSelf), true
 bool QZ_MiningDataManager::cs_mine_refresh() { return sendEmptyRequest(kRefresh), true; }
 bool QZ_MiningDataManager::cs_mine_partners() { return sendEmptyRequest(kPartners), true; }
 bool QZ_MiningDataManager::cs_mine_partner_invite_list() { return sendEmptyRequest(kInviteList), true; }
+bool QZ_MiningDataManager::askInviteListToShow() {
+    m_inviteListToShow = true;
+    return cs_mine_partner_invite_list();
+}
+bool QZ_MiningDataManager::takeInviteListToShow() { return std::exchange(m_inviteListToShow, false); }
 bool QZ_MiningDataManager::cs_mine_hist() { return sendEmptyRequest(kHist), true; }
 bool QZ_MiningDataManager::cs_mine_dig() { return sendEmptyRequest(kDig), true; }
 bool QZ_MiningDataManager::cs_mine_buff_info() { return sendEmptyRequest(kBuffInfo), true; }

@@ -75,6 +75,10 @@ public:
     bool cs_mine_partners();
     bool cs_mine_invite_guard(uint32_t roleId, uint8_t relation);
     bool cs_mine_partner_invite_list();
+    // The same request asked by a click: its answer opens the invitation list (the loading's does not).
+    bool askInviteListToShow();
+    // True once after a clicked request's answer came.
+    bool takeInviteListToShow();
     bool cs_mine_partner_invite(uint8_t agree, uint32_t roleId);
     bool cs_mine_cancel_invite(uint32_t roleId);
     bool cs_mine_hist();
@@ -122,4 +126,5 @@ private:
     std::vector<QZ_MineFriendData> m_invites;
     std::vector<QZ_MineReportData> m_reports;
     uint64_t m_pendingReplayID = 0;
+    bool m_inviteListToShow = false;
 };

@@ -71,5 +71,5 @@ void QZ_NodeMineInviteTip::onInviteListNotice(engine::Ref*) { dirty(); }
 void QZ_NodeMineInviteTip::onMineInviteClick(engine::Ref*) {
     if (!m_ready) return;
     m_ready = false;
-    QZ_MiningDataManager::getInstance()->cs_mine_partner_invite_list();
+    QZ_MiningDataManager::getInstance()->askInviteListToShow();
 }

@@ -12,6 +12,7 @@
 #include "Game/Activity/QZ_NodeOnlineReward.h"
 #include "Game/Dungeon/QZ_LayerMinePartnerInvite.h"
 #include "Game/Dungeon/QZ_NodeMineInviteTip.h"
+#include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerLetters.h"
 #include "Game/General/QZ_LayerGerUnion.h"
@@ -482,7 +483,9 @@ void QZ_LayerMain::onServerMsgRecv(engine::Node*, void* data) {
             deferredPush(QZ_LayerGuild::create(kmGuildPageList));
             return;
         case kMineInviteList:
-            deferredPush(QZ_LayerMinePartnerInvite::create());
+            // Only the answer to a click: the loading's own request may be answered after this screen is up.
+            if (QZ_MiningDataManager::getInstance()->takeInviteListToShow())
+                deferredPush(QZ_LayerMinePartnerInvite::create());
             return;
         case kActivityInfo:
             if (--m_specialPending > 0) return;

@@ -295,7 +295,7 @@ void QZ_LayerMain::onFisrtChargeClick(engine::Ref*) {
 
 void QZ_LayerMain::onInviteClicked(engine::Ref*) { pushInPlace(QZ_LayerInviteHelp::create()); }
 
-void QZ_LayerMain::onMineInviteClick(engine::Ref*) { QZ_MiningDataManager::getInstance()->cs_mine_partner_invite_list(); }
+void QZ_LayerMain::onMineInviteClick(engine::Ref*) { QZ_MiningDataManager::getInstance()->askInviteListToShow(); }
 
 // The guide popup reads one value per guide kind: it gets all eight.
 void QZ_LayerMain::OnClickOpenAuto(engine::Ref*) {

@@ -5,6 +5,8 @@
 #include "Game/Arena/QZ_LayerEmperor.h"
 #include "Game/Arena/QZ_LayerKing.h"
 #include "Game/Arena/QZ_LayerPVP.h"
+#include "Game/Arena/QZ_LayerThreeVsThree.h"
+#include "Game/Arena/QZ_TreasureRobTable.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
@@ -31,6 +33,8 @@ protected:
         if (!sub) return "none";
         if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->getPlaceholderClass();
         if (dynamic_cast<QZ_PvpTable*>(sub)) return "QZ_PvpTable";
+        if (dynamic_cast<QZ_LayerThreeVsThree*>(sub)) return "QZ_LayerThreeVsThree";
+        if (dynamic_cast<QZ_TreasureRobTable*>(sub)) return "QZ_TreasureRobTable";
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
         if (dynamic_cast<QZ_LayerKing*>(sub)) return "QZ_LayerKing";
         if (dynamic_cast<QZ_LayerEmperor*>(sub)) return "QZ_LayerEmperor";

@@ -7,6 +7,7 @@
 #include "Game/Activity/QZ_DataAnniversary.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Arena/QZ_TreasureScrambleManager.h"
+#include "Game/Dungeon/QZ_MiningDataManager.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_NodeGer.h"
@@ -322,6 +323,14 @@ TEST_F(MainLayerTest, MineInviteReply_OpensTheListNextStep) {
     wire().reply(13721).push();
     step(2);
     EXPECT_EQ(current(), "QZ_LayerMinePartnerInvite()");
+}
+
+TEST_F(MainLayerTest, MineInviteReply_ToTheLoadingsRequestOpensNothing) {
+    run();
+    QZ_MiningDataManager::getInstance()->cs_mine_partner_invite_list();
+    wire().reply(13721).push();
+    step(2);
+    EXPECT_EQ(current(), "QZ_LayerMain");
 }
 
 TEST_F(MainLayerTest, Anniversary_OpensAtOnceWhenAllFourPartsArrived) {

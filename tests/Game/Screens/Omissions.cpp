@@ -9,6 +9,8 @@ QZ_SCREEN_OMISSIONS(all) = {
     {"QZ_LayoutFile", "the helper that reads a layout for an owner; not a screen"},
     {"CodeGenerator", "writes screen code from a layout; builds no node"},
     {"LoginIds", "constants of the login screens' layout names; not a class"},
+    {"TVTIds", "constants of the three-versus-three layout names and messages; not a class"},
+    {"TreasureIds", "constants of the treasure scramble's layout names and messages; not a class"},
 };
 
 }  // namespace screentest
