@@ -1,14 +1,12 @@
 """The city battle's answers of the dev server, played through a real connection."""
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from qzdev import handlers, log  # noqa: E402
 from qzdev.handlers import citybattle  # noqa: E402
-from qzdev.http import Request  # noqa: E402
 from qzdev.wire import Writer  # noqa: E402
 from harness import ServerCase  # noqa: E402
 
@@ -16,23 +14,7 @@ log.quiet = True
 handlers.load_all()
 
 
-class Dev:
-    def __init__(self, game):
-        self.game = game
-
-
 class CityBattleTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        return self.client.recv()
-
-    def post(self, fn, **query):
-        for _ in range(100):
-            if self.server.sessions:
-                break
-            time.sleep(0.01)
-        return fn(Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
-
     def cities(self):
         number, r = self.ask(15205)
         self.assertEqual((number, r.u8()), (15206, 0))
