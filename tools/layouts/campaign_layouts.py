@@ -253,6 +253,19 @@ def shop_slots(title, extra=()):
     ] + list(extra) + slots))
 
 
+def item_shop():
+    """The item shop: countdown, tokens, refresh and the area of its goods table."""
+    return layout(node("Node", None, [size(320, 480)], [
+        sprite("", 160, 240, 320, 480),
+        label("", 160, 455, "道具商店", 16),
+        button("onCloseClick", 250, 455, "关闭"),
+        label("", 60, 428, "刷新", 10), label("m_pRefreshTime", 120, 428),
+        label("", 200, 428, "刷新令", 10), label("m_pFreshCount", 250, 428),
+        plain("panel", 10, 140, 300, 240),
+        button("onQuickFreeClick", 240, 40, "立即刷新"),
+    ]))
+
+
 def mysterious_counts():
     out = []
     for n in (3, 4, 5):
@@ -387,6 +400,7 @@ def layouts():
     out["obj_dungeon_giveup"] = give_up_row()
     out["gui_shop_buygeneral"] = shop_slots("武将商店")
     out["gui_main_mysteriousshop"] = shop_slots("神秘商店", mysterious_counts())
+    out["gui_shop_itemlist"] = item_shop()
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()
     out["obj_result_star"] = result_star()

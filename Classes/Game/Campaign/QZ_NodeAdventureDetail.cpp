@@ -134,7 +134,7 @@ void QZ_NodeAdventureDetail::onChapterClick(engine::Ref*) {
             if (CampaignBags::refuseWhenFull(this, menu_selector(QZ_NodeAdventureDetail::goTreasureBag),
                                              menu_selector(QZ_NodeAdventureDetail::goEquipmentBag)))
                 return;
-            showInHub(QZ_NodeItemShop::create());
+            showInHub(QZ_NodeItemShop::create(dynamic_cast<QZ_ExplorerShop*>(record)));
             break;
         case kTypeGeneralShop: showInHub(QZ_NodeGerShop::create(dynamic_cast<QZ_ExplorerShop*>(record))); break;
         case kTypeMysteriousShop: showInHub(QZ_NodeSteriousShop::create(dynamic_cast<QZ_ExplorerShop*>(record))); break;

@@ -355,7 +355,7 @@ void QZ_NodeDungeonCooinate::onGetChapterClick(engine::Ref*) {
             if (CampaignBags::refuseWhenFull(this, menu_selector(QZ_NodeDungeonCooinate::goTreasureBag),
                                              menu_selector(QZ_NodeDungeonCooinate::goEquipmentBag)))
                 return;
-            showPanel(QZ_NodeItemShop::create());
+            showPanel(QZ_NodeItemShop::create(dynamic_cast<QZ_ExplorerShop*>(record)));
             break;
         case kCollectItem:
         case kCollectGeneral:

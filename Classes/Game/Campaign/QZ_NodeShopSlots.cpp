@@ -60,6 +60,7 @@ bool QZ_NodeShopSlots::init(QZ_ExplorerShop* shop, QZ_ExplorerShop* kindShop, co
                             callfuncND_selector(QZ_NodeShopSlots::onServerMsgRecv));
     m_root = QZ_LayoutFile::readInto(this, layout, this);
     if (m_cost[0]) m_normalCost = m_cost[0]->getColor();
+    onLayoutRead();
     if (kindShop && kindShop->getIsInit()) {
         onResetWnd();
     } else {
@@ -169,20 +170,31 @@ void QZ_NodeShopSlots::onResetWnd() {
 void QZ_NodeShopSlots::showPrice(int slot) {
     QZ_ShopGoodsItem* goods = m_goods[slot];
     if (!goods) return;
-    int coin = goods->getCoinType();
-    m_enough[slot] = QZ_ExplorerManager::getInstance()->isEngouCost(coin, goods->getPrice(), 0);
-    if (m_cost[slot]) {
-        m_cost[slot]->setString(std::to_string(goods->getPrice()));
-        m_cost[slot]->setColor(m_enough[slot] ? m_normalCost : kShort);
-    }
-    if (m_moneyicon[slot]) {
-        ItemManager::getInstance()->setSpriteFrame(m_moneyicon[slot], QZ_GameInfo::GetConfigValue(kCurrencies, coin, "Icon"));
-        engine::Color3B tint{255, 255, 255};
-        if (iconTint(coin, tint)) m_moneyicon[slot]->setColor(tint);
-    }
+    m_enough[slot] = showCost(goods, m_cost[slot], m_moneyicon[slot], m_normalCost);
+    engine::Color3B tint{255, 255, 255};
+    if (m_moneyicon[slot] && iconTint(goods->getCoinType(), tint)) m_moneyicon[slot]->setColor(tint);
     // A buy limit below 0 is unlimited.
     if (m_pCollect[slot])
         m_pCollect[slot]->setEnabled(goods->getBuyNum() < 0 || m_entries[slot]->getBuyTimes() < goods->getBuyNum());
+}
+
+bool QZ_NodeShopSlots::showCost(QZ_ShopGoodsItem* goods, engine::LabelTTF* cost, engine::Sprite* icon,
+                                const engine::Color3B& normal) {
+    if (!goods) return false;
+    int coin = goods->getCoinType();
+    bool enough = QZ_ExplorerManager::getInstance()->isEngouCost(coin, goods->getPrice(), 0);
+    if (cost) {
+        cost->setString(std::to_string(goods->getPrice()));
+        cost->setColor(enough ? normal : kShort);
+    }
+    if (icon) ItemManager::getInstance()->setSpriteFrame(icon, QZ_GameInfo::GetConfigValue(kCurrencies, coin, "Icon"));
+    return enough;
+}
+
+void QZ_NodeShopSlots::showShortOf(QZ_ShopGoodsItem* goods) {
+    if (!goods) return;
+    std::string name = QZ_GameInfo::GetConfigValue(kCurrencies, goods->getCoinType(), "Name");
+    prompts()->showMessage((name + "不足").c_str());
 }
 
 // Past the refresh time the server's push brings the new goods: the wait toast covers the panel.
@@ -211,8 +223,7 @@ void QZ_NodeShopSlots::onGerClicked(int slot) {
         cs_shop_buy(static_cast<uint16_t>(m_shop->getShop()), m_entries[slot]->getSellID(), 1);
         return;
     }
-    std::string name = QZ_GameInfo::GetConfigValue(kCurrencies, m_goods[slot]->getCoinType(), "Name");
-    prompts()->showMessage((name + "不足").c_str());
+    showShortOf(m_goods[slot]);
 }
 
 // The count shown, not the bag, decides: a count drawn before a bag change still holds.
@@ -228,15 +239,17 @@ void QZ_NodeShopSlots::onQuickFreeClick(engine::Ref*, unsigned int) {
     unschedule(schedule_selector(QZ_NodeShopSlots::updateRefreshTime));
 }
 
+void QZ_NodeShopSlots::onBought() {
+    for (int i = 0; i < kSlots; ++i) showPrice(i);
+    prompts()->removeALLMessage();
+    prompts()->showMessage(QZ_TextMgr::getText("10000578").c_str());
+}
+
 void QZ_NodeShopSlots::onBuyReply(SerBuffer* buffer) {
     ReplyReader r(buffer);
     uint8_t result = 0;
     r.u8(result);
-    if (result == 1) {
-        for (int i = 0; i < kSlots; ++i) showPrice(i);
-        prompts()->removeALLMessage();
-        prompts()->showMessage(QZ_TextMgr::getText("10000578").c_str());
-    }
+    if (result == 1) onBought();
     dirty();
     m_buyPending = false;
     if (SocketManager::exists()) SocketManager::getInstance()->unregisterResponseObject(kShopBuyReply, this);

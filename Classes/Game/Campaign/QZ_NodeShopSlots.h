@@ -1,4 +1,5 @@
-// The eight-slot panels of the adventure map's shop encounters (general and mysterious shop).
+// The panels of the adventure map's shop encounters: eight fixed slots (general and mysterious
+// shop) or, in a derived panel that binds no slot, a table of goods (item shop).
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,12 @@ public:
     bool isSlotAffordable(int slot) const { return slot >= 0 && slot < kSlots && m_enough[slot]; }
     bool isBuyPending() const { return m_buyPending; }
 
+    // Draws a goods' price ("%d", normal colour when affordable, else (128, 0, 0)) and currency
+    // icon; returns whether the role can pay it.
+    static bool showCost(QZ_ShopGoodsItem* goods, engine::LabelTTF* cost, engine::Sprite* icon, const engine::Color3B& normal);
+    // The toast naming the currency a goods is paid in.
+    static void showShortOf(QZ_ShopGoodsItem* goods);
+
 protected:
     QZ_NodeShopSlots() = default;
     using QZ_LayerWindow::init;
@@ -56,6 +63,10 @@ protected:
     virtual void fillSlot(int slot, int rewardValue) = 0;
     // Runs before the slots are filled.
     virtual void beforeSlots() {}
+    // Runs once the layout is read, before the counts decide whether to redraw.
+    virtual void onLayoutRead() {}
+    // A successful buy: the slots' prices and buttons again, then the toast.
+    virtual void onBought();
     // The colour of the currency icon for a coin type; false leaves it as drawn.
     virtual bool iconTint(int coinType, engine::Color3B& colour) const {
         (void)coinType;

@@ -1,4 +1,4 @@
-// The general and mysterious shop panels: waiting for the bought counts, slots and buy limits,
+// The general, mysterious and item shop panels: waiting for the bought counts, slots and buy limits,
 // refresh rules, the count-down, pushes for other shops, coin tints and closing into the hub.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@
 #include "Common/SocketHeartBit.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
+#include "Common/TableViewCell.h"
 #include "Game/Campaign/QZ_NodeGerShop.h"
+#include "Game/Campaign/QZ_NodeItemForShop.h"
+#include "Game/Campaign/QZ_NodeItemShop.h"
 #include "Game/Campaign/QZ_NodeSteriousShop.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
@@ -17,6 +20,7 @@
 #include "Game/Shop/QZ_ShopManager.h"
 #include "engine/ControlButton.h"
 #include "engine/LabelTTF.h"
+#include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "support/ExplorerData.h"
 #include "support/Prompts.h"
@@ -46,7 +50,7 @@ protected:
                    "<file path=\"currency.xml\"/></config>");
         QZ_DescriptionCommonTable::destroyInstance();
         SocketClient::getInstance()->getHeartBit()->setServerTime(kNow);
-        testsupport::writeAdventureTable({{2222, 14, "", 0, 0, 2}, {6666, 3, "", 0, 0, 6}});
+        testsupport::writeAdventureTable({{2222, 14, "", 0, 0, 2}, {6666, 3, "", 0, 0, 6}, {8888, 2, "", 0, 0, 8}});
         role()->setGold(50);
         role()->setGoldBoune(0);
         m_hub = runHub(18);
@@ -56,7 +60,7 @@ protected:
         QZ_ShopManager::destroyInstance();
         CampaignTest::TearDown();
     }
-    // Shop 6 (the general shop, chapter 6666) or 2 (mysterious, 2222) with those goods.
+    // Shop 6 (the general shop, chapter 6666), 2 (mysterious, 2222) or 8 (items, 8888) with those goods.
     QZ_ExplorerShop* shop(uint16_t shopID, const std::vector<Goods>& list, bool loaded = true, uint32_t refresh = kNow + 3600) {
         std::vector<uint16_t> sells;
         std::vector<testsupport::BoughtCount> counts;
@@ -77,7 +81,11 @@ protected:
         testsupport::giveShopList(shopID, refresh, sells);
         if (loaded) testsupport::giveBoughtCounts(counts);
         QZ_ExplorerManager* m = QZ_ExplorerManager::getInstance();
-        return shopID == 6 ? m->getGerShop() : m->getSteriousShop();
+        return shopID == 6 ? m->getGerShop() : shopID == 8 ? m->getItemShop() : m->getSteriousShop();
+    }
+    static QZ_NodeItemForShop* cell(QZ_NodeItemShop* panel, unsigned idx) {
+        TableViewCell* c = panel->getTableView() ? panel->getTableView()->cellAtIndex(idx) : nullptr;
+        return c ? dynamic_cast<QZ_NodeItemForShop*>(c->getChildByTag(QZ_NodeItemShop::kCellTag)) : nullptr;
     }
     template <class Panel>
     Panel* open(QZ_ExplorerShop* record) {
@@ -85,6 +93,20 @@ protected:
         if (panel) m_hub->showSubLayer(panel);
         step();
         return panel;
+    }
+    // One 10704 (shop, goods, count 1) went out; a successful 10705 ends the wait with the toast.
+    void expectBought(QZ_NodeShopSlots* panel, uint16_t shopID, uint16_t sellID, const char* toastKey) {
+        ASSERT_EQ(wire().sentCount(10704), 1u);
+        testsupport::WireFields f = wire().lastSent(10704)->fields();
+        EXPECT_EQ(f.u16(), shopID);
+        EXPECT_EQ(f.u16(), sellID);
+        EXPECT_EQ(f.u8(), 1);
+        EXPECT_TRUE(panel->isBuyPending());
+        clearPrompts();
+        wire().reply(10705).u8(1).push();
+        step();
+        EXPECT_EQ(prompts(), "removeALLMessage\ntoast(" + QZ_TextMgr::getText(toastKey) + ")");
+        EXPECT_FALSE(panel->isBuyPending());
     }
     static engine::LabelTTF* label(engine::Node* root, const char* name) { return dynamic_cast<engine::LabelTTF*>(member(root, name)); }
     QZ_LayerMainCampaign* m_hub = nullptr;
@@ -131,17 +153,7 @@ TEST_F(EncounterShopTest, BuysTheSlotsEntryOrNamesTheMissingCurrency) {
     EXPECT_TRUE(testsupport::promptedLine("toast(Gold不足)"));
     EXPECT_EQ(wire().sentCount(10704), 0u);
     press(panel, "onGer1Clicked");
-    ASSERT_EQ(wire().sentCount(10704), 1u);
-    testsupport::WireFields f = wire().lastSent(10704)->fields();
-    EXPECT_EQ(f.u16(), 6);
-    EXPECT_EQ(f.u16(), 701);
-    EXPECT_EQ(f.u8(), 1);
-    EXPECT_TRUE(panel->isBuyPending());
-    clearPrompts();
-    wire().reply(10705).u8(1).push();
-    step();
-    EXPECT_EQ(prompts(), "removeALLMessage\ntoast(" + QZ_TextMgr::getText("10000578") + ")");
-    EXPECT_FALSE(panel->isBuyPending());
+    expectBought(panel, 6, 701, "10000578");
 }
 
 TEST_F(EncounterShopTest, TheCountDownStopsAtTheRefreshTime) {
@@ -186,6 +198,42 @@ TEST_F(EncounterShopTest, CloseGivesTheHubBackItsScreen) {
     press(panel, "onCloseClick");
     step();
     EXPECT_NE(m_hub->getSubLayer(), panel);
+}
+
+TEST_F(EncounterShopTest, ItemShopCellsShowLimitsAndBuyThroughTheItemShop) {
+    QZ_NodeItemShop* panel = open<QZ_NodeItemShop>(shop(8, {{701, 10, 1, 5, -1}, {702, 51}, {703, 1, 1, 2, 2}}));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getTableView()->getCellCount(), 3u);
+    QZ_NodeItemForShop* unlimited = cell(panel, 0);
+    QZ_NodeItemForShop* dear = cell(panel, 1);
+    QZ_NodeItemForShop* boughtUp = cell(panel, 2);
+    ASSERT_TRUE(unlimited && dear && boughtUp);
+    EXPECT_TRUE(dynamic_cast<engine::MenuItem*>(member(unlimited, "buy"))->isEnabled()) << "no limit";
+    EXPECT_FALSE(dynamic_cast<engine::MenuItem*>(member(boughtUp, "buy"))->isEnabled()) << "bought up";
+    EXPECT_EQ(label(boughtUp, "canbuynum")->getString(), "0");
+    EXPECT_EQ(label(dear, "money")->getString(), "51");
+    EXPECT_EQ(label(dear, "money")->getColor(), (engine::Color3B{128, 0, 0}));
+    press(dear, "clickbuy");
+    EXPECT_TRUE(testsupport::promptedLine("toast(Gold不足)"));
+    EXPECT_EQ(wire().sentCount(10704), 0u);
+    press(unlimited, "clickbuy");
+    expectBought(panel, 8, 701, "30000337");
+}
+
+TEST_F(EncounterShopTest, ItemShopWithoutCountsAsksThemAndListsTheGoodsAfterwards) {
+    QZ_ExplorerShop* record = shop(8, {{701}, {702}}, false);
+    clearPrompts();
+    QZ_NodeItemShop* panel = open<QZ_NodeItemShop>(record);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(wire().sentCount(10701), 1u);
+    EXPECT_TRUE(testsupport::promptedLine("wait(60)"));
+    record->getShopItemArray()->removeLastObject();
+    testsupport::giveBoughtCounts({{8, 701, 1}});
+    wire().reply(10702).u16(0).push();
+    step();
+    step();
+    ASSERT_EQ(panel->getTableView()->getCellCount(), 1u);
+    EXPECT_EQ(label(cell(panel, 0), "canbuynum")->getString(), "1");
 }
 
 }  // namespace

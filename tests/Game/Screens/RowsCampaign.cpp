@@ -11,6 +11,9 @@
 #include "Game/Campaign/QZ_NodeExploreUnit.h"
 #include "Game/Campaign/QZ_NodeFastCollect.h"
 #include "Game/Campaign/QZ_NodeGerShop.h"
+#include "Game/Campaign/QZ_NodeItemForShop.h"
+#include "Game/Campaign/QZ_NodeItemShop.h"
+#include "Common/TableViewCell.h"
 #include "Game/Campaign/QZ_NodeSteriousShop.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
 #include "Game/Shop/QZ_ShopGoodsReward.h"
@@ -164,7 +167,14 @@ QZ_ExplorerShop* encounterShop(uint16_t shopID, int rewardType, int rewardValue)
     testsupport::giveShopList(shopID, 2000000000u, {701, 702});
     testsupport::giveBoughtCounts({{shopID, 701, 0}, {shopID, 702, 0}});
     QZ_ExplorerManager* m = QZ_ExplorerManager::getInstance();
-    return shopID == 6 ? m->getGerShop() : m->getSteriousShop();
+    return shopID == 6 ? m->getGerShop() : shopID == 8 ? m->getItemShop() : m->getSteriousShop();
+}
+
+// The first cell of an item shop panel in the hub.
+engine::Node* itemShopCell(Ctx& c) {
+    auto* panel = static_cast<QZ_NodeItemShop*>(inHub(c, [] { return QZ_NodeItemShop::create(encounterShop(8, 1, 30001)); }));
+    TableViewCell* cell = panel->getTableView() ? panel->getTableView()->cellAtIndex(0) : nullptr;
+    return cell ? cell->getChildByTag(QZ_NodeItemShop::kCellTag) : nullptr;
 }
 
 // Two dragon treasure areas of one gold reward each, the event running for an hour, area 1.
@@ -376,6 +386,13 @@ QZ_SCREEN_ROWS(campaign) = {
         "onGer7Clicked: ran\n"
         "onGer8DetailClick: ran\n"
         "onGer8Clicked: ran\n"},
+    {"QZ_NodeItemShop", "", [](Ctx& c) -> engine::Node* {
+         return inHub(c, [] { return QZ_NodeItemShop::create(encounterShop(8, 1, 30001)); }); },
+        "onCloseClick: +QZ_ChallengeGodMain, -QZ_NodeItemShop, send 12701\n"
+        "onQuickFreeClick: send 10720, removeALLMessage, wait(60)\n"},
+    {"QZ_NodeItemForShop", "", [](Ctx& c) { return itemShopCell(c); },
+        "onDetailClicked: +QZ_LayerItemDetail\n"
+        "clickbuy: send 10704, removeALLMessage, wait(600)\n"},
     {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
          QZ_RoleData::getInstance()->setDiscoveryTimes(2);
          auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
