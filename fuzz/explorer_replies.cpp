@@ -1,7 +1,7 @@
 // Random bodies for the explorer manager's replies: the explore and encounter replies (10505,
 // 10509, 10513, 10519, 10521, 10533, 10535), 10502 as the explore button hands it over, and the
-// encounter shops' (10702, 10705, 10711, 10713, 10721, 10730), and the collect panel's (10511,
-// 10515, 10517), on a small adventure table with a loaded encounter chapter. The first byte
+// encounter shops' (10702, 10705, 10711, 10713, 10721, 10730, also read by the general and
+// mysterious shop panels), and the collect panel's (10511, 10515, 10517), on a small adventure table with a loaded encounter chapter. The first byte
 // picks the message, a 16-bit length the body's size; several messages per input.
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include "FuzzSupport.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_NodeFastCollect.h"
+#include "Game/Campaign/QZ_NodeGerShop.h"
+#include "Game/Campaign/QZ_NodeSteriousShop.h"
 #include "Game/Campaign/QZ_NodeReword.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -25,6 +27,7 @@ const uint16_t kNumbers[] = {10502, 10505, 10509, 10513, 10519, 10521, 10533, 10
                              10702, 10705, 10711, 10713, 10721, 10730, 10511, 10515, 10517};
 // Read by the collect encounter's panel and its give-up row (made for encounter 3 when current).
 bool forPanel(uint16_t number) { return number == 10511 || number == 10515 || number == 10517; }
+bool forShops(uint16_t number) { return number == 10702 || number == 10705 || number == 10721 || number == 10730; }
 
 const uint8_t kCollectList[] = {0, 1, 0, 3, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0};
 
@@ -61,6 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (panel) panel->retain();
     QZ_NodeReword* giveUp = QZ_NodeReword::createGiveUp(manager->getExplorerDataByID(3));
     if (giveUp) giveUp->retain();
+    QZ_NodeShopSlots* shops[2] = {QZ_NodeGerShop::create(manager->getGerShop()),
+                                  QZ_NodeSteriousShop::create(manager->getSteriousShop())};
+    for (QZ_NodeShopSlots* s : shops) engine::safeRetain(s);
+    if (data[0] & 4)
+        for (QZ_NodeShopSlots* s : shops)
+            if (s) s->onGerClicked(0);
     const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
     fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
@@ -74,12 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             manager->sc_explore_one(r);
         } else {
             manager->onServerMsgRecv(nullptr, response);
+            if (forShops(kNumbers[index]))
+                for (QZ_NodeShopSlots* s : shops)
+                    if (s) {
+                        s->onServerMsgRecv(nullptr, response);
+                        s->onResetWnd();
+                    }
         }
         response->release();
         if (data[0] & 2) manager->setPreShopIndex();
     });
     engine::safeRelease(panel);
     engine::safeRelease(giveUp);
+    for (QZ_NodeShopSlots* s : shops) engine::safeRelease(s);
     engine::AutoreleasePool::getInstance()->clear();
     QZ_ExplorerManager::destroyInstance();
     QZ_NotificationManager::destroyInstance();

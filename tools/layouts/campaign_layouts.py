@@ -228,6 +228,39 @@ def fast_collect():
     ]))
 
 
+def shop_slots(title, extra=()):
+    """An eight-slot encounter shop: goods picture, name, price, currency and buy per slot."""
+    slots = []
+    for i in range(1, 9):
+        x = 10 + 155 * ((i - 1) % 2)
+        y = 330 - 62 * ((i - 1) // 2)
+        slots.append(plain("m_pNode%d" % i, x, y, 140, 60, [
+            sprite("", 70, 30, 140, 58),
+            plain("gerNode%d" % i, 28, 30, 44, 44),
+            menu([item("onGer%dDetailClick" % i, 28, 30, 44, 44)]),
+            label("gerName%d" % i, 95, 48, " ", 11),
+            sprite("moneyicon%d" % i, 75, 30, 14, 14),
+            label("cost%d" % i, 105, 30, " ", 11),
+            button("onGer%dClicked" % i, 100, 11, "购买", "m_pCollect%d" % i),
+        ]))
+    return layout(node("Node", None, [size(320, 480)], [
+        sprite("", 160, 240, 320, 480),
+        label("", 160, 420, title, 16),
+        button("onCloseClick", 250, 420, "关闭"),
+        label("", 60, 395, "刷新", 10), label("m_pRefreshTime", 120, 395),
+        label("", 200, 395, "刷新令", 10), label("m_pFreshCount", 250, 395),
+        button("onQuickFreeClick", 240, 90, "立即刷新"),
+    ] + list(extra) + slots))
+
+
+def mysterious_counts():
+    out = []
+    for n in (3, 4, 5):
+        x = 30 + 50 * (n - 3)
+        out += [label("labelSoul%d" % n, x, 115, " ", 10), label("labelPiece%d" % n, x + 150, 115, " ", 10)]
+    return out
+
+
 def layouts():
     out = {}
     out["gui_main_adventure"] = layout(node("Node", None, [size(320, 480)], []), [("open", 0.3)])
@@ -352,6 +385,8 @@ def layouts():
         out[name] = reward_row(False)
     out["obj_dungeon_reward_2"] = reward_row(True)
     out["obj_dungeon_giveup"] = give_up_row()
+    out["gui_shop_buygeneral"] = shop_slots("武将商店")
+    out["gui_main_mysteriousshop"] = shop_slots("神秘商店", mysterious_counts())
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()
     out["obj_result_star"] = result_star()

@@ -136,8 +136,8 @@ void QZ_NodeAdventureDetail::onChapterClick(engine::Ref*) {
                 return;
             showInHub(QZ_NodeItemShop::create());
             break;
-        case kTypeGeneralShop: showInHub(QZ_NodeGerShop::create()); break;
-        case kTypeMysteriousShop: showInHub(QZ_NodeSteriousShop::create()); break;
+        case kTypeGeneralShop: showInHub(QZ_NodeGerShop::create(dynamic_cast<QZ_ExplorerShop*>(record))); break;
+        case kTypeMysteriousShop: showInHub(QZ_NodeSteriousShop::create(dynamic_cast<QZ_ExplorerShop*>(record))); break;
         case kTypeCommonShop: showInHub(QZ_LayerShopCommon::create(dynamic_cast<QZ_ExplorerShop*>(record))); break;
         case kTypeCollect:
         case kTypeCollect2: showInHub(QZ_NodeFastCollect::create(m_id)); break;

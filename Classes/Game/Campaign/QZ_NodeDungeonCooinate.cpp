@@ -348,8 +348,8 @@ void QZ_NodeDungeonCooinate::onGetChapterClick(engine::Ref*) {
             message->showMessage(text("10000601"), kChapterWait);
             cs_explore_dungeon_list(record->getID());
             break;
-        case kEncounterGerShop: showPanel(QZ_NodeGerShop::create()); break;
-        case kEncounterMysteryShop: showPanel(QZ_NodeSteriousShop::create()); break;
+        case kEncounterGerShop: showPanel(QZ_NodeGerShop::create(dynamic_cast<QZ_ExplorerShop*>(record))); break;
+        case kEncounterMysteryShop: showPanel(QZ_NodeSteriousShop::create(dynamic_cast<QZ_ExplorerShop*>(record))); break;
         case kEncounterCommonShop: showPanel(QZ_LayerShopCommon::create(dynamic_cast<QZ_ExplorerShop*>(record))); break;
         case kEncounterItemShop:
             if (CampaignBags::refuseWhenFull(this, menu_selector(QZ_NodeDungeonCooinate::goTreasureBag),

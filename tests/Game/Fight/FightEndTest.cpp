@@ -269,8 +269,10 @@ TEST_P(RePlayTest, SendsItsRequestOnce) {
     QZ_EmperorDataManager::getInstance()->setCurReplayRecord(record);
     QZ_OnesData::getInstance()->setCurReplayID(503);
     QZ_UnionWarDataManager::getInstance()->setNowReplayID(504);
+    CB_Replay* duel = CB_Replay::create();
+    duel->setRecordUID(606);
     engine::Scene* scene = QZ_SceneGame::scene(parse(fighttest::smallFight(), 7), "a", "b", 0x1122334455667788ULL, 2,
-                                               GetParam().type, CB_Replay::create(606));
+                                               GetParam().type, duel);
     QZ_SceneGame* layer = push(scene);
     layer->setIslandId(9);
     layer->rePlay();

@@ -10,6 +10,11 @@
 #include "Game/Campaign/QZ_LayerExplore.h"
 #include "Game/Campaign/QZ_NodeExploreUnit.h"
 #include "Game/Campaign/QZ_NodeFastCollect.h"
+#include "Game/Campaign/QZ_NodeGerShop.h"
+#include "Game/Campaign/QZ_NodeSteriousShop.h"
+#include "Game/Shop/QZ_ShopGoodsItem.h"
+#include "Game/Shop/QZ_ShopGoodsReward.h"
+#include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerPveCommand.h"
@@ -137,6 +142,29 @@ p_reward* resultReward(int preLevel, uint8_t stars) {
     r->roleExp = 30;
     r->coin = 12;
     return r;
+}
+
+// An encounter shop (shop id) loaded with goods 701 for 10 gold and 702 for 100000 gold, each
+// a reward of the type and template id, bought at most twice.
+QZ_ExplorerShop* encounterShop(uint16_t shopID, int rewardType, int rewardValue) {
+    QZ_ExplorerManager::destroyInstance();
+    for (uint16_t sell : {701, 702}) {
+        QZ_ShopGoodsItem* goods = engine::autoreleased(new QZ_ShopGoodsItem());
+        goods->setGoodsID(sell);
+        goods->setCoinType(1);
+        goods->setPrice(sell == 701 ? 10 : 100000);
+        goods->setBuyNum(2);
+        QZ_ShopGoodsReward* reward = engine::autoreleased(new QZ_ShopGoodsReward());
+        reward->setRewardType(rewardType);
+        reward->setRewardValue(rewardValue);
+        goods->getRewardArray()->addObject(reward);
+        QZ_ShopManager::getInstance()->getGoodsArray()->addObject(goods);
+    }
+    QZ_RoleData::getInstance()->setGold(50);
+    testsupport::giveShopList(shopID, 2000000000u, {701, 702});
+    testsupport::giveBoughtCounts({{shopID, 701, 0}, {shopID, 702, 0}});
+    QZ_ExplorerManager* m = QZ_ExplorerManager::getInstance();
+    return shopID == 6 ? m->getGerShop() : m->getSteriousShop();
 }
 
 // Two dragon treasure areas of one gold reward each, the event running for an hour, area 1.
@@ -308,6 +336,46 @@ QZ_SCREEN_ROWS(campaign) = {
         "onUserType3Click: send 10516, removeALLMessage, wait(600)\n"
         "onGiveupClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"
         "gameBack: ran\n"},
+    {"QZ_NodeGerShop", "", [](Ctx& c) -> engine::Node* {
+         return inHub(c, [] { return QZ_NodeGerShop::create(encounterShop(6, 0, 1001)); }); },
+        "onCloseClick: +QZ_ChallengeGodMain, -QZ_NodeGerShop, send 12701\n"
+        "onQuickFreeClick: send 10720, removeALLMessage, wait(60)\n"
+        "onGer1DetailClick: +QZ_LayerGerDetail\n"
+        "onGer1Clicked: send 10704, removeALLMessage, wait(600)\n"
+        "onGer2DetailClick: +QZ_LayerGerDetail\n"
+        "onGer2Clicked: toast(元宝不足)\n"
+        "onGer3DetailClick: ran\n"
+        "onGer3Clicked: ran\n"
+        "onGer4DetailClick: ran\n"
+        "onGer4Clicked: ran\n"
+        "onGer5DetailClick: ran\n"
+        "onGer5Clicked: ran\n"
+        "onGer6DetailClick: ran\n"
+        "onGer6Clicked: ran\n"
+        "onGer7DetailClick: ran\n"
+        "onGer7Clicked: ran\n"
+        "onGer8DetailClick: ran\n"
+        "onGer8Clicked: ran\n"},
+    {"QZ_NodeSteriousShop", "", [](Ctx& c) -> engine::Node* {
+         return inHub(c, [] { return QZ_NodeSteriousShop::create(encounterShop(2, 1, 30001)); }); },
+        "onCloseClick: +QZ_ChallengeGodMain, -QZ_NodeSteriousShop, send 12701\n"
+        "onQuickFreeClick: send 10720, removeALLMessage, wait(60)\n"
+        "onGer1DetailClick: ran\n"
+        "onGer1Clicked: send 10704, removeALLMessage, wait(600)\n"
+        "onGer2DetailClick: ran\n"
+        "onGer2Clicked: toast(元宝不足)\n"
+        "onGer3DetailClick: ran\n"
+        "onGer3Clicked: ran\n"
+        "onGer4DetailClick: ran\n"
+        "onGer4Clicked: ran\n"
+        "onGer5DetailClick: ran\n"
+        "onGer5Clicked: ran\n"
+        "onGer6DetailClick: ran\n"
+        "onGer6Clicked: ran\n"
+        "onGer7DetailClick: ran\n"
+        "onGer7Clicked: ran\n"
+        "onGer8DetailClick: ran\n"
+        "onGer8Clicked: ran\n"},
     {"QZ_NodeQuickSearch", "", [](Ctx& c) -> engine::Node* {
          QZ_RoleData::getInstance()->setDiscoveryTimes(2);
          auto* map = static_cast<QZ_LayerAdventure*>(hub(c, 18)->getSubLayer());
@@ -485,6 +553,7 @@ QZ_SCREEN_ROWS(campaign) = {
 
 QZ_SCREEN_OMISSIONS(campaign) = {
     {"CampaignIds", "constants of the campaign's layout names; not a class"},
+    {"QZ_NodeShopSlots", "the base of the two eight-slot shop panels, which have their rows"},
     {"DragonTreasureIds", "constants of the dragon treasure's layout names; not a class"},
 };
 

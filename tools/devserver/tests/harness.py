@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from qzdev import framing, handlers, log  # noqa: E402
 from qzdev.checkvalue import CheckValues  # noqa: E402
 from qzdev.game import GameServer  # noqa: E402
-from qzdev.http import HttpServer  # noqa: E402
+from qzdev.http import HttpServer, Request  # noqa: E402
 from qzdev.store import Store  # noqa: E402
 from qzdev.wire import Reader  # noqa: E402
 
@@ -94,6 +94,26 @@ class ServerCase(unittest.TestCase):
         while self.server.sessions and time.monotonic() < deadline:
             time.sleep(0.005)
         self.data.cleanup()
+
+    def ask(self, number, body=b""):
+        """Sends one request and returns its answer: (number, reader)."""
+        self.client.send(number, body)
+        return self.client.recv()
+
+    def post(self, fn, **query):
+        """Calls a control route's function once the client's session is up."""
+        for _ in range(100):
+            if self.server.sessions:
+                break
+            time.sleep(0.01)
+        return fn(Request(_Routes(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
+
+
+class _Routes:
+    """What a control route sees of the dev server when only the game server runs."""
+
+    def __init__(self, game):
+        self.game = game
 
 
 @contextlib.contextmanager

@@ -11,27 +11,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from qzdev.handlers import activity  # noqa: E402
-from qzdev.http import Request  # noqa: E402
 from harness import ServerCase  # noqa: E402
 
 
-class Dev:
-    def __init__(self, game):
-        self.game = game
-
-
 class ActivityTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        return self.client.recv()
-
-    def post(self, fn, **query):
-        for _ in range(100):
-            if self.server.sessions:
-                break
-            time.sleep(0.01)
-        return fn(Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
-
     def test_a_new_roles_guides_start_at_zero_and_keep_what_is_stored(self):
         for kind in (1, 0):
             number, r = self.ask(10153, bytes([kind]))

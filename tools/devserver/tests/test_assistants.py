@@ -18,10 +18,6 @@ def read_set(r):
 
 
 class AssistantsTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        return self.client.recv()
-
     def test_locks_at_most_two_and_a_single_reroll_keeps_them(self):
         for k in (1, 2):
             number, r = self.ask(10463, struct.pack(">BB", 1, k))

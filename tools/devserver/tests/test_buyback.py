@@ -20,10 +20,6 @@ def u16(v):
 
 
 class BuyBackTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        return self.client.recv()
-
     def info(self):
         n, r = self.ask(15501)
         self.assertEqual(n, 15502)

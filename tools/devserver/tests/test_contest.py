@@ -10,30 +10,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from qzdev import handlers, log  # noqa: E402
 from qzdev.handlers import contest  # noqa: E402
-from qzdev.http import Request  # noqa: E402
 from harness import ServerCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
 
 
-class Dev:
-    def __init__(self, game):
-        self.game = game
-
-
 class ContestTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        return self.client.recv()
-
-    def post(self, fn, **query):
-        for _ in range(100):
-            if self.server.sessions:
-                break
-            time.sleep(0.01)
-        return fn(Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
-
     def king_enter(self):
         n, r = self.ask(12101)
         self.assertEqual(n, 12102)

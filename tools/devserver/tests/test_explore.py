@@ -27,10 +27,6 @@ class Dev:
 
 
 class ExploreTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        return self.client.recv()
-
     def entries(self, r):
         return [(r.u16(), r.u32(), r.u32(), r.u8()) for _ in range(r.u16())]
 

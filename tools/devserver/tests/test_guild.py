@@ -1,7 +1,6 @@
 """The guild's answers and pushes of the dev server, played through a real connection to it."""
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -9,17 +8,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from qzdev import handlers, log  # noqa: E402
 from qzdev.handlers import guild, guild_membership  # noqa: E402
-from qzdev.http import Request  # noqa: E402
 from qzdev.wire import Writer  # noqa: E402
 from harness import ServerCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
-
-
-class Dev:
-    def __init__(self, game):
-        self.game = game
 
 
 def read_own_guild(r):
@@ -33,17 +26,6 @@ def read_own_guild(r):
 
 
 class GuildTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        return self.client.recv()
-
-    def post(self, fn, **query):
-        for _ in range(100):
-            if self.server.sessions:
-                break
-            time.sleep(0.01)
-        return fn(Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
-
     def test_without_a_guild_the_info_is_refused_and_the_lists_are_whole(self):
         number, r = self.ask(13217)
         self.assertEqual((number, r.u8(), r.remaining()), (13218, 1, 0))

@@ -11,33 +11,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from qzdev import handlers, log  # noqa: E402
 from qzdev.handlers import guild_services, guild_war  # noqa: E402
-from qzdev.http import Request  # noqa: E402
 from harness import ServerCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
 
 
-class Dev:
-    def __init__(self, game):
-        self.game = game
-
-
 def read_record(r):
     return (r.u8(), r.u8(), r.string(), r.string(), r.string(), r.u64(), r.u32(), r.u32())
 
 
-class FeatureCase(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        return self.client.recv()
-
-    def post(self, fn, **query):
-        for _ in range(100):
-            if self.server.sessions:
-                break
-            time.sleep(0.01)
-        return fn(Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
+# The garrison's tests (test_guild_garrison.py) take the same base.
+FeatureCase = ServerCase
 
 
 class GuildWarTest(FeatureCase):

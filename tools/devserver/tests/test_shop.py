@@ -16,10 +16,6 @@ def rewards(r):
 
 
 class ShopTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        return self.client.recv()
-
     def counts(self):
         number, r = self.ask(10701)
         self.assertEqual(number, 10702)
