@@ -19,10 +19,6 @@ def compose_list(r):
 
 
 class TreasureTest(ServerCase):
-    def ask(self, request, body=b""):
-        self.client.send(request, body)
-        return self.client.recv()
-
     def test_info_lists_every_recipe_idle_and_a_begun_one_runs(self):
         n, r = self.ask(10901)
         self.assertEqual((n, r.u32()), (10902, 0))
