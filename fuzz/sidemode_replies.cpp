@@ -1,6 +1,6 @@
 // Random bodies for the side modes' data: divining (139xx), the horse run (171xx), the wanted
-// missions (176xx) and the unrivaled schedule (15704), several messages per input; or, when the
-// first byte is odd, the rest of the input as the horse-run and wanted-mission tables, read by
+// missions (176xx) and the unrivaled mode (157xx), several messages per input; or, when the first
+// byte is odd, the rest of the input as the horse-run, wanted-mission and unrivaled tables, read by
 // fresh managers.
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +29,7 @@ QZ_ReplyManager* wanted() { return QZ_DataWanted::getInstance(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
-        g_res = fuzzsupport::tableRoot("qz_fuzz_sidemode_", "xml");
+        g_res = fuzzsupport::tableRoot("qz_fuzz_sidemode_", "xml/unrivalled");
         return true;
     }();
     (void)ready;
@@ -41,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         game->getRandomObstacleId();
         game->getObStacleConfig(1);
         QZ_DataWanted::getInstance()->getWantedTempleteById(1);
+        fuzzsupport::writeFile(g_res + "xml/unrivalled/chapter_1001.xml", data + 1, size - 1);
+        QZ_UnrivaledManager* unrivaled = QZ_UnrivaledManager::getInstance();
+        unrivaled->getChapterTypeById(1);
+        unrivaled->getChapterMonbsById(1);
     } else {
         std::vector<fuzzsupport::ReplyTarget> targets;
         fuzzsupport::addReplyTargets<QZ_DiviningData>(targets);
@@ -53,6 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             response->release();
         });
         QZ_DataWanted::getInstance()->checkGerIsWorking(1);
+        QZ_UnrivaledManager* unrivaled = QZ_UnrivaledManager::getInstance();
+        for (int i = 0; i < unrivaled->getRankLength(); ++i) unrivaled->getRankDetailByIndex(i);
+        unrivaled->isChapterRewarded(unrivaled->getProgressId());
     }
     engine::AutoreleasePool::getInstance()->clear();
     QZ_DiviningData::destroyInstance();

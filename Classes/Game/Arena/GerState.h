@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-// TODO: stand-in record; the mode's subsystem makes it reference-counted and reads it from its
-// replies. A fighting value of 0 means the general is out of the fight.
+// A fighting value of 0 means the general is out: not shown on its slot, no fighter, blocked from
+// choice. Position is the wire value minus 1 (0 to 5).
 struct GerState {
     uint64_t uid = 0;
-    int8_t position = 0;   // 0 to 5
+    int8_t position = 0;
     uint64_t fighting = 0;
-    uint8_t extra = 0;
+    uint8_t extra = 0;  // kept, not shown
 };

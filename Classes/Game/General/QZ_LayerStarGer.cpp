@@ -232,7 +232,7 @@ void QZ_LayerStarGer::showShortfall(const QZ_GerStarDel* step) {
                          menu_selector(QZ_LayerStarGer::messageboxTipGo), nullptr);
 }
 
-// TODO: the divination counts come from the divining data, which does not fill them yet.
+// The divination counts are the divining data's, filled by its 13902.
 void QZ_LayerStarGer::messageboxTipGo(engine::Ref*) {
     QZ_DiviningData* divining = QZ_DiviningData::getInstance();
     if (divining->getAugurTimes() >= divining->getAugurTimesLimit()) {

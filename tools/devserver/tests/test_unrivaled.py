@@ -1,20 +1,22 @@
-"""The unrivaled mode's first answers of the dev server, through a real connection."""
+"""The unrivaled mode's answers of the dev server, through a real connection."""
 import os
 import sys
 import unittest
+import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from qzdev import handlers, log  # noqa: E402
-from harness import ServerCase  # noqa: E402
+from qzdev.wire import Writer  # noqa: E402
+from harness import Client, DevCase, ServerCase  # noqa: E402
 
 log.quiet = True
 handlers.load_all()
 
 
 class UnrivaledTest(ServerCase):
-    def ask(self, number):
-        self.client.send(number)
+    def ask(self, number, body=b""):
+        self.client.send(number, body)
         n, r = self.client.recv()
         self.assertEqual(n, number + 1)
         return r
@@ -26,6 +28,49 @@ class UnrivaledTest(ServerCase):
         self.assertEqual((r.u16(), r.u16(), r.u16(), r.u64(), r.remaining()), (0, 0, 0, 0, 0))
         r = self.ask(15716)
         self.assertEqual((r.u16(), r.remaining()), (0, 0))
+
+    def test_standup_fight_rank_and_draw(self):
+        r = self.ask(15708, Writer().u64(0).u8(1).bytes())
+        self.assertEqual((r.u8(), r.remaining()), (0, 0))
+        r = self.ask(15708, Writer().u64(77).u8(1).bytes())
+        self.assertEqual((r.u8(), r.u16(), r.u64(), r.u8(), r.u64(), r.u8(), r.u64(), r.remaining()),
+                         (1, 1, 77, 1, 1000, 0, 1000, 0))
+        r = self.ask(15705)
+        self.assertEqual((r.u16(), r.u64()), (1, 77))
+        r = self.ask(15710, Writer().u32(5).bytes())
+        self.assertEqual((r.u8(), r.u32(), r.remaining()), (2, 1, 0))
+        r = self.ask(15710, Writer().u32(1).bytes())
+        self.assertEqual(r.u8(), 1)
+        progress = r.u32()
+        self.assertGreater(progress, 1)
+        r = self.ask(15703)
+        self.assertEqual(r.u32(), progress)
+        r = self.ask(15714)
+        self.assertEqual((r.u16(), r.u64(), r.u32(), r.u64(), r.u32(), r.u16()), (1, 0, progress, 0, 0, 1))
+        self.assertTrue(r.string())
+        r = self.ask(15718, Writer().u32(1).bytes())
+        self.assertEqual(r.u32(), 1)
+        r = self.ask(15718, Writer().u32(1).bytes())
+        self.assertEqual(r.u32(), 0)
+        r = self.ask(15716)
+        self.assertEqual((r.u16(), r.u32(), r.u8()), (1, 1, 1))
+        r = self.ask(15701)
+        self.assertEqual(r.u8(), 1)
+
+
+class UnrivaledRefreshTest(DevCase):
+    def test_the_route_pushes_the_daily_refresh(self):
+        client = Client(self.dev.game.port)
+        try:
+            client.send(15703)
+            self.assertEqual(client.recv()[0], 15704)
+            url = "http://127.0.0.1:%d/dev/unrivaled/refresh" % self.http.port
+            with urllib.request.urlopen(urllib.request.Request(url, data=b"", method="POST"), timeout=5) as r:
+                self.assertEqual(r.read().decode("utf-8"), "pushed 15712")
+            n, r = client.recv()
+            self.assertEqual((n, r.remaining()), (15712, 0))
+        finally:
+            client.close()
 
 
 if __name__ == "__main__":
