@@ -27,6 +27,7 @@
 #include "Game/Arena/QZ_LayerPvpCommand.h"
 #include "Game/Arena/QZ_PvpTable.h"
 #include "Game/Arena/QZ_TVTManager.h"
+#include "Game/Arena/QZ_TreasureRobTable.h"
 #include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -42,7 +43,7 @@
 
 namespace {
 
-enum class Reader { Ladder, Arena, Table, Ranking, Panel, ArenaScreens, Shop, TVT, Treasure };
+enum class Reader { Ladder, Arena, Table, Ranking, Panel, ArenaScreens, Shop, TVT, Treasure, Raids };
 
 struct Target {
     uint16_t number;
@@ -68,6 +69,7 @@ const Target kTargets[] = {
     {10902, Reader::Treasure}, {10905, Reader::Treasure}, {10906, Reader::Treasure}, {10908, Reader::Treasure},
     {10909, Reader::Treasure}, {10911, Reader::Treasure}, {10913, Reader::Treasure}, {10916, Reader::Treasure},
     {10917, Reader::Treasure}, {10919, Reader::Treasure}, {10921, Reader::Treasure},
+    {10924, Reader::Raids},
 };
 
 // The arena shop's record (chapter 1111 of the shipped adventure table, shop 5) as the server
@@ -132,6 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_TVTManager* tvt = QZ_TVTManager::getInstance();
     if (data[0] & 2) tvt->gotoTvtView();
     QZ_TreasureScrambleManager* treasure = QZ_TreasureScrambleManager::getInstance();
+    QZ_TreasureRobTable* robScreen = QZ_TreasureRobTable::create();
+    if (robScreen) scene->addChild(robScreen);
     QZ_PvpTable* table = QZ_PvpTable::create(false);
     scene->addChild(table);
     if (data[0] & 1) table->OnClickReportTop8(nullptr);
@@ -174,6 +178,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case Reader::TVT: tvt->onServerMsgRecv(nullptr, response); break;
             case Reader::Treasure: treasure->onServerMsgRecv(nullptr, response); break;
+            case Reader::Raids: {
+                uint16_t number = 0;
+                if (SerBuffer* body = response->startReading(number))
+                    if (robScreen) robScreen->sc_plunder_raids(body);
+                break;
+            }
         }
         response->release();
     });

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the treasure scramble (the rob screen, the treasure page and its
-unit, the rob target list and its row, the rob result) into resources/ccbfiles/.
+unit, the rob target list and its row, the rob result, the one-key raid list and its row) into resources/ccbfiles/.
 
   python3 tools/layouts/treasure_layouts.py [OUTPUT_FOLDER]
 
@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from campaign_layouts import button, item, layout, menu, node, plain, size, sprite  # noqa: E402
+from campaign_layouts import button, item, layout, menu, node, plain, scroll_view, size, sprite  # noqa: E402
 from layoutkit import write_all  # noqa: E402
 from pvp_layouts import centred, label, screen  # noqa: E402
 
@@ -103,9 +103,38 @@ def rob_result():
     ], [("win", 1.0), ("lose", 1.0)])
 
 
+# The raid list over the running scene: rows of 300 x 100 in a 300 x 250 view.
+def raids():
+    return screen([
+        sprite("", 160, 240, 310, 400),
+        label("", 160, 420, "一键夺宝", 15),
+        menu([item("onCloseClick", 280, 415, 40, 30)]),
+        scroll_view("m_pScoller", 10, 140, 300, 250),
+        plain("m_pNodeCanCompose", 60, 95, 200, 20, [label("", 100, 10, "宝物可以合成了", 11)]),
+        plain("m_pNodeNoTimes", 60, 95, 200, 20, [label("", 100, 10, "抢夺次数已用完", 11)]),
+        plain("m_pNodeEnd", 0, 40, 320, 50, [button("onConfirm", 160, 25, "确定")]),
+    ])
+
+
+def raid_row():
+    slots = []
+    for k in range(1, 4):
+        x = 70 + 80 * (k - 1)
+        slots += [sprite("m_pIconFrame%d" % k, x, 45, 40, 40), sprite("m_pIcon%d" % k, x, 45, 36, 36),
+                  label("m_pName%d" % k, x, 15, " ", 9)]
+    return layout(node("Node", None, [size(300, 100)], [
+        plain("size", 0, 0, 300, 100),
+        sprite("", 150, 50, 300, 98),
+        label("m_pTTFTitle", 60, 85, " ", 11),
+        plain("m_pNodeWin", 250, 85, 40, 16, [label("", 20, 8, "胜利", 10)]),
+        plain("m_pNodeLose", 250, 85, 40, 16, [label("", 20, 8, "失败", 10)]),
+    ] + slots))
+
+
 def layouts():
     return {"gui_main_pvprp_2": rob_screen(), "gui_treasure_unit": page(), "obj_treasure_unit": unit(),
-            "gui_main_pvp_list": target_list(), "obj_role_unit2": target_row(), "gui_result_pvp2": rob_result()}
+            "gui_main_pvp_list": target_list(), "obj_role_unit2": target_row(), "gui_result_pvp2": rob_result(),
+            "gui_main_onceduobao": raids(), "obj_onceduobao_unit": raid_row()}
 
 
 def main():

@@ -15,6 +15,8 @@ constexpr const char* kUnitLayout = "ccbfiles/obj_treasure_unit.ccbi";
 constexpr const char* kTargetListLayout = "ccbfiles/gui_main_pvp_list.ccbi";
 constexpr const char* kTargetRowLayout = "ccbfiles/obj_role_unit2.ccbi";
 constexpr const char* kRobResultLayout = "ccbfiles/gui_result_pvp2.ccbi";
+constexpr const char* kRaidsLayout = "ccbfiles/gui_main_onceduobao.ccbi";
+constexpr const char* kRaidRowLayout = "ccbfiles/obj_onceduobao_unit.ccbi";
 
 constexpr const char* kPlundKindKey = "plundKind";  // 1 single rob, 2 one-key rob
 constexpr int kSingleRob = 1, kOneKeyRob = 2;

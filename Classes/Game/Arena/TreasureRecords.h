@@ -55,3 +55,20 @@ struct sRoleInformation121 {
     uint16_t itemTypeID = 0;  // the piece this target holds
     std::string guildName;
 };
+
+// One raid of a one-key rob series. On the wire a signed u16: negative lost, else won with the
+// piece item id (0 for none).
+struct sOneKeyTreasureRobResult {
+    static constexpr uint32_t kWonReputation = 20, kLostReputation = 16;
+    uint32_t reputation = 0;
+    uint32_t pieceItemID = 0;
+    bool won = false;
+
+    static sOneKeyTreasureRobResult fromWire(uint16_t value) {
+        sOneKeyTreasureRobResult r;
+        r.won = static_cast<int16_t>(value) >= 0;
+        r.reputation = r.won ? kWonReputation : kLostReputation;
+        r.pieceItemID = r.won ? value : 0;
+        return r;
+    }
+};

@@ -2,6 +2,8 @@
 // treasure unit (on the shipped compose table), the rob target list, a target row and the rob
 // result.
 #include "Game/Arena/QZ_LayerComposeShow.h"
+#include "Game/Arena/QZ_LayerOneKeyRob.h"
+#include "Game/Arena/QZ_NodeTreasureRobUnit.h"
 #include "Game/Arena/QZ_NodeTreasureUint.h"
 #include "Game/Arena/QZ_TreasureRobEnemyPanel.h"
 #include "Game/Arena/QZ_TreasureRobEnemySubItem.h"
@@ -38,6 +40,14 @@ void targets() {
         b.Write(std::string("G"));
     }
     deliverReply(QZ_TreasureScrambleManager::getInstance(), 10921, b);
+}
+
+// A raids reply after its result byte: won 500, lost.
+SerBuffer* raids(SerBuffer& b) {
+    b.WriteUINT16(2);
+    b.WriteUINT16(500);
+    b.WriteUINT16(0x8000);
+    return &b;
 }
 
 }  // namespace
@@ -85,6 +95,17 @@ QZ_SCREEN_ROWS(treasure) = {
         "clickfight: -QZ_TreasureRobResult, scene none, send 10915, removeALLMessage, wait(10)\n"
         "compare: send 10419, removeALLMessage, wait(10), removeALLMessage, wait(10)\n"
         "gameBack: -QZ_TreasureRobResult, scene none\n"},
+    {"QZ_LayerOneKeyRob", "", [](Ctx& c) {
+         SerBuffer b;
+         QZ_LayerOneKeyRob* list = QZ_LayerOneKeyRob::create(raids(b), 2);
+         if (list) list->setCallBack(c.probe(), callfunc_selector(CallbackProbe::called));
+         return c.push(list); },
+        "onCloseClick: -QZ_LayerOneKeyRob, callback\n"
+        "onConfirm: -QZ_LayerOneKeyRob, callback\n", 5.0f},
+    {"QZ_NodeTreasureRobUnit", "", [](Ctx& c) {
+         sOneKeyTreasureRobResult raid = sOneKeyTreasureRobResult::fromWire(0);
+         return c.add(QZ_NodeTreasureRobUnit::create(&raid, 0)); },
+        "(no selectors)\n"},
 };
 
 }  // namespace screentest
