@@ -4,10 +4,10 @@
 #include "Common/QZ_ReplyManager.h"
 #include "Common/ReplyReader.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Game/Arena/QZ_ArenaManager.h"
 #include "Game/Campaign/CampaignText.h"
+#include "Game/Campaign/QZ_NodeShopSlots.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_NodeItem.h"
@@ -194,13 +194,7 @@ void QZ_LayerArenaShop::showPrice(int slot, bool tint) {
 
 // Past the refresh time the server's push brings the new goods: the wait mask covers the screen.
 void QZ_LayerArenaShop::updateRefreshTime(float) {
-    int64_t target = m_shop ? m_shop->getCloseTime() : 0;
-    int64_t left = target - static_cast<int64_t>(SocketClient::getInstance()->getServerTime());
-    if (left >= 0) {
-        if (m_pRefreshTime) m_pRefreshTime->setString(QZ_PopupFrame::hoursMinutesSeconds(static_cast<uint32_t>(left)));
-        return;
-    }
-    if (m_pRefreshTime) m_pRefreshTime->setString("00:00:00");
+    if (QZ_NodeShopSlots::showTimeLeft(m_shop, m_pRefreshTime)) return;
     prompts()->showMessage("", kRefreshWait);
     unschedule(schedule_selector(QZ_LayerArenaShop::updateRefreshTime));
 }
@@ -219,8 +213,7 @@ void QZ_LayerArenaShop::onGerClicked(int slot) {
         cs_shop_buy(static_cast<uint16_t>(m_shop->getShop()), m_entries[slot]->getSellID(), 1);
         return;
     }
-    std::string name = QZ_GameInfo::GetConfigValue(kCurrencies, m_goods[slot]->getCoinType(), "Name");
-    prompts()->showMessage(engine::formatString("%s不足", name.c_str()).c_str());
+    QZ_NodeShopSlots::showShortOf(m_goods[slot]);
 }
 
 void QZ_LayerArenaShop::onQuickFreeClick(engine::Ref*, unsigned int) {

@@ -198,13 +198,14 @@ void QZ_NodeShopSlots::showShortOf(QZ_ShopGoodsItem* goods) {
 }
 
 // Past the refresh time the server's push brings the new goods: the wait toast covers the panel.
+bool QZ_NodeShopSlots::showTimeLeft(const QZ_ExplorerShop* shop, engine::LabelTTF* label) {
+    int64_t left = (shop ? int64_t(shop->getCloseTime()) : 0) - int64_t(SocketClient::getInstance()->getServerTime());
+    if (label) label->setString(left >= 0 ? QZ_PopupFrame::hoursMinutesSeconds(static_cast<uint32_t>(left)) : "00:00:00");
+    return left >= 0;
+}
+
 void QZ_NodeShopSlots::updateRefreshTime(float) {
-    int64_t left = (m_shop ? int64_t(m_shop->getCloseTime()) : 0) - int64_t(SocketClient::getInstance()->getServerTime());
-    if (left >= 0) {
-        if (m_pRefreshTime) m_pRefreshTime->setString(QZ_PopupFrame::hoursMinutesSeconds(static_cast<uint32_t>(left)));
-        return;
-    }
-    if (m_pRefreshTime) m_pRefreshTime->setString("00:00:00");
+    if (showTimeLeft(m_shop, m_pRefreshTime)) return;
     prompts()->showMessage(" ", kRefreshWait);
     unschedule(schedule_selector(QZ_NodeShopSlots::updateRefreshTime));
 }

@@ -53,6 +53,9 @@ public:
     static bool showCost(QZ_ShopGoodsItem* goods, engine::LabelTTF* cost, engine::Sprite* icon, const engine::Color3B& normal);
     // The toast naming the currency a goods is paid in.
     static void showShortOf(QZ_ShopGoodsItem* goods);
+    // Writes the time left to the shop's close (server time) as "h:mm:ss", or "00:00:00" once it
+    // is past; returns whether time is left.
+    static bool showTimeLeft(const QZ_ExplorerShop* shop, engine::LabelTTF* label);
 
 protected:
     QZ_NodeShopSlots() = default;

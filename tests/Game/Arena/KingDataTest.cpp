@@ -110,7 +110,9 @@ TEST_F(KingDataTest, SignAndBuffResultsShowTheirTextsAndKeepStateOnFailure) {
         for (uint8_t b : c.body) f.u8(b);
         f.push();
         step();
-        if (*c.shown) EXPECT_TRUE(testsupport::promptedLine(c.shown)) << prompts();
+        if (*c.shown) {
+            EXPECT_TRUE(testsupport::promptedLine(c.shown)) << prompts();
+        }
         EXPECT_EQ(king()->getIsJoin(), c.join);
         EXPECT_EQ(king()->getBufferLevel(), c.level);
     }
