@@ -12,6 +12,7 @@
 #include "Game/Activity/QZ_NodeSignUnit.h"
 #include "Game/Activity/QZ_NodeVipSignUnit.h"
 #include "Game/Activity/QZ_SignData.h"
+#include "Game/Item/QZ_LayerItemDetail.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_MessageListWnd.h"
 #include "Game/UI/QZ_MessageTitleWithDetail.h"
@@ -93,6 +94,24 @@ TEST_F(SignScreensTest, TheGridPutsFourDaysARowAroundEachCellsCentre) {
     EXPECT_FLOAT_EQ(at(0).y, 755.0f);
     EXPECT_FLOAT_EQ(at(30).x, 310.0f);
     EXPECT_FLOAT_EQ(at(30).y, 55.0f);
+}
+
+// A cell scrolled out of the calendar's view ignores a tap that reached it (its menu lets touches
+// through to the buttons below the calendar).
+TEST_F(SignScreensTest, ACellOutOfTheCalendarsViewOpensNoDetail) {
+    month(31);
+    engine::Node* area = engine::Node::create();
+    area->setContentSize(engine::Size(300, 160));
+    scene()->addChild(area);
+    std::vector<int> days;
+    for (int d = 1; d <= 31; ++d) days.push_back(d);
+    engine::ScrollView* grid = QZ_LayerSign::makeGrid(area, days, engine::Size(60, 80));
+    area->addChild(grid);
+    engine::Array* cells = grid->getContainer()->getChildren();
+    static_cast<QZ_NodeSignUnit*>(cells->objectAtIndex(0))->onIconClick(nullptr);  // the top row: out of view
+    EXPECT_EQ(findNode<QZ_LayerItemDetail>(scene()), nullptr);
+    static_cast<QZ_NodeSignUnit*>(cells->objectAtIndex(30))->onIconClick(nullptr);  // the bottom row: in view
+    EXPECT_NE(findNode<QZ_LayerItemDetail>(scene()), nullptr);
 }
 
 TEST_F(SignScreensTest, TheFirstOffsetKeepsTodaysRowsInView) {

@@ -27,7 +27,7 @@ u16 n items {u16 id, u8 0, u8 0, u16 count}, u16 m generals {u16 0, u16 0, u16 i
 14103 u16 key.                -> 14104: u8 1 when the offer is due and the key is its own, else 2;
                                  a claim starts the next offer.
 
-POST /dev/sign?recharged=0|1      sets whether the player recharged today.
+POST /dev/sign?recharged=0|1      sets whether the player recharged today and pushes the state (15605).
 POST /dev/online?seconds=N        sets the next offers' count-down and pushes the offer (14102).
 """
 import calendar
@@ -155,12 +155,16 @@ def _luxury_taken(st):
     return 1 if st["luxury_day"] == "%d-%02d-%02d" % _today() else 0
 
 
-@on(15604, "cs_sign_info")
-def sign_info(session, reader):
+def sign_state(session):
     st = state(session)
     w = Writer().u8(0).u8(_today()[2])
     signed_days(w, _signed(st))
-    session.reply(15605, w.u32(st["luxury"]).u8(st["recharged"]).u8(_luxury_taken(st)).u32(st["tier"]))
+    return w.u32(st["luxury"]).u8(st["recharged"]).u8(_luxury_taken(st)).u32(st["tier"])
+
+
+@on(15604, "cs_sign_info")
+def sign_info(session, reader):
+    session.reply(15605, sign_state(session))
 
 
 @on(15606, "cs_sign_repair")
@@ -222,6 +226,7 @@ def set_sign(request):
         return _text("recharged is 0 or 1", 400)
     for s in list(request.server.game.sessions):
         state(s)["recharged"] = int(value)
+        s.push(15605, sign_state(s))
     return _text("recharged %s" % value)
 
 
