@@ -7,7 +7,7 @@
 #include "Game/Campaign/CampaignBags.h"
 #include "Game/Campaign/CampaignIds.h"
 #include "Game/Campaign/QZ_LayerPveCommand.h"
-#include "Game/Campaign/QZ_NodeChapterFight.h"
+#include "Game/Arena/QZ_NodeChapterFight.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
 #include "Game/Dungeon/QZ_TerraceData.h"
 #include "Game/General/GerData.h"
