@@ -154,7 +154,8 @@ def wanted_running():
 
 
 def wanted_intro():
-    return row([
+    """A popup over the main screen: its parts around the window's centre."""
+    return screen([group("", 160, 240, 0, 0, [
         picture("", 0, 0, 290, 330),
         text("m_pLabelName", 0, 145, " ", 14), text("m_pLabelTime", -60, 120, " ", 10),
         text("m_pLabelPercent", 60, 120, " ", 10),
@@ -167,7 +168,7 @@ def wanted_intro():
         control("onOneKeyClick", -90, -135, "一键", "", 70, 26),
         control("onBeginClick", 0, -135, "开始", "m_pItemBegin", 70, 26),
         control("onCloseClick", 90, -135, "关闭", "", 70, 26),
-    ])
+    ])])
 
 
 def wanted_icon():
