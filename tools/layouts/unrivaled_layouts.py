@@ -6,7 +6,8 @@ the general icon, the reward screen) into resources/ccbfiles/.
   python3 tools/layouts/unrivaled_layouts.py [OUTPUT_FOLDER]
 
 Each layout carries the members and selectors its screen binds, on the 320 x 480 design. The
-screens stand under the main scene's command bar, so their buttons stay above y = 70.
+screens stand between the main scene's command bar (below y = 70) and its role header (above
+y = 400), so their buttons stay in between.
 """
 import os
 import sys
@@ -27,16 +28,16 @@ def slot_place(n):
 def chapter_screen():
     return screen([
         picture("", 160, 240, 320, 480),
-        group("myScollerView", 0, 80, 320, 340),
-        group("m_pNodeChapter", 0, 0, 0, 0, [text("", 160, 430, "无双", 16)]),
-        group("m_pNodeRank", 0, 0, 0, 0, [group("m_pScroll", 10, 80, 300, 340), text("", 160, 430, "军团排行", 16)],
+        group("myScollerView", 0, 75, 320, 290),
+        group("m_pNodeChapter", 0, 0, 0, 0, [text("", 110, 385, "无双", 14)]),
+        group("m_pNodeRank", 0, 0, 0, 0, [group("m_pScroll", 10, 75, 300, 290), text("", 110, 385, "军团排行", 14)],
               shown=False),
         group("m_pNodeDetail", 0, 0, 0, 0, [
-            menu([item("onDetailClick", 160, 450, 60, 26)]),
-            text("m_pDetail", 160, 450, " 说明", 12),
+            menu([item("onDetailClick", 210, 385, 50, 24)]),
+            text("m_pDetail", 210, 385, " 说明", 12),
         ]),
-        menu([item("onRankClick", 50, 450, 60, 26), item("onCloseClick", 265, 450, 50, 26)]),
-        text("", 50, 450, "排行", 12), text("", 265, 450, "关闭", 12),
+        menu([item("onRankClick", 40, 385, 50, 24), item("onCloseClick", 270, 385, 50, 24)]),
+        text("", 40, 385, "排行", 12), text("", 270, 385, "关闭", 12),
     ])
 
 
@@ -53,7 +54,7 @@ def chapter_marker(title):
         picture("m_pRewarded", 0, 0, 44, 36, shown=False),
         menu([item("onClickOpen", 0, 0, 60, 40, "m_pOpen"), item("onClickClose", 0, 0, 60, 40, "m_pPass")]),
         text("m_pName", 0, -26, title, 10),
-        group("m_pNodeBattleWarn", 0, 24),
+        group("m_pNodeBattleWarn", 0, 8),  # over the item, so a tap on the marker's warning opens it
     ])
 
 
@@ -70,19 +71,19 @@ def dungeon_popup():
 
 
 def lineup_screen():
-    children = [picture("", 160, 240, 320, 480), text("", 160, 450, "无双阵容", 16),
-                text("", 110, 400, "战斗力", 12), text("text_attackCount", 190, 400, " ", 12)]
+    children = [picture("", 160, 240, 320, 480), text("", 160, 385, "无双阵容", 14),
+                text("", 110, 358, "战斗力", 12), text("text_attackCount", 190, 358, " ", 12)]
     items = []
     for n in range(1, 7):
         x = 60 + ((n - 1) % 3) * 100
-        y = 330 if n <= 3 else 210
+        y = 290 if n <= 3 else 185
         children += [group("ger%d" % n, x - 30, y - 40, 60, 80),
                      text("txt_ger%d" % n, x, y - 50, " ", 10), text("txt_gerlv%d" % n, x, y + 45, " ", 10)]
         items.append(item("ger%dChange" % n, x, y, 60, 80, "m_pItem%d" % n))
     children += [menu(items, "menu_SelectGer"),
-                 control("onFightClicked", 160, 110, "挑战"),
-                 menu([item("onDetailClicked", 50, 450, 60, 26), item("onCloseClick", 265, 450, 50, 26)]),
-                 text("", 50, 450, "说明", 12), text("", 265, 450, "关闭", 12)]
+                 control("onFightClicked", 160, 100, "挑战"),
+                 menu([item("onDetailClicked", 40, 385, 50, 24), item("onCloseClick", 270, 385, 50, 24)]),
+                 text("", 40, 385, "说明", 12), text("", 270, 385, "关闭", 12)]
     return screen(children)
 
 
@@ -110,30 +111,31 @@ def rewards(count, x, y, step):
 def wanted_main():
     return screen([
         picture("", 160, 240, 320, 480),
-        text("", 160, 455, "悬赏", 16),
-        text("", 60, 425, "悬赏积分", 11), text("m_pLabelWantedScore", 120, 425, " ", 11),
-        text("", 200, 425, "加成", 11), text("m_pLabelPercentPlus", 250, 425, " ", 11),
-        menu([item("onWantedListClick", 80, 395, 110, 28, "m_pItemList"),
-              item("onWantedDoingClick", 200, 395, 110, 28, "m_pItemDoing"),
-              item("onCloseClick", 280, 455, 40, 26)]),
-        text("m_pLabelList", 80, 395, " ", 11), text("m_pLabelDoing", 200, 395, " ", 11),
-        text("", 280, 455, "关闭", 12),
-        group("m_pScrollBack", 10, 80, 300, 300),
-        group("m_pScroll", 10, 80, 300, 300),
+        text("", 160, 388, "悬赏", 14),
+        text("", 60, 365, "悬赏积分", 11), text("m_pLabelWantedScore", 120, 365, " ", 11),
+        text("", 200, 365, "加成", 11), text("m_pLabelPercentPlus", 250, 365, " ", 11),
+        menu([item("onWantedListClick", 80, 340, 110, 26, "m_pItemList"),
+              item("onWantedDoingClick", 200, 340, 110, 26, "m_pItemDoing"),
+              item("onCloseClick", 275, 388, 44, 24)]),
+        text("m_pLabelList", 80, 340, " ", 11), text("m_pLabelDoing", 200, 340, " ", 11),
+        text("", 275, 388, "关闭", 12),
+        group("m_pScrollBack", 10, 75, 300, 250),
+        group("m_pScroll", 10, 75, 300, 250),
         group("m_pNodeNoWanted", 0, 0, 0, 0, [text("", 160, 240, "暂无可接悬赏", 12)], shown=False),
         group("m_pNodeNoWantedDoing", 0, 0, 0, 0, [text("", 160, 240, "暂无进行中的悬赏", 12)], shown=False),
     ])
 
 
 def wanted_startable():
+    """80 points high: three rows fit the list."""
     return row([
-        group("nodeSize", -150, -50, 300, 100),
-        picture("", 0, 0, 296, 96),
-        text("m_pLabelName", -100, 35, " ", 12), text("m_pLabelTime", 20, 35, " ", 10),
-    ] + stars("m_pStar%d", -130, 15) + rewards(3, -110, -10, 60) + [
-        text("m_pRefreshTime", 95, 25, " ", 10),
-        control("onRefreshClick", 100, 0, "刷新", "m_pButtonRefresh", 70, 24),
-        control("onDetailClick", 100, -30, "详情", "", 70, 24),
+        group("nodeSize", -150, -40, 300, 80),
+        picture("", 0, 0, 296, 76),
+        text("m_pLabelName", -100, 28, " ", 12), text("m_pLabelTime", 0, 28, " ", 10),
+    ] + stars("m_pStar%d", -135, 12) + rewards(3, -95, -6, 55) + [
+        text("m_pRefreshTime", 60, 28, " ", 10),
+        control("onRefreshClick", 110, 16, "刷新", "m_pButtonRefresh", 60, 22),
+        control("onDetailClick", 110, -16, "详情", "", 60, 22),
     ])
 
 

@@ -104,6 +104,7 @@ void QZ_LayerPveCommand::onUnrivalClick(engine::Ref*) {
         return;
     }
     QZ_Message::sharedQZ_Message()->showMessage("", kUnrivaledWait);
+    m_unrivaledAsked = true;
     QZ_NodeChapterFight::m_nLayerOrder = 0;
     QZ_UnrivaledManager* unrivaled = QZ_UnrivaledManager::getInstance();
     unrivaled->cs_through_schedule();

@@ -1,5 +1,5 @@
 // Rows of the unrivaled mode and the wanted tasks (Classes/Game/Arena): the map, its markers (the
-// current fight, a reached box, a later elite fight), the dungeon popup on the map, the line-up,
+// current elite fight, a reached box, a box ahead, a passed fight), the dungeon popup on the map, the line-up,
 // a guild rank row; the wanted main screen on both tabs, its two rows, the start popup, the
 // general icon as placeholder and as chosen general, the chooser and the reward screen.
 #include <cstdint>
@@ -32,7 +32,7 @@ namespace {
 
 constexpr uint32_t kNow = 1700000000;  // the fixture's server clock
 
-// The shipped map at dungeon 3 (a fight), open today; box 2 not drawn; general 9001 on slot 1.
+// The shipped map at dungeon 3 (an elite fight), open today; no box drawn; general 9001 on slot 1.
 QZ_UnrivaledManager* unrivaled() {
     QZ_NodeChapterFight::m_nLayerOrder = 0;
     QZ_UnrivaledManager* m = QZ_UnrivaledManager::getInstance();
@@ -51,8 +51,8 @@ QZ_UnrivaledManager* unrivaled() {
     states.WriteUINT64(500);
     deliverReply(m, 15706, states);
     SerBuffer draws;
-    draws.WriteUINT16(2);
-    for (uint32_t box : {2u, 5u}) {
+    draws.WriteUINT16(3);
+    for (uint32_t box : {2u, 4u, 5u}) {
         draws.WriteUINT32(box);
         draws.WriteUINT8(0);
     }
@@ -195,12 +195,16 @@ QZ_SCREEN_ROWS(unrivaled) = {
     {"QZ_NodeUnrivaledChapter", "box", [](Ctx& c) { return marker(c, 2); },
         "onClickOpen: hidden\n"
         "onClickClose: send 15718\n"},
-    {"QZ_NodeUnrivaledChapter", "later", [](Ctx& c) { return marker(c, 4); },
+    {"QZ_NodeUnrivaledChapter", "ahead", [](Ctx& c) { return marker(c, 4); },
+        "onClickOpen: +QZ_LayerRewardOne\n"
+        "onClickClose: hidden\n"},
+    {"QZ_NodeUnrivaledChapter", "passed", [](Ctx& c) { return marker(c, 1); },
         "onClickOpen: hidden\n"
-        "onClickClose: toast(10000065)\n"},
+        "onClickClose: toast(80000130)\n"},
     {"QZ_NodeChapterFight", "", [](Ctx& c) { return dungeonPopup(c); },
         "onIconClick: disabled\n"
         "onIconClick#2: disabled\n"
+        "onIconClick#3: disabled\n"
         "onFightClick: +QZ_LayerUnrivaledPrepare, -QZ_LayerUnrivaledChapter\n"
         "onCloseClick: -QZ_NodeChapterFight\n"},
     {"QZ_LayerUnrivaledPrepare", "", [](Ctx& c) {
