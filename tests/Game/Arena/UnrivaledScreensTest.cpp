@@ -2,6 +2,7 @@
 // line-up and its fight hand-over, the guild ranks and the help texts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -138,6 +139,23 @@ TEST_F(UnrivaledScreensTest, MapMarkersFollowTheProgressAndOnlyTheCurrentFightAs
     }
 }
 
+TEST_F(UnrivaledScreensTest, OnlyTheFirstThirtyRowsGetAMarker) {
+    std::string rows;
+    for (int id = 1; id <= 31; ++id)
+        rows += "<detail ID=\"" + std::to_string(id) + "\" Name=\"D\" Type=\"3\"/><rewards/>";
+    writeTable("xml/unrivalled/chapter_1001.xml", "<root><Dungeon>" + rows + "</Dungeon></root>");
+    QZ_UnrivaledManager::DestoryInstance();
+    QZ_LayerUnrivaledChapter* map = openMap();
+    ASSERT_NE(marker(map, 30), nullptr);
+    EXPECT_EQ(marker(map, 30)->getDungeonId(), 30u);
+    std::function<int(engine::Node*)> count = [&](engine::Node* n) {
+        int k = dynamic_cast<QZ_NodeUnrivaledChapter*>(n) ? 1 : 0;
+        for (engine::Ref* o : *n->getChildren()) k += count(static_cast<engine::Node*>(o));
+        return k;
+    };
+    EXPECT_EQ(count(map), 30) << "row 31 has no place";
+}
+
 TEST_F(UnrivaledScreensTest, OneBoxDrawsAtATimeAndAFailedDrawAsksForTheDrawStates) {
     QZ_LayerUnrivaledChapter* map = openMap();
     marker(map, 2)->onClickClose(nullptr);
@@ -270,6 +288,29 @@ TEST_F(UnrivaledScreensTest, APassedDungeonPlaysTheFoughtRowsFightThenEndsTheRun
     EXPECT_EQ(map->getParent(), scene());
     EXPECT_TRUE(member(marker(map, 5), "m_pPass")->isVisible()) << "the map at 1005";
     EXPECT_EQ(QZ_NodeChapterFight::m_nLayerOrder, 0);
+}
+
+TEST_F(UnrivaledScreensTest, TheDailyRefreshBoxesTheShownMapOrEndsTheLineUpOverIt) {
+    QZ_LayerUnrivaledChapter* map = openMap();
+    wire().reply(15712).push();
+    step();
+    EXPECT_TRUE(testsupport::promptedLine("confirm(|80000136|10000014)")) << prompts();
+    EXPECT_EQ(wire().sentCount(15705), 1u) << "the manager asks again";
+    pressFirst();
+    step();
+
+    auto* lineup = QZ_LayerUnrivaledPrepare::create(1004);
+    map->pushLayer(lineup, true);
+    step();
+    clearPrompts();
+    wire().reply(15712).push();
+    step();
+    EXPECT_FALSE(testsupport::promptedLine("confirm(|80000136|10000014)")) << "the hidden map shows none";
+    EXPECT_TRUE(testsupport::promptedLine("confirm(|80000139|10000014)")) << prompts();
+    pressFirst();
+    step();
+    EXPECT_EQ(find<QZ_LayerUnrivaledPrepare>(scene()), nullptr);
+    EXPECT_EQ(map->getParent(), scene());
 }
 
 TEST_F(UnrivaledScreensTest, ChallengeRefusalsAndTheScheduleMoveOrEndTheLineUp) {

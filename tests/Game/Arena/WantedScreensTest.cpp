@@ -8,6 +8,7 @@
 
 #include "ArenaFixture.h"
 #include "Common/ButtonWithFX.h"
+#include "Common/TableView.h"
 #include "Game/Arena/QZ_LayerWantedMain.h"
 #include "Game/Arena/QZ_LayerWantedReward.h"
 #include "Game/Arena/QZ_NodeWantedDoing.h"
@@ -261,6 +262,28 @@ TEST_F(WantedScreensTest, ChooserListsTheKindOutsideTheLineUpWithWorkingGenerals
     EXPECT_EQ(ids(QZ_NodeWantedGerList::create(0, 9)), "");
 }
 
+TEST_F(WantedScreensTest, AChooserPickGoesToTheStartPopupAndClosesTheList) {
+    own(1, 5, 10);
+    Task t;
+    t.needs = {5};
+    tasks({t});
+    QZ_NodeWantedIntro* popup = intro();
+    auto* list = QZ_NodeWantedGerList::create(0, 5);
+    popup->pushLayer(list, true);
+    step();
+    list->chooseCallback(1);
+    step();
+    step();
+    EXPECT_EQ(find<QZ_NodeWantedGerList>(scene()), nullptr);
+    ASSERT_EQ(popup->getChosen().size(), 1u);
+    EXPECT_EQ(popup->getChosen()[0]->getGerID(), 1u);
+    EXPECT_EQ(popup->getParent(), scene());
+    EXPECT_EQ(askedGrade(), 2) << "ceil(10 / 9)";
+    auto* icon = find<QZ_NodeWantedGerIcon>(member(popup, "m_pNodeGer1"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getGerId(), 1u);
+}
+
 TEST_F(WantedScreensTest, RewardScreenDoublesTheFirstGroupAndFillsEightPlacesAtMost) {
     for (uint16_t id = 30; id < 40; ++id) itemRow(id, "R" + std::to_string(id), 1);
     testsupport::WireFrame f = wire().reply(17604);
@@ -302,6 +325,29 @@ TEST_F(WantedScreensTest, MainScreenTabsNoticesCountsAndTheKeptPlace) {
     wire().reply(17617).u8(2).push();
     step();
     EXPECT_FALSE(screen->getIsHover());
+
+    // Five startable tasks overflow the list: a refresh answer keeps the place, a task info goes
+    // to the top.
+    std::vector<Task> many;
+    for (uint16_t id = 1; id <= 5; ++id) {
+        Task t;
+        t.id = id;
+        many.push_back(t);
+    }
+    tasks(many);
+    screen->onWantedListClick(nullptr);
+    TableView* table = screen->getTable();
+    ASSERT_NE(table, nullptr);
+    engine::Point top = table->getContentOffset();
+    engine::Point lower(top.x, top.y + 40);
+    table->setContentOffset(lower);
+    wire().reply(17615).u8(1).u16(0).push();
+    step();
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, lower.y);
+    EXPECT_FALSE(screen->getIsHover()) << "cleared by the refresh";
+    tasks(many);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, top.y);
+    screen->onWantedDoingClick(nullptr);
     wire().reply(17604).u8(2).u16(0).u8(0).u16(0).push();
     step();
     EXPECT_NE(find<QZ_LayerWantedReward>(scene()), nullptr);
