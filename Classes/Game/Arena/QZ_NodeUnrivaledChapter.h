@@ -14,8 +14,8 @@ class Sprite;
 }  // namespace engine
 
 // Layouts "obj_unrivalled_check1" to "obj_unrivalled_check3" by kind. The marker takes no touches
-// of its own: its two items do, and both are ignored while the dungeon popup is open. It listens to
-// 15717 always, and to 15704 or 15719 while a request of its own is under way.
+// of its own: its two items do, and both are ignored while the dungeon popup is open. It acts on
+// 15717 always, and on 15704 or 15719 only while a request of its own is under way.
 class QZ_NodeUnrivaledChapter : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     // Null (logged "chapter type error") when the row's kind is not 1, 2 or 3.
