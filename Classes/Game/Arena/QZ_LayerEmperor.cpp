@@ -9,6 +9,7 @@
 #include "Common/TableViewCell.h"
 #include "Game/Arena/KingIds.h"
 #include "Game/Arena/KingPrompts.h"
+#include "Game/Arena/LiveListView.h"
 #include "Game/Arena/QZ_EmperorBetInfoData.h"
 #include "Game/Arena/QZ_EmperorData.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
@@ -347,18 +348,7 @@ void QZ_LayerEmperor::sc_emperor_broadcast_fightinfo(SerBuffer* buffer) {
 void QZ_LayerEmperor::onRestLive() {
     unsigned old = m_shownRows;
     m_shownRows = m_live ? m_live->count() : 0;
-    if (!m_table) return;
-    engine::Point offset = m_table->getContentOffset();
-    float view = m_table->getViewSize().height;
-    float h = m_rowSize.height;
-    m_table->reloadData();
-    if (old == 0 || m_shownRows * h < view) return;
-    if (view > old * h || offset.y == 0) {
-        m_table->setContentOffset(engine::Point(offset.x, 0));
-    } else {
-        float added = m_shownRows > old ? static_cast<float>(m_shownRows - old) : 0.0f;
-        m_table->setContentOffset(engine::Point(offset.x, offset.y - added * h));
-    }
+    LiveListView::reloadKeepingView(m_table, old, m_shownRows, m_rowSize.height);
 }
 
 void QZ_LayerEmperor::onLiveOver() {
