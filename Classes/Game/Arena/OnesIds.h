@@ -55,7 +55,6 @@ constexpr const char* kEightRowLayout = "ccbfiles/obj_king_rp_unit7.ccbi";
 constexpr const char* kFightRowLayout = "ccbfiles/obj_king_rp_unit8.ccbi";
 constexpr const char* kMatchLayout = "ccbfiles/gui_kingsever_rp2.ccbi";
 constexpr const char* kRankListLayout = "ccbfiles/gui_kingsever_in.ccbi";
-constexpr const char* kHelpLayout = "ccbfiles/gui_kingsever_help.ccbi";
 constexpr const char* kTimeline = "Default Timeline";
 
 // Tables.

@@ -37,7 +37,6 @@ constexpr float kLiveSeconds = 60.0f;
 constexpr int kBracketMax = 8;
 constexpr int kBetWindowHour = 20;
 constexpr uint32_t kReplayBytes = 13;  // two empty strings, u8, u64
-constexpr uint32_t kBetRecordBytes = 11;  // three empty strings, u32, u8
 const char* const kSuffix[QZ_LayerEmperor::kPositions] = {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "3_1"};
 
 QZ_EmperorDataManager* emperor() { return QZ_EmperorDataManager::getInstance(); }
@@ -416,22 +415,9 @@ void QZ_LayerEmperor::onServerMsgRecv(engine::Node*, void* data) {
             sc_emperor_replay(buffer);
             break;
         case kBetRecordReply: {
-            // u8 result; 1: u16 n, n x (string first, string second, string bet on, u32 stake, u8 outcome).
             KingPrompts::clearAll();
-            ReplyReader r(buffer);
-            if (r.get<uint8_t>() != 1) return toastKey("10000232");
-            engine::Array* records = engine::Array::create();
-            uint16_t count = r.get<uint16_t>();
-            for (auto entries = r.entries(count, kBetRecordBytes); entries.next();) {
-                QZ_EmperorBetInfoData* bet = QZ_EmperorBetInfoData::create();
-                r.str(bet->firstName);
-                r.str(bet->secondName);
-                r.str(bet->betName);
-                bet->setBetMoney(r.get<uint32_t>());
-                bet->setIsRight(r.get<uint8_t>());
-                if (r.failed()) break;
-                records->addObject(bet);
-            }
+            engine::Array* records = QZ_LayerEmperorGuess::readRecords(buffer);
+            if (!records) return toastKey("10000232");
             if (QZ_LayerEmperorGuess* guess = QZ_LayerEmperorGuess::create(records)) pushLayer(guess, true);
             break;
         }

@@ -7,4 +7,4 @@ QZ_LayerOnesHelp* QZ_LayerOnesHelp::create() {
     return engine::autoreleasedIfInit(screen, screen->initHelp());
 }
 
-QZ_LayerOnesHelp::QZ_LayerOnesHelp() : QZ_LayerContestHelp(OnesIds::kHelpLayout, OnesIds::kHelpTable, "onCloseClick", true) {}
+QZ_LayerOnesHelp::QZ_LayerOnesHelp() : QZ_LayerContestHelp("ccbfiles/gui_kingsever_help.ccbi", OnesIds::kHelpTable, "onCloseClick", true) {}

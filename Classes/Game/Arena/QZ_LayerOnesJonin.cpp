@@ -214,8 +214,9 @@ void QZ_LayerOnesJonin::timeTick(float) {
         remaining = 0;
     }
     if (o->getIsAllServerOK() == 0) {
+        // The same stage text as the reset shows (state 4 has its own).
         setText(m_pTimeTick, " ");
-        setKey(m_pLabelDes, "10000230");
+        setKey(m_pLabelDes, o->getStatus() == kStatePreliminary ? "10000244" : "10000230");
         return;
     }
     if (o->getStatus() == kStatePreliminary && o->getIsPreOver() == 0) return;

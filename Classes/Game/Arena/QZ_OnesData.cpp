@@ -178,12 +178,14 @@ void QZ_OnesData::sc_cross_replay(ReplyReader& r) {
 // The "item" rows in file order, their attributes in theirs: a "rolelevel" above the role's level
 // ends the lookup, "moneysky" and "moneyearth" set the costs (signed 32-bit, widened).
 void QZ_OnesData::loadSupportCosts() {
-    m_moneySky = 0;
-    m_moneyEarth = 0;
     QZ_XmlDoc doc = QZ_XmlReader::load(kSupportTable);
-    xmlNode* root = QZ_XmlReader::root(doc);
+    readSupportCosts(QZ_XmlReader::root(doc), QZ_RoleData::getInstance()->getLevel(), m_moneySky, m_moneyEarth);
+}
+
+void QZ_OnesData::readSupportCosts(xmlNode* root, int64_t level, uint64_t& sky, uint64_t& earth) {
+    sky = 0;
+    earth = 0;
     if (!root) return;
-    int64_t level = QZ_RoleData::getInstance()->getLevel();
     for (xmlNode* item = root->children; item; item = item->next) {
         if (item->type != XML_ELEMENT_NODE || xmlStrcmp(item->name, BAD_CAST "item") != 0) continue;
         for (QZ_XmlAttrCursor c(item); !c.done(); c.next()) {
@@ -192,9 +194,9 @@ void QZ_OnesData::loadSupportCosts() {
             if (std::strcmp(c.name(), "rolelevel") == 0) {
                 if (v > level) return;
             } else if (std::strcmp(c.name(), "moneysky") == 0) {
-                m_moneySky = static_cast<uint64_t>(static_cast<int64_t>(v));
+                sky = static_cast<uint64_t>(static_cast<int64_t>(v));
             } else if (std::strcmp(c.name(), "moneyearth") == 0) {
-                m_moneyEarth = static_cast<uint64_t>(static_cast<int64_t>(v));
+                earth = static_cast<uint64_t>(static_cast<int64_t>(v));
             }
         }
     }

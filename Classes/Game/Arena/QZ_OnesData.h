@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <libxml/tree.h>
+
 #include "Common/QZ_ReplyManager.h"
 
 class ReplyReader;
@@ -84,6 +86,9 @@ public:
     // Looks the support costs up in "xml/support_cross.xml" for the role's level (0 and 0 when
     // the table cannot be read).
     void loadSupportCosts();
+    // The costs of the last "item" of the table's root, in file order, whose "rolelevel" does not
+    // exceed the level (a "rolelevel" above it ends the lookup); 0 and 0 without a root.
+    static void readSupportCosts(xmlNode* root, int64_t level, uint64_t& sky, uint64_t& earth);
 
 protected:
     void onReply(uint16_t number, SerBuffer* buffer) override;

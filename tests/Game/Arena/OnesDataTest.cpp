@@ -14,12 +14,14 @@
 #include "Game/Arena/QZ_OnesRec.h"
 #include "Game/Arena/QZ_OnesReplayUint.h"
 #include "Game/Arena/QZ_OnesRole.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/String.h"
 #include "support/Prompts.h"
+#include "support/ReplyCuts.h"
 #include "support/WireFrame.h"
 
 namespace arenatest {
@@ -47,9 +49,8 @@ QZ_OnesRec* readMatch(const Match& m) {
     testsupport::WireFrame f(0);
     writeMatch(f, m);
     std::vector<uint8_t> frame = f.bytes();
-    SerBuffer b;
-    b.Write(frame.data() + 5, static_cast<uint32_t>(frame.size() - 5));  // past length, flag, number
-    b.SetReadPos(0);
+    static SerBuffer b;  // the record keeps no reference to it
+    b = testsupport::bufferOf(std::vector<uint8_t>(frame.begin() + 5, frame.end()));  // past length, flag, number
     ReplyReader r(b);
     return QZ_OnesRec::create(r);
 }
