@@ -1,6 +1,6 @@
-// Random bodies for the cross-server contest's replies and pushes (the manager's numbers and the
-// sign-up screen's, the pushes included); an input whose first byte is odd is read as the support
-// cost table instead.
+// Random bodies for the cross-server contest's replies and pushes (the manager's numbers, the
+// sign-up screen's pushes, the bracket screen's history and price list, the support result); an
+// input whose first byte is odd is read as the support cost table instead.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +10,9 @@
 #include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
+#include "Game/Arena/QZ_LayerOnesFight.h"
 #include "Game/Arena/QZ_LayerOnesJonin.h"
+#include "Game/Arena/QZ_LayerOnesSupport.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
@@ -55,16 +57,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_OnesData* ones = QZ_OnesData::getInstance();
     QZ_LayerOnesJonin* signUp = QZ_LayerOnesJonin::create();
     if (signUp) scene->addChild(signUp);
+    QZ_LayerOnesFight* bracket = QZ_LayerOnesFight::create();
+    if (bracket) scene->addChild(bracket);
+    QZ_LayerOnesSupport* support = QZ_LayerOnesSupport::create();
+    if (support) scene->addChild(support);
     std::vector<uint16_t> targets = ones->getReplyNumbers();
-    targets.push_back(12907);
+    for (uint16_t n : {12907, 12904, 12933}) targets.push_back(n);
     fuzzsupport::forEachMessage(data + 1, size - 1, targets.size(), [&](size_t index, const uint8_t* body, size_t length) {
         uint16_t number = targets[index];
         SocketResponse* response = fuzzsupport::response(number, body, length);
-        if (number != 12907) ones->onServerMsgRecv(nullptr, response);
+        if (number != 12907 && number != 12904 && number != 12933) ones->onServerMsgRecv(nullptr, response);
         if (signUp) {
             signUp->onServerMsgRecv(nullptr, response);
             signUp->onResetWnd();
         }
+        if (bracket) {
+            bracket->onServerMsgRecv(nullptr, response);
+            bracket->onResetWnd();
+        }
+        if (support) support->onServerMsgRecv(nullptr, response);
         response->release();
     });
     engine::Director::getInstance()->reset();
