@@ -10,6 +10,7 @@
 #include "Common/SocketManager.h"
 #include "Game/Arena/KingPrompts.h"
 #include "Game/Arena/OnesIds.h"
+#include "Game/Arena/OnesScreenKit.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
 #include "Game/Arena/QZ_LayerEmperorGuess.h"
 #include "Game/Arena/QZ_LayerOnesHelp.h"
@@ -33,6 +34,7 @@
 #include "engine/SpriteFrame.h"
 
 using namespace OnesIds;
+using namespace OnesScreenKit;
 using KingPrompts::toastKey;
 
 namespace {
@@ -41,16 +43,6 @@ constexpr uint16_t kBetRecordReply = 12811;
 constexpr const char* kReplayNames[] = {"m_pReplay1_1Bt", "m_pReplay1_2Bt", "m_pReplay1_3Bt", "m_pReplay1_4Bt",
                                         "m_pReplay2_1Bt", "m_pReplay2_2Bt", "m_pReplay3_1Bt"};
 
-QZ_OnesData* ones() { return QZ_OnesData::getInstance(); }
-int64_t serverTime() { return static_cast<int64_t>(SocketClient::getInstance()->getServerTime()); }
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setKey(engine::LabelTTF* label, const char* key) { setText(label, QZ_TextMgr::getText(key)); }
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-void waitMask() { KingPrompts::wait("", kWaitSeconds); }
 engine::SpriteFrame* frameOf(engine::Node* image) {
     auto* sprite = dynamic_cast<engine::Sprite*>(image);
     return sprite ? sprite->displayFrame() : nullptr;
@@ -368,9 +360,7 @@ void QZ_LayerOnesFight::timeTick(float) {
         setText(m_pTimeCount, " ");
         return;
     }
-    int64_t hours = remaining / 3600;
-    if (hours >= 24) setText(m_pTimeCount, QZ_Format::fillKey("10000231", hours / 24 + 1));
-    else setText(m_pTimeCount, QZ_Format::fill("%02d:%02d:%02d", hours, remaining % 3600 / 60, remaining % 60));
+    setText(m_pTimeCount, timeText(remaining, "10000231"));
 }
 
 // --- replies

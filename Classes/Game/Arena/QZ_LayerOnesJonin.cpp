@@ -9,6 +9,7 @@
 #include "Game/Arena/KingPrompts.h"
 #include "Game/Arena/LiveListView.h"
 #include "Game/Arena/OnesIds.h"
+#include "Game/Arena/OnesScreenKit.h"
 #include "Game/Arena/QZ_KingFightUnitDescrible.h"
 #include "Game/Arena/QZ_LayerOnesHelp.h"
 #include "Game/Arena/QZ_LayerOnesRankList.h"
@@ -26,21 +27,12 @@
 #include "engine/String.h"
 
 using namespace OnesIds;
+using namespace OnesScreenKit;
 using KingPrompts::toastKey;
 
 namespace {
 constexpr uint16_t kPvpGroup = 3, kOnesScreen = 36;
 
-QZ_OnesData* ones() { return QZ_OnesData::getInstance(); }
-int64_t serverTime() { return static_cast<int64_t>(SocketClient::getInstance()->getServerTime()); }
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-void setKey(engine::LabelTTF* label, const char* key) { setText(label, QZ_TextMgr::getText(key)); }
-void show(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-void waitMask() { KingPrompts::wait("", kWaitSeconds); }
 std::vector<std::string> texts(engine::Array* list) {
     std::vector<std::string> out;
     if (list)
@@ -220,9 +212,7 @@ void QZ_LayerOnesJonin::timeTick(float) {
         return;
     }
     if (o->getStatus() == kStatePreliminary && o->getIsPreOver() == 0) return;
-    int64_t hours = remaining / 3600;
-    if (hours < 24) setText(m_pTimeTick, QZ_Format::fill("%02d:%02d:%02d", hours, remaining % 3600 / 60, remaining % 60));
-    else setText(m_pTimeTick, QZ_Format::fillKey("10000245", hours / 24 + 1));
+    setText(m_pTimeTick, timeText(remaining, "10000245"));
 }
 
 // --- replies

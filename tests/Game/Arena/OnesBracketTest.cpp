@@ -67,9 +67,9 @@ protected:
         ArenaTest::TearDown();
     }
     static QZ_OnesData* ones() { return QZ_OnesData::getInstance(); }
-    void state(uint8_t status, const std::vector<M>& matches, uint8_t group = 0) {
+    void state(uint8_t status, const std::vector<M>& matches, uint8_t group = 0, uint32_t end = kNow + 600) {
         testsupport::WireFrame f = wire().reply(12921);
-        f.u8(status).u32(kNow + 600).u16(3).u8(1).u16(static_cast<uint16_t>(matches.size()));
+        f.u8(status).u32(end).u16(3).u8(1).u16(static_cast<uint16_t>(matches.size()));
         for (const M& m : matches) writeMatch(f, m);
         f.str("").u32(0).u32(0).u8(group).u8(1).u8(1).u16(0).u16(0).push();
         step();
@@ -126,6 +126,7 @@ TEST_F(OnesBracketTest, QuarterFinalsGoUnderTheirPlayersAndWinnersHideTheirLines
     EXPECT_EQ(replays(f), "1111000");
     EXPECT_EQ(text(f, "m_pRound"), "10000224");
     EXPECT_EQ(text(f, "m_pTitle"), "T3");
+    EXPECT_EQ(text(f, "m_pTimeCount"), "00:10:01");
     auto* bet = find<QZ_NodeOnesBet>(member(f, "m_pNode3"));
     ASSERT_NE(bet, nullptr);
     EXPECT_EQ(bet->getData()->getName(), "C");
@@ -160,6 +161,26 @@ TEST_F(OnesBracketTest, StatesOpenTheirReplaysAndTheFinalShowsTheChampion) {
         f->popLayer(false);
         step();
     }
+}
+
+TEST_F(OnesBracketTest, CountDownShowsDaysAndPastTheEndAsksItsGroupAtMostOncePerFiveSeconds) {
+    state(7, {}, 0, kNow + 49 * 3600);
+    QZ_LayerOnesFight* f = open();
+    EXPECT_EQ(text(f, "m_pTimeCount"), "D3");
+    state(7, {}, 1, kNow - 5);
+    frames().runFor(1.1);
+    EXPECT_EQ(wire().sentCount(12920), 1u);
+    EXPECT_EQ(wire().lastSent(12920)->fields().u8(), 1) << "the group shown";
+    EXPECT_EQ(text(f, "m_pTimeCount"), "00:00:00");
+    for (uint32_t t = 1; t < 5; ++t) {
+        serverTime(kNow + t);
+        state(7, {}, 1, kNow - 5);
+        frames().runFor(1.1);
+    }
+    EXPECT_EQ(wire().sentCount(12920), 1u);
+    serverTime(kNow + 6);
+    frames().runFor(1.1);
+    EXPECT_EQ(wire().sentCount(12920), 2u);
 }
 
 TEST_F(OnesBracketTest, UndecidedMatchesGiveEmptyNodesAndJoinNoSearch) {
