@@ -304,7 +304,7 @@ void QZ_SceneGame::rePlay() {
         case 3:
             if (QZ_PvpTable* table = QZ_PvpTable::getCurrentInstance()) table->rePlaySelectTop8Report();
             break;
-        case 4: QZ_OnesData::getInstance()->cs_cross_replay(QZ_OnesData::getInstance()->getCurReplayID(), QZ_OnesData::getInstance()->getCurReplayKind()); break;
+        case 4: QZ_OnesData::getInstance()->cs_cross_replay(QZ_OnesData::getInstance()->getNowReplayID(), QZ_OnesData::getInstance()->getIsPre()); break;
         case 5:
             QZ_UnionWarDataManager::getInstance()->cs_family_fight_replay(QZ_UnionWarDataManager::getInstance()->getNowReplayID());
             break;

@@ -124,13 +124,13 @@ TEST_F(CommandPanelTest, CrossServerInfoOpensWithAStatusOrASessionAndIsHeardOnce
     step();
     EXPECT_TRUE(testsupport::promptedLine("toast(10000246)")) << prompts();
     EXPECT_EQ(screen(), "-");
-    QZ_OnesData::getInstance()->setSessionID(3);
-    wire().reply(12921).push();
+    // A state of status 0 and session 3 (the last session's result).
+    wire().reply(12921).u8(0).u32(0).u16(3).push();
     step();
     EXPECT_EQ(screen(), "-") << "12921 was dropped after its answer";
     press(panel, "onOnesClick");
     step();
-    wire().reply(12921).push();
+    wire().reply(12921).u8(0).u32(0).u16(3).push();
     step();
     EXPECT_EQ(screen(), "3/36");
 }

@@ -7,6 +7,8 @@
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Arena/QZ_LayerThreeVsThree.h"
 #include "Game/Arena/QZ_TreasureRobTable.h"
+#include "Game/Arena/QZ_LayerOnesFight.h"
+#include "Game/Arena/QZ_LayerOnesJonin.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
 #include "Game/Dungeon/QZ_LayerHorseRun.h"
@@ -40,6 +42,8 @@ protected:
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
         if (dynamic_cast<QZ_LayerKing*>(sub)) return "QZ_LayerKing";
         if (dynamic_cast<QZ_LayerEmperor*>(sub)) return "QZ_LayerEmperor";
+        if (dynamic_cast<QZ_LayerOnesJonin*>(sub)) return "QZ_LayerOnesJonin";
+        if (dynamic_cast<QZ_LayerOnesFight*>(sub)) return "QZ_LayerOnesFight";
         if (dynamic_cast<QZ_LayerExtremeMain*>(sub)) return "QZ_LayerExtremeMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
         if (dynamic_cast<QZ_LayerHorseRun*>(sub)) return "QZ_LayerHorseRun";

@@ -267,7 +267,8 @@ TEST_P(RePlayTest, SendsItsRequestOnce) {
     QZ_EmperorLiveData* record = QZ_EmperorLiveData::create();
     record->setFightReplayUID(502);
     QZ_EmperorDataManager::getInstance()->setCurReplayRecord(record);
-    QZ_OnesData::getInstance()->setCurReplayID(503);
+    QZ_OnesData::getInstance()->setNowReplayID(503);
+    QZ_OnesData::getInstance()->setIsPre(1);
     QZ_UnionWarDataManager::getInstance()->setNowReplayID(504);
     CB_Replay* duel = CB_Replay::create();
     duel->setRecordUID(606);
@@ -295,7 +296,10 @@ TEST_P(RePlayTest, SendsItsRequestOnce) {
             break;
         case 1: EXPECT_EQ(f.u64(), 501u); break;
         case 2: EXPECT_EQ(f.u64(), 502u); break;
-        case 4: EXPECT_EQ(f.u64(), 503u); break;
+        case 4:  // the fight last asked for, with its flag
+            EXPECT_EQ(f.u64(), 503u);
+            EXPECT_EQ(f.u8(), 1);
+            break;
         case 5: EXPECT_EQ(f.u64(), 504u); break;
         case 9: EXPECT_EQ(f.u64(), 606u); break;
         case 14:
