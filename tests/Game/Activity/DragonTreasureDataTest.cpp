@@ -6,6 +6,7 @@
 #include "Game/Activity/QZ_DragonTreasureData.h"
 #include "Game/UI/QZ_RewardData.h"
 #include "support/LogCapture.h"
+#include "support/ReplyCuts.h"
 
 namespace activitytest {
 namespace {
@@ -98,6 +99,22 @@ TEST_F(DragonDataTest, AreaRewardsAreReplacedWhenTheirCountReads) {
     EXPECT_EQ(areas->count(), 2u) << "no count, nothing emptied";
     deliver(WireFrame(14708).u16(0));
     EXPECT_EQ(areas->count(), 0u);
+}
+
+TEST_F(DragonDataTest, ACutOpenReplyStoresOnlyTheFieldsItHeld) {
+    using D = QZ_DragonTreasureData;
+    auto d = [] { return QZ_DragonTreasureData::getInstance(); };
+    testsupport::ReplyCutCase c{
+        "14702",
+        {testsupport::accessor<uint32_t>("end", 9000, 1, d, &D::getActivityCountDown, &D::setActivityCountDown),
+         testsupport::accessor<uint32_t>("free", 3, 1, d, &D::getFreeTimes, &D::setFreeTimes),
+         testsupport::accessor<uint8_t>("area", 2, 1, d, &D::getCurrentArea, &D::setCurrentArea),
+         testsupport::accessor<uint8_t>("cost type", 2, 1, d, &D::getCostType, &D::setCostType),
+         testsupport::passive("ignored", [](WireFrame& f) { f.u32(0xDEAD); }),
+         testsupport::accessor<uint32_t>("cost", 40, 1, d, &D::getCurrentAreaCost, &D::setCurrentAreaCost),
+         testsupport::accessor<uint32_t>("next", 300, 1, d, &D::getNextGold, &D::setNextGold)},
+        [this](const std::vector<uint8_t>& body) { deliver(WireFrame(14702).u8(1).raw(body)); }};
+    EXPECT_EQ(testsupport::checkReplyCuts(c), "");
 }
 
 }  // namespace

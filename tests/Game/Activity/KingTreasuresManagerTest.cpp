@@ -229,5 +229,17 @@ TEST_F(KingTreasuresTest, CardDetailsMultiplyTheirAmount) {
     EXPECT_FALSE(kt()->getSampleInfo(uint8_t(0), detail, 1));
 }
 
+TEST_F(KingTreasuresTest, OnlyTheBaseBoxRequestCarriesAField) {
+    kt()->cs_treaHouse_open_base_box(3);
+    ASSERT_NE(wire().lastSent(13013), nullptr);
+    EXPECT_EQ(testsupport::toHex(wire().lastSent(13013)->body), "03");
+    kt()->cs_treaHouse_explore_one();
+    kt()->cs_treaHouse_refresh();
+    kt()->cs_treaHouse_get_rank_Reward();
+    kt()->cs_onLoading_Scene();
+    EXPECT_EQ(sentGameRequests(wire()), "13013 13006 13011 13018 13004 ");
+    for (uint16_t n : {13006, 13011, 13018, 13004}) EXPECT_TRUE(wire().lastSent(n)->body.empty()) << n;
+}
+
 }  // namespace
 }  // namespace activitytest

@@ -6,6 +6,7 @@
 #include "Game/Activity/QZ_SevenConsumeManager.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
 #include "Game/UI/QZ_RewardData.h"
+#include "support/ReplyCuts.h"
 
 namespace activitytest {
 namespace {
@@ -156,6 +157,20 @@ TEST_F(SevenConsumeTest, ConversionListsCurrenciesGeneralsThenItems) {
     EXPECT_EQ(popup->getTag(), 10317);
     EXPECT_EQ(popup->getParent(), nullptr) << "not shown";
     EXPECT_FALSE(QZ_SevenConsumeManager::isRewardLayerShow());
+}
+
+TEST_F(SevenConsumeTest, ACutHeaderAppliesOnlyTheFieldsItHeld) {
+    using S = QZ_SevenConsumeManager;
+    auto s = [] { return QZ_SevenConsumeManager::getInstance(); };
+    testsupport::ReplyCutCase c{
+        "14802 header",
+        {testsupport::CutField{"closed", [](WireFrame& f) { f.u8(1); }, [s] { s()->setIsOpen(1); },
+                               [s] { return testsupport::show(s()->getIsOpen()); }, "1", "0"},
+         testsupport::CutField{"day", [](WireFrame& f) { f.u32(7); }, [s] { s()->setCurDayIndex(2); },
+                               [s] { return testsupport::show(s()->getCurDayIndex()); }, "2", "6"},
+         testsupport::accessor<uint32_t>("seconds", 100, 5, s, &S::getTimeCountDown, &S::setTimeCountDown)},
+        [this](const std::vector<uint8_t>& body) { deliver(WireFrame(14802).raw(body)); }};
+    EXPECT_EQ(testsupport::checkReplyCuts(c), "");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ QZ_SCREEN_ROWS(activity) = {
          return c.add(QZ_LayerServerMission::create()); },
         "(no selectors)\n"},
     {"QZ_NodeServerMissionUnit", "", [](Ctx& c) { return c.add(QZ_NodeServerMissionUnit::create()); },
-        "onDetailClick: -\n"},
+        "onDetailClick: ran\n"},
 };
 
 QZ_SCREEN_OMISSIONS(activity) = {
