@@ -6,6 +6,7 @@
 #include "Game/Activity/QZ_SevenConsumeManager.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
 #include "Game/UI/QZ_RewardData.h"
+#include "engine/Node.h"
 #include "support/ReplyCuts.h"
 
 namespace activitytest {
@@ -157,6 +158,16 @@ TEST_F(SevenConsumeTest, ConversionListsCurrenciesGeneralsThenItems) {
     EXPECT_EQ(popup->getTag(), 10317);
     EXPECT_EQ(popup->getParent(), nullptr) << "not shown";
     EXPECT_FALSE(QZ_SevenConsumeManager::isRewardLayerShow());
+    // The main scene (tag 101) holds a screen that holds the popup: two layers below.
+    engine::Node* main = engine::Node::create();
+    engine::Node* screen = engine::Node::create();
+    scene()->addChild(main, 0, 101);
+    main->addChild(screen);
+    main->addChild(popup);
+    EXPECT_FALSE(QZ_SevenConsumeManager::isRewardLayerShow()) << "right under the main scene is one layer too high";
+    popup->removeFromParentAndCleanup(true);
+    screen->addChild(popup);
+    EXPECT_TRUE(QZ_SevenConsumeManager::isRewardLayerShow());
 }
 
 TEST_F(SevenConsumeTest, ACutHeaderAppliesOnlyTheFieldsItHeld) {
