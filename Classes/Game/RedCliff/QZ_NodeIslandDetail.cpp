@@ -229,12 +229,17 @@ void QZ_NodeIslandDetail::TimeTick(float) {
     setShipsClickable();
 }
 
+// No cool-down: the label hides (showing " ") and the tick stops.
+void QZ_NodeIslandDetail::stopCoolDown() {
+    show(m_backTime, false);
+    setText(m_backTime, " ");
+    unschedule(schedule_selector(QZ_NodeIslandDetail::updateLefttime));
+}
+
 void QZ_NodeIslandDetail::checkLeftTime() {
     m_coolDown = cliff()->getLeftCD();
     if (m_coolDown == 0) {
-        show(m_backTime, false);
-        setText(m_backTime, " ");
-        unschedule(schedule_selector(QZ_NodeIslandDetail::updateLefttime));
+        stopCoolDown();
         return;
     }
     setText(m_backTime, RedCliffKit::clockText(static_cast<int64_t>(m_coolDown)));
@@ -244,9 +249,7 @@ void QZ_NodeIslandDetail::checkLeftTime() {
 
 void QZ_NodeIslandDetail::updateLefttime(float) {
     if (m_coolDown == 0) {
-        show(m_backTime, false);
-        setText(m_backTime, " ");
-        unschedule(schedule_selector(QZ_NodeIslandDetail::updateLefttime));
+        stopCoolDown();
         return;
     }
     setText(m_backTime, RedCliffKit::clockText(static_cast<int64_t>(m_coolDown)));

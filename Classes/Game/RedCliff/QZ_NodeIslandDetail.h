@@ -77,6 +77,7 @@ private:
     QZ_NodeIslandDetail() = default;
     bool init(uint16_t islandId, bool inFort);
     void setShipsClickable();
+    void stopCoolDown();
     void onFortFight(SerBuffer* buffer);
 
     uint16_t m_islandId = 0;
