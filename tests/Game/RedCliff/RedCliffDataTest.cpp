@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "Game/Fight/QZ_SceneGame.h"
+#include "Game/RedCliff/BeginRankInfo.h"
 #include "Game/RedCliff/ChoseFortInfo.h"
 #include "Game/RedCliff/IslandDetailInfo.h"
 #include "Game/RedCliff/IslandTemplete.h"
 #include "Game/RedCliff/MemberTemplete.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
+#include "Game/RedCliff/RankInfoTemplete.h"
 #include "Game/RedCliff/RedCliffChatTemplete.h"
 #include "Game/RedCliff/ServerIslandInfo.h"
 #include "Game/RedCliff/ServerShipInfo.h"
@@ -321,6 +323,30 @@ TEST_F(RedCliffDataTest, RewardsChatsAndEndLists) {
     EXPECT_EQ(data()->getBattleBeginTime(), 123456u);
     EXPECT_EQ(data()->getFirstMemberList()->count(), 2u);
     EXPECT_EQ(data()->getSecondMemberList()->count(), 1u);
+}
+
+TEST_F(RedCliffDataTest, StatusKillListAndScoreList) {
+    wire().push(16442).u8(3).u64(99).push();
+    wire().reply(16432).u16(2).u32(5).str("A").u16(4).u16(1).u16(2).u8(3).u32(6).str("B").u16(0).u16(0).u16(0).u8(2).push();
+    step();
+    EXPECT_EQ(data()->getStatus(), 3);
+    EXPECT_EQ(data()->getStateChangeTime(), 99u);
+    ASSERT_EQ(data()->getRankInfoList()->count(), 2u);
+    EXPECT_EQ(static_cast<RankInfoTemplete*>(data()->getRankInfoList()->objectAtIndex(0))->getKillNum(), 4);
+    // 16460: own rank 7, own reward of 10 coins, one score row with 3 gold.
+    wire().reply(16460).u16(7).u32(10).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0)
+        .u16(1).u8(1).u32(5).str("A").u16(300).u16(4).u32(0).u32(0).u32(0).u32(3).u32(0).u16(0).u16(0).push();
+    step();
+    EXPECT_EQ(data()->getRank(), 7);
+    ASSERT_EQ(data()->getBeginRewardList()->count(), 1u);
+    ASSERT_EQ(data()->getBeginRankList()->count(), 1u);
+    auto* row = static_cast<BeginRankInfo*>(data()->getBeginRankList()->objectAtIndex(0));
+    EXPECT_EQ(row->getScore(), 300);
+    ASSERT_EQ(row->getRewardList()->count(), 1u);
+    EXPECT_EQ(static_cast<RewardTempleteValue*>(row->getRewardList()->objectAtIndex(0))->getValueID(), 21101);
+    wire().reply(16432).push();  // an empty list reads a count of 0
+    step();
+    EXPECT_EQ(data()->getRankInfoList()->count(), 0u);
 }
 
 TEST_F(RedCliffDataTest, ReplayPlaysTheLastRecordDefenderFirst) {

@@ -294,6 +294,9 @@ TEST_F(RedCliffMapTest, TheBattleEndClosesThePanelAndShowsTheEndPopup) {
     auto* panel = testsupport::findNode<QZ_NodeIslandDetail>(map);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isInFort());
+    wire().push(16455).str("A").str("B").u32(6).u16(1).u8(0).push();  // a fight popup on the panel
+    step();
+    ASSERT_NE(testsupport::findNode<QZ_NodeFightWarn>(panel), nullptr);
     wire().push(16469).u64(1).u16(1).u32(5).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0).push();
     wire().push(16441).u8(1).u32(0).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0).u16(0).u16(0).push();
     step(2);
@@ -301,7 +304,7 @@ TEST_F(RedCliffMapTest, TheBattleEndClosesThePanelAndShowsTheEndPopup) {
     EXPECT_EQ(cliff()->getBattleId(), 0);
     auto* warn = testsupport::findNode<QZ_NodeFightWarn>(map);
     ASSERT_NE(warn, nullptr);
-    EXPECT_TRUE(warn->isEnd());
+    EXPECT_TRUE(warn->isEnd()) << "the panel's fight popup went with the panel";
     QZ_PlaceholderWindow::clearOpened();
     warn->onCloseClick(nullptr, 0);
     step();
