@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/TouchDispatcher.h"
+#include "support/RedCliffSample.h"
 #include "support/Prompts.h"
 
 namespace arenatest {
@@ -211,17 +212,21 @@ TEST_F(CommandPanelTest, BattleshipAndExtremeAnswers) {
     step();
     EXPECT_EQ(screen(), "3/44");
     openPanel();
-    QZ_DataRedCliff::getInstance()->setBattleId(5);
-    wire().reply(16411).push();
+    wire().reply(16411).u8(1).u64(0).u16(0).u16(5).u16(0).push();  // battle 5 runs
     step();
     EXPECT_EQ(wire().sentCount(16417), 1u);
-    QZ_DataRedCliff::getInstance()->setBattleBeginTime(kNow + 30);
-    wire().reply(16418).push();
+    testsupport::CliffMain main;
+    main.beginTime = kNow + 30;
+    testsupport::WireFrame ahead = wire().reply(16418);
+    testsupport::writeCliffMain(ahead, main);
+    ahead.push();
     step();
     EXPECT_EQ(screen(), "3/45");
     openPanel();
-    QZ_DataRedCliff::getInstance()->setBattleBeginTime(kNow);
-    wire().reply(16418).push();
+    main.beginTime = kNow;
+    testsupport::WireFrame begun = wire().reply(16418);
+    testsupport::writeCliffMain(begun, main);
+    begun.push();
     step();
     EXPECT_EQ(screen(), "3/46");
     openPanel();

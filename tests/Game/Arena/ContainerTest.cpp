@@ -14,6 +14,7 @@
 #include "Game/Dungeon/QZ_LayerHorseRun.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
+#include "Game/RedCliff/QZ_LayerRedChiffMain.h"
 #include "Game/RedCliff/QZ_LayerWorldWarMain.h"
 #include "Game/CityWar/QZ_LayerQZWarSignUp.h"
 #include "Game/RedCliff/QZ_LayerWorldWarRegister.h"
@@ -51,6 +52,7 @@ protected:
         if (dynamic_cast<QZ_LayerMining*>(sub)) return "QZ_LayerMining";
         if (dynamic_cast<QZ_LayerWorldWarMain*>(sub)) return "QZ_LayerWorldWarMain";
         if (dynamic_cast<QZ_LayerQZWarSignUp*>(sub)) return "QZ_LayerQZWarSignUp";
+        if (dynamic_cast<QZ_LayerRedChiffMain*>(sub)) return "QZ_LayerRedChiffMain";
         return "window";
     }
 };
