@@ -5,8 +5,7 @@ and the boss-state push and role updates on command.
 15604 cs_sign_info: no fields.         -> 15605: u8 result 2 (closed), u8 day of the month, u16
                                           signed days (none), u32 luxury count, u8 recharged today,
                                           u8 luxury taken, u32 highest claimed tier.
-15901 cs_fortune_info: no fields.      -> 15902: u32 open flag 0, u32 start, u32 stop, u32 fortune id,
-                                          u32 price, u32 maximum, u8 times left (all 0).
+(The mammon offer 15901 is mammon.py's.)
 
 Control routes (every connected client):
   POST /dev/boss?kind=K&state=S   pushes 12501: u8 kind (1 first boss, 2 second), u8 state (1 on line).
@@ -30,11 +29,6 @@ ROLE_PUSHES = {
 def sign_info(session, reader):
     day = time.localtime().tm_mday
     session.reply(15605, Writer().u8(2).u8(day).u16(0).u32(0).u8(0).u8(0).u32(0))
-
-
-@on(15901, "fortune_info")
-def fortune_info(session, reader):
-    session.reply(15902, Writer().u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u8(0))
 
 
 def boss_state(kind, state):
