@@ -62,3 +62,30 @@ constexpr const char* kSkillTable = "xml/bloodwar/bloodwar_buff.xml";
 constexpr const char* kGoodsTable = "xml/bloodwar/bloodwar_shop_goods.xml";
 constexpr const char* kBuffTable = "xml/bloodwar/bloodwar_shop_buff.xml";
 }  // namespace BloodWarIds
+
+// --- layouts
+namespace BloodWarIds {
+constexpr const char* kMainLayout = "ccbfiles/gui_bloodwar_main.ccbi";
+constexpr const char* kEntranceLayout = "ccbfiles/gui_bloodwar_entrance.ccbi";
+constexpr const char* kGerIconLayout = "ccbfiles/obj_bloodwar_ger_icon.ccbi";
+constexpr const char* kPickLayout = "ccbfiles/gui_bloodwar_pick.ccbi";
+constexpr const char* kGerCardLayout = "ccbfiles/obj_bloodwar_ger_card.ccbi";
+constexpr const char* kPrepareLayout = "ccbfiles/gui_bloodwar_prepare.ccbi";
+constexpr const char* kReadyLayout = "ccbfiles/gui_bloodwar_ready.ccbi";
+constexpr const char* kResultLayout = "ccbfiles/gui_bloodwar_result.ccbi";
+constexpr const char* kReportLayout = "ccbfiles/gui_bloodwar_report.ccbi";
+constexpr const char* kReportCellLayout = "ccbfiles/obj_bloodwar_report.ccbi";
+constexpr const char* kRewardLayout = "ccbfiles/gui_bloodwar_reward.ccbi";
+constexpr const char* kShopLayout = "ccbfiles/gui_bloodwar_shop.ccbi";
+constexpr const char* kShopGoodsLayout = "ccbfiles/obj_bloodwar_shop_goods.ccbi";
+constexpr const char* kShopBuffLayout = "ccbfiles/obj_bloodwar_shop_buff.ccbi";
+constexpr const char* kComposeLayout = "ccbfiles/gui_bloodwar_compose.ccbi";
+constexpr const char* kComposeRowLayout = "ccbfiles/obj_bloodwar_compose.ccbi";
+constexpr const char* kSkillIconLayout = "ccbfiles/obj_bloodwar_skill_icon2.ccbi";
+constexpr const char* kSkillSelectLayout = "ccbfiles/obj_bloodwar_skill_icon1.ccbi";
+constexpr const char* kSkillInfoLayout = "ccbfiles/gui_bloodwar_skill_information.ccbi";
+constexpr const char* kGerInfoLayout = "ccbfiles/gui_bloodwar_ger_information.ccbi";
+constexpr const char* kTitleSheet = "pic_2.plist";
+constexpr int kPopupZOrder = 4;
+constexpr int kTopBarZOrder = 999;
+}  // namespace BloodWarIds

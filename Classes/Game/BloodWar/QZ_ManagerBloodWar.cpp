@@ -126,6 +126,26 @@ bloodWarGerInfo* QZ_ManagerBloodWar::findChoice(uint64_t uid) const {
     return nullptr;
 }
 
+bloodWarGerProperty* QZ_ManagerBloodWar::findGerOfType(int type, uint64_t uid, int index) const {
+    switch (type) {
+        case 0: return findChosenGer(uid);
+        case 1: {
+            bloodWarGerInfo* e = findChoice(uid);
+            return e ? e->getProperty() : nullptr;
+        }
+        case 2:
+        case 3: return findSeriesGer(m_fightArr, type == 2, uid, true);
+        case 4:
+        case 5: return findSeriesGer(m_replayItem->m_fightArr, type == 4, uid, true);
+        case 6:
+        case 7: {
+            bwRePlayItem* report = replayByID(static_cast<uint32_t>(index));
+            return report ? findSeriesGer(report->m_fightArr, type == 6, uid, false) : nullptr;
+        }
+        default: return nullptr;
+    }
+}
+
 // --- requests
 
 void QZ_ManagerBloodWar::cs_blood_activityStatus() { ask(kActivityStatus); }

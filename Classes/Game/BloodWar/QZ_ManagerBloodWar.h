@@ -96,6 +96,10 @@ public:
     bloodWarGerProperty* findChosenGer(uint64_t uid) const;
     // The line-up entry of that uid, or null.
     bloodWarGerInfo* findChoice(uint64_t uid) const;
+    // The general of that uid in the list a popup type names: 0 picked, 1 line-up, 2 and 3 the live
+    // series' own and other side, 4 and 5 the replay item's, 6 and 7 the report with replay id
+    // index; null for another type or a uid not there.
+    bloodWarGerProperty* findGerOfType(int type, uint64_t uid, int index) const;
 
     // --- the lists the screens read
     BWList<bloodWarGerProperty> m_randomGerArr;

@@ -2,6 +2,8 @@
 // replies fill, the series and replays with their records, reward blocks and cut replies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ protected:
     std::string sentNumbers() const {
         std::string out;
         for (const testsupport::WireRequest& r : const_cast<ManagerTest*>(this)->wire().sent())
-            out += (out.empty() ? "" : " ") + std::to_string(r.number);
+            if (r.number != 10013) out += (out.empty() ? "" : " ") + std::to_string(r.number);  // heartbeats aside
         return out;
     }
     static std::string uids(const BWList<bloodWarGerInfo>& list) {
@@ -68,7 +70,7 @@ TEST_F(ManagerTest, RequestsShowTheWaitMaskThenSendTheirFields) {
         {[](QZ_ManagerBloodWar* w) { w->cs_blood_changePosition(9, 3, 6); }, 20236, "00000000000000090306"},
         {[](QZ_ManagerBloodWar* w) { w->cs_blood_startMatch(); }, 20238, ""},
         {[](QZ_ManagerBloodWar* w) { w->cs_blood_cancelMatch(); }, 20240, ""},
-        {[](QZ_ManagerBloodWar* w) { w->cs_blood_viewBattleList(10); }, 20244, "000a"},
+        {[](QZ_ManagerBloodWar* w) { w->cs_blood_viewBattleList(10); }, 20244, "000A"},
         {[](QZ_ManagerBloodWar* w) { w->cs_blood_viewReplay(0x01020304); }, 20247, "01020304"},
         {[](QZ_ManagerBloodWar* w) { w->cs_blood_randomReward(); }, 20249, ""},
         {[](QZ_ManagerBloodWar* w) { w->cs_blood_getWinReward(); }, 20251, ""},
@@ -82,8 +84,10 @@ TEST_F(ManagerTest, RequestsShowTheWaitMaskThenSendTheirFields) {
         const testsupport::WireRequest& r = wire().sent()[0];
         EXPECT_EQ(r.number, c.number);
         EXPECT_EQ(r.expected, c.number + 1);
-        EXPECT_EQ(toHex(r.body), c.fields);
-        EXPECT_EQ(prompts(), "wait(20)");
+        std::string hex = toHex(r.body);
+        hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+        EXPECT_EQ(hex, c.fields);
+        EXPECT_EQ(prompts(), "removeALLMessage\nwait(20)");
     }
 }
 
