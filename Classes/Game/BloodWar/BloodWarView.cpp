@@ -1,6 +1,7 @@
 #include "Game/BloodWar/BloodWarView.h"
 
 #include "Common/QZ_TextMgr.h"
+#include "Common/TableView.h"
 #include "Game/General/GerDisplay.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
@@ -45,6 +46,22 @@ void askKeys(const char* title, const char* text, engine::Ref* target, engine::S
 void showPopup(engine::Node* popup) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (popup && scene) scene->addChild(popup, 4);
+}
+
+TableView* makeList(engine::Node* host, TableViewDataSource* source, TableViewDelegate* delegate) {
+    if (!host) return nullptr;
+    TableView* list = TableView::create(source, host->getContentSize());
+    list->setDirection(engine::ScrollViewDirection::Vertical);
+    list->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    list->setDelegate(delegate);
+    host->addChild(list);
+    return list;
+}
+
+void dropList(TableView* list) {
+    if (!list) return;
+    list->setDelegate(nullptr);
+    list->setDataSource(nullptr);
 }
 
 engine::Node* member(engine::Node* root, const std::string& name) {

@@ -11,6 +11,9 @@ namespace engine {
 class Node;
 class LabelTTF;
 }  // namespace engine
+class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
 
 namespace BloodWarView {
 const engine::Color3B kRed{255, 0, 0};
@@ -30,6 +33,10 @@ void toastKey(const char* key);
 void askKeys(const char* title, const char* text, engine::Ref* target, engine::SEL_MenuHandler confirm);
 // Adds the popup to the running scene at z-order 4.
 void showPopup(engine::Node* popup);
+// A vertical list filled from the top with the host's size, added to the host; none without one.
+TableView* makeList(engine::Node* host, TableViewDataSource* source, TableViewDelegate* delegate);
+// Detaches the list from a screen that is going.
+void dropList(TableView* list);
 // The child of the node's tree bound as that member name, or none.
 engine::Node* member(engine::Node* root, const std::string& name);
 }  // namespace BloodWarView

@@ -4,6 +4,7 @@
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
 #include "Game/BloodWar/BloodWarIds.h"
+#include "Game/BloodWar/BloodWarView.h"
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
 #include "Game/BloodWar/QZ_NodeBloodWarReport.h"
 #include "Game/Fight/QZ_SceneGame.h"
@@ -21,10 +22,7 @@ QZ_LayerBloodWarReport* QZ_LayerBloodWarReport::create() {
 
 QZ_LayerBloodWarReport::~QZ_LayerBloodWarReport() {
     QZ_Replies::unregisterAll(this);
-    if (m_table) {
-        m_table->setDelegate(nullptr);
-        m_table->setDataSource(nullptr);
-    }
+    BloodWarView::dropList(m_table);
     engine::safeRelease(m_pNodeList);
 }
 
@@ -34,13 +32,7 @@ bool QZ_LayerBloodWarReport::init() {
                             callfuncND_selector(QZ_LayerBloodWarReport::onServerMsgRecv));
     QZ_LayoutFile::readInto(this, kReportLayout, this);
     if (QZ_NodeBloodWarReport* probe = QZ_NodeBloodWarReport::create(0)) m_cellSize = probe->getNodeSize();
-    if (m_pNodeList) {
-        m_table = TableView::create(this, m_pNodeList->getContentSize());
-        m_table->setDirection(engine::ScrollViewDirection::Vertical);
-        m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-        m_table->setDelegate(this);
-        m_pNodeList->addChild(m_table);
-    }
+    m_table = BloodWarView::makeList(m_pNodeList, this, this);
     setTouchEnabled(true);
     QZ_ManagerBloodWar::getInstance()->cs_blood_viewBattleList(static_cast<uint16_t>(kReportsAsked));
     onResetWnd();

@@ -26,10 +26,7 @@ QZ_LayerBloodWarShop* QZ_LayerBloodWarShop::create() {
 
 QZ_LayerBloodWarShop::~QZ_LayerBloodWarShop() {
     QZ_Replies::unregisterAll(this);
-    if (m_table) {
-        m_table->setDelegate(nullptr);
-        m_table->setDataSource(nullptr);
-    }
+    BloodWarView::dropList(m_table);
     engine::safeRelease(m_pNodeList);
     engine::safeRelease(m_goodsBtn);
     engine::safeRelease(m_buffBtn);
@@ -44,13 +41,7 @@ bool QZ_LayerBloodWarShop::init() {
     if (QZ_NodeBloodWarShopGood* probe = QZ_NodeBloodWarShopGood::create(0, 0)) m_goodsSize = probe->getNodeSize();
     if (QZ_NodeBloodWarShopBuff* probe = QZ_NodeBloodWarShopBuff::create(0, 0)) m_buffSize = probe->getNodeSize();
     m_tab = kGoods;
-    if (m_pNodeList) {
-        m_table = TableView::create(this, m_pNodeList->getContentSize());
-        m_table->setDirection(engine::ScrollViewDirection::Vertical);
-        m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-        m_table->setDelegate(this);
-        m_pNodeList->addChild(m_table);
-    }
+    m_table = BloodWarView::makeList(m_pNodeList, this, this);
     setTouchEnabled(true);
     war()->cs_blood_getItemList();
     war()->cs_blood_getBuffList();
