@@ -78,7 +78,6 @@ constexpr const char* kReportCellLayout = "ccbfiles/obj_bloodwar_report.ccbi";
 constexpr const char* kRewardLayout = "ccbfiles/gui_bloodwar_reward.ccbi";
 constexpr const char* kShopLayout = "ccbfiles/gui_bloodwar_shop.ccbi";
 constexpr const char* kShopGoodsLayout = "ccbfiles/obj_bloodwar_shop_goods.ccbi";
-constexpr const char* kShopBuffLayout = "ccbfiles/obj_bloodwar_shop_buff.ccbi";
 constexpr const char* kComposeLayout = "ccbfiles/gui_bloodwar_compose.ccbi";
 constexpr const char* kComposeRowLayout = "ccbfiles/obj_bloodwar_compose.ccbi";
 constexpr const char* kSkillIconLayout = "ccbfiles/obj_bloodwar_skill_icon2.ccbi";

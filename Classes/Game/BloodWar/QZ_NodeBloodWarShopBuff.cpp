@@ -1,13 +1,16 @@
 #include "Game/BloodWar/QZ_NodeBloodWarShopBuff.h"
 
-#include "Game/BloodWar/BloodWarIds.h"
 #include "Game/BloodWar/BloodWarView.h"
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
 #include "engine/LabelTTF.h"
 
+namespace {
+constexpr const char* kLayout = "ccbfiles/obj_bloodwar_shop_buff.ccbi";
+}  // namespace
+
 QZ_NodeBloodWarShopBuff* QZ_NodeBloodWarShopBuff::create(int id, int times) {
     auto* row = new QZ_NodeBloodWarShopBuff();
-    return engine::autoreleasedIfInit(row, row->init(id, times, BloodWarIds::kShopBuffLayout));
+    return engine::autoreleasedIfInit(row, row->init(id, times, kLayout));
 }
 
 QZ_NodeBloodWarShopBuff::~QZ_NodeBloodWarShopBuff() { engine::safeRelease(m_descLab); }

@@ -186,80 +186,132 @@ void matching() {
 }  // namespace
 
 QZ_SCREEN_ROWS(bloodwar) = {
-    {"QZ_LayerBloodWarMain", "", [](Ctx& c) { return c.push(QZ_LayerBloodWarMain::create()); }, ""},
+    {"QZ_LayerBloodWarMain", "", [](Ctx& c) { return c.push(QZ_LayerBloodWarMain::create()); },
+        "onJunYueTaiClick: ran\n"
+        "onStoreClick: +QZ_LayerBloodWarShop, -QZ_LayerBloodWarMain, send 20225, send 20220, removeALLMessage, wait(20), removeALLMessage, wait(20)\n"
+        "onFightResultClick: +QZ_LayerBloodWarReport, -QZ_LayerBloodWarMain, send 20244, removeALLMessage, wait(20)\n"
+        "onRewardClick: +QZ_LayerBloodWarReward, -QZ_LayerBloodWarMain\n"},
     {"QZ_LayerBloodWarMain", "matching", [](Ctx& c) {
          matching();
-         return c.push(QZ_LayerBloodWarMain::create()); }, ""},
+         return c.push(QZ_LayerBloodWarMain::create()); },
+        "onJunYueTaiClick: ran\n"
+        "onStoreClick: removeALLMessage, confirm(|||)\n"
+        "onFightResultClick: removeALLMessage, confirm(|||)\n"
+        "onRewardClick: removeALLMessage, confirm(|||)\n"},
     {"QZ_LayerBloodWarEntrance", "ticket", [](Ctx& c) {
          baseInfo(0);
-         return c.push(QZ_LayerBloodWarEntrance::create()); }, ""},
+         return c.push(QZ_LayerBloodWarEntrance::create()); },
+        "onEnterClick: send 20206, removeALLMessage, wait(20)\n"},
     {"QZ_LayerBloodWarEntrance", "gold", [](Ctx& c) {
          baseInfo(0, false);
-         return c.push(QZ_LayerBloodWarEntrance::create()); }, ""},
+         QZ_RoleData::getInstance()->setGold(0);
+         QZ_RoleData::getInstance()->setGoldBoune(0);
+         return c.push(QZ_LayerBloodWarEntrance::create()); },
+        "onEnterClick: toast()\n"},
     {"QZ_NodeBloodWarGerCard", "", [](Ctx& c) {
          baseInfo(3);
-         return c.push(QZ_NodeBloodWarGerCard::create(kFirstUid, 0, 0)); }, ""},
+         return c.push(QZ_NodeBloodWarGerCard::create(kFirstUid, 0, 0)); },
+        "onIconClick: +QZ_LayerBloodWarGerInfo\n"},
     {"QZ_LayerBloodWarSelect", "generals", [](Ctx& c) {
          baseInfo(1);
-         return c.push(QZ_LayerBloodWarSelect::create()); }, ""},
+         return c.push(QZ_LayerBloodWarSelect::create()); },
+        "onHelpClick: ran\n"},
     {"QZ_LayerBloodWarSelect", "skills", [](Ctx& c) {
          baseInfo(2);
-         return c.push(QZ_LayerBloodWarSelect::create()); }, ""},
+         return c.push(QZ_LayerBloodWarSelect::create()); },
+        "onHelpClick: ran\n"},
     {"QZ_NodeBloodWarGerCardSelect", "", [](Ctx& c) {
          auto* card = QZ_NodeBloodWarGerCardSelect::create(1001);
          card->addCallBack(pickProbe(c, card), static_cast<QZ_NodeBloodWarGerCardSelect::Handler>(&PickProbe::picked));
-         return c.push(card); }, ""},
+         return c.push(card); },
+        "onGerClick: picked 1001\n"},
     {"QZ_LayerBloodWarPrepare", "", [](Ctx& c) {
          baseInfo(5);
-         return c.push(QZ_LayerBloodWarPrepare::create()); }, ""},
+         return c.push(QZ_LayerBloodWarPrepare::create()); },
+        "onComposeClick: ran\n"
+        "onMatchClick: send 20238, removeALLMessage, wait(20)\n"
+        "onMatchCancelClick: hidden\n"
+        "onRewardClick: hidden\n"},
     {"QZ_LayerBloodWarPrepare", "matching", [](Ctx& c) {
          baseInfo(5);
          matching();
-         return c.push(QZ_LayerBloodWarPrepare::create()); }, ""},
+         return c.push(QZ_LayerBloodWarPrepare::create()); },
+        "onComposeClick: removeALLMessage, confirm(|||)\n"
+        "onMatchClick: hidden\n"
+        "onMatchCancelClick: removeALLMessage, confirm(|||)\n"
+        "onRewardClick: hidden\n"},
     {"QZ_LayerBloodWarPrepare", "over", [](Ctx& c) {
          baseInfo(5, true, 12, 0);
-         return c.push(QZ_LayerBloodWarPrepare::create()); }, ""},
+         return c.push(QZ_LayerBloodWarPrepare::create()); },
+        "onComposeClick: hidden\n"
+        "onMatchClick: hidden\n"
+        "onMatchCancelClick: hidden\n"
+        "onRewardClick: send 20251, removeALLMessage, wait(20)\n"},
     {"QZ_LayerBloodWarReady", "", [](Ctx& c) {
          series();
          return c.push(QZ_LayerBloodWarReady::create()); }, "(no selectors)\n"},
     {"QZ_LayerBloodWarFightResult", "", [](Ctx& c) {
          series();
-         return c.push(QZ_LayerBloodWarFightResult::create(0)); }, ""},
+         return c.push(QZ_LayerBloodWarFightResult::create(0)); },
+        "onConfirmClick: ran\n"},
     {"QZ_LayerBloodWarReport", "", [](Ctx& c) {
          reports();
-         return c.push(QZ_LayerBloodWarReport::create()); }, ""},
+         return c.push(QZ_LayerBloodWarReport::create()); },
+        "onCloseClick: -QZ_LayerBloodWarReport\n"},
     {"QZ_NodeBloodWarReport", "", [](Ctx& c) {
          reports();
-         return c.push(QZ_NodeBloodWarReport::create(5)); }, ""},
+         return c.push(QZ_NodeBloodWarReport::create(5)); },
+        "onShowClicked: send 20247, removeALLMessage, wait(20)\n"},
     {"QZ_LayerBloodWarReward", "", [](Ctx& c) {
          baseInfo(5);
-         return c.push(QZ_LayerBloodWarReward::create()); }, ""},
+         return c.push(QZ_LayerBloodWarReward::create()); },
+        "onOpenClick: send 20249, removeALLMessage, wait(20)\n"
+        "onCloseClick: -QZ_LayerBloodWarReward\n"},
     {"QZ_LayerBloodWarShop", "", [](Ctx& c) {
          baseInfo(5);
          shopLists();
-         return c.push(QZ_LayerBloodWarShop::create()); }, ""},
+         return c.push(QZ_LayerBloodWarShop::create()); },
+        "onGoodsClick: +QZ_NodeBloodWarShopGood, +QZ_NodeBloodWarShopGood, -QZ_NodeBloodWarShopGood, -QZ_NodeBloodWarShopGood\n"
+        "onBuffClick: +QZ_NodeBloodWarShopBuff, -QZ_NodeBloodWarShopGood, -QZ_NodeBloodWarShopGood\n"
+        "onCloseClick: -QZ_LayerBloodWarShop\n"},
     {"QZ_NodeBloodWarShopGood", "", [](Ctx& c) {
          baseInfo(5);
-         return c.push(QZ_NodeBloodWarShopGood::create(1, 3)); }, ""},
-    {"QZ_NodeBloodWarShopGood", "sold out", [](Ctx& c) { return c.push(QZ_NodeBloodWarShopGood::create(3, 0)); }, ""},
+         return c.push(QZ_NodeBloodWarShopGood::create(1, 3)); },
+        "onBuyClick: send 20228, removeALLMessage, wait(20)\n"},
+    {"QZ_NodeBloodWarShopGood", "sold out", [](Ctx& c) { return c.push(QZ_NodeBloodWarShopGood::create(3, 0)); },
+        "onBuyClick: toast()\n"},
     {"QZ_NodeBloodWarShopBuff", "", [](Ctx& c) {
          baseInfo(5);
-         return c.push(QZ_NodeBloodWarShopBuff::create(1, 1)); }, ""},
+         return c.push(QZ_NodeBloodWarShopBuff::create(1, 1)); },
+        "onBuyClick: send 20223, removeALLMessage, wait(20)\n"},
     {"QZ_LayerBloodWarCompose", "", [](Ctx& c) {
          baseInfo(3);
-         return c.push(QZ_LayerBloodWarCompose::create()); }, ""},
+         return c.push(QZ_LayerBloodWarCompose::create()); },
+        "onSkillClick: +QZ_NodeBloodWarGerCard, +QZ_NodeBloodWarGerCard, +QZ_NodeBloodWarSkill, +QZ_NodeBloodWarSkill, +QZ_NodeBloodWarSkillCompose, +QZ_NodeBloodWarSkillCompose, -QZ_NodeBloodWarGerCard, -QZ_NodeBloodWarGerCard, -QZ_NodeBloodWarSkill, -QZ_NodeBloodWarSkill, -QZ_NodeBloodWarSkillCompose, -QZ_NodeBloodWarSkillCompose\n"
+        "onTeamClick: +QZ_NodeBloodWarGerCard, +QZ_NodeBloodWarGerCard, +QZ_NodeBloodWarSkill, +QZ_NodeBloodWarSkill, +QZ_NodeBloodWarSkillCompose, +QZ_NodeBloodWarSkillCompose, -QZ_NodeBloodWarGerCard, -QZ_NodeBloodWarGerCard, -QZ_NodeBloodWarSkill, -QZ_NodeBloodWarSkill, -QZ_NodeBloodWarSkillCompose, -QZ_NodeBloodWarSkillCompose\n"
+        "onEnterClick: ran\n"},
     {"QZ_NodeBloodWarSkillCompose", "bound", [](Ctx& c) {
          baseInfo(3);
-         return c.push(QZ_NodeBloodWarSkillCompose::create(kFirstUid + 1, 3)); }, ""},
-    {"QZ_NodeBloodWarSkill", "", [](Ctx& c) { return c.push(QZ_NodeBloodWarSkill::create(1)); }, ""},
+         return c.push(QZ_NodeBloodWarSkillCompose::create(kFirstUid + 1, 3)); },
+        "onGerClick: +QZ_LayerBloodWarGerInfo\n"
+        "onSkillClick: ran\n"},
+    {"QZ_NodeBloodWarSkill", "", [](Ctx& c) { return c.push(QZ_NodeBloodWarSkill::create(1)); },
+        "onIconClick: +QZ_LayerBloodWarSkillInfo\n"},
     {"QZ_NodeBloodWarSkillSelect", "", [](Ctx& c) {
          auto* cell = QZ_NodeBloodWarSkillSelect::create(1);
          cell->addCallBack(pickProbe(c, cell), static_cast<QZ_NodeBloodWarSkillSelect::Handler>(&PickProbe::picked));
-         return c.push(cell); }, ""},
-    {"QZ_LayerBloodWarSkillInfo", "", [](Ctx& c) { return c.add(QZ_LayerBloodWarSkillInfo::create(3)); }, ""},
+         return c.push(cell); },
+        "onSkillClick: picked 1\n"},
+    {"QZ_LayerBloodWarSkillInfo", "", [](Ctx& c) { return c.add(QZ_LayerBloodWarSkillInfo::create(3)); },
+        "onCloseClicked: -QZ_LayerBloodWarSkillInfo\n"},
     {"QZ_LayerBloodWarGerInfo", "", [](Ctx& c) {
          baseInfo(3);
-         return c.add(QZ_LayerBloodWarGerInfo::create(kFirstUid, 0, 0)); }, ""},
+         return c.add(QZ_LayerBloodWarGerInfo::create(kFirstUid, 0, 0)); },
+        "onCloseClicked: -QZ_LayerBloodWarGerInfo\n"},
+};
+
+QZ_SCREEN_OMISSIONS(bloodwar) = {
+    {"BloodWarIds", "constants of the blood war's layout names and messages; not a class"},
 };
 
 }  // namespace screentest
