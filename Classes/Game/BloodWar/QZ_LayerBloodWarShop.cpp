@@ -1,5 +1,7 @@
 #include "Game/BloodWar/QZ_LayerBloodWarShop.h"
 
+#include <algorithm>
+
 #include "Common/QZ_ReplyManager.h"
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
@@ -85,8 +87,17 @@ void QZ_LayerBloodWarShop::onResetWnd() {
     }
     if (m_keepOffset) {
         m_keepOffset = false;
-        if (m_table) m_table->setContentOffset(m_savedOffset, false);
+        if (m_table) m_table->setContentOffset(clamped(m_savedOffset), false);
     }
+}
+
+// A place saved from a list of another length (the empty list before the first reply) is held
+// inside the reloaded list's range, so the rows never end up out of view.
+engine::Point QZ_LayerBloodWarShop::clamped(engine::Point offset) const {
+    engine::Point low = m_table->minContainerOffset(), high = m_table->maxContainerOffset();
+    offset.y = std::min(std::max(offset.y, low.y), std::max(high.y, low.y));
+    offset.x = std::min(std::max(offset.x, low.x), std::max(high.x, low.x));
+    return offset;
 }
 
 void QZ_LayerBloodWarShop::keepOffset() {

@@ -47,6 +47,7 @@ private:
     bool init() override;
     void setTab(int tab);
     void keepOffset();
+    engine::Point clamped(engine::Point offset) const;
 
     int m_tab = 0;
     unsigned m_goodsCount = 0, m_buffCount = 0;

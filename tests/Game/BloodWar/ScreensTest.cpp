@@ -400,6 +400,18 @@ TEST_F(ScreensTest, ShopChecksAndKeepsItsPlace) {
     EXPECT_EQ(shop->getTab(), 2);
 }
 
+// The list arriving after the shop opened: the place saved from the empty list is held inside the
+// new list's range, so the first rows show.
+TEST_F(ScreensTest, ShopListArrivingAfterOpeningShowsItsFirstRows) {
+    QZ_LayerBloodWarShop* shop = open(QZ_LayerBloodWarShop::create());
+    push(20226, Body().u8(1).u16(3).u16(1).u16(3).u16(2).u16(1).u16(3).u16(0));
+    step();
+    TableView* table = shop->getTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getContentOffset().y, table->minContainerOffset().y);
+    EXPECT_NE(findIn<QZ_NodeBloodWarShopGood>(table), nullptr);
+}
+
 TEST_F(ScreensTest, RewardBoxOpensWhenTheScoreReachesTheCost) {
     push(20204, baseInfo(5));
     war()->setScore(100);

@@ -34,7 +34,7 @@ from ..wire import Writer
 
 NEED_LEVEL = 10
 TYPES = (1001, 1002, 1003, 1004, 1005, 1006)
-SKILLS = (1, 2, 3, 4, 5, 6)
+SKILLS = (1, 2, 3, 4, 5, 6, 7, 8)  # always three offers for the five picks
 GOODS = {1: 100, 2: 200, 3: 50}
 BUFFS = {1: 80, 2: 80}
 BOX_COST = 100
@@ -139,6 +139,7 @@ def choose_ger(session, reader):
     st = state(session)
     chosen = [g for g in st["offer"] if g["type"] == type_id]
     if st["state"] != 1 or not chosen:
+        log("bloodwar: general %d refused (state %d)", type_id, st["state"])
         session.reply(20214, Writer().u8(2))
         return
     st["picked"].append(chosen[0])
@@ -173,6 +174,7 @@ def choose_skill(session, reader):
     skill = reader.u16()
     st = state(session)
     if st["state"] != 2 or skill not in st["skill_offer"]:
+        log("bloodwar: skill %d refused (state %d, offered %s)", skill, st["state"], st["skill_offer"])
         session.reply(20219, Writer().u8(2))
         return
     st["skills"].append(skill)
