@@ -57,7 +57,7 @@ Body fightBytes(const Fight& f) {
     b.u8(0).u32(0).str(f.winner).str(f.mine).u16(f.myServer).u8(1).u8(1).str(f.other).u16(f.otherServer).u8(2).u8(0);
     b.raw(gersBytes(f.myGers).bytes()).raw(gersBytes(f.otherGers).bytes());
     b.u16(static_cast<uint16_t>(f.records));
-    for (int i = 0; i < f.records; ++i) b.raw(recordBody(true));
+    for (int i = 0; i < f.records; ++i) b.raw(recordBody(i == f.records - 1));  // only the last one won
     return b;
 }
 

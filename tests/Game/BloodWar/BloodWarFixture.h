@@ -43,7 +43,8 @@ struct Entry {
     uint16_t skill = 0;
 };
 
-// One fight of a series: names and generals, and its records (fight bodies).
+// One fight of a series: names and generals, and its records (fight bodies; the last one won,
+// those before it lost).
 struct Fight {
     std::string winner = "me";
     std::string mine = "me";

@@ -317,6 +317,7 @@ TEST_F(ManagerTest, FightInfoKeepsEachFightsLastRecordAndPostsSix) {
     bwFightStruct* first = war()->m_fightArr.at(0);
     ASSERT_NE(first->m_fight, nullptr);
     EXPECT_EQ(first->m_fight->fightType, 23);
+    EXPECT_EQ(first->m_fight->fightResult, 1) << "the second of its two records";
     EXPECT_EQ(war()->m_fightArr.at(1)->m_fight, nullptr);
     EXPECT_EQ(first->m_myServerID, 1);
     EXPECT_EQ(first->m_otherName, "foe");
