@@ -31,6 +31,7 @@
 #include "Game/BloodWar/QZ_NodeBloodWarSkillCompose.h"
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_MessageBox2.h"
@@ -199,6 +200,21 @@ TEST_F(ScreensTest, EventOverSendsThePlayerToTheMainLayerOnlyForTwo) {
     push(20253, Body().u8(1).u64(0));
     EXPECT_EQ(prompts(), "removeALLMessage\nremoveALLMessage");  // the manager's, then the screen's
     EXPECT_NE(main->getParent(), nullptr);
+}
+
+TEST_F(ScreensTest, EventEndedSendsThePlayerToTheMainLayer) {
+    engine::Director::getInstance()->replaceScene(QZ_SceneMain::scene());
+    step();
+    QZ_SceneMain* main = QZ_SceneMain::getRunning();
+    ASSERT_NE(main, nullptr);
+    main->enterLayer(3, 50, false);
+    step();
+    ASSERT_NE(findIn<QZ_LayerBloodWarMain>(running()), nullptr);
+    push(20253, Body().u8(2).u64(0));
+    step();
+    EXPECT_EQ(main->getMainLayerStatus(), 1);
+    EXPECT_EQ(findIn<QZ_LayerBloodWarMain>(running()), nullptr);
+    EXPECT_EQ(war()->getOpenState(), 2);
 }
 
 TEST_F(ScreensTest, EntrancePriceAndGoldCheck) {
