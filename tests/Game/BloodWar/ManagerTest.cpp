@@ -100,6 +100,9 @@ TEST_F(ManagerTest, ActivityStatusReadsTheNeedLevelOnlyWhenOpen) {
     push(20202, Body().u8(2).u16(99));  // not open: nothing more is read
     EXPECT_EQ(war()->getOpenState(), 2);
     EXPECT_EQ(war()->getBWNeedLevel(), 45);
+    push(20202, Body().u8(1).u32(0));  // cut in the time: the need level reads 0
+    EXPECT_EQ(war()->getOpenState(), 1);
+    EXPECT_EQ(war()->getBWNeedLevel(), 0);
 }
 
 TEST_F(ManagerTest, BaseInfoStoresAllPostsTheStateAndAsksForOffers) {
