@@ -21,6 +21,7 @@
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Arena/QZ_LayerArenaMain.h"
 #include "Game/Arena/QZ_LayerExtremeMain.h"
+#include "Game/BloodWar/QZ_LayerBloodWarMain.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 
 namespace arenatest {
@@ -53,6 +54,7 @@ protected:
         if (dynamic_cast<QZ_LayerWorldWarMain*>(sub)) return "QZ_LayerWorldWarMain";
         if (dynamic_cast<QZ_LayerQZWarSignUp*>(sub)) return "QZ_LayerQZWarSignUp";
         if (dynamic_cast<QZ_LayerRedChiffMain*>(sub)) return "QZ_LayerRedChiffMain";
+        if (dynamic_cast<QZ_LayerBloodWarMain*>(sub)) return "QZ_LayerBloodWarMain";
         return "window";
     }
 };
