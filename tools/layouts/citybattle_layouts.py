@@ -34,6 +34,15 @@ def worship_reward():
     ])
 
 
+def centred_row(w, h, children):
+    """A row the lists place by its centre: its children moved so that (0, 0) is the middle."""
+    for child in children:
+        for p in child["properties"]:
+            if p["name"] == "position":
+                p["value"] = [p["value"][0] - w / 2, p["value"][1] - h / 2, 0]
+    return layout(node("Node", None, [size(w, h)], children))
+
+
 def small_button(selector, x, y, title, member=None):
     made = button(selector, x, y, title, member)
     for p in made["properties"]:
@@ -60,11 +69,11 @@ def list_frame():
             plain("information1", 165, 80, 145, 290),
         ]),
         plain("m_pNodeRecord", 0, 0, 320, 480, [
-            small_button("onFirstClicked", 45, 405, "1-15", "m_pControlFirst"),
-            small_button("onSecondClicked", 122, 405, "16-30", "m_pControlSecond"),
-            small_button("onThirdClicked", 199, 405, "31-45", "m_pControlThird"),
-            small_button("onSelfClicked", 276, 405, "我的", "m_pControlSelf"),
-            plain("m_pContainer", 10, 80, 300, 300),
+            small_button("onFirstClicked", 45, 420, "1-15", "m_pControlFirst"),
+            small_button("onSecondClicked", 122, 420, "16-30", "m_pControlSecond"),
+            small_button("onThirdClicked", 199, 420, "31-45", "m_pControlThird"),
+            small_button("onSelfClicked", 276, 420, "我的", "m_pControlSelf"),
+            plain("m_pContainer", 10, 80, 300, 220),
         ]),
         plain("m_pNodePrepare", 0, 0, 320, 480, [
             label("", 80, 420, "进攻", 12),
@@ -107,7 +116,7 @@ def guard_row():
 
 # Slot positions of the first cities on the map (map coordinates; the map is centred, so the
 # window shows x 160-480 and y 240-720 of it).
-SLOTS = [(230, 620), (330, 620), (430, 620), (230, 520), (330, 520), (430, 520), (280, 420)]
+SLOTS = [(230, 540), (330, 540), (430, 540), (230, 460), (330, 460), (430, 460), (280, 390)]
 
 
 def world_map():
@@ -218,7 +227,7 @@ def city_screen():
 
 
 def report_row():
-    return layout(node("Node", None, [size(300, 50)], [
+    return centred_row(300, 50, [
         plain("nodeSize", 0, 0, 300, 50),
         sprite("", 150, 25, 296, 46),
         label("m_pAttackName", 60, 35, " ", 10),
@@ -226,18 +235,18 @@ def report_row():
         label("m_pName", 160, 25, " ", 10),
         sprite("m_pSuccess", 200, 25, 20, 20),
         small_button("onShowClicked", 255, 25, "回放"),
-    ]))
+    ])
 
 
 def report2_row():
-    return layout(node("Node", None, [size(145, 44)], [
+    return centred_row(145, 44, [
         plain("nodeSize", 0, 0, 145, 44),
         sprite("", 72, 22, 141, 40),
         plain("m_pNodeHead", 22, 22, 36, 36),
         label("m_pName", 90, 30, " ", 10),
         label("m_pFighterPower", 90, 12, "0", 9),
         sprite("m_pNodeFailed", 120, 22, 20, 20, shown=False),
-    ]))
+    ])
 
 
 def guard_popup():
@@ -283,17 +292,17 @@ def guard_popup():
 
 
 def hire_row():
-    return layout(node("Node", None, [size(280, 44)], [
+    return centred_row(280, 44, [
         plain("m_pNodeSize", 0, 0, 280, 44),
         sprite("", 140, 22, 276, 40),
         label("m_pName", 70, 22, " ", 11),
         label("m_pFightPower", 150, 22, "0", 10),
         menu([item("onHireClick", 235, 22, 60, 28)], "m_pMenuHire"),
-    ]))
+    ])
 
 
 def prepare_row():
-    return layout(node("Node", None, [size(145, 50)], [
+    return centred_row(145, 50, [
         plain("nodeSize", 0, 0, 145, 50),
         sprite("", 72, 25, 141, 46),
         sprite("m_pHead", 22, 25, 36, 36),
@@ -302,18 +311,18 @@ def prepare_row():
         label("m_pFighterPower", 75, 10, "0", 9),
         small_button("onChangePosClick", 118, 25, "换", "m_pButtonChangePos"),
         menu([item("onCloseClicked", 140, 45, 10, 10)]),
-    ]))
+    ])
 
 
 def prepare_add_row():
-    return layout(node("Node", None, [size(145, 50)], [
+    return centred_row(145, 50, [
         sprite("", 72, 25, 141, 46),
         sprite("m_pHead", 22, 25, 36, 36),
         label("m_pName", 75, 36, " ", 10),
         label("m_pLevel", 75, 22, " ", 9),
         label("m_pFighterPower", 75, 10, " ", 9),
         small_button("onAddClicked", 90, 25, "添加守军", "m_pControlAddGuard"),
-    ]))
+    ])
 
 
 def rank_screen():
@@ -329,7 +338,7 @@ def rank_screen():
 
 
 def city_list_row():
-    return layout(node("Node", None, [size(300, 50)], [
+    return centred_row(300, 50, [
         plain("nodeSize", 0, 0, 300, 50),
         sprite("", 150, 25, 296, 46),
         sprite("m_pStar1", 15, 40, 10, 10),
@@ -340,11 +349,11 @@ def city_list_row():
         label("m_pGuardDefenceNum", 150, 12, "0", 10, custom="LabelFX"),
         plain("m_pNodeFight", 200, 25, 20, 20, shown=False),
         small_button("onGoClicked", 255, 25, "前往"),
-    ]))
+    ])
 
 
 def city_number_row():
-    return layout(node("Node", None, [size(300, 50)], [
+    return centred_row(300, 50, [
         plain("nodeSize", 0, 0, 300, 50),
         sprite("", 150, 25, 296, 46),
         plain("m_pNodeOne", 20, 25, 20, 20),
@@ -356,17 +365,17 @@ def city_number_row():
         label("m_pGuildOwner", 100, 15, " ", 10),
         label("m_pGuildLevel", 190, 25, "0", 10),
         label("m_pGuildCity", 250, 25, "0", 10),
-    ]))
+    ])
 
 
 def people_row():
-    return layout(node("Node", None, [size(300, 50)], [
+    return centred_row(300, 50, [
         plain("nodeSize", 0, 0, 300, 50),
         sprite("", 150, 25, 296, 46),
         sprite("m_pHead", 25, 25, 36, 36),
         label("m_pName", 110, 25, " ", 11),
         label("m_pState", 230, 25, " ", 10),
-    ]))
+    ])
 
 
 def layouts():

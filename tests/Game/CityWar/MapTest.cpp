@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CityBattleFixture.h"
+#include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/CityWar/CB_CityDetail.h"
 #include "Game/CityWar/CB_CityInfo.h"
 #include "Game/CityWar/CB_FightProgress.h"
@@ -196,13 +197,30 @@ TEST_F(MapTest, ATappedCityOpensTheScreenOfItsDetailsPhaseAndPhaseZeroNothing) {
     };
     QZ_NodeCityBattleCity* button = buttonIn(map, 2);
     ASSERT_NE(button, nullptr);
-    button->onCityClicked(nullptr, 0);
+    wire().clearSent();
+    tap(map->getSlot(2));
+    EXPECT_EQ(sentNumbers(), std::vector<uint16_t>{15215}) << "a tap on the slot reaches its city";
     detailReply(10002, 0, 1);
     EXPECT_EQ(holder->getSubLayer(), map) << "phase 0 opens nothing";
     button = buttonIn(map, 1);
     button->onCityClicked(nullptr, 0);
     detailReply(10001, 2, 1);
     EXPECT_NE(dynamic_cast<QZ_LayerCityBattleFighte*>(holder->getSubLayer()), nullptr);
+}
+
+TEST_F(MapTest, ATapOnACitySlotInsideThePvpContainerAsksForItsDetail) {
+    guild(77);
+    City held = city(10001);
+    held.owner = 77;
+    cityInfo(77, 1, kNow + 100, {held, city(10002)});
+    QZ_LayerPVP* c = QZ_LayerPVP::create(40, false);
+    scene()->addChild(c);
+    step();
+    auto* map = dynamic_cast<QZ_LayerCityBattleMap*>(c->getSubLayer());
+    ASSERT_NE(map, nullptr);
+    wire().clearSent();
+    tap(map->getSlot(1));
+    EXPECT_EQ(sentNumbers(), std::vector<uint16_t>{15215});
 }
 
 }  // namespace
