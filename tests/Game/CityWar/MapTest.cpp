@@ -2,6 +2,8 @@
 // count-down, the city buttons and which city a guild may open by the bidding rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CityBattleFixture.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/CityWar/CB_CityDetail.h"
@@ -15,6 +17,8 @@
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "engine/ControlButton.h"
+#include "engine/Director.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
@@ -106,6 +110,29 @@ TEST_F(MapTest, TheZoomButtonsTakeTouchesBeforeTheCitiesAfterEveryRedraw) {
     step();
     EXPECT_EQ(map->getBiggerButton()->getTouchPriority(), QZ_LayerCityBattleMap::kButtonPriority)
         << "the overlay read again makes new buttons";
+}
+
+TEST_F(MapTest, AMapNarrowerThanTheWindowDragsOnlyUpAndDownWithinTheBar) {
+    cityInfo(0, 1, kNow + 100, {city(10001)});
+    QZ_LayerCityBattleMap* map = openMap();
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    auto drag = [&](float dx, float dy) {
+        engine::Point at(160, 240);
+        touches->injectTouchBegan(1, at);
+        touches->injectTouchMoved(1, engine::Point(at.x + dx, at.y + dy));
+        touches->injectTouchEnded(1, engine::Point(at.x + dx, at.y + dy));
+        step();
+        return map->getMapNode()->getPosition();
+    };
+    // The test window is wider than the map: no sideways move; up and down within the bar's limits.
+    engine::Size win = engine::Director::getInstance()->getWinSize();
+    ASSERT_GT(win.width, 640.0f);
+    const float lowY = std::min(win.height - 96 - 960, 0.0f);
+    engine::Point start(win.width / 2 - 320, win.height / 2 - 480);
+    EXPECT_EQ(map->getMapNode()->getPosition(), start) << "centred";
+    EXPECT_EQ(drag(-50, 40), engine::Point(start.x, std::clamp(start.y + 40, lowY, 0.0f)));
+    EXPECT_EQ(drag(2000, 2000), engine::Point(start.x, 0));
+    EXPECT_EQ(drag(-4000, -4000), engine::Point(start.x, lowY));
 }
 
 TEST_F(MapTest, CountDownSwitchesToDaysFromOneDayAndStopsAtZeros) {
