@@ -8,8 +8,10 @@
 #include "Game/CityWar/CB_CityDetail.h"
 #include "Game/CityWar/CB_FightProgress.h"
 #include "Game/CityWar/CB_RoleInfo.h"
+#include "Game/CityWar/QZ_LayerCityBattleFightInfomation.h"
 #include "Game/CityWar/QZ_LayerCityBattleFighte.h"
 #include "Game/CityWar/QZ_LayerCityBattleMain.h"
+#include "Game/CityWar/QZ_LayerCityBattleRecord.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "engine/LabelTTF.h"
@@ -152,6 +154,45 @@ TEST_F(CityScreensTest, TheFightCountDownShowsOnlyInTheFightPhases) {
     data()->setActivityState(2);
     auto* fighting = open(QZ_LayerCityBattleFighte::create(detail(2)));
     EXPECT_TRUE(shown(fighting, "m_pCountDown"));
+}
+
+TEST_F(CityScreensTest, TheBiddingCountDownAsksOnceForTheDetailWhenItEnds) {
+    data()->setRemainTime(kNow + 1);
+    open(QZ_LayerCityBattleMain::create(detail(1), ""));
+    wire().clearSent();
+    serverTime(kNow + 5);
+    for (int i = 0; i < 200; ++i) step();
+    EXPECT_EQ(sentNumbers(), std::vector<uint16_t>{15215}) << "one request, then the tick stops";
+}
+
+TEST_F(CityScreensTest, TheScheduleOpensTheRecordsOrTheDuelsByTheButtonPressed) {
+    CB_CityDetail* d = detail(2);
+    progress(d, 1, "A", "D");
+    auto* screen = open(QZ_LayerCityBattleFighte::create(d));
+    auto schedule = [&] {
+        wire().reply(15238).u32(10001).u8(0).u32(kNow).u32(60).u32(1).u32(1).u16(0).u16(0).u16(0).push();
+        step();
+        step();
+    };
+    screen->onShowInfoClicked(nullptr, 0);
+    schedule();
+    EXPECT_NE(dynamic_cast<QZ_LayerCityBattleRecord*>(holder->getSubLayer()), nullptr);
+    holder->getSubLayer()->popLayer(false);
+    step();
+    screen->onShowFightClicked(nullptr, 0);
+    schedule();
+    EXPECT_NE(dynamic_cast<QZ_LayerCityBattleFightInfomation*>(holder->getSubLayer()), nullptr);
+}
+
+TEST_F(CityScreensTest, AScheduleFailureOpensNothing) {
+    CB_CityDetail* d = detail(2);
+    progress(d, 1, "A", "D");
+    auto* screen = open(QZ_LayerCityBattleFighte::create(d));
+    screen->onShowInfoClicked(nullptr, 0);
+    wire().reply(15238).u32(10001).u8(1).push();
+    step();
+    step();
+    EXPECT_EQ(holder->getSubLayer(), screen);
 }
 
 }  // namespace
