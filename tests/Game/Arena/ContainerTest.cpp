@@ -16,6 +16,7 @@
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/RedCliff/QZ_LayerRedChiffMain.h"
 #include "Game/RedCliff/QZ_LayerWorldWarMain.h"
+#include "Game/CityWar/QZ_LayerCityBattleMap.h"
 #include "Game/CityWar/QZ_LayerQZWarSignUp.h"
 #include "Game/RedCliff/QZ_LayerWorldWarRegister.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
@@ -55,6 +56,7 @@ protected:
         if (dynamic_cast<QZ_LayerQZWarSignUp*>(sub)) return "QZ_LayerQZWarSignUp";
         if (dynamic_cast<QZ_LayerRedChiffMain*>(sub)) return "QZ_LayerRedChiffMain";
         if (dynamic_cast<QZ_LayerBloodWarMain*>(sub)) return "QZ_LayerBloodWarMain";
+        if (dynamic_cast<QZ_LayerCityBattleMap*>(sub)) return "QZ_LayerCityBattleMap";
         return "window";
     }
 };
