@@ -1,5 +1,5 @@
 // Random bodies for every reply and push handler of the shop, achievement, task, tutorial,
-// money-event and returning-player managers, of the money-event page's rows, of the shop view
+// money-event, returning-player, sign-in and online-reward managers, of the money-event page's rows, of the shop view
 // on its points page and of the box shop with its chosen card (its popups shown at once): the first byte of each message picks the number, the rest is its body.
 // Several messages an input, so what one leaves (events, units, records, the reward queue) reaches
 // the next; each input starts with new managers over a running scene holding a page with its
@@ -16,7 +16,10 @@
 #include "Game/Activity/QZ_LayerEventDiscription.h"
 #include "Game/Activity/QZ_LayerEventUnit.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Activity/QZ_NodeOnlineReward.h"
 #include "Game/Activity/QZ_OldUserReturnData.h"
+#include "Game/Activity/QZ_OnlineRewardData.h"
+#include "Game/Activity/QZ_SignData.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Item/ItemManager.h"
@@ -41,6 +44,8 @@ std::vector<fuzzsupport::ReplyTarget> targets() {
     fuzzsupport::addReplyTargets<QZ_TutorialManager>(out);
     fuzzsupport::addReplyTargets<QZ_MoneyEevntManager>(out);
     fuzzsupport::addReplyTargets<QZ_OldUserReturnData>(out);
+    fuzzsupport::addReplyTargets<QZ_SignData>(out);
+    fuzzsupport::addReplyTargets<QZ_OnlineRewardData>(out);
     return out;
 }
 
@@ -48,6 +53,8 @@ void teardown() {
     engine::Director::getInstance()->reset();
     QZ_MoneyEevntManager::destroyInstance();
     QZ_OldUserReturnData::destroyInstance();
+    QZ_SignData::destroyInstance();
+    QZ_OnlineRewardData::destroyInstance();
     QZ_TutorialManager::destroyInstance();
     QZ_TaskManager::destroyInstance();
     QZ_AchievementManager::destroyInstance();
@@ -84,6 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         row->setActivyID(1);
         scene->addChild(row);
     }
+    // The online-reward icon redraws on every offer.
+    QZ_NodeOnlineReward* online = QZ_NodeOnlineReward::create();
+    if (online) scene->addChild(online);
     // The shop view on its points page, which rebuilds on a purchase reply.
     QZ_ShopMainView* view = QZ_ShopMainView::create(61);
     if (view) scene->addChild(view);
@@ -97,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The rows read what the manager stored, each from the start of the same message.
         if (unit) unit->onServerMsgRecv(nullptr, r);
         if (row) row->onServerMsgRecv(nullptr, r);
+        if (online) online->onServerMsgRecv(nullptr, r);
         if (view) view->onServerMsgRecv(nullptr, r);
         if (points) points->onServerMsgRecv(nullptr, r);
         if (box) {
@@ -108,6 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         r->release();
     });
     if (QZ_LayerEventDetail* page = QZ_LayerEventDetail::create(1)) scene->addChild(page);
+    QZ_SignData* sign = QZ_SignData::getInstance();
+    for (int day = -1; day <= 32; ++day) {
+        sign->getRewardInfoByDate(day);
+        sign->getIsSignedByDate(day);
+    }
+    sign->checkHaveLuxuryAddSign();
     QZ_AchievementManager::getInstance()->SortAchievementArray();
     QZ_ShopManager* shop = QZ_ShopManager::getInstance();
     while (shop->showRewardFromArray()) {

@@ -6,6 +6,7 @@
 #include "Common/SocketResponse.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Campaign/QZ_DataWanted.h"
+#include "Game/Item/ItemManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Shop/QZ_ShopManager.h"
@@ -86,11 +87,25 @@ void giveShopGoods(const std::vector<GoodsRow>& rows) {
     QZ_ShopManager::getInstance();
 }
 
-void deliver(QZ_ReplyManager* manager, const WireFrame& frame) {
+namespace {
+// The frame as the registry hands it to a handler; the caller releases it.
+SocketResponse* responseOf(const WireFrame& frame) {
     SocketResponse* response = new SocketResponse(nullptr);
     SerBuffer* b = response->getBuffer();
     for (uint8_t byte : frame.bytes()) b->WriteUINT8(byte);
+    return response;
+}
+}  // namespace
+
+void deliver(QZ_ReplyManager* manager, const WireFrame& frame) {
+    SocketResponse* response = responseOf(frame);
     manager->onServerMsgRecv(nullptr, response);
+    response->release();
+}
+
+void deliver(ItemManager* items, const WireFrame& frame) {
+    SocketResponse* response = responseOf(frame);
+    items->onServerMsgRecv(nullptr, response);
     response->release();
 }
 

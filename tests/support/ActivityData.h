@@ -9,6 +9,7 @@
 
 #include "support/WireFrame.h"
 
+class ItemManager;
 class QZ_ReplyManager;
 class QZ_TutorialManager;
 
@@ -73,6 +74,7 @@ void giveShopGoods(const std::vector<GoodsRow>& rows);
 
 // Hands a reply frame to the manager's handler at once, as the registry would.
 void deliver(QZ_ReplyManager* manager, const WireFrame& frame);
+void deliver(ItemManager* items, const WireFrame& frame);
 
 // The player's wanted missions through a 17602 reply (score 0, no rewards, no needed generals,
 // refreshes used 0); writeWantedMission appends one mission record to a frame.

@@ -1,10 +1,75 @@
-// The daily reward window.
+// The daily reward screen: the login, rank-title and guild rewards, each in a row with its claim,
+// and the claim of all.
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include <cstdint>
 
-// TODO: stand-in until its subsystem builds the screen; it logs its class and arguments.
-class QZ_LayerDailyReward : public QZ_PlaceholderWindow {
+#include "Common/QZ_Property.h"
+#include "Common/TableViewDataSource.h"
+#include "Common/TableViewDelegate.h"
+#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/UI/QZ_LayoutBinding.h"
+#include "engine/Geometry.h"
+#include "engine/SelectorResolver.h"
+
+class RewardTemplete;
+class TableView;
+namespace engine {
+class Array;
+}
+
+// Layout "ccbfiles/gui_reward_daily.ccbi" over a touch-blocking backdrop; a table in "container"
+// of two rows, or three with the guild row (a guild level and a guild state other than 3). A
+// successful 11006 makes its kind's state 2 here first; the rows redraw with it.
+class QZ_LayerDailyReward : public QZ_LayerWindow,
+                            public engine::SelectorResolver,
+                            public TableViewDataSource,
+                            public TableViewDelegate {
+    QZ_PROPERTY(uint8_t, ItemValue)
+    QZ_PROPERTY(uint8_t, ItemIsGet)
+    QZ_PROPERTY(uint8_t, PVPValue)
+    QZ_PROPERTY(uint8_t, PVPIsGet)
+    QZ_PROPERTY(bool, ItemCanGet)
+    QZ_PROPERTY(bool, PVPCanGet)
+    QZ_PROPERTY(uint8_t, IsAllGet)
+
 public:
-    static QZ_LayerDailyReward* create() { return make<QZ_LayerDailyReward>("QZ_LayerDailyReward"); }
+    static constexpr const char* kLayout = "ccbfiles/gui_reward_daily.ccbi";
+    static constexpr const char* kCellLayout = "ccbfiles/obj_reward_dailyunit01.ccbi";
+
+    static QZ_LayerDailyReward* create();
+    ~QZ_LayerDailyReward() override;
+    QZ_DECLARE_LAYOUT_BINDING();
+    void onResetWnd() override;
+    void onServerMsgRecv(engine::Node* node, void* data);
+    engine::Size cellSizeForTable(TableView* table) override;
+    TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override;
+    unsigned numberOfCellsInTableView(TableView* table) override;
+    void tableCellTouched(TableView* table, TableViewCell* cell) override;
+
+    void onCloseClicked(engine::Ref* sender);
+    void onCommitClicked(engine::Ref* sender);
+
+    // The screen's state and value of a kind (1 title, 2 login).
+    uint8_t stateOfKind(uint8_t kind) const;
+    uint8_t valueOfKind(uint8_t kind) const;
+    // A row's claimed rewards, in the screen's place.
+    void showRowRewards(engine::Array* rewards);
+    RewardTemplete* getCurrentLogin() const { return m_login; }
+    RewardTemplete* getCurrentTitle() const { return m_title; }
+    unsigned getRowCount() const { return m_rows; }
+    TableView* getTable() const { return m_table; }
+
+private:
+    QZ_LayerDailyReward() = default;
+    using QZ_LayerWindow::init;
+    bool init() override;
+
+    engine::Node* container = nullptr;
+    engine::Node* cellSize = nullptr;
+    engine::Size m_cellSize;
+    TableView* m_table = nullptr;
+    RewardTemplete* m_login = nullptr;  // rows of the item store's tables
+    RewardTemplete* m_title = nullptr;
+    unsigned m_rows = 2;
 };

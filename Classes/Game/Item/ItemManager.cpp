@@ -66,8 +66,7 @@ ItemManager::ItemManager() : m_templeteIndex(kTemplateIds, nullptr) {
     if (!initItemForge()) engine::log("init item itemforge failed.");
     if (!initGerAssisItemRank()) engine::log("initGerAssisItemRank failed.");
     if (!initIndexIconInfo()) engine::log("initIndexIconInfo failed.");
-    // TODO: the login reward table of the daily rewards (initDailyRewardTemplete) comes with the
-    // activities.
+    if (!initDailyRewardTemplete()) engine::log("initDailyRewardTemplete failed.");
     if (!initLevelRewardTemplete()) engine::log("initLevelRewardTemplete failed.");
     if (!initTitleRewardTemplete()) engine::log("initTitleRewardTemplete failed.");
     if (!initGuildRewardTemplete()) engine::log("initGuildRewardTemplete failed.");

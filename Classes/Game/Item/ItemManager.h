@@ -24,6 +24,7 @@
 #include "Game/Item/TreaRecastCostTemplete.h"
 #include "engine/Ref.h"
 
+class DailyRewardValue;
 class DescriptionCommonUnit;
 class ReplyReader;
 class SerBuffer;
@@ -148,7 +149,8 @@ public:
     const std::vector<IndexIconInfo>& getIndexIconInfoVector(int type) const;
     const IndexIconInfo* getIndexIconInfoById(int id) const;
     // The reward tables' readers (the constructor calls them; false when the file cannot be read).
-    // TODO: the daily login table (initDailyRewardTemplete) comes with the daily rewards.
+    // "xml/item/reward_daily.xml": the login rows, read by position (30 once, then a cycle).
+    bool initDailyRewardTemplete();
     bool initLevelRewardTemplete();
     bool initTitleRewardTemplete();
     bool initGuildRewardTemplete();
@@ -168,25 +170,25 @@ public:
     uint32_t getEnhanceItemCostByUID(uint64_t uid) const;
     uint32_t getItemCostByUID(uint64_t uid) const;
 
-    // --- daily rewards (ItemManagerDaily.cpp)
-    // TODO: the daily list is filled by 11002 and 11006 and the login table by
-    // initDailyRewardTemplete once the activities build them; until then callers fill them.
-    // The daily states (DailyRewardValue: type 1 title, 2 login, 3 level; value; claim state).
+    // --- daily rewards (ItemManagerDaily.cpp; replies in ItemManagerReplies.cpp)
+    // Reward kinds of 11002, 11005 and 11006.
+    static constexpr uint8_t kDailyTitleKind = 1;
+    static constexpr uint8_t kDailyLoginKind = 2;
+    static constexpr uint8_t kDailyLevelKind = 3;
+    static constexpr uint8_t kDailyGuildKind = 4;
+    // The achievement a claimed login reward counts for.
+    static constexpr int kDailyLoginAchievement = 112;
+    // The daily states (DailyRewardValue: at most one per kind; a claim moves its kind to the end).
     engine::Array* getDailyArray() const { return m_daily; }
     // The login reward rows ("xml/item/reward_daily.xml").
     const std::vector<RewardTemplete*>& getDailyRewardArray() const { return m_dailyRewards; }
     // The first row of the table whose id is the value, or none.
     static RewardTemplete* findRewardTemplete(const std::vector<RewardTemplete*>& rows, int id);
+    // The kind of a daily state in the list, or none.
+    DailyRewardValue* getDailyRewardByKind(uint8_t kind) const;
+    // 1 claimable, 2 claimed, 3 not shown; 0 before the first 11004.
     uint8_t getDailyGuildState() const { return m_dailyGuildState; }
-    void setDailyGuildState(uint8_t v) { m_dailyGuildState = v; }
     uint16_t getDailyGuildLv() const { return m_dailyGuildLv; }
-    void setDailyGuildLv(uint16_t v) { m_dailyGuildLv = v; }
-    // TODO: the owning tables, for callers that add rows (retained) until the files hold them.
-    static void addRewardRow(std::vector<RewardTemplete*>& table, RewardTemplete* row);
-    std::vector<RewardTemplete*>& dailyRewardTable() { return m_dailyRewards; }
-    std::vector<RewardTemplete*>& titleRewardTable() { return m_titleRewards; }
-    std::vector<RewardTemplete*>& levelRewardTable() { return m_levelRewards; }
-    std::vector<RewardTemplete*>& guildRewardTable() { return m_guildRewards; }
 
     // --- local bag changes (each re-splits the bag, without sorting)
     void removeItemByUID(uint64_t uid);

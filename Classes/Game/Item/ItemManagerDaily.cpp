@@ -1,5 +1,7 @@
-// ItemManager: the daily rewards' list and tables that the main scene and main layer read.
+// ItemManager: the daily rewards' list and table look-ups.
 #include "Game/Item/ItemManager.h"
+
+#include "Game/Item/DailyRewardValue.h"
 
 RewardTemplete* ItemManager::findRewardTemplete(const std::vector<RewardTemplete*>& rows, int id) {
     for (RewardTemplete* row : rows)
@@ -7,8 +9,8 @@ RewardTemplete* ItemManager::findRewardTemplete(const std::vector<RewardTemplete
     return nullptr;
 }
 
-void ItemManager::addRewardRow(std::vector<RewardTemplete*>& table, RewardTemplete* row) {
-    if (!row) return;
-    row->retain();
-    table.push_back(row);
+DailyRewardValue* ItemManager::getDailyRewardByKind(uint8_t kind) const {
+    for (engine::Ref* ref : *m_daily)
+        if (static_cast<DailyRewardValue*>(ref)->getType() == kind) return static_cast<DailyRewardValue*>(ref);
+    return nullptr;
 }

@@ -8,9 +8,12 @@
 #include "Common/ReplyReader.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
+#include "Game/Dungeon/QZ_EventManager.h"
+#include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemMessages.h"
 #include "Game/Item/ItemWire.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/WarningManager.h"
 #include "engine/Log.h"
@@ -355,13 +358,65 @@ void ItemManager::showEatFailure(uint8_t result, bool rune) const {
     showBox("10000101", key ? text(shown) : shown);
 }
 
-// --- daily rewards (their lists and screens come with the activities)
+// --- daily rewards
 
-// TODO: 11002: uint16 n; n x (uint8 kind, uint8 value, uint8 claim state) into the daily list.
-void ItemManager::sc_daily_get_list(SerBuffer*) {}
+// 11002: the list emptied; u16 n (missing: logged; 0: "无登陆领取"), n x (u8 kind, u8 value, u8
+// claim state). A role at or past the long-board level then asks for that event's state.
+void ItemManager::sc_daily_get_list(SerBuffer* b) {
+    m_daily->removeAllObjects();
+    ReplyReader r(b);
+    uint16_t count = 0;
+    if (!r.u16(count)) {
+        engine::log("parse sc_daily_get_list failed.");
+        return;
+    }
+    if (count == 0) {
+        engine::log("无登陆领取");
+        return;
+    }
+    for (uint32_t i : r.entries(count, 3)) {
+        (void)i;
+        uint8_t kind = 0, value = 0, state = 0;
+        r.u8(kind);
+        r.u8(value);
+        if (!r.u8(state)) break;
+        m_daily->addObject(DailyRewardValue::create(kind, value, state));
+    }
+    QZ_RoleData* role = QZ_RoleData::getInstance();
+    if (role->getLevel() >= role->getRoleLongBoardLimit()) QZ_EventManager::getInstence()->cs_cbpo_info();
+}
 
-// TODO: 11004: uint8 guild daily state, uint8 guild daily level.
-void ItemManager::sc_daily_family(SerBuffer*) {}
+// 11004: the guild's daily state and level reset, then u8 state, u8 level.
+void ItemManager::sc_daily_family(SerBuffer* b) {
+    m_dailyGuildState = 0;
+    m_dailyGuildLv = 0;
+    ReplyReader r(b);
+    r.u8(m_dailyGuildState);
+    r.readAs<uint8_t>(m_dailyGuildLv);
+    engine::log("m_dailyGuildState:%d  m_dailyGuildLv:%d ", m_dailyGuildState, m_dailyGuildLv);
+}
 
-// TODO: 11006: uint8 result; on 1 uint8 kind, uint8 value, uint8 claim state.
-void ItemManager::sc_daily_draw(SerBuffer*) {}
+// 11006: u8 result (1 success); then u8 kind, u8 value, u8 claim state: the kind's entry moves to
+// the end of the list with the new state. A claimed login reward counts for achievement 112.
+void ItemManager::sc_daily_draw(SerBuffer* b) {
+    ReplyReader r(b);
+    uint8_t result = 0;
+    r.u8(result);
+    if (result != 1) {
+        engine::log("Daily reward failed. errcode:%d", result);
+        return;
+    }
+    engine::log("每日领取成功");
+    uint8_t kind = 0, value = 0, state = 0;
+    r.u8(kind);
+    r.u8(value);
+    if (!r.u8(state)) return;
+    if (kind == kDailyLoginKind) addAchievement(kDailyLoginAchievement, 1);
+    for (unsigned i = 0; i < m_daily->count(); ++i) {
+        if (static_cast<DailyRewardValue*>(m_daily->objectAtIndex(i))->getType() == kind) {
+            m_daily->removeObjectAtIndex(i);
+            break;
+        }
+    }
+    m_daily->addObject(DailyRewardValue::create(kind, value, state));
+}

@@ -187,6 +187,11 @@ bool ItemManager::initIndexIconInfo() {
     return true;
 }
 
+bool ItemManager::initDailyRewardTemplete() {
+    return readRewardTable("xml/item/reward_daily.xml", "reward", "id", "Error:empty reward in daily templete.",
+                           m_dailyRewards);
+}
+
 bool ItemManager::initLevelRewardTemplete() {
     return readRewardTable("xml/item/reward_level.xml", "reward", "Id", "Error:empty reward in level templete.",
                            m_levelRewards);

@@ -8,7 +8,6 @@
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/General/QZ_GerManager.h"
-#include "Game/Item/DailyRewardValue.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -64,20 +63,25 @@ protected:
             t->setItemName("item" + std::to_string(id));
             items->addItemTemplete(t);
         }
-        ItemManager::addRewardRow(items->dailyRewardTable(), row(7, {{1, 101, 5}, {1, 102, 6}}));
-        ItemManager::addRewardRow(items->titleRewardTable(), row(3, {{1, 103, 1}}));
-        ItemManager::addRewardRow(items->guildRewardTable(),
-                                  row(9, {{1, 101, 101}, {1, 102, 102}, {1, 103, 103}, {1, 104, 104}, {1, 105, 105}, {1, 106, 106}}));
+        writeResource("xml/item/reward_daily.xml",
+                   "<rewards><reward id=\"7\"><values type=\"1\" value=\"101\" number=\"5\"/>"
+                   "<values type=\"1\" value=\"102\" number=\"6\"/></reward></rewards>");
+        writeResource("xml/item/reward_title.xml",
+                   "<rewards><reward Id=\"3\"><values type=\"1\" value=\"103\" number=\"1\"/></reward></rewards>");
+        std::string guild = "<rewards><family level=\"9\">";
+        for (int id = 101; id <= 106; ++id)
+            guild += "<values type=\"1\" value=\"" + std::to_string(id) + "\" number=\"" + std::to_string(id) + "\"/>";
+        writeResource("xml/item/reward_family.xml", guild + "</family></rewards>");
+        ASSERT_TRUE(items->initDailyRewardTemplete());
+        ASSERT_TRUE(items->initTitleRewardTemplete());
+        ASSERT_TRUE(items->initGuildRewardTemplete());
         items->setGetDailyType(1);
     }
     // Three rewards waiting: title and login rewards not taken, and the guild reward of level 9.
     void threePending() {
-        ItemManager* items = ItemManager::getInstance();
-        items->getDailyArray()->addObject(DailyRewardValue::create(1, 3, 0));
-        items->getDailyArray()->addObject(DailyRewardValue::create(2, 7, 0));
-        items->getDailyArray()->addObject(DailyRewardValue::create(3, 10, 0));
-        items->setDailyGuildState(1);
-        items->setDailyGuildLv(9);
+        wire().reply(11002).u16(3).u8(1).u8(3).u8(0).u8(2).u8(7).u8(0).u8(3).u8(10).u8(0).push();
+        wire().reply(11004).u8(1).u8(9).push();
+        step();
     }
     void draw(uint8_t result, uint8_t kind, uint8_t value) { wire().reply(11006).u8(result).u8(kind).u8(value).u8(1).push(); }
     std::vector<QZ_MessageListWnd*> lists() const {

@@ -4,19 +4,37 @@
 #include <string>
 
 #include "Common/SocketClient.h"
+#include "Game/Activity/QZ_LayerDailyGuildUnit.h"
+#include "Game/Activity/QZ_LayerDailyPVPUnit.h"
+#include "Game/Activity/QZ_LayerDailyReward.h"
+#include "Game/Activity/QZ_LayerDailyRewardUnit.h"
+#include "Game/Activity/QZ_LayerDailyRewardUnitWill.h"
+#include "Game/Activity/QZ_LayerDailyRewardWill.h"
 #include "Game/Activity/QZ_LayerEventDetail.h"
 #include "Game/Activity/QZ_LayerEventDiscription.h"
 #include "Game/Activity/QZ_LayerEventUnit.h"
+#include "Game/Activity/QZ_LayerOnlineReward.h"
+#include "Game/Activity/QZ_LayerOnlineRewardConfirm.h"
+#include "Game/Activity/QZ_LayerRemedySign.h"
 #include "Game/Activity/QZ_LayerServerMission.h"
+#include "Game/Activity/QZ_LayerSign.h"
 #include "Game/Activity/QZ_LayerTutorial.h"
 #include "Game/Activity/QZ_LayerTutorialDialog.h"
+#include "Game/Activity/QZ_LayerVipSign.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Activity/QZ_NodeOnlineReward.h"
 #include "Game/Activity/QZ_NodeServerMissionUnit.h"
+#include "Game/Activity/QZ_NodeSignUnit.h"
+#include "Game/Activity/QZ_NodeVipSignUnit.h"
+#include "Game/Activity/QZ_OnlineRewardData.h"
 #include "Game/Activity/QZ_ServerMissionManager.h"
+#include "Game/Activity/QZ_SignData.h"
 #include "Game/Activity/QZ_TutorialManager.h"
+#include "Game/Item/ItemManager.h"
 #include "ScreenTable.h"
 #include "engine/Node.h"
 #include "support/ActivityData.h"
+#include "support/NodeLookup.h"
 
 namespace screentest {
 namespace {
@@ -53,6 +71,52 @@ QZ_TutorialManager* atStep(int status, bool open) {
     tutorial->change_tutorial_cannel(0, status);
     tutorial->setIsOpen(open);
     return tutorial;
+}
+
+// An online-time offer due in that many seconds: two of item 30001.
+void onlineOffer(uint32_t seconds) {
+    testsupport::deliver(QZ_OnlineRewardData::getInstance(),
+                         WireFrame(14102).u8(1).u32(seconds).u16(5).u32(0).u32(0).u32(0).u32(0).u32(0)
+                             .u16(1).u16(30001).u8(0).u8(0).u16(2).u16(0));
+}
+
+// A 30-day month paying two of item 30001 a day, luxury days paying 50 gold, tiers of 3 and 7; today
+// the 5th with days 1 and 3 signed, recharged, `luxury` luxury sign-ins, the tiers up to `claimed`
+// claimed.
+QZ_SignData* signMonth(uint32_t luxury = 0, uint32_t claimed = 0) {
+    QZ_SignData* sign = QZ_SignData::getInstance();
+    WireFrame table(15602);
+    table.u32(6).u32(20).u16(30);
+    for (uint8_t d = 1; d <= 30; ++d)
+        table.u8(d).u8(d == 5 ? 3 : 0).u32(0).u32(0).u32(0).u32(0).u32(0).u16(1).u16(30001).u8(0).u8(0).u16(2).u16(0);
+    table.u16(2);
+    for (uint32_t d : {5u, 6u}) table.u32(d).u8(0).u32(0).u32(0).u32(0).u32(50).u32(0).u16(0).u16(0);
+    table.u16(2);
+    for (uint32_t t : {3u, 7u}) table.u32(t).u32(1000 * t).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0);
+    testsupport::deliver(sign, table);
+    testsupport::deliver(sign, WireFrame(15605).u8(0).u8(5).u16(2).u8(1).u8(3).u32(luxury).u8(1).u8(0).u32(claimed));
+    return sign;
+}
+
+// The daily list: title 1 and login 3 claimable, the guild's reward of level 1 claimable.
+ItemManager* dailyList() {
+    ItemManager* items = ItemManager::getInstance();
+    testsupport::deliver(items, WireFrame(11002).u16(2).u8(1).u8(1).u8(0).u8(2).u8(3).u8(0));
+    testsupport::deliver(items, WireFrame(11004).u8(1).u8(1));
+    return items;
+}
+
+RewardTemplete* row(const std::vector<RewardTemplete*>& table, size_t i) { return i < table.size() ? table[i] : nullptr; }
+
+// A row of the daily screen, opened in the screen as the player sees it.
+template <class Row>
+engine::Node* dailyRow(Ctx& c) {
+    dailyList();
+    return testsupport::findNode<Row>(c.push(QZ_LayerDailyReward::create()));
+}
+
+LuxuryAddSignRewardInfo* tier(unsigned index) {
+    return static_cast<LuxuryAddSignRewardInfo*>(signMonth(8)->getLuxuryAddRewardListArray()->objectAtIndex(index));
 }
 
 }  // namespace
@@ -111,10 +175,87 @@ QZ_SCREEN_ROWS(activity) = {
         "(no selectors)\n"},
     {"QZ_NodeServerMissionUnit", "", [](Ctx& c) { return c.add(QZ_NodeServerMissionUnit::create()); },
         "onDetailClick: ran\n"},
+    {"QZ_NodeOnlineReward", "", [](Ctx& c) {
+         onlineOffer(600);
+         QZ_NodeOnlineReward* icon = QZ_NodeOnlineReward::create();
+         icon->SetCallBack(c.probe(), callfunc_selector(CallbackProbe::called));
+         icon->setPosition(engine::Point(160, 240));
+         return c.add(icon); },
+        "onTitleRewardClicked: callback\n"},
+    {"QZ_LayerOnlineReward", "due", [](Ctx& c) {
+         onlineOffer(0);
+         return c.push(QZ_LayerOnlineReward::create()); },
+        "onBackClick: send 14103\n"},
+    {"QZ_LayerOnlineReward", "waiting", [](Ctx& c) {
+         onlineOffer(600);
+         return c.push(QZ_LayerOnlineReward::create()); },
+        "onBackClick: -QZ_LayerOnlineReward\n"},
+    {"QZ_LayerOnlineRewardConfirm", "", [](Ctx& c) {
+         onlineOffer(0);
+         return c.add(QZ_LayerOnlineRewardConfirm::create()); },
+        "onCommitClicked: -QZ_LayerOnlineRewardConfirm\n"},
+    {"QZ_LayerDailyReward", "", [](Ctx& c) {
+         dailyList();
+         return c.push(QZ_LayerDailyReward::create()); },
+        "onCommitClicked: -QZ_LayerDailyReward, send 11005, send 11005, send 11005, send 11001\n"
+        "onCloseClicked: -QZ_LayerDailyReward\n"},
+    {"QZ_LayerDailyRewardUnit", "", [](Ctx& c) { return dailyRow<QZ_LayerDailyRewardUnit>(c); },
+        "onCommitClicked: send 11005\n"
+        "onLoginClicked: +QZ_LayerDailyRewardWill, -QZ_LayerDailyReward\n"},
+    {"QZ_LayerDailyPVPUnit", "", [](Ctx& c) { return dailyRow<QZ_LayerDailyPVPUnit>(c); },
+        "onCommitClicked: send 11005\n"
+        "onBattleClicked: +QZ_LayerTitleReward, -QZ_LayerDailyReward\n"},
+    {"QZ_LayerDailyGuildUnit", "", [](Ctx& c) { return dailyRow<QZ_LayerDailyGuildUnit>(c); },
+        "onCommitClicked: send 11005\n"
+        "onGuildClicked: +QZ_LayerGuildDailyReward, -QZ_LayerDailyReward\n"},
+    {"QZ_LayerDailyRewardWill", "", [](Ctx& c) {
+         dailyList();
+         return c.push(QZ_LayerDailyRewardWill::create()); },
+        "onCommitClicked: send 11005\n"
+        "onDetailClicked: +QZ_LayerDailyReward, -QZ_LayerDailyRewardWill\n"
+        "onCloseClicked: -QZ_LayerDailyRewardWill\n"},
+    {"QZ_LayerDailyRewardUnitWill", "", [](Ctx& c) {
+         auto* r = QZ_LayerDailyRewardUnitWill::create(row(ItemManager::getInstance()->getDailyRewardArray(), 0), 0);
+         r->setPosition(engine::Point(160, 240));
+         return c.add(r); },
+    {"QZ_LayerSign", "", [](Ctx& c) {
+         signMonth();
+         return c.push(QZ_LayerSign::create()); },
+        "OnClickUnfinished: send 15608, removeALLMessage, wait(5)\n"
+        "OnClickFinished: +QZ_LayerRemedySign\n"
+        "OnClickVip: +QZ_LayerVipSign, -QZ_LayerSign\n"
+        "onCloseClick: -QZ_LayerSign\n"},
+    {"QZ_NodeSignUnit", "", [](Ctx& c) {
+         signMonth();
+         QZ_NodeSignUnit* cell = QZ_NodeSignUnit::create(30001, 1, 2, 3, false, 5);
+         cell->setPosition(engine::Point(160, 240));
+         return c.add(cell); },
+        "onIconClick: +QZ_LayerItemDetail\n"},
+    {"QZ_LayerRemedySign", "", [](Ctx& c) {
+         signMonth();
+         return c.push(QZ_LayerRemedySign::create()); },
+        "onOneClicked: send 15606, removeALLMessage, wait(5)\n"
+        "onAllClicked: send 15606, removeALLMessage, wait(5)\n"
+        "onCloseClick: -QZ_LayerRemedySign\n"},
+    {"QZ_LayerVipSign", "", [](Ctx& c) {
+         signMonth(8, 0);
+         return c.push(QZ_LayerVipSign::create()); },
+        "onCommitClicked: send 15610, removeALLMessage, wait(5)\n"
+        "onCloseClick: -QZ_LayerVipSign\n"
+        "onTreasureBox1Clicked: +QZ_NodeVipSignUnit\n"
+        "onTreasureBox2Clicked: +QZ_NodeVipSignUnit\n"
+        "onTreasureBox3Clicked: ran\n"},
+    {"QZ_NodeVipSignUnit", "claimable", [](Ctx& c) { return c.push(QZ_NodeVipSignUnit::create(tier(0), true, false)); },
+        "onCommitClicked: send 15614, removeALLMessage, wait(5)\n"
+        "onCloseClick: -QZ_NodeVipSignUnit\n"},
+    {"QZ_NodeVipSignUnit", "claimed", [](Ctx& c) { return c.push(QZ_NodeVipSignUnit::create(tier(0), false, true)); },
+        "onCommitClicked: -QZ_NodeVipSignUnit\n"
+        "onCloseClick: -QZ_NodeVipSignUnit\n"},
 };
 
 QZ_SCREEN_OMISSIONS(activity) = {
     {"MoneyEventIds", "constants of the money-event pages' layout names; not a class"},
+    {"QZ_LayerDailyRowBase", "the base of the login and title rows, which have their rows"},
     {"TutorialIds", "constants of the tutorial layers' layout names; not a class"},
     {"ServerMissionIds", "constants of the server-missions page's layout names and texts; not a class"},
 };

@@ -26,17 +26,11 @@ class MainSceneTest(ServerCase):
                 return
             time.sleep(0.01)
 
-    def test_opening_requests_get_their_smallest_replies(self):
-        for number in (15604, 15901):
-            self.client.send(number)
-        got = [self.client.recv() for _ in range(2)]
-        self.assertEqual([n for n, _ in got], [15605, 15902])
-        sign = got[0][1]
-        self.assertEqual(sign.u8(), 2)
-        self.assertTrue(1 <= sign.u8() <= 31)
-        self.assertEqual((sign.u16(), sign.u32(), sign.u8(), sign.u8(), sign.u32(), sign.remaining()),
-                         (0, 0, 0, 0, 0, 0))
-        self.assertEqual(got[1][1].remaining(), 25)
+    def test_the_fortune_gets_its_smallest_reply(self):
+        self.client.send(15901)
+        number, r = self.client.recv()
+        self.assertEqual(number, 15902)
+        self.assertEqual(r.remaining(), 25)
 
     def test_boss_and_role_pushes_on_command(self):
         self.wait_session()

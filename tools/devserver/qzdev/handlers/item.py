@@ -1,10 +1,10 @@
-"""The loading's item, gem, rune and daily-list requests, answered from the sample of resources/.
+"""The loading's item, gem and rune requests, answered from the sample of resources/ (whose
+"daily" rows daily.py starts a player's daily list from).
 
 10601 cs_item_bag: no fields.       -> 14028 pages: u8 page count, u8 page (from 1), u16 n, n bag
     records (u64 uid, u16 template id, u8 level, u8 rank, u16 number, u32 rank end time, u16 exp).
 10604 cs_item_equip: no fields.     -> 10605: u16 n, n equipment records (u64 uid, u16 id, u8 level,
     u8 rank, u64 holder, u8 slot, u32 rank end time, u16 exp).
-11001 cs_daily_get_list: no fields. -> 11002: u16 n, n (u8 kind, u8 value, u8 claim state).
 16201 cs_gemstone_info: no fields.  -> 16202: u16 n {u64 gem, u64 equipment, u8 hole}, u16 m
     {u64 equipment, u16 k, k (u8 position, u16 hole type, u64 gem, u8 0)}, u8 compose level limit.
 16908 cs_rune_config: no fields.    -> 16909: u16 n (u8 rune type, u32 cap).
@@ -156,15 +156,6 @@ def item_equip(session, reader):
     for i in worn:
         _equipment_record(w, i, i["ger"], i["pos"])
     session.reply(10605, w)
-
-
-@on(11001, "cs_daily_get_list")
-def daily_get_list(session, reader):
-    daily = sample()["daily"]
-    w = Writer().u16(len(daily))
-    for kind, value, state in daily:
-        w.u8(kind).u8(value).u8(state)
-    session.reply(11002, w)
 
 
 def gem_state(session):

@@ -1,10 +1,7 @@
 """The main scene: the smallest valid replies to what the main scene and main layer ask on opening,
 and the boss-state push and role updates on command.
 
-(The activity list 11901 and the emperor sign-in 11945 are activity.py's.)
-15604 cs_sign_info: no fields.         -> 15605: u8 result 2 (closed), u8 day of the month, u16
-                                          signed days (none), u32 luxury count, u8 recharged today,
-                                          u8 luxury taken, u32 highest claimed tier.
+(The activity list 11901 and the emperor sign-in 11945 are activity.py's; the sign-in daily.py's.)
 (The mammon offer 15901 is mammon.py's.)
 
 Control routes (every connected client):
@@ -14,21 +11,14 @@ Control routes (every connected client):
                                   (10108: u64), "coin" (10109: u32), "reputation" (10110: u32),
                                   "gold" (10111: u32), "vip" (10113: u8).
 """
-import time
 
-from ..registry import on, route
+from ..registry import route
 from ..wire import Writer
 from .role import role_state
 
 ROLE_PUSHES = {
     "level": 10107, "exp": 10108, "coin": 10109, "reputation": 10110, "gold": 10111, "vip": 10113,
 }
-
-
-@on(15604, "sign_info")
-def sign_info(session, reader):
-    day = time.localtime().tm_mday
-    session.reply(15605, Writer().u8(2).u8(day).u16(0).u32(0).u8(0).u8(0).u32(0))
 
 
 def boss_state(kind, state):
