@@ -13,14 +13,18 @@
 #include "Game/Activity/QZ_LayerEventDetail.h"
 #include "Game/Activity/QZ_LayerEventDiscription.h"
 #include "Game/Activity/QZ_LayerEventUnit.h"
+#include "Game/Activity/QZ_LayerLevelReward.h"
+#include "Game/Activity/QZ_LayerLevelRewardUnit.h"
+#include "Game/Activity/QZ_LayerTitleReward.h"
+#include "Game/Activity/QZ_LayerTitleRewardUnit.h"
 #include "Game/Activity/QZ_LayerOnlineReward.h"
-#include "Game/Activity/QZ_LayerOnlineRewardConfirm.h"
 #include "Game/Activity/QZ_LayerRemedySign.h"
 #include "Game/Activity/QZ_LayerServerMission.h"
 #include "Game/Activity/QZ_LayerSign.h"
+#include "Game/Activity/QZ_LayerVipSign.h"
+#include "Game/Activity/QZ_LayerOnlineRewardConfirm.h"
 #include "Game/Activity/QZ_LayerTutorial.h"
 #include "Game/Activity/QZ_LayerTutorialDialog.h"
-#include "Game/Activity/QZ_LayerVipSign.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_NodeOnlineReward.h"
 #include "Game/Activity/QZ_NodeServerMissionUnit.h"
@@ -218,6 +222,28 @@ QZ_SCREEN_ROWS(activity) = {
          auto* r = QZ_LayerDailyRewardUnitWill::create(row(ItemManager::getInstance()->getDailyRewardArray(), 0), 0);
          r->setPosition(engine::Point(160, 240));
          return c.add(r); },
+        "(no selectors)\n"},
+    {"QZ_LayerTitleReward", "", [](Ctx& c) {
+         dailyList();
+         return c.push(QZ_LayerTitleReward::create()); },
+        "onCommitClicked: send 11005\n"
+        "onCloseClicked: -QZ_LayerTitleReward\n"
+        "onDetailClicked: +QZ_LayerDailyReward, -QZ_LayerTitleReward\n"},
+    {"QZ_LayerTitleRewardUnit", "", [](Ctx& c) {
+         auto* r = QZ_LayerTitleRewardUnit::create(row(ItemManager::getInstance()->getTitleRewardArray(), 0));
+         r->setPosition(engine::Point(160, 240));
+         return c.add(r); },
+        "(no selectors)\n"},
+    {"QZ_LayerLevelReward", "", [](Ctx& c) {
+         dailyList();
+         return c.push(QZ_LayerLevelReward::create()); },
+        "onCommitClicked: send 11005\n"
+        "onCloseClicked: -QZ_LayerLevelReward\n"},
+    {"QZ_LayerLevelRewardUnit", "", [](Ctx& c) {
+         auto* r = QZ_LayerLevelRewardUnit::create(row(ItemManager::getInstance()->getLevelRewardArray(), 0));
+         r->setPosition(engine::Point(160, 240));
+         return c.add(r); },
+        "(no selectors)\n"},
     {"QZ_LayerSign", "", [](Ctx& c) {
          signMonth();
          return c.push(QZ_LayerSign::create()); },
