@@ -189,6 +189,50 @@ def coming_row():
     return row(children)
 
 
+def reward_slots(icon, desc, count, y=10):
+    out = []
+    for i in range(1, count + 1):
+        x = -90 + (i - 1) * 70
+        out += [group(icon % i, x, y, 40, 40, shown=False), text(desc % i, x, y - 30, size=8, shown=False)]
+    return out
+
+
+def title_unit():
+    return row([group("cellSize", -150, -45, 300, 90), text("name", 100, 25, size=10),
+                text("rank", 100, 5, size=8), text("level", 100, -15, size=8)]
+               + reward_slots("icon%d", "desc%d", 2))
+
+
+def title_screen():
+    return screen([
+        picture("", 160, 250, 300, 360),
+        menu([item("onCommitClicked", 60, 85, 80, 30), item("onCloseClicked", 260, 85, 80, 30)]),
+        control("onDetailClicked", 160, 85, "Daily"),
+        group("m_pContainer", 10, 110, 300, 300),
+    ])
+
+
+def level_screen():
+    return screen([
+        picture("", 160, 250, 300, 380),
+        group("curNode", 160, 360),
+        text("", 60, 390, "Level"),
+        menu([item("onCommitClicked", 110, 85, 90, 30, "btGet"), item("onCloseClicked", 210, 85, 90, 30)]),
+        picture("nodeGet", 110, 110, 40, 16), picture("nodeGetAlready", 110, 110, 40, 16, shown=False),
+        group("m_pContainer", 10, 130, 300, 180),
+    ])
+
+
+def level_current():
+    return row([text("curLevel", -120, 0, "0", size=12)]
+               + reward_slots("curIcon%d", "curDesc%d", 3))
+
+
+def level_unit():
+    return row([group("cellSize", -150, -35, 300, 70), text("level", -120, 0, "0", size=10)]
+               + reward_slots("icon%d", "desc%d", 3, y=8))
+
+
 def layouts():
     return {"obj_reward_online": online_icon(), "gui_main_online": online_popup(),
             "gui_reward_online": online_confirm(), "gui_main_sign": sign_screen(),
@@ -200,7 +244,10 @@ def layouts():
                                                                   ("onDetailClicked", 160, 85, 80),
                                                                   ("onCloseClicked", 260, 85, 80)]),
             "obj_reward_dailyunit01": login_row(), "obj_reward_dailyunit02": title_row(),
-            "obj_reward_dailyunit03": title_row(guild=True), "obj_reward_dailyunit_2": coming_row()}
+            "obj_reward_dailyunit03": title_row(guild=True), "obj_reward_dailyunit_2": coming_row(),
+            "gui_reward_daily03": title_screen(), "obj_reward_titleunit_2": title_unit(),
+            "gui_reward_lvup": level_screen(), "obj_reward_lvupunit": level_current(),
+            "obj_reward_lvupunit_2": level_unit()}
 
 
 def main():

@@ -10,6 +10,8 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Role/RebornUpTemplete.h"
 #include "Game/UI/QZ_RewardData.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
 #include "engine/MenuItem.h"
 
 namespace DailyRewardKit {
@@ -56,6 +58,40 @@ engine::Node* rewardIcon(const RewardTempleteValue* value) {
     if (value->getType() == QZ_RewardData::kTypeItem) return QZ_NodeItem::create(value->getValueID());
     if (value->getType() == QZ_RewardData::kTypeGer) return QZ_NodeGer::create(value->getValueID(), 0, 0);
     return nullptr;
+}
+
+void showSlots(const RewardTemplete* row, engine::Node* const icons[], engine::Node* const texts[], int count,
+               int64_t multiplier) {
+    for (int i = 0; i < count; ++i) {
+        if (icons && icons[i]) {
+            icons[i]->removeAllChildrenWithCleanup(true);
+            icons[i]->setVisible(false);
+        }
+        if (texts[i]) texts[i]->setVisible(false);
+    }
+    if (!row) return;
+    const std::vector<RewardTempleteValue*>& values = row->getRewardValues();
+    for (size_t i = 0; i < values.size() && i < static_cast<size_t>(count); ++i) {
+        uint8_t type = values[i]->getType();
+        if (type != QZ_RewardData::kTypeItem && type != QZ_RewardData::kTypeGer) continue;
+        if (icons && icons[i])
+            if (engine::Node* icon = rewardIcon(values[i])) {
+                icons[i]->addChild(icon);
+                icons[i]->setVisible(true);
+            }
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(texts[i])) {
+            label->setString(rewardText(values[i], multiplier));
+            label->setVisible(true);
+        }
+    }
+}
+
+engine::Array* multipliedRewards(const RewardTemplete* row, int64_t multiplier) {
+    engine::Array* rewards = engine::Array::create();
+    for (RewardTempleteValue* v : row->getRewardValues())
+        rewards->addObject(QZ_RewardData::makeValue(
+            v->getType(), v->getValueID(), static_cast<uint32_t>(static_cast<int64_t>(v->getNumber()) * multiplier)));
+    return rewards;
 }
 
 int64_t titleMultiplier() {

@@ -9,6 +9,7 @@
 class RewardTemplete;
 class RewardTempleteValue;
 namespace engine {
+class Array;
 class MenuItem;
 class Node;
 }  // namespace engine
@@ -38,6 +39,12 @@ RewardTemplete* loginRowAt(size_t position);
 std::string rewardText(const RewardTempleteValue* value, int64_t multiplier = 1);
 // The reward's icon (an item's or a general's), none for another type.
 engine::Node* rewardIcon(const RewardTempleteValue* value);
+// Shows up to `count` rewards of the row, each icon (icons may be none) and "%s:%d" text shown;
+// the rest hidden, their icons emptied.
+void showSlots(const RewardTemplete* row, engine::Node* const icons[], engine::Node* const texts[], int count,
+               int64_t multiplier = 1);
+// New reward values of the row's rewards with their numbers multiplied (autoreleased list).
+engine::Array* multipliedRewards(const RewardTemplete* row, int64_t multiplier);
 // The title rewards' multiplier: a reborn role's title bonus ÷ 100 (1 without a bonus record).
 int64_t titleMultiplier();
 // Both marks hidden, then state 0 the claim mark and the button on, 1 the claimed mark and the

@@ -4,7 +4,6 @@
 #include "Common/ReplyReader.h"
 #include "Game/Activity/DailyRewardKit.h"
 #include "Game/Activity/QZ_LayerDailyReward.h"
-#include "Game/Campaign/CampaignText.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTemplete.h"
 #include "Game/UI/QZ_LayoutFile.h"
@@ -54,24 +53,7 @@ void QZ_LayerDailyRowBase::onResetWnd() {
 
 void QZ_LayerDailyRowBase::showRewards(const RewardTemplete* row, engine::Node* const icons[], engine::Node* const texts[],
                                        int count) const {
-    for (int i = 0; i < count; ++i) {
-        if (icons && icons[i]) {
-            icons[i]->removeAllChildrenWithCleanup(true);
-            icons[i]->setVisible(false);
-        }
-        CampaignText::show(texts[i], false);
-    }
-    if (!row) return;
-    const std::vector<RewardTempleteValue*>& values = row->getRewardValues();
-    for (size_t i = 0; i < values.size() && i < static_cast<size_t>(count); ++i) {
-        if (icons && icons[i])
-            if (engine::Node* icon = DailyRewardKit::rewardIcon(values[i])) {
-                icons[i]->addChild(icon);
-                icons[i]->setVisible(true);
-            }
-        CampaignText::setText(texts[i], DailyRewardKit::rewardText(values[i], multiplier()));
-        CampaignText::show(texts[i], true);
-    }
+    DailyRewardKit::showSlots(row, icons, texts, count, multiplier());
 }
 
 void QZ_LayerDailyRowBase::onCommitClicked(engine::Ref*) {
@@ -100,10 +82,5 @@ void QZ_LayerDailyRowBase::onServerMsgRecv(engine::Node*, void* data) {
     RewardTemplete* row = ItemManager::findRewardTemplete(table(), m_Value);
     QZ_LayerDailyReward* s = screen();
     if (!row || !s) return;
-    engine::Array* rewards = engine::Array::create();
-    int64_t times = multiplier();
-    for (RewardTempleteValue* v : row->getRewardValues())
-        rewards->addObject(QZ_RewardData::makeValue(v->getType(), v->getValueID(),
-                                                    static_cast<uint32_t>(static_cast<int64_t>(v->getNumber()) * times)));
-    s->showRowRewards(rewards);
+    s->showRowRewards(DailyRewardKit::multipliedRewards(row, multiplier()));
 }

@@ -14,6 +14,9 @@
 #include "Game/Activity/QZ_LayerDailyReward.h"
 #include "Game/Activity/QZ_LayerDailyRewardUnitWill.h"
 #include "Game/Activity/QZ_LayerDailyRewardWill.h"
+#include "Game/Activity/QZ_LayerLevelReward.h"
+#include "Game/Activity/QZ_LayerTitleReward.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/RewardTemplete.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
@@ -164,6 +167,60 @@ TEST_F(DailyScreensTest, TheComingDaysStartAtTheLoginValueAndWrap) {
         ids.push_back(findNode<QZ_LayerDailyRewardUnitWill>(cell)->getRow()->getID());
     }
     EXPECT_EQ(ids, (std::vector<int>{31, 32, 33, 34, 35, 36, 37, 31, 32}));
+}
+
+TEST_F(DailyScreensTest, TheLevelRewardsFollowTheLevelEntryAndTheRolesLevel) {
+    writeTable("xml/item/reward_level.xml",
+               "<rewards><reward Id=\"5\"><values type=\"1\" value=\"30001\" number=\"1\"/></reward>"
+               "<reward Id=\"10\"><values type=\"1\" value=\"30001\" number=\"2\"/></reward>"
+               "<reward Id=\"20\"><values type=\"1\" value=\"30001\" number=\"3\"/>"
+               "<values type=\"1\" value=\"30001\" number=\"4\"/><values type=\"1\" value=\"30001\" number=\"5\"/>"
+               "<values type=\"1\" value=\"30001\" number=\"6\"/></reward></rewards>");
+    ItemManager::getInstance()->initLevelRewardTemplete();
+    struct Case {
+        bool entry;
+        uint8_t claimed;
+        uint16_t level;
+        uint8_t value, isGet;
+        bool button, already;
+    };
+    const Case cases[] = {
+        {false, 0, 3, 5, 2, false, false},   // below the first row
+        {false, 0, 5, 5, 0, true, false},    // the first row reached
+        {true, 10, 15, 20, 2, false, false}, // claimed 10: row 20, not yet reached
+        {true, 10, 20, 20, 0, true, false},
+        {true, 20, 30, 20, 1, false, true},  // the last row claimed
+    };
+    for (const Case& c : cases) {
+        if (c.entry) list({{3, c.claimed, 1}});
+        else list({});
+        role()->setLevel(c.level);
+        QZ_LayerLevelReward* popup = open(QZ_LayerLevelReward::create());
+        EXPECT_EQ(popup->getValue(), c.value) << int(c.level);
+        EXPECT_EQ(popup->getIsGet(), c.isGet) << int(c.level);
+        EXPECT_EQ(static_cast<engine::MenuItem*>(findMember(popup, "btGet"))->isEnabled(), c.button) << int(c.level);
+        EXPECT_EQ(findMember(popup, "nodeGetAlready")->isVisible(), c.already) << int(c.level);
+        popup->removeFromParent();
+    }
+    // Row 20's four rewards: three shown in the current row.
+    list({{3, 10, 1}});
+    QZ_LayerLevelReward* popup = open(QZ_LayerLevelReward::create());
+    EXPECT_TRUE(findMember(popup, "curDesc3")->isVisible());
+    tap(findSelector(popup, "onCommitClicked"));
+    EXPECT_EQ(kinds(wire().sent(11005)), "3 ");
+}
+
+TEST_F(DailyScreensTest, TheTitleScreenClaimsTheTitleKindAndShowsItsOwnRewards) {
+    list({{1, 2, 0}});
+    QZ_LayerTitleReward* screen = open(QZ_LayerTitleReward::create());
+    EXPECT_EQ(screen->getTable()->getCellCount(), 2u);
+    tap(findSelector(screen, "onCommitClicked"));
+    EXPECT_EQ(kinds(wire().sent(11005)), "1 ");
+    EXPECT_EQ(ItemManager::getInstance()->getGetDailyType(), 0);
+    push(WireFrame(11006).u8(1).u8(3).u8(1).u8(1));
+    EXPECT_EQ(findNode<QZ_LayerRewardMore>(scene()), nullptr) << "another kind's claim";
+    push(WireFrame(11006).u8(1).u8(1).u8(2).u8(1));
+    EXPECT_NE(findNode<QZ_LayerRewardMore>(scene()), nullptr);
 }
 
 }  // namespace
