@@ -13,6 +13,7 @@
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
 #include "Game/RedCliff/QZ_LayerWorldWarMain.h"
+#include "Game/CityWar/QZ_LayerQZWarMap.h"
 #include "Game/CityWar/QZ_LayerQZWarSignUp.h"
 #include "Game/RedCliff/QZ_LayerWorldWarRegister.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
@@ -47,6 +48,7 @@ protected:
         if (dynamic_cast<QZ_LayerMining*>(sub)) return "QZ_LayerMining";
         if (dynamic_cast<QZ_LayerWorldWarMain*>(sub)) return "QZ_LayerWorldWarMain";
         if (dynamic_cast<QZ_LayerQZWarSignUp*>(sub)) return "QZ_LayerQZWarSignUp";
+        if (dynamic_cast<QZ_LayerQZWarMap*>(sub)) return "QZ_LayerQZWarMap";
         return "window";
     }
 };

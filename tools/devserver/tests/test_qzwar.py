@@ -55,6 +55,9 @@ class QZWarTest(ServerCase):
         self.assertEqual(r.remaining(), 0)
         self.assertEqual(self.stage(), (3, 1))
         self.assertEqual(self.post(qzwar.set_stage, stage=7)[0], 400)
+        self.post(qzwar.set_stage, stage=1)  # a new war
+        self.client.recv()
+        self.assertEqual(self.stage(), (1, 0))
 
     def test_the_battlefield_is_the_small_map_with_its_boss(self):
         f = self.battle_field()

@@ -14,7 +14,8 @@ stage (pushing 16320) and the state of the round (pushing 16319).
 16313 cs_alliance_enter_camp: u32 city. -> 16314: u8 1, u32 city, u16 n x (u32 target, u16 n x
     (string name, u64 power, u16 general type, u32 role id, u8 quality)), u32 0, u8 teleports
     used, u8 teleports allowed; u8 2 for a city not on the map.
-16317 cs_alliance_embattle: u32 from, u32 to. -> 16318: u8 1, u32 target (u8 2 when not a neighbour).
+16317 cs_alliance_embattle: u32 from, u32 to. -> 16318: u8 1, u32 target (the own city to defend it;
+    u8 2 when not the own city or a neighbour).
 16321 cs_alliance_fight_record. -> 16322: u8 1, u16 1 battle (u8 defending kingdom, u8 attacking
     kingdom, u16 n fights, u8 winner), u32 points before, u32 after, u32 kingdom gain, u8 dead,
     u16 round, u32 camp; the player's fight (defender, won) carries replay id 1630001.
@@ -38,7 +39,8 @@ stage (pushing 16320) and the state of the round (pushing 16319).
     u32 id, u8 kingdom).
 16364 cs_alliance_talk_get_more. -> 16365: u8 1.
 
-  POST /dev/qzwar/stage?stage=N    sets the stage (1-6) and pushes 16320 (u8 stage, u32 end).
+  POST /dev/qzwar/stage?stage=N    sets the stage (1-6; 1 starts a new war: not signed up, round 1,
+                                   the own city 2, no target) and pushes 16320 (u8 stage, u32 end).
   POST /dev/qzwar/state?state=N    sets the round's state (1 or 2, a new round on 1) and pushes
                                    16319 (u8 state, u32 end).
 """
@@ -141,7 +143,10 @@ def enter_camp(session, reader):
         return
     role = role_state(session)
     w = Writer().u8(1).u32(city).u16(1 + len(around))
-    w.u32(city).u16(1).string("守将").u64(300000).u16(1001).u32(9001).u8(2)
+    defends = city == st["local"] and st["target"] == city
+    w.u32(city).u16(2 if defends else 1).string("守将").u64(300000).u16(1001).u32(9001).u8(2)
+    if defends:
+        w.string(role["name"]).u64(500000).u16(1001).u32(role["uid"]).u8(1)
     for target in around:
         mine = city == st["local"] and target == st["target"]
         w.u32(target).u16(1 if mine else 0)
@@ -155,7 +160,7 @@ def enter_camp(session, reader):
 def embattle(session, reader):
     origin, target = reader.u32(), reader.u32()
     st = state(session)
-    if origin != st["local"] or target not in (_neighbours(origin) or ()):
+    if origin != st["local"] or (target != origin and target not in (_neighbours(origin) or ())):
         session.reply(16318, Writer().u8(2))
         return
     st["target"] = target
@@ -329,7 +334,10 @@ def set_stage(request):
     if stage is None:
         return _text(400, "stage is 1 to 6")
     for s in list(request.server.game.sessions):
-        state(s)["stage"] = stage
+        st = state(s)
+        if stage == 1:
+            st.update(signed=0, round=1, local=2, target=0, dead=0, state=1)
+        st["stage"] = stage
         s.save_player()
         s.push(16320, Writer().u8(stage).u32(_now() + 3600))
     return _text(200, "pushed 16320")
