@@ -11,7 +11,7 @@ import plistlib
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from layoutkit import control, group, item, menu, node, picture, prop, row, screen, text  # noqa: E402
+from layoutkit import control, edit, group, item, menu, node, picture, prop, row, screen, text  # noqa: E402
 from mail_layouts import write_here  # noqa: E402
 
 SHEET = "pic_2.plist"
@@ -315,6 +315,22 @@ def report_row():
                 text("m_pReplayText", 115, 0, "回放", 10)])
 
 
+def message_board():
+    """Two tabs (the kingdom's chat, the notices), the message area, the line to send."""
+    return screen([
+        picture("", 160, 240, 300, 320),
+        menu([item("onChatClicked", 80, 370, 90, 28, "m_pMenuItemChat", frames=(SHEET, "tab_member_n.png", "tab_member_s.png")),
+              item("onNotifyClicked", 190, 370, 90, 28, "m_pMenuItemNotify",
+                   frames=(SHEET, "tab_member_n.png", "tab_member_s.png"))]),
+        text("", 80, 370, "国家", 11), text("", 190, 370, "公告", 11),
+        control("onCloseClick", 290, 370, "X", w=30, h=28),
+        group("m_pNodeChat", 20, 130, 280, 220),
+        edit("m_pEditChat", 125, 95, 190, 30),
+        menu([item("onSendTouch", 125, 95, 190, 30, "m_pMenuItem")], "m_pMenuEditor"),
+        control("onCommitClicked", 265, 95, "发送", "m_pSend", w=60, h=30),
+    ])
+
+
 def layouts():
     return {"gui_tripartite_main": sign_up_screen(), "gui_tripartite_reslut": fight_result(),
             "obj_worldmap6": world_map(), "gui_tripartite_war": war_hud(), "obj_tripartite_city": city_node(),
@@ -325,7 +341,7 @@ def layouts():
             "obj_tripartite_send": teleport_row(), "gui_tripartite_rank": rank_screen(False),
             "obj_tripartite_rank": rank_row(), "gui_tripartite_teamrank": rank_screen(True),
             "obj_tripartite_teamrank": team_rank_row(), "gui_tripartite_report": report_screen(),
-            "obj_tripartite_report": report_row()}
+            "obj_tripartite_report": report_row(), "gui_tripartite_chat": message_board()}
 
 
 def city_sheet():

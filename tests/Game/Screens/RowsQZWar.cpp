@@ -6,6 +6,7 @@
 #include "Game/CityWar/QZ_LayerQZWarCityInfo.h"
 #include "Game/CityWar/QZ_LayerQZWarKingdomInfo.h"
 #include "Game/CityWar/QZ_LayerQZWarMap.h"
+#include "Game/CityWar/QZ_LayerQZWarMessage.h"
 #include "Game/CityWar/QZ_LayerQZWarRank.h"
 #include "Game/CityWar/QZ_LayerQZWarReport.h"
 #include "Game/CityWar/QZ_NodeQZWarReport.h"
@@ -162,7 +163,7 @@ QZ_SCREEN_ROWS(qzwar) = {
          battle();
          return openMap(c); },
         "onBuyRebornClick: hidden\n"
-        "onMessageClick: +QZ_LayerQZWarMessage, -QZ_LayerQZWarMap\n"
+        "onMessageClick: +QZ_LayerQZWarMessage, -QZ_LayerQZWarMap, send 16355, send 16341\n"
         "onUserGuideClick: +QZ_LayerQZWarUserGuide, -QZ_LayerQZWarMap\n"
         "onCenterMyCityClick: send 16313, removeALLMessage, wait(15)\n"
         "onGatherClick: send 16344, toast(), removeALLMessage, wait(5)\n"
@@ -182,7 +183,7 @@ QZ_SCREEN_ROWS(qzwar) = {
          map->onFuncShowClick(nullptr);
          return map; },
         "onBuyRebornClick: send 16328, removeALLMessage, wait(15)\n"
-        "onMessageClick: +QZ_LayerQZWarMessage, -QZ_LayerQZWarMap\n"
+        "onMessageClick: +QZ_LayerQZWarMessage, -QZ_LayerQZWarMap, send 16355, send 16341\n"
         "onUserGuideClick: +QZ_LayerQZWarUserGuide, -QZ_LayerQZWarMap\n"
         "onCenterMyCityClick: send 16313, removeALLMessage, wait(15)\n"
         "onGatherClick: disabled\n"
@@ -282,6 +283,14 @@ QZ_SCREEN_ROWS(qzwar) = {
          return c.add(QZ_NodeQZWarReport::create(&war()->getFightRecord().battles.at(0).fights.at(0))); },
         "onIconClick: disabled\n"
         "onReplayClick: send 16326, removeALLMessage, wait(15)\n"},
+    {"QZ_LayerQZWarMessage", "", [](Ctx& c) -> engine::Node* {
+         battle();
+         return c.push(QZ_LayerQZWarMessage::create()); },
+        "onChatClicked: ran\n"
+        "onNotifyClicked: ran\n"
+        "onCloseClick: -QZ_LayerQZWarMessage\n"
+        "onSendTouch: disabled\n"
+        "onCommitClicked: toast(10000663)\n"},
     {"QZ_LayerQZWarRank", "", [](Ctx& c) -> engine::Node* { return c.push(QZ_LayerQZWarRank::create()); },
         "onCloseClick: -QZ_LayerQZWarRank\n"},
     {"QZ_NodeQZWarRank", "", [](Ctx& c) -> engine::Node* { return c.add(QZ_NodeQZWarRank::create(nullptr)); },
