@@ -13,8 +13,8 @@
 #include "Common/Util.h"
 #include "Game/CityWar/QZWarMessages.h"
 #include "Game/CityWar/QZ_QZWarData.h"
+#include "Game/Social/ChatRows.h"
 #include "Game/Social/QZ_ChatData.h"
-#include "Game/Social/QZ_NodeChatInformation.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/RichBox.h"
@@ -68,20 +68,9 @@ QZ_LayerQZWarMessage::~QZ_LayerQZWarMessage() {
 bool QZ_LayerQZWarMessage::init() {
     if (!QZ_LayerWindow::init()) return false;
     QZ_LayoutFile::readInto(this, kLayout, this);
-    if (m_pNodeChat) {
-        // The area grows by the window's height beyond 480 points, in its parent's space.
-        engine::Size win = engine::Director::getInstance()->getWinSize();
-        engine::Node* parent = m_pNodeChat->getParent();
-        engine::Point extra = parent ? parent->convertToNodeSpace(engine::Point(0, win.height - 480)) : engine::Point();
-        engine::Size size = m_pNodeChat->getContentSize();
-        float scaleY = m_pNodeChat->getScaleY();
-        if (scaleY != 0) size.height += extra.y * m_pNodeChat->getAnchorPoint().y / scaleY;
-        m_pNodeChat->setContentSize(size);
-        m_scroll = engine::ScrollView::create(size);
-        m_scroll->setDirection(engine::ScrollViewDirection::Vertical);
-        m_scroll->setDelegate(this);
+    m_scroll = ChatRows::addScroll(m_pNodeChat, this);
+    if (m_scroll) {
         m_scroll->setSwallowsTouches(false);
-        m_pNodeChat->addChild(m_scroll);
         m_box = RichBox::create();
         m_box->setTouchPriority(kBoxPriority);
         m_pNodeChat->addChild(m_box);
@@ -165,30 +154,10 @@ void QZ_LayerQZWarMessage::rebuildChat() {
         }
     }
     if (!m_scroll || !m_pNodeChat) return;
-    engine::Node* content = m_scroll->getContainer();
-    content->removeAllChildrenWithCleanup(true);
-    std::vector<QZ_NodeChatInformation*> rows;
-    rows.reserve(m_items->count());
-    float total = 0;
-    for (unsigned i = 0; i < m_items->count(); ++i) {
-        QZ_NodeChatInformation* row = QZ_NodeChatInformation::create(static_cast<QZ_ChatData*>(m_items->objectAtIndex(i)));
-        if (!row) continue;
-        row->setTag(static_cast<int>(i));
-        rows.push_back(row);
-        total += row->getContentSize().height;
-    }
     engine::Size area = m_pNodeChat->getContentSize();
     engine::log("m_pNodeChat www:::%f   hhh:%f", area.width, area.height);
-    float height = std::max(total, area.height);
-    m_scroll->setContentSize(engine::Size(area.width, height));
-    content->setPosition(engine::Point(0, 0));
-    float top = height;
-    for (QZ_NodeChatInformation* row : rows) {
-        top -= row->getContentSize().height;
-        row->setPosition(engine::Point(0, top));
-        content->addChild(row);
-    }
-    if (total > area.height) m_scroll->setContentOffset(engine::Point(0, 0));
+    // Longer than the area: the end (the newest lines) shows.
+    if (ChatRows::stack(m_scroll, area, m_items) > area.height) m_scroll->setContentOffset(engine::Point(0, 0));
 }
 
 void QZ_LayerQZWarMessage::onServerMsgRecv(engine::Node*, void* data) {
@@ -229,12 +198,7 @@ void QZ_LayerQZWarMessage::onCommitClicked(engine::Ref*, unsigned int) {
     war()->cs_alliance_talk_send(text, kChannel);
 }
 
-void QZ_LayerQZWarMessage::editBoxEditingDidEnd(engine::EditBox* box) {
-    std::string text = box->getText();
-    static const std::string kSixPerEm = "\xE2\x80\x86";
-    for (size_t at = text.find(kSixPerEm); at != std::string::npos; at = text.find(kSixPerEm, at)) text.erase(at, 3);
-    box->setText(text);
-}
+void QZ_LayerQZWarMessage::editBoxEditingDidEnd(engine::EditBox* box) { ChatRows::dropNarrowSpaces(box); }
 
 bool QZ_LayerQZWarMessage::onTextFieldAttachWithIME(engine::TextFieldTTF*) {
     engine::log("QZ_LayerQZWarMessage::onTextFieldAttachWithIME");
