@@ -17,6 +17,7 @@
 #include "Game/RedCliff/QZ_LayerRedChiffMain.h"
 #include "Game/RedCliff/QZ_LayerWorldWarMain.h"
 #include "Game/CityWar/QZ_LayerCityBattleMap.h"
+#include "Game/CityWar/QZ_LayerQZWarMap.h"
 #include "Game/CityWar/QZ_LayerQZWarSignUp.h"
 #include "Game/RedCliff/QZ_LayerWorldWarRegister.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
@@ -57,6 +58,7 @@ protected:
         if (dynamic_cast<QZ_LayerRedChiffMain*>(sub)) return "QZ_LayerRedChiffMain";
         if (dynamic_cast<QZ_LayerBloodWarMain*>(sub)) return "QZ_LayerBloodWarMain";
         if (dynamic_cast<QZ_LayerCityBattleMap*>(sub)) return "QZ_LayerCityBattleMap";
+        if (dynamic_cast<QZ_LayerQZWarMap*>(sub)) return "QZ_LayerQZWarMap";
         return "window";
     }
 };
