@@ -14,8 +14,10 @@
 
 #include "Common/SerBuffer.h"
 #include "Common/SocketConnection.h"
+#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "Game/UI/QZ_GameLoaders.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -30,6 +32,16 @@ inline SocketResponse* response(uint16_t number, const uint8_t* body, size_t len
     b->WriteUINT16(number);
     for (size_t i = 0; i < length; ++i) b->WriteUINT8(body[i]);
     return r;
+}
+
+// Hands the message to the registry as the socket thread would, runs every handler registered for
+// it (managers first, then screens) and one frame.
+inline void throughRegistry(uint16_t number, const uint8_t* body, size_t length) {
+    SocketResponse* r = response(number, body, length);
+    SocketManager::getInstance()->Receiver(nullptr, r);
+    r->release();
+    while (SocketManager::getInstance()->queuedResponses() > 0) SocketManager::getInstance()->dispatchResponseCallbacks(0);
+    engine::Director::getInstance()->mainLoop();
 }
 
 // Several messages per input, so that state left by one reaches the next: each is a byte choosing

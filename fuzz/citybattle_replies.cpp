@@ -16,7 +16,18 @@
 #include "Game/CityWar/CB_GuildMemberInfo.h"
 #include "Game/CityWar/CB_RankInfo.h"
 #include "Game/CityWar/CB_Replay.h"
+#include "Game/CityWar/CityBattleKit.h"
 #include "Game/CityWar/CityBattleLists.h"
+#include "Game/CityWar/QZ_LayerCityBattleFightInfomation.h"
+#include "Game/CityWar/QZ_LayerCityBattleFighte.h"
+#include "Game/CityWar/QZ_LayerCityBattleMain.h"
+#include "Game/CityWar/QZ_LayerCityBattleMap.h"
+#include "Game/CityWar/QZ_LayerCityBattleRankList.h"
+#include "Game/CityWar/QZ_LayerCityBattleRecord.h"
+#include "Game/CityWar/QZ_LayerCityBattleResult.h"
+#include "Game/CityWar/QZ_LayerCityBattleResultBuild.h"
+#include "Game/CityWar/QZ_LayerCityBattleResultBuy.h"
+#include "Game/CityWar/QZ_LayerCityBattleResultCompare.h"
 #include "Game/CityWar/QZ_CityBattleData.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
@@ -67,6 +78,53 @@ void records(const uint8_t* data, size_t size) {
     engine::Array* list = engine::Array::create();
     CityBattleLists::read<CB_RankInfo>(r, list, true);
     CityBattleLists::read<CB_GuildMemberInfo>(r, list, false);
+    CityBattleKit::readDetail(r);
+    CityBattleKit::readGuardPrices(r, list);
+    CityBattleKit::readSchedulePush(r, CB_FightInfomation::create());
+}
+
+// The module's numbers as the screens receive them.
+const uint16_t kScreenNumbers[] = {15206, 15212, 15214, 15216, 15220, 15222, 15224, 15226, 15228,
+                                   15230, 15232, 15233, 15234, 15235, 15238, 15239, 15242, 15244};
+
+// Every screen of the battle on one window, each handed the messages its numbers bring.
+void screens(const uint8_t* data, size_t size, engine::Scene* scene) {
+    QZ_LayerWindow* holder = QZ_LayerWindow::create();
+    scene->addChild(holder);
+    CB_CityDetail* detail = CB_CityDetail::create();
+    detail->setCityID(10001);
+    CB_FightInfomation* info = CB_FightInfomation::create();
+    engine::Array* none = engine::Array::create();
+    auto* map = QZ_LayerCityBattleMap::create();
+    auto* main = QZ_LayerCityBattleMain::create(detail, "");
+    auto* fight = QZ_LayerCityBattleFighte::create(detail);
+    auto* result = QZ_LayerCityBattleResult::create(detail);
+    auto* buy = QZ_LayerCityBattleResultBuy::create(detail);
+    auto* compare = QZ_LayerCityBattleResultCompare::create(none, none, detail);
+    auto* build = QZ_LayerCityBattleResultBuild::create(detail, none, 0);
+    auto* ranks = QZ_LayerCityBattleRankList::create(nullptr);
+    auto* schedule = QZ_LayerCityBattleFightInfomation::create(info);
+    auto* record = QZ_LayerCityBattleRecord::create(info);
+    for (QZ_LayerWindow* w : std::initializer_list<QZ_LayerWindow*>{map, main, fight, result, buy, compare, build, ranks,
+                                                                    schedule, record})
+        holder->addChild(w);
+    fuzzsupport::forEachMessage(data, size, sizeof(kScreenNumbers) / sizeof(kScreenNumbers[0]),
+                                [&](size_t index, const uint8_t* body, size_t length) {
+                                    SocketResponse* response = fuzzsupport::response(kScreenNumbers[index], body, length);
+                                    map->onServerMsgRecv(nullptr, response);
+                                    main->onServerMsgRecv(nullptr, response);
+                                    fight->onServerMsgRecv(nullptr, response);
+                                    result->onServerMsgRecv(nullptr, response);
+                                    buy->onServerMsgRecv(nullptr, response);
+                                    compare->onServerMsgRecv(nullptr, response);
+                                    build->onServerMsgRecv(nullptr, response);
+                                    ranks->onServerMsgRecv(nullptr, response);
+                                    schedule->onServerMsgRecv(nullptr, response);
+                                    record->onServerMsgRecv(nullptr, response);
+                                    response->release();
+                                });
+    for (int i = 0; i < 3; ++i) engine::Director::getInstance()->mainLoop();
+    holder->removeFromParentAndCleanup(true);
 }
 
 }  // namespace
@@ -88,6 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         battle->cs_family_city_fight_replay(replay);
     }
     if (data[0] & 4) records(data + 1, size - 1);
+    if (data[0] & 8) {
+        screens(data + 1, size - 1, scene);
+        engine::Director::getInstance()->reset();
+        QZ_CityBattleData::destroyInstance();
+        QZ_Message::sharedQZ_Message()->clearCalls();
+        SocketManager::getInstance()->flush();
+        engine::AutoreleasePool::getInstance()->clear();
+        return 0;
+    }
     const std::vector<uint16_t> numbers = battle->getReplyNumbers();
     fuzzsupport::forEachMessage(data + 1, size - 1, numbers.size(), [&](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* response = fuzzsupport::response(numbers[index], body, length);

@@ -73,15 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     director->mainLoop();
     QZ_DataExtreme::getInstance();  // registered before the screens, as the loading makes it
     openScreens(data[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(),
-                                [director](size_t index, const uint8_t* body, size_t length) {
-                                    SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-                                    SocketManager::getInstance()->Receiver(nullptr, r);
-                                    r->release();
-                                    while (SocketManager::getInstance()->queuedResponses() > 0)
-                                        SocketManager::getInstance()->dispatchResponseCallbacks(0);
-                                    director->mainLoop();
-                                });
+    fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [](size_t index, const uint8_t* body, size_t length) {
+        fuzzsupport::throughRegistry(kNumbers[index], body, length);
+    });
     teardown();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "RoadScreens.h"
 
+#include "Game/CityWar/QZ_QZWarData.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_LayerRoleLevelUp.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -21,12 +22,20 @@ engine::Node* levelUp() {
 // lobby (2, 21: the hub asks 11301 and opens it on the answer), challenge god (2, 25), Changban
 // (2, 26), the adventure map (2, 18) and the terrace (2, 29); the home (12, 0), whose entry the main
 // layer's channel buttons keep out of the road's reach.
+// The kingdom war's entry: no game menu calls it (the PvP menu's button opens the horse run); the
+// entry chain opens the sign-up or the war map by the stage.
+engine::Node* kingdomWar() {
+    QZ_QZWarData::getInstance()->gotoMainView();
+    return nullptr;
+}
+
 struct Entry {
     const char* name;
     engine::Node* (*make)();
     int zOrder;
     int group;
     int screen;
+    bool started = false;  // make starts a chain that opens the screen itself
 };
 const Entry kScreens[] = {
     {"QZ_LayerRoleLevelUp", levelUp, 4, 0, 0},
@@ -38,6 +47,7 @@ const Entry kScreens[] = {
     {"QZ_LayerTerrace", nullptr, 0, 2, 29},
     {"QZ_LayerAdventure", nullptr, 0, 2, 18},
     {"QZ_LayerExplore", nullptr, 0, 9, 0},
+    {"QZ_LayerQZWarSignUp", kingdomWar, 0, 0, 0, true},
 };
 
 }  // namespace
@@ -53,6 +63,14 @@ bool RoadScreens::open(const std::string& className, std::string& why) {
                 return false;
             }
             main->enterLayer(e.group, e.screen, false);
+            return true;
+        }
+        if (e.started) {
+            if (!QZ_SceneMain::getRunning()) {
+                why = "the main scene is not running";
+                return false;
+            }
+            e.make();
             return true;
         }
         engine::Node* screen = scene ? e.make() : nullptr;

@@ -41,7 +41,7 @@
 //   open CLASS           open a screen the built game has no way to yet (apps/client/RoadScreens.cpp:
 //                        the level-up popup, on the running scene as the game would; the first
 //                        world boss, the floor climb, challenge god and Changban, through the
-//                        main scene's router)
+//                        main scene's router; the kingdom war's sign-up through the war's entry)
 //   picture [NAME]       save the screen as this frame draws it, named NAME (else the class on
 //                        top), into the pictures folder (apps/client/RoadPictures.h)
 //   platform N           the shell's login platform from now on (1 own accounts, 9 the platform

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the tutorial (the pointer layer, its skip button and the story
-dialog) and of the money-event pages (the page, its description row and its unit rows) into
+dialog), of the money-event pages (the page, its description row and its unit rows) and of the
+server missions (the page with its two bars and fourteen markers, and the list cell) into
 resources/ccbfiles/.
 
   python3 tools/layouts/activity_layouts.py [OUTPUT_FOLDER]
@@ -93,6 +94,33 @@ LAYOUTS["obj_event_unit_2"] = unit(4, 0)
 LAYOUTS["obj_event_unit_3"] = unit(3, 0)
 LAYOUTS["obj_event_unit_4"] = unit(4, 0)
 LAYOUTS["obj_event_unit_7"] = unit(4, 0)
+
+
+# --- the server missions: the power bar (left) and the level bar (right) rise from y 100; their
+# seven stage markers stand every 40 points above, each an open and a closed picture; the tips,
+# the four numbers and the count-down.
+def server_missions():
+    children = [label("m_pLabelTime", 160, 440)]
+    for member, x in (("m_pOddBar", 80), ("m_pEventBar", 240)):
+        children.append(node("Sprite", member, [pos(x, 100), size(20, 280),
+                                                prop("anchorPoint", "Point", [0.5, 0.0])]))
+    children += [sprite("m_pOddBarExt", 80, 100, 30, 10), sprite("m_pEventBarExt", 240, 100, 30, 10)]
+    for i in range(14):
+        x = 80 if i < 7 else 240
+        y = 100 + 40 * (i % 7 + 1)
+        children += [sprite("m_p_closed%d" % (i + 1), x + 20, y, 16, 16),
+                     sprite("m_p_open%d" % (i + 1), x + 20, y, 16, 16, shown=False)]
+    children += [label("m_pGetNumLeft1", 80, 80), label("m_pGetNumLeft2", 80, 400),
+                 label("m_pGetNumRight1", 240, 80), label("m_pGetNumRight2", 240, 400)]
+    return layout(node("Node", None, [size(320, 480)], children))
+
+
+LAYOUTS["obj_event_activity"] = server_missions()
+# The list cell: its size and a detail item.
+LAYOUTS["obj_charts01"] = layout(node("Node", None, [size(300, 80)], [
+    plain("m_pNodeSize", 0, 0, 300, 80),
+    menu([item("onDetailClick", 250, 40, 70, 36)]),
+]))
 
 
 def main():

@@ -246,9 +246,10 @@ def shop_slots(title, extra=()):
     return layout(node("Node", None, [size(320, 480)], [
         sprite("", 160, 240, 320, 480),
         label("", 160, 420, title, 16),
-        button("onCloseClick", 250, 420, "关闭"),
-        label("", 60, 395, "刷新", 10), label("m_pRefreshTime", 120, 395),
-        label("", 200, 395, "刷新令", 10), label("m_pFreshCount", 250, 395),
+        # The main scene's role header covers the top 80 points: the close button stays below it.
+        button("onCloseClick", 270, 395, "关闭"),
+        label("", 30, 395, "刷新", 10), label("m_pRefreshTime", 80, 395),
+        label("", 145, 395, "刷新令", 10), label("m_pFreshCount", 190, 395),
         button("onQuickFreeClick", 240, 90, "立即刷新"),
     ] + list(extra) + slots))
 
@@ -258,12 +259,24 @@ def item_shop():
     return layout(node("Node", None, [size(320, 480)], [
         sprite("", 160, 240, 320, 480),
         label("", 160, 455, "道具商店", 16),
-        button("onCloseClick", 250, 455, "关闭"),
-        label("", 60, 428, "刷新", 10), label("m_pRefreshTime", 120, 428),
-        label("", 200, 428, "刷新令", 10), label("m_pFreshCount", 250, 428),
+        button("onCloseClick", 270, 395, "关闭"),
+        label("", 30, 395, "刷新", 10), label("m_pRefreshTime", 80, 395),
+        label("", 145, 395, "刷新令", 10), label("m_pFreshCount", 190, 395),
         plain("panel", 10, 140, 300, 240),
         button("onQuickFreeClick", 240, 40, "立即刷新"),
     ]))
+
+
+def common_currencies():
+    """The common shop's four currencies: icon and balance each."""
+    out = []
+    tints = ([255, 215, 0], [0, 252, 255], [255, 64, 255], [255, 146, 0])
+    for n in range(1, 5):
+        x = 30 + 75 * (n - 1)
+        icon = sprite("moneyIconPrice%d" % n, x, 125, 14, 14)
+        icon["properties"].append(prop("color", "Color3", tints[n - 1]))
+        out += [icon, label("labelPiece%d" % n, x + 25, 125, " ", 10)]
+    return out
 
 
 def mysterious_counts():
@@ -400,6 +413,7 @@ def layouts():
     out["obj_dungeon_giveup"] = give_up_row()
     out["gui_shop_buygeneral"] = shop_slots("武将商店")
     out["gui_main_mysteriousshop"] = shop_slots("神秘商店", mysterious_counts())
+    out["gui_shop_common"] = shop_slots("奇遇商店", common_currencies())
     out["gui_shop_itemlist"] = item_shop()
     out["gui_result_pve"] = result_pve()
     out["gui_result_gerlvup"] = ger_level_panel()

@@ -12,7 +12,7 @@ import sys
 
 import plistlib
 
-from layoutkit import at, group, item, menu, node, picture, prop, row, screen, text, write_all
+from layoutkit import at, control, group, item, menu, node, picture, prop, row, screen, text, write_all
 
 def top(n):
     """The node kept at its distance from the top (taller screens grow the lists below)."""
@@ -162,6 +162,32 @@ def box_card(with_guide):
     return doc
 
 
+def wealth_popup():
+    """The mammon popup: price, maximum, times and time left, five wheel holders (ten-thousands
+    first), the draw button and the all-used note."""
+    children = [picture("", 160, 240, 280, 320), text("m_pLabelTime", 160, 370, "00:00:00"),
+                group("m_pNodeReward", 0, 0, 320, 480, children=[
+                    text("", 90, 330, "花费", 11), text("m_pNeedGold", 140, 330, "0"),
+                    text("", 190, 330, "最多", 11), text("m_pMaxGold", 240, 330, "0")]),
+                group("m_pAllReward", 0, 0, 320, 480, shown=False, children=[text("", 160, 330, "已领完")]),
+                text("", 120, 160, "次数", 11), text("m_pTimes", 170, 160, "0"),
+                control("onCommitClicked", 160, 120, "求财", member="m_pCommitButton"),
+                control("onCloseClick", 250, 370, "关闭", w=50)]
+    for n in range(1, 6):
+        children.append(group("m_pPosition%d" % n, 60 + 50 * (n - 1), 250, 40, 50))
+    return screen(children)
+
+
+WHEEL_TIMELINES = ["Change", "Num0", "Num1", "Num2", "Nmu3", "Num4", "Num5", "Num6", "Num7", "Num8", "Num9"]
+
+
+def wealth_wheel():
+    doc = row([picture("", 0, 0, 36, 46), text("", 0, 0, "0")])
+    doc["sequences"] = [{"name": name, "length": 0.5, "autoPlay": False, "sequenceId": i, "chainedSequenceId": -1}
+                        for i, name in enumerate(WHEEL_TIMELINES)]
+    return doc
+
+
 SIDE_PICTURES = ["pic_biaoshi_qun.png", "pic_biaoshi_shu.png", "pic_biaoshi_wei.png", "pic_biaoshi_wu.png"]
 
 
@@ -190,6 +216,8 @@ LAYOUTS = {
     "obj_buyger_unit02": box_card(False),
     "obj_buyger_unit03": box_card(False),
     "obj_buyger_unit04": box_card(False),
+    "gui_main_wealth": wealth_popup(),
+    "obj_wealth_unit_1": wealth_wheel(),
 }
 
 

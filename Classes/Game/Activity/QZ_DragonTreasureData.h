@@ -7,8 +7,12 @@
 #include "Common/QZ_ReplyManager.h"
 #include "engine/Array.h"
 
-// TODO: stand-in; its own subsystem reads the replies (14702, 14704, 14706, 14708) into the state
-// below and shows their notices. Until then callers set the state and the area lists.
+class QZ_RewardData;
+class ReplyReader;
+
+// The dragon-treasure event: state, end time, current area with its prices, free searches, the
+// rewards of every area and of the last search; the search and move notices and the search's
+// reward popup.
 class QZ_DragonTreasureData : public QZ_ManagerSingleton<QZ_DragonTreasureData> {
 public:
     static QZ_DragonTreasureData* getInstance() { return instance(); }
@@ -29,6 +33,8 @@ public:
 public:
     // One array of QZ_RewardData per area, in area order.
     engine::Array* getAreaRewards() const { return m_pAreaRewards; }
+    // The last successful search's reward, kept and read again by the next; null before.
+    QZ_RewardData* getSearchReward() const { return m_pSearchReward; }
 
     // Request 14701, no fields (reply 14702).
     void cs_dragontreasure_open();
@@ -43,5 +49,15 @@ private:
     friend class QZ_ManagerSingleton<QZ_DragonTreasureData>;
     QZ_DragonTreasureData();
     ~QZ_DragonTreasureData() override;
+
+    void onReply(uint16_t number, SerBuffer* buffer) override;
+    void sc_dragontreasure_open(ReplyReader& r);
+    void sc_dragontreasure_search(ReplyReader& r);
+    void sc_dragontreasure_next_area(ReplyReader& r);
+    void sc_dragontreasure_area_rewards(ReplyReader& r);
+    // u8 area, u8 cost type, u32 ignored, u32 area cost, u32 next-area gold: each stored when read.
+    bool readArea(ReplyReader& r);
+
     engine::Array* m_pAreaRewards;
+    QZ_RewardData* m_pSearchReward = nullptr;
 };

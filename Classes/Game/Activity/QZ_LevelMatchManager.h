@@ -1,17 +1,18 @@
-// The level-ranking event.
+// The level ranking: its deadline, listing end and rows.
 #pragma once
 
-#include "Common/QZ_ReplyManager.h"
+#include "Game/Activity/QZ_LevelMatchUnit.h"
+#include "Game/Activity/QZ_RankMatchManager.h"
 
-// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
-// its first replies and the first requests the loading sends.
-class QZ_LevelMatchManager : public QZ_ManagerSingleton<QZ_LevelMatchManager> {
+class QZ_LevelMatchManager : public QZ_RankMatchManager<QZ_LevelMatchManager, QZ_LevelMatchUnit> {
 public:
     static QZ_LevelMatchManager* getInstance() { return instance(); }
     static void destroy() { drop(); }
 
-    // Request 11959, no fields (reply 11960).
+    // 11959, no fields (reply 11960).
     void cs_activity_levelRank_open();
+    // 11962, no fields (reply 11963).
+    void cs_activity_levelRank_refresh();
 
 private:
     friend class QZ_ManagerSingleton<QZ_LevelMatchManager>;

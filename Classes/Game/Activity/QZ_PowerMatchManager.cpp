@@ -1,8 +1,6 @@
 #include "Game/Activity/QZ_PowerMatchManager.h"
 
-#include "Common/SendRequest.h"
+QZ_PowerMatchManager::QZ_PowerMatchManager() : QZ_RankMatchManager("QZ_PowerMatchManager", 11965, 11968) {}
 
-// TODO: read 11965.
-QZ_PowerMatchManager::QZ_PowerMatchManager() : QZ_ManagerSingleton("QZ_PowerMatchManager", {11965}) {}
-
-void QZ_PowerMatchManager::cs_activity_fightpowerRank_open() { sendEmptyRequest(11964); }
+void QZ_PowerMatchManager::cs_activity_fightpowerRank_open() { sendEmptyRequest(11964, 11965); }
+void QZ_PowerMatchManager::cs_activity_fightpowerRank_refresh() { sendEmptyRequest(11967, 11968); }

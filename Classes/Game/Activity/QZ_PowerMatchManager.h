@@ -1,17 +1,18 @@
-// The fight-power ranking event.
+// The fight-power ranking: its deadline, listing end and rows.
 #pragma once
 
-#include "Common/QZ_ReplyManager.h"
+#include "Game/Activity/QZ_PowerMatchUnit.h"
+#include "Game/Activity/QZ_RankMatchManager.h"
 
-// TODO: stand-in; its own subsystem reads the replies and adds the rest. Here: the registrations of
-// its first replies and the first requests the loading sends.
-class QZ_PowerMatchManager : public QZ_ManagerSingleton<QZ_PowerMatchManager> {
+class QZ_PowerMatchManager : public QZ_RankMatchManager<QZ_PowerMatchManager, QZ_PowerMatchUnit> {
 public:
     static QZ_PowerMatchManager* getInstance() { return instance(); }
     static void destroy() { drop(); }
 
-    // Request 11964, no fields (reply 11965).
+    // 11964, no fields (reply 11965).
     void cs_activity_fightpowerRank_open();
+    // 11967, no fields (reply 11968).
+    void cs_activity_fightpowerRank_refresh();
 
 private:
     friend class QZ_ManagerSingleton<QZ_PowerMatchManager>;

@@ -9,6 +9,7 @@
 #include "Common/TableViewCell.h"
 #include "Game/Arena/KingIds.h"
 #include "Game/Arena/KingPrompts.h"
+#include "Game/Arena/LiveListView.h"
 #include "Game/Arena/QZ_EmperorBetInfoData.h"
 #include "Game/Arena/QZ_EmperorData.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
@@ -36,7 +37,6 @@ constexpr float kLiveSeconds = 60.0f;
 constexpr int kBracketMax = 8;
 constexpr int kBetWindowHour = 20;
 constexpr uint32_t kReplayBytes = 13;  // two empty strings, u8, u64
-constexpr uint32_t kBetRecordBytes = 11;  // three empty strings, u32, u8
 const char* const kSuffix[QZ_LayerEmperor::kPositions] = {"1_1", "1_2", "1_3", "1_4", "2_1", "2_2", "3_1"};
 
 QZ_EmperorDataManager* emperor() { return QZ_EmperorDataManager::getInstance(); }
@@ -347,18 +347,7 @@ void QZ_LayerEmperor::sc_emperor_broadcast_fightinfo(SerBuffer* buffer) {
 void QZ_LayerEmperor::onRestLive() {
     unsigned old = m_shownRows;
     m_shownRows = m_live ? m_live->count() : 0;
-    if (!m_table) return;
-    engine::Point offset = m_table->getContentOffset();
-    float view = m_table->getViewSize().height;
-    float h = m_rowSize.height;
-    m_table->reloadData();
-    if (old == 0 || m_shownRows * h < view) return;
-    if (view > old * h || offset.y == 0) {
-        m_table->setContentOffset(engine::Point(offset.x, 0));
-    } else {
-        float added = m_shownRows > old ? static_cast<float>(m_shownRows - old) : 0.0f;
-        m_table->setContentOffset(engine::Point(offset.x, offset.y - added * h));
-    }
+    LiveListView::reloadKeepingView(m_table, old, m_shownRows, m_rowSize.height);
 }
 
 void QZ_LayerEmperor::onLiveOver() {
@@ -426,22 +415,9 @@ void QZ_LayerEmperor::onServerMsgRecv(engine::Node*, void* data) {
             sc_emperor_replay(buffer);
             break;
         case kBetRecordReply: {
-            // u8 result; 1: u16 n, n x (string first, string second, string bet on, u32 stake, u8 outcome).
             KingPrompts::clearAll();
-            ReplyReader r(buffer);
-            if (r.get<uint8_t>() != 1) return toastKey("10000232");
-            engine::Array* records = engine::Array::create();
-            uint16_t count = r.get<uint16_t>();
-            for (auto entries = r.entries(count, kBetRecordBytes); entries.next();) {
-                QZ_EmperorBetInfoData* bet = QZ_EmperorBetInfoData::create();
-                r.str(bet->firstName);
-                r.str(bet->secondName);
-                r.str(bet->betName);
-                bet->setBetMoney(r.get<uint32_t>());
-                bet->setIsRight(r.get<uint8_t>());
-                if (r.failed()) break;
-                records->addObject(bet);
-            }
+            engine::Array* records = QZ_LayerEmperorGuess::readRecords(buffer);
+            if (!records) return toastKey("10000232");
             if (QZ_LayerEmperorGuess* guess = QZ_LayerEmperorGuess::create(records)) pushLayer(guess, true);
             break;
         }

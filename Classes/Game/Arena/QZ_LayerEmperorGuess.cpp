@@ -1,5 +1,6 @@
 #include "Game/Arena/QZ_LayerEmperorGuess.h"
 
+#include "Common/ReplyReader.h"
 #include "Common/TableViewCell.h"
 #include "Game/Arena/KingIds.h"
 #include "Game/Arena/QZ_EmperorBetInfoData.h"
@@ -69,4 +70,24 @@ TableViewCell* QZ_LayerEmperorGuess::tableCellAtIndex(TableView* table, unsigned
             cell->addChild(row, 0, static_cast<int>(idx));
         }
     return cell;
+}
+
+engine::Array* QZ_LayerEmperorGuess::readRecords(SerBuffer* buffer) {
+    constexpr uint32_t kBetRecordBytes = 11;  // three empty strings, u32, u8
+    if (!buffer) return nullptr;
+    ReplyReader r(buffer);
+    if (r.get<uint8_t>() != 1) return nullptr;
+    engine::Array* records = engine::Array::create();
+    uint16_t count = r.get<uint16_t>();
+    for (auto entries = r.entries(count, kBetRecordBytes); entries.next();) {
+        QZ_EmperorBetInfoData* bet = QZ_EmperorBetInfoData::create();
+        r.str(bet->firstName);
+        r.str(bet->secondName);
+        r.str(bet->betName);
+        bet->setBetMoney(r.get<uint32_t>());
+        bet->setIsRight(r.get<uint8_t>());
+        if (r.failed()) break;
+        records->addObject(bet);
+    }
+    return records;
 }

@@ -8,6 +8,7 @@
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/SelectorResolver.h"
 
+class SerBuffer;
 namespace engine {
 class Array;
 }
@@ -19,6 +20,9 @@ class QZ_LayerEmperorGuess : public QZ_LayerWindow,
                              public TableViewDelegate {
 public:
     static QZ_LayerEmperorGuess* create(engine::Array* records);
+    // Reads 12811 (u8 result; 1: u16 n, n x (string first, string second, string bet on, u32
+    // stake, u8 outcome)): the records (autoreleased), or none when the result is not 1.
+    static engine::Array* readRecords(SerBuffer* buffer);
     ~QZ_LayerEmperorGuess() override;
     QZ_DECLARE_LAYOUT_BINDING();
     void onCloseClick(engine::Ref* sender);

@@ -9,6 +9,7 @@
 #include "Common/TableViewCell.h"
 #include "Game/Arena/KingIds.h"
 #include "Game/Arena/KingPrompts.h"
+#include "Game/Arena/LiveListView.h"
 #include "Game/Arena/QZ_KingDataManager.h"
 #include "Game/Arena/QZ_KingFightUnit.h"
 #include "Game/Arena/QZ_KingFightUnitDescrible.h"
@@ -245,20 +246,7 @@ void QZ_LayerKing::refreshLive() {
         m_table->reloadData();
         return;
     }
-    engine::Point offset = m_table->getContentOffset();
-    float view = m_table->getViewSize().height;
-    float h = m_rowSize.height;
-    if (old == 0 || m_shownRows * h < view) {
-        m_table->reloadData();
-        return;
-    }
-    m_table->reloadData();
-    if (view > old * h || offset.y == 0) {
-        m_table->setContentOffset(engine::Point(offset.x, 0));
-    } else {
-        float added = m_shownRows > old ? static_cast<float>(m_shownRows - old) : 0.0f;
-        m_table->setContentOffset(engine::Point(offset.x, offset.y - added * h));
-    }
+    LiveListView::reloadKeepingView(m_table, old, m_shownRows, m_rowSize.height);
 }
 
 // Every tick shows the time left; at its end the screen asks to enter again, at most once per

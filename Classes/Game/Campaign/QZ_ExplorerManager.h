@@ -76,8 +76,8 @@ public:
     void setIssuccess(bool value) { m_issuccess = value; }
 
     // --- encounter shops
-    // TODO: the shops' own subsystem completes this part (its screens' counters, the refresh
-    // message's detail popup); here the slots, the lists and the bought counts.
+    // The standing slots (general 6666, mysterious 2222, item 8888) and the encounter shops (1111,
+    // 3333): their lists, bought counts, buying and refreshing.
     QZ_ExplorerShop* getGerShop() const { return m_gerShop; }
     QZ_ExplorerShop* getItemShop() const { return m_itemShop; }
     QZ_ExplorerShop* getSteriousShop() const { return m_steriousShop; }

@@ -161,6 +161,8 @@ void QZ_LayerPveCommand::onServerMsgRecv(engine::Node*, void* data) {
             break;
         case kUnrivaledScheduleReply: {
             // u32 progress id, u32 availability (the unrivaled manager keeps both).
+            if (!m_unrivaledAsked) break;
+            m_unrivaledAsked = false;
             ReplyReader r(buffer);
             uint32_t progress = 0, availability = 0;
             r.u32(progress);

@@ -122,6 +122,9 @@ private:
     void logMissingMembers() const;
 
     Members m_m;
+    // Set by the unrivaled entry: only its own schedule answer opens the map (the map's markers
+    // ask again while this menu may still be alive).
+    bool m_unrivaledAsked = false;
     engine::Menu* m_pScroller = nullptr;
     engine::ScrollView* m_scrollView = nullptr;
     engine::LayoutAnimationManager* m_pAnimationManager = nullptr;  // retained

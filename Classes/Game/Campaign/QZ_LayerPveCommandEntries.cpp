@@ -7,7 +7,7 @@
 #include "Game/Campaign/CampaignBags.h"
 #include "Game/Campaign/CampaignIds.h"
 #include "Game/Campaign/QZ_LayerPveCommand.h"
-#include "Game/Campaign/QZ_NodeChapterFight.h"
+#include "Game/Arena/QZ_NodeChapterFight.h"
 #include "Game/Dungeon/QZ_MiniGameData.h"
 #include "Game/Dungeon/QZ_TerraceData.h"
 #include "Game/General/GerData.h"
@@ -104,6 +104,7 @@ void QZ_LayerPveCommand::onUnrivalClick(engine::Ref*) {
         return;
     }
     QZ_Message::sharedQZ_Message()->showMessage("", kUnrivaledWait);
+    m_unrivaledAsked = true;
     QZ_NodeChapterFight::m_nLayerOrder = 0;
     QZ_UnrivaledManager* unrivaled = QZ_UnrivaledManager::getInstance();
     unrivaled->cs_through_schedule();

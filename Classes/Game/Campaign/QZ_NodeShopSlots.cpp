@@ -6,11 +6,13 @@
 #include "Common/ReplyReader.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
+#include "Game/Campaign/CampaignText.h"
 #include "Game/Campaign/ExplorerIds.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_ExplorerShop.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Item/QZ_NodeItem.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
@@ -167,12 +169,32 @@ void QZ_NodeShopSlots::onResetWnd() {
     updateRefreshTime(0.0f);
 }
 
+bool QZ_NodeShopSlots::drawPrice(int slot, QZ_ShopGoodsItem* goods) {
+    bool enough = showCost(goods, m_cost[slot], m_moneyicon[slot], m_normalCost);
+    engine::Color3B tint{255, 255, 255};
+    if (m_moneyicon[slot] && iconTint(goods->getCoinType(), tint)) m_moneyicon[slot]->setColor(tint);
+    return enough;
+}
+
+void QZ_NodeShopSlots::showShortage(int slot) { showShortOf(m_goods[slot]); }
+
+void QZ_NodeShopSlots::fillItemSlot(int slot, uint16_t typeID) {
+    if (m_gerNode[slot]) {
+        m_gerNode[slot]->setScale(1.0f);
+        if (QZ_NodeItem* icon = QZ_NodeItem::create(typeID)) m_gerNode[slot]->addChild(icon);
+    }
+    if (m_gerName[slot]) {
+        char name[128] = {};
+        ItemManager::getInstance()->realNameByTypeID(name, typeID);
+        m_gerName[slot]->setString(name);
+        CampaignText::colourByQuality(m_gerName[slot], CampaignText::itemQualityKey(typeID));
+    }
+}
+
 void QZ_NodeShopSlots::showPrice(int slot) {
     QZ_ShopGoodsItem* goods = m_goods[slot];
     if (!goods) return;
-    m_enough[slot] = showCost(goods, m_cost[slot], m_moneyicon[slot], m_normalCost);
-    engine::Color3B tint{255, 255, 255};
-    if (m_moneyicon[slot] && iconTint(goods->getCoinType(), tint)) m_moneyicon[slot]->setColor(tint);
+    m_enough[slot] = drawPrice(slot, goods);
     // A buy limit below 0 is unlimited.
     if (m_pCollect[slot])
         m_pCollect[slot]->setEnabled(goods->getBuyNum() < 0 || m_entries[slot]->getBuyTimes() < goods->getBuyNum());
@@ -224,17 +246,20 @@ void QZ_NodeShopSlots::onGerClicked(int slot) {
         cs_shop_buy(static_cast<uint16_t>(m_shop->getShop()), m_entries[slot]->getSellID(), 1);
         return;
     }
-    showShortOf(m_goods[slot]);
+    showShortage(slot);
+}
+
+bool QZ_NodeShopSlots::canRefresh(int tokens, int64_t gold) const {
+    if (tokens >= 1 || gold > kRefreshGoldFloor) return true;
+    prompts()->showMessage("元宝和刷新令都不足");
+    return false;
 }
 
 // The count shown, not the bag, decides: a count drawn before a bag change still holds.
 void QZ_NodeShopSlots::onQuickFreeClick(engine::Ref*, unsigned int) {
     QZ_RoleData* role = QZ_RoleData::getInstance();
     int shown = m_pFreshCount ? std::atoi(m_pFreshCount->getString().c_str()) : 0;
-    if (shown < 1 && int64_t(role->getGold()) + role->getGoldBoune() <= kRefreshGoldFloor) {
-        prompts()->showMessage("元宝和刷新令都不足");
-        return;
-    }
+    if (!canRefresh(shown, int64_t(role->getGold()) + role->getGoldBoune())) return;
     prompts()->showMessage(" ", kRefreshWait);
     QZ_ExplorerManager::getInstance()->cs_shop_refresh(m_shop ? static_cast<uint16_t>(m_shop->getShop()) : 0);
     unschedule(schedule_selector(QZ_NodeShopSlots::updateRefreshTime));

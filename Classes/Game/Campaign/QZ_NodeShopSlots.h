@@ -76,12 +76,26 @@ protected:
         (void)colour;
         return false;
     }
+    // A filled slot's price, its colour and its currency icon; whether the role can pay it. The
+    // base draws as showCost and tints the icon by iconTint.
+    virtual bool drawPrice(int slot, QZ_ShopGoodsItem* goods);
+    // The toast of a slot the role cannot pay.
+    virtual void showShortage(int slot);
+    // Whether a refresh may be asked with the token count shown and the role's gold plus bonus
+    // gold; a refusal shows its text. The base refuses without a token and with 9 gold or less.
+    virtual bool canRefresh(int tokens, int64_t gold) const;
+    // The item picture and the coloured item name of a slot, for panels that sell items.
+    void fillItemSlot(int slot, uint16_t typeID);
+    QZ_ShopGoodsItem* goodsAt(int slot) const { return slot >= 0 && slot < kSlots ? m_goods[slot] : nullptr; }
     // The first reward's value of a slot's goods (0 without one), and its type.
     int rewardValue(int slot) const;
     int rewardType(int slot) const;
 
     engine::Node* m_gerNode[kSlots] = {};
     engine::LabelTTF* m_gerName[kSlots] = {};
+    engine::LabelTTF* m_cost[kSlots] = {};
+    engine::Sprite* m_moneyicon[kSlots] = {};
+    engine::Color3B m_normalCost{255, 255, 255};
 
 private:
     void showPrice(int slot);
@@ -99,12 +113,9 @@ private:
     QZ_ShopGoodsItem* m_goods[kSlots] = {};
     bool m_enough[kSlots] = {};
     bool m_buyPending = false;
-    engine::Color3B m_normalCost{255, 255, 255};
     engine::Node* m_root = nullptr;
     engine::ControlButton* m_pCollect[kSlots] = {};
     engine::Node* m_pNode[kSlots] = {};
-    engine::LabelTTF* m_cost[kSlots] = {};
-    engine::Sprite* m_moneyicon[kSlots] = {};
     engine::LabelTTF* m_pRefreshTime = nullptr;
     engine::LabelTTF* m_pFreshCount = nullptr;
 };

@@ -1,9 +1,7 @@
 #include "Game/Campaign/QZ_NodeSteriousShop.h"
 
-#include "Game/Campaign/CampaignText.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Item/ItemManager.h"
-#include "Game/Item/QZ_NodeItem.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
@@ -37,19 +35,7 @@ void QZ_NodeSteriousShop::beforeSlots() {
     }
 }
 
-void QZ_NodeSteriousShop::fillSlot(int slot, int rewardValue) {
-    auto typeID = static_cast<uint16_t>(rewardValue);
-    if (m_gerNode[slot]) {
-        m_gerNode[slot]->setScale(1.0f);
-        if (QZ_NodeItem* icon = QZ_NodeItem::create(typeID)) m_gerNode[slot]->addChild(icon);
-    }
-    if (m_gerName[slot]) {
-        char name[128] = {};
-        ItemManager::getInstance()->realNameByTypeID(name, typeID);
-        m_gerName[slot]->setString(name);
-        CampaignText::colourByQuality(m_gerName[slot], CampaignText::itemQualityKey(typeID));
-    }
-}
+void QZ_NodeSteriousShop::fillSlot(int slot, int rewardValue) { fillItemSlot(slot, static_cast<uint16_t>(rewardValue)); }
 
 bool QZ_NodeSteriousShop::iconTint(int coinType, engine::Color3B& colour) const {
     engine::log("货币类型是 %d", coinType);

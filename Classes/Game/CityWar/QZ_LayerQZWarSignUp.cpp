@@ -9,6 +9,7 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Common/Util.h"
+#include "Game/CityWar/QZWarKit.h"
 #include "Game/CityWar/QZWarMessages.h"
 #include "Game/CityWar/QZ_QZWarData.h"
 #include "Game/Main/QZ_SceneMain.h"
@@ -33,12 +34,6 @@ void setLabel(engine::LabelTTF* label, const std::string& value) {
 }
 void show(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
-}
-engine::SpriteFrame* frameOf(engine::Node* image) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(image);
-    engine::SpriteFrame* frame = sprite ? sprite->displayFrame() : nullptr;
-    if (frame) frame->retain();
-    return frame;
 }
 }  // namespace
 
@@ -78,8 +73,8 @@ bool QZ_LayerQZWarSignUp::init() {
     m_tab = 0;
     for (int i = 0; i < 3; ++i) {
         if (!m_pTab[i]) continue;
-        m_tabNormal[i] = frameOf(m_pTab[i]->getNormalImage());
-        m_tabSelected[i] = frameOf(m_pTab[i]->getSelectedImage());
+        m_tabNormal[i] = QZWarKit::keptFrame(m_pTab[i]->getNormalImage());
+        m_tabSelected[i] = QZWarKit::keptFrame(m_pTab[i]->getSelectedImage());
     }
     onResetWnd();
     schedule(schedule_selector(QZ_LayerQZWarSignUp::updateTime), 1.0f);
@@ -122,13 +117,7 @@ engine::SEL_ControlHandler QZ_LayerQZWarSignUp::onResolveCCBCCControlSelector(en
     return nullptr;
 }
 
-std::string QZ_LayerQZWarSignUp::timeLeft(uint32_t end) {
-    int64_t left = std::max<int64_t>(0, static_cast<int64_t>(end) - SocketClient::getInstance()->getServerTime());
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(left / 3600), static_cast<int>(left % 3600 / 60),
-                  static_cast<int>(left % 60));
-    return buf;
-}
+std::string QZ_LayerQZWarSignUp::timeLeft(uint32_t end) { return QZWarKit::timeLeft(end); }
 
 void QZ_LayerQZWarSignUp::onResetWnd() {
     QZ_LayerWindow::onResetWnd();
@@ -156,11 +145,7 @@ void QZ_LayerQZWarSignUp::onResetWnd() {
             break;
         case 4: {
             show(m_pNodeResult, true);
-            for (int i = 0; i < 3; ++i) {
-                auto* image = m_pTab[i] ? dynamic_cast<engine::Sprite*>(m_pTab[i]->getNormalImage()) : nullptr;
-                engine::SpriteFrame* frame = i == m_tab ? m_tabSelected[i] : m_tabNormal[i];
-                if (image && frame) image->setDisplayFrame(frame);
-            }
+            for (int i = 0; i < 3; ++i) QZWarKit::showFrame(m_pTab[i], i == m_tab ? m_tabSelected[i] : m_tabNormal[i]);
             const auto& balance = data->getBalance();
             auto it = balance.find(static_cast<uint8_t>(m_tab + 1));
             if (it != balance.end()) {

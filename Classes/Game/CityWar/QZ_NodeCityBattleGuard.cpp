@@ -1,13 +1,10 @@
 #include "Game/CityWar/QZ_NodeCityBattleGuard.h"
 
 #include "Game/CityWar/CB_FighterInfo.h"
+#include "Game/CityWar/CityBattleKit.h"
 #include "Game/CityWar/QZ_LayerCityBattleGuardlist.h"
-#include "Game/Role/QZ_TitleManager.h"
-#include "Game/Role/QZ_TitleTemplete.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 
 QZ_NodeCityBattleGuard* QZ_NodeCityBattleGuard::create(CB_FighterInfo* guard) {
     auto* row = new QZ_NodeCityBattleGuard();
@@ -31,16 +28,7 @@ bool QZ_NodeCityBattleGuard::init(CB_FighterInfo* guard) {
 
 void QZ_NodeCityBattleGuard::onResetWnd() {
     if (!m_guard) return;
-    if (m_pHead) {
-        m_pHead->removeAllChildren();
-        if (QZ_TitleTemplete* title = QZ_TitleManager::getInstance()->getTitleByID(m_guard->getTitle())) {
-            engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-            frames->addSpriteFramesWithFile("pic_2.plist");
-            const char* face = m_guard->getIsMale() ? title->getMFaceFrame() : title->getFFaceFrame();
-            if (engine::SpriteFrame* frame = frames->spriteFrameByName(face))
-                m_pHead->addChild(engine::Sprite::createWithSpriteFrame(frame));
-        }
-    }
+    CityBattleKit::addFace(m_pHead, m_guard->getTitle(), m_guard->getIsMale());
     if (m_pFighterPower) m_pFighterPower->setString(std::to_string(m_guard->getFightPower()));
     if (m_pName) m_pName->setString(m_guard->getName());
 }

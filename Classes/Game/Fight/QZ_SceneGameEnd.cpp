@@ -255,18 +255,20 @@ void QZ_SceneGame::nextTvtFight(bool replay) {
     opened(engine::formatString("next fight %u", tvt->getSeriesIndex()));
 }
 
-// A blood-war series: the next fight's scene while fights remain, else the series result.
+// A blood-war series: the next fight's scene while fights remain (its record taken out of the
+// list: the scene frees it), else the series result.
 void QZ_SceneGame::nextBloodWarFight(bool replay) {
     QZ_ManagerBloodWar* war = QZ_ManagerBloodWar::getInstance();
-    std::vector<BloodWarFight>& fights = replay ? war->getReplayItem().fights : war->getFightList();
+    int count = replay ? war->getReplayItem()->m_fightArr.count() : war->m_fightArr.count();
     int index = replay ? war->getCurReplayIndex() : war->getCurFightIndex();
-    if (index < static_cast<int>(fights.size()) - 1) {
+    if (index < count - 1) {
         ++index;
         if (replay) war->setCurReplayIndex(index);
         else war->setCurFightIndex(index);
         setVisible(false);
-        const BloodWarFight& f = fights[static_cast<size_t>(index)];
-        engine::Scene* next = scene(f.fight, f.attackName.c_str(), f.defenceName.c_str());
+        bwFightStruct* f = war->fightAt(replay, index);
+        sc_fight* record = war->takeFightRecord(replay, index);
+        engine::Scene* next = record ? scene(record, f->m_otherName.c_str(), f->m_myName.c_str()) : nullptr;
         if (next && getParent()) getParent()->addChild(next);
         opened(engine::formatString("next fight %d", index));
         return;
@@ -304,7 +306,7 @@ void QZ_SceneGame::rePlay() {
         case 3:
             if (QZ_PvpTable* table = QZ_PvpTable::getCurrentInstance()) table->rePlaySelectTop8Report();
             break;
-        case 4: QZ_OnesData::getInstance()->cs_cross_replay(QZ_OnesData::getInstance()->getCurReplayID(), QZ_OnesData::getInstance()->getCurReplayKind()); break;
+        case 4: QZ_OnesData::getInstance()->cs_cross_replay(QZ_OnesData::getInstance()->getNowReplayID(), QZ_OnesData::getInstance()->getIsPre()); break;
         case 5:
             QZ_UnionWarDataManager::getInstance()->cs_family_fight_replay(QZ_UnionWarDataManager::getInstance()->getNowReplayID());
             break;

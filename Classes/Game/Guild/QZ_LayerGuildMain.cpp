@@ -4,7 +4,7 @@
 #include "Common/SocketClient.h"
 #include "Common/SocketManager.h"
 #include "Game/Arena/QZ_UnrivaledManager.h"
-#include "Game/Campaign/QZ_NodeChapterFight.h"
+#include "Game/Arena/QZ_NodeChapterFight.h"
 #include "Game/Guild/GuildMessages.h"
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenIds.h"

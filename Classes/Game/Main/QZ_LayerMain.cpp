@@ -294,8 +294,7 @@ bool QZ_LayerMain::init() {
     setNodeVisible(kWealth, false);
     QZ_MammonData::getInstance()->cs_fortune_info();
     QZ_DataAnniversary* anniversary = QZ_DataAnniversary::getInstance();
-    if (anniversary->getRedPacketState() == 1 || anniversary->getWishTreeOpen() || anniversary->getExchangeOpen() ||
-        anniversary->getWelfareOpen()) {
+    if (anniversary->isAnyOpen()) {
         readInto(kAnniversary, "ccbfiles/obj_index_threeyear.ccbi");
         checkAnniversary();
     }

@@ -5,6 +5,10 @@
 #include "Game/Activity/ExploreManager.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_DataAnniversary.h"
+#include "Game/Activity/RedPacketInfo.h"
+#include "Game/Activity/WishActWishExchangeInfo.h"
+#include "Game/Activity/WishActWishTreeInfo.h"
+#include "Game/Activity/WishActWishwelfareInfo.h"
 #include "Game/Activity/QZ_LayerDailyReward.h"
 #include "Game/Activity/QZ_LayerLevelReward.h"
 #include "Game/Activity/QZ_LayerOnlineReward.h"
@@ -328,10 +332,10 @@ void QZ_LayerMain::OnClickSpecial(engine::Ref*) {
 
 void QZ_LayerMain::OnClickAnniversary(engine::Ref*) {
     QZ_DataAnniversary* a = QZ_DataAnniversary::getInstance();
-    if (a->getWishTreeOpen()) a->cs_wishAct_wishTree();
-    if (a->getExchangeOpen()) a->cs_wishAct_exchange();
-    if (a->getWelfareOpen()) a->cs_wishAct_welfare();
-    if (a->getRedPacketState() == 1) a->cs_anniversaryPacket_info();
+    if (a->wishTreeInfo->getIsOpen()) a->cs_wishAct_wishTree();
+    if (a->wishExchangeInfo->getIsOpen()) a->cs_wishAct_exchange();
+    if (a->wishWelfareInfo->getIsOpen()) a->cs_wishAct_welfare();
+    if (a->redPacketInfo->getpacketState() == 1) a->cs_anniversaryPacket_info();
 }
 
 void QZ_LayerMain::onOnlineRewardClick() {

@@ -212,8 +212,7 @@ void QZ_LayerMain::checkInviteEffect() {
 void QZ_LayerMain::checkAnniversary() {
     QZ_DataAnniversary* a = QZ_DataAnniversary::getInstance();
     setNodeVisible(kAnniversaryWarn, a->checkRedPackage());
-    setNodeVisible(kAnniversary, a->getRedPacketState() == 1 || a->getWishTreeOpen() == 1 || a->getExchangeOpen() == 1 ||
-                                     a->getWelfareOpen() == 1);
+    setNodeVisible(kAnniversary, a->isAnyOpen());
 }
 
 // The seven-day consumption icon lives while the activity is open; its dot shows with it.

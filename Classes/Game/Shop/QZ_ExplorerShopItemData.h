@@ -6,7 +6,7 @@
 #include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in of the shops' record; their subsystem fills it from the explorer shop replies.
+// Made from a shop list with BuyTimes 0; the bought counts (10702) and purchases (10705) raise it.
 class QZ_ExplorerShopItemData : public engine::Ref {
 public:
     ENGINE_CREATE_FUNC(QZ_ExplorerShopItemData)

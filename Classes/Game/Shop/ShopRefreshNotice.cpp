@@ -22,7 +22,7 @@ void show(const char* titleKey, int count) {
     }
     engine::Array* lines = engine::Array::create();
     lines->addObject(line);
-    QZ_MessageList::showMessageDetail(lines, nullptr);
+    QZ_MessageList::showMessageDetail(lines, 1.0f, nullptr);
 }
 
 }  // namespace ShopRefreshNotice

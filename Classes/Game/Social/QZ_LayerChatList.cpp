@@ -12,6 +12,7 @@
 #include "Common/SocketManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/ChatIds.h"
+#include "Game/Social/ChatRows.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/Social/QZ_LayerGagList.h"
 #include "Game/Social/QZ_NodeChatInformation.h"
@@ -80,19 +81,7 @@ bool QZ_LayerChatList::init(int channel) {
     if (m_pNodeEdit) m_pNodeEdit->setTouchEnabled(!belowLimit);
     if (m_pMenuItem) m_pMenuItem->setEnabled(belowLimit);
     if (m_pLabelMoney) m_pLabelMoney->setString(std::to_string(static_cast<long long>(role->getGold()) + role->getGoldBoune()));
-    if (m_pNodeChat) {
-        engine::Size win = engine::Director::getInstance()->getWinSize();
-        engine::Node* parent = m_pNodeChat->getParent();
-        engine::Point y = parent ? parent->convertToNodeSpace(engine::Point(0, win.height - 480)) : engine::Point();
-        engine::Size size = m_pNodeChat->getContentSize();
-        float scaleY = m_pNodeChat->getScaleY();
-        if (scaleY != 0) size.height += y.y * m_pNodeChat->getAnchorPoint().y / scaleY;
-        m_pNodeChat->setContentSize(size);
-        m_scroll = engine::ScrollView::create(size);
-        m_scroll->setDirection(engine::ScrollViewDirection::Vertical);
-        m_scroll->setDelegate(this);
-        m_pNodeChat->addChild(m_scroll);
-    }
+    m_scroll = ChatRows::addScroll(m_pNodeChat, this);
     bool asked = m_channel == kWorld ? chat()->getAskWorldRecentList() : chat()->getAskGuildRecentList();
     if (!asked) chat()->cs_talk_recent_list(static_cast<uint8_t>(m_channel));
     if (m_pWorldClicked) m_pWorldClicked->setZoomOnTouchDown(false);
@@ -165,27 +154,7 @@ void QZ_LayerChatList::resetScrollView() {
 // One row per shown message, tagged with its index, stacked from the top of the content down.
 void QZ_LayerChatList::resetScrollViewData() {
     if (!m_scroll || !m_pNodeChat) return;
-    engine::Node* content = m_scroll->getContainer();
-    content->removeAllChildrenWithCleanup(true);
-    std::vector<QZ_NodeChatInformation*> rows;
-    rows.reserve(m_shown->count());
-    float total = 0;
-    for (unsigned i = 0; i < m_shown->count(); ++i) {
-        QZ_NodeChatInformation* row = QZ_NodeChatInformation::create(static_cast<QZ_ChatData*>(m_shown->objectAtIndex(i)));
-        if (!row) continue;
-        row->setTag(static_cast<int>(i));
-        rows.push_back(row);
-        total += row->getContentSize().height;
-    }
-    engine::Size view = m_pNodeChat->getContentSize();
-    float height = std::max(total, view.height);
-    m_scroll->setContentSize(engine::Size(view.width, height));
-    float top = height;
-    for (QZ_NodeChatInformation* row : rows) {
-        top -= row->getContentSize().height;
-        row->setPosition(engine::Point(0, top));
-        content->addChild(row);
-    }
+    ChatRows::stack(m_scroll, m_pNodeChat->getContentSize(), m_shown);
     m_scroll->setContentOffset(engine::Point(0, 0));
 }
 
@@ -214,12 +183,7 @@ void QZ_LayerChatList::onSendTouch(engine::Ref*) {
     m_pNodeEdit->setPlaceHolder(QZ_TextMgr::getText("10000667").c_str());
 }
 
-void QZ_LayerChatList::editBoxEditingDidEnd(engine::EditBox* box) {
-    std::string text = box->getText();
-    static const std::string kSixPerEm = "\xE2\x80\x86";
-    for (size_t at = text.find(kSixPerEm); at != std::string::npos; at = text.find(kSixPerEm, at)) text.erase(at, 3);
-    box->setText(text);
-}
+void QZ_LayerChatList::editBoxEditingDidEnd(engine::EditBox* box) { ChatRows::dropNarrowSpaces(box); }
 
 void QZ_LayerChatList::onCommitClicked(engine::Ref*, unsigned int) {
     if (!m_pNodeEdit) return;

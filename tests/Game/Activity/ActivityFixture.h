@@ -9,9 +9,18 @@
 #include "Common/SocketHeartBit.h"
 #include "support/ActivityData.h"
 #include "support/GameScreenFixture.h"
+#include "support/WireHarness.h"
 #include "support/Prompts.h"
 
 namespace activitytest {
+
+// The numbers of the requests sent so far but the heartbeat, in order, each followed by a space.
+inline std::string sentGameRequests(const testsupport::WireHarness& wire) {
+    std::string out;
+    for (const testsupport::WireRequest& r : wire.sent())
+        if (r.number != 10013) out += std::to_string(r.number) + " ";
+    return out;
+}
 
 class ActivityFixture : public testsupport::GameScreenFixture {
 protected:

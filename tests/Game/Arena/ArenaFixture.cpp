@@ -11,6 +11,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Director.h"
+#include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "support/FightRecordBuilder.h"
 
@@ -64,6 +65,16 @@ QZ_SceneMain* ArenaTest::runMain() {
     wire().clearSent();
     QZ_PlaceholderWindow::clearOpened();
     return QZ_SceneMain::getRunning();
+}
+
+std::string ArenaTest::text(engine::Node* root, const char* name) {
+    auto* label = dynamic_cast<engine::LabelTTF*>(member(root, name));
+    return label ? label->getString() : "<none>";
+}
+
+bool ArenaTest::shown(engine::Node* root, const char* name) {
+    engine::Node* n = member(root, name);
+    return n && n->isVisible();
 }
 
 engine::Node* ArenaTest::runningScene() { return engine::Director::getInstance()->getRunningScene(); }

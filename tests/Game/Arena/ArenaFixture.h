@@ -64,6 +64,10 @@ protected:
     static T* onRunningScene();
     // The first node bound as that member (its layout name) under the node, or none.
     static engine::Node* member(engine::Node* root, const std::string& name);
+    // The string of the label bound as that member under the node ("<none>" without one), and
+    // whether the member is shown.
+    static std::string text(engine::Node* root, const char* name);
+    static bool shown(engine::Node* root, const char* name);
     // Taps the first menu item or button whose handler is that selector.
     bool press(engine::Node* root, const std::string& selector);
 };

@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/TouchDispatcher.h"
+#include "support/RedCliffSample.h"
 #include "support/Prompts.h"
 
 namespace arenatest {
@@ -124,13 +125,13 @@ TEST_F(CommandPanelTest, CrossServerInfoOpensWithAStatusOrASessionAndIsHeardOnce
     step();
     EXPECT_TRUE(testsupport::promptedLine("toast(10000246)")) << prompts();
     EXPECT_EQ(screen(), "-");
-    QZ_OnesData::getInstance()->setSessionID(3);
-    wire().reply(12921).push();
+    // A state of status 0 and session 3 (the last session's result).
+    wire().reply(12921).u8(0).u32(0).u16(3).push();
     step();
     EXPECT_EQ(screen(), "-") << "12921 was dropped after its answer";
     press(panel, "onOnesClick");
     step();
-    wire().reply(12921).push();
+    wire().reply(12921).u8(0).u32(0).u16(3).push();
     step();
     EXPECT_EQ(screen(), "3/36");
 }
@@ -211,17 +212,21 @@ TEST_F(CommandPanelTest, BattleshipAndExtremeAnswers) {
     step();
     EXPECT_EQ(screen(), "3/44");
     openPanel();
-    QZ_DataRedCliff::getInstance()->setBattleId(5);
-    wire().reply(16411).push();
+    wire().reply(16411).u8(1).u64(0).u16(0).u16(5).u16(0).push();  // battle 5 runs
     step();
     EXPECT_EQ(wire().sentCount(16417), 1u);
-    QZ_DataRedCliff::getInstance()->setBattleBeginTime(kNow + 30);
-    wire().reply(16418).push();
+    testsupport::CliffMain main;
+    main.beginTime = kNow + 30;
+    testsupport::WireFrame ahead = wire().reply(16418);
+    testsupport::writeCliffMain(ahead, main);
+    ahead.push();
     step();
     EXPECT_EQ(screen(), "3/45");
     openPanel();
-    QZ_DataRedCliff::getInstance()->setBattleBeginTime(kNow);
-    wire().reply(16418).push();
+    main.beginTime = kNow;
+    testsupport::WireFrame begun = wire().reply(16418);
+    testsupport::writeCliffMain(begun, main);
+    begun.push();
     step();
     EXPECT_EQ(screen(), "3/46");
     openPanel();

@@ -7,17 +7,23 @@
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Arena/QZ_LayerThreeVsThree.h"
 #include "Game/Arena/QZ_TreasureRobTable.h"
+#include "Game/Arena/QZ_LayerOnesFight.h"
+#include "Game/Arena/QZ_LayerOnesJonin.h"
 #include "Game/Arena/QZ_OnesData.h"
 #include "Game/Arena/QZ_PvpTable.h"
 #include "Game/Dungeon/QZ_LayerHorseRun.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
+#include "Game/RedCliff/QZ_LayerRedChiffMain.h"
 #include "Game/RedCliff/QZ_LayerWorldWarMain.h"
+#include "Game/CityWar/QZ_LayerCityBattleMap.h"
+#include "Game/CityWar/QZ_LayerQZWarMap.h"
 #include "Game/CityWar/QZ_LayerQZWarSignUp.h"
 #include "Game/RedCliff/QZ_LayerWorldWarRegister.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/Arena/QZ_LayerArenaMain.h"
 #include "Game/Arena/QZ_LayerExtremeMain.h"
+#include "Game/BloodWar/QZ_LayerBloodWarMain.h"
 #include "Game/UI/QZ_PlaceholderWindow.h"
 
 namespace arenatest {
@@ -40,6 +46,8 @@ protected:
         if (dynamic_cast<QZ_LayerArenaMain*>(sub)) return "QZ_LayerArenaMain";
         if (dynamic_cast<QZ_LayerKing*>(sub)) return "QZ_LayerKing";
         if (dynamic_cast<QZ_LayerEmperor*>(sub)) return "QZ_LayerEmperor";
+        if (dynamic_cast<QZ_LayerOnesJonin*>(sub)) return "QZ_LayerOnesJonin";
+        if (dynamic_cast<QZ_LayerOnesFight*>(sub)) return "QZ_LayerOnesFight";
         if (dynamic_cast<QZ_LayerExtremeMain*>(sub)) return "QZ_LayerExtremeMain";
         if (dynamic_cast<QZ_LayerHorseRunMain*>(sub)) return "QZ_LayerHorseRunMain";
         if (dynamic_cast<QZ_LayerHorseRun*>(sub)) return "QZ_LayerHorseRun";
@@ -47,6 +55,10 @@ protected:
         if (dynamic_cast<QZ_LayerMining*>(sub)) return "QZ_LayerMining";
         if (dynamic_cast<QZ_LayerWorldWarMain*>(sub)) return "QZ_LayerWorldWarMain";
         if (dynamic_cast<QZ_LayerQZWarSignUp*>(sub)) return "QZ_LayerQZWarSignUp";
+        if (dynamic_cast<QZ_LayerRedChiffMain*>(sub)) return "QZ_LayerRedChiffMain";
+        if (dynamic_cast<QZ_LayerBloodWarMain*>(sub)) return "QZ_LayerBloodWarMain";
+        if (dynamic_cast<QZ_LayerCityBattleMap*>(sub)) return "QZ_LayerCityBattleMap";
+        if (dynamic_cast<QZ_LayerQZWarMap*>(sub)) return "QZ_LayerQZWarMap";
         return "window";
     }
 };

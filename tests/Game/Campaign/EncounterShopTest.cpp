@@ -1,5 +1,6 @@
-// The general, mysterious and item shop panels: waiting for the bought counts, slots and buy limits,
-// refresh rules, the count-down, pushes for other shops, coin tints and closing into the hub.
+// The general, mysterious, item and common shop panels: waiting for the bought counts, slots and
+// buy limits, refresh rules, the count-down, pushes for other shops, coin tints, currency icons
+// and closing into the hub.
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
@@ -14,7 +15,10 @@
 #include "Game/Campaign/QZ_NodeItemForShop.h"
 #include "Game/Campaign/QZ_NodeItemShop.h"
 #include "Game/Campaign/QZ_NodeSteriousShop.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemMessages.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/QZ_LayerShopCommon.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
 #include "Game/Shop/QZ_ShopGoodsReward.h"
 #include "Game/Shop/QZ_ShopManager.h"
@@ -50,7 +54,8 @@ protected:
                    "<file path=\"currency.xml\"/></config>");
         QZ_DescriptionCommonTable::destroyInstance();
         SocketClient::getInstance()->getHeartBit()->setServerTime(kNow);
-        testsupport::writeAdventureTable({{2222, 14, "", 0, 0, 2}, {6666, 3, "", 0, 0, 6}, {8888, 2, "", 0, 0, 8}});
+        testsupport::writeAdventureTable({{2222, 14, "", 0, 0, 2}, {6666, 3, "", 0, 0, 6}, {8888, 2, "", 0, 0, 8},
+                                          {1111, 16, "", 0, 0, 5}, {3333, 17, "", 0, 0, 3}});
         role()->setGold(50);
         role()->setGoldBoune(0);
         m_hub = runHub(18);
@@ -60,7 +65,8 @@ protected:
         QZ_ShopManager::destroyInstance();
         CampaignTest::TearDown();
     }
-    // Shop 6 (the general shop, chapter 6666), 2 (mysterious, 2222) or 8 (items, 8888) with those goods.
+    // Shop 6 (the general shop, chapter 6666), 2 (mysterious, 2222), 8 (items, 8888), 5 (1111) or 3
+    // (the common shop, 3333) with those goods.
     QZ_ExplorerShop* shop(uint16_t shopID, const std::vector<Goods>& list, bool loaded = true, uint32_t refresh = kNow + 3600) {
         std::vector<uint16_t> sells;
         std::vector<testsupport::BoughtCount> counts;
@@ -81,7 +87,13 @@ protected:
         testsupport::giveShopList(shopID, refresh, sells);
         if (loaded) testsupport::giveBoughtCounts(counts);
         QZ_ExplorerManager* m = QZ_ExplorerManager::getInstance();
+        if (shopID == 3 || shopID == 5) return m->getShopByChapterId(shopID == 3 ? 3333 : 1111);
         return shopID == 6 ? m->getGerShop() : shopID == 8 ? m->getItemShop() : m->getSteriousShop();
+    }
+    void holdItems(uint16_t tid, uint16_t count) {
+        ItemManager::getInstance();
+        wire().reply(ItemMsg::kNew).u16(1).u64(900 + tid).u16(tid).u8(0).u8(0).u16(count).u32(0).u16(0).push();
+        step();
     }
     static QZ_NodeItemForShop* cell(QZ_NodeItemShop* panel, unsigned idx) {
         TableViewCell* c = panel->getTableView() ? panel->getTableView()->cellAtIndex(idx) : nullptr;
@@ -234,6 +246,88 @@ TEST_F(EncounterShopTest, ItemShopWithoutCountsAsksThemAndListsTheGoodsAfterward
     step();
     ASSERT_EQ(panel->getTableView()->getCellCount(), 1u);
     EXPECT_EQ(label(cell(panel, 0), "canbuynum")->getString(), "1");
+}
+
+}  // namespace
+}  // namespace campaigntest
+
+namespace campaigntest {
+namespace {
+
+TEST_F(EncounterShopTest, TheCommonShopWaitsForItsOwnCountsNotTheEncounterShops) {
+    EXPECT_EQ(QZ_LayerShopCommon::create(), nullptr) << "no shop 1111 yet";
+    shop(3, {{701}});
+    QZ_ExplorerShop* other = shop(5, {{702}}, false);
+    clearPrompts();
+    QZ_LayerShopCommon* panel = QZ_LayerShopCommon::create();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getChapterData(), other) << "without a shop, the one of 1111";
+    m_hub->showSubLayer(panel);
+    step();
+    EXPECT_EQ(wire().sentCount(10701), 1u) << "shop 3333 has its counts, the shown one has not";
+    EXPECT_TRUE(testsupport::promptedLine("wait(60)"));
+    EXPECT_EQ(panel->getSlotSellID(0), 0);
+    testsupport::giveBoughtCounts({{5, 702, 0}});
+    wire().reply(10702).u16(0).push();
+    step(2);
+    EXPECT_EQ(panel->getSlotSellID(0), 702);
+}
+
+TEST_F(EncounterShopTest, TheCommonShopRefreshesWithTwentyTokensOrTwoHundredGold) {
+    QZ_LayerShopCommon* panel = open<QZ_LayerShopCommon>(shop(3, {{701}}));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getSlotSellID(0), 701);
+    holdItems(21111, 19);
+    role()->setGold(100);
+    role()->setGoldBoune(99);
+    panel->onResetWnd();
+    press(panel, "onQuickFreeClick");
+    EXPECT_TRUE(testsupport::promptedLine("toast(" + QZ_TextMgr::getText("60000036") + ")"));
+    EXPECT_EQ(wire().sentCount(10720), 0u);
+    role()->setGoldBoune(100);
+    press(panel, "onQuickFreeClick");
+    EXPECT_EQ(wire().sentCount(10720), 1u) << "200 gold";
+    wire().reply(10721).u8(2).push();  // refused: the wait ends
+    step();
+    role()->setGoldBoune(0);
+    holdItems(21111, 20);
+    panel->onResetWnd();
+    press(panel, "onQuickFreeClick");
+    EXPECT_EQ(wire().sentCount(10720), 2u) << "20 tokens";
+    EXPECT_EQ(wire().lastSent(10720)->fields().u16(), 3);
+}
+
+TEST_F(EncounterShopTest, TheCommonShopSkipsUnknownGoodsKeepsUnlimitedOnAndNamesTheCurrency) {
+    // a (unlimited, affordable), an unknown sell id, b (priced in item 25051, none held).
+    QZ_ExplorerShop* record = shop(3, {{701, 10, 1, 5, -1}, {703, 30, 16, 0, 2}});
+    testsupport::giveShopList(3, kNow + 3600, {701, 999, 703});
+    QZ_ShopManager::getInstance()->getShopGoodsItemByID(703)->setCostId(25051);
+    QZ_LayerShopCommon* panel = open<QZ_LayerShopCommon>(record);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getSlotSellID(0), 701);
+    EXPECT_EQ(panel->getSlotSellID(1), 703) << "the unknown goods takes no slot";
+    EXPECT_EQ(panel->getSlotSellID(2), 0);
+    EXPECT_TRUE(static_cast<engine::ControlButton*>(member(panel, "m_pCollect1"))->isEnabled()) << "a limit of -1";
+    EXPECT_EQ(label(panel, "cost2")->getColor(), (engine::Color3B{128, 0, 0}));
+    clearPrompts();
+    press(panel, "onGer2Clicked");
+    EXPECT_EQ(wire().sentCount(10704), 0u);
+    EXPECT_TRUE(testsupport::promptedLine("toast(" + panel->getSlotCurrencyName(1) + "不足)"));
+    press(panel, "onGer1Clicked");
+    expectBought(panel, 3, 701, "10000578");
+}
+
+TEST_F(EncounterShopTest, TheCommonShopsIconsFollowTheCostIdElseTheFirstCurrency) {
+    QZ_ExplorerShop* record = shop(3, {{701, 10, 16}, {702, 10, 2}});
+    QZ_ShopManager::getInstance()->getShopGoodsItemByID(701)->setCostId(25069);
+    QZ_LayerShopCommon* panel = open<QZ_LayerShopCommon>(record);
+    ASSERT_NE(panel, nullptr);
+    auto colour = [&](const char* name) { return static_cast<engine::Sprite*>(member(panel, name))->getColor(); };
+    EXPECT_EQ(colour("moneyicon1"), colour("moneyIconPrice3")) << "item 25069 is the third currency";
+    EXPECT_EQ(colour("moneyicon2"), colour("moneyIconPrice1")) << "coins are none of the four";
+    EXPECT_NE(colour("moneyIconPrice1"), colour("moneyIconPrice3"));
+    EXPECT_EQ(panel->getMoneyIconColorByCostId(12345), panel->getMoneyIconColorByCostId(25050));
+    EXPECT_EQ(panel->getMoneyIconFrameByCostId(12345), panel->getMoneyIconFrameByCostId(25050));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "Game/Campaign/QZ_ExpDungeonData.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/ItemMessages.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ExplorerShopItemData.h"
 #include "Game/Social/QZ_NotificationManager.h"
@@ -339,6 +341,25 @@ TEST_F(ExplorerManagerTest, AShopRefreshPlacesItsListsAndKeepsTheCountLeft) {
     clearPrompts();
     deliver(testsupport::WireFrame(10721).u8(9));
     EXPECT_EQ(prompts(), "removeALLMessage\ntoast(10000030)");
+}
+
+TEST_F(ExplorerManagerTest, ARefreshTakesTwentyTokensForTheEncounterShopAndOneAListElse) {
+    ItemManager::getInstance();
+    wire().reply(ItemMsg::kNew).u16(1).u64(77).u16(21111).u8(0).u8(0).u16(30).u32(0).u16(0).push();
+    step();
+    testsupport::giveShopList(3, 100, {31});
+    testsupport::giveShopList(6, 100, {11});
+    testsupport::giveShopList(2, 100, {21});
+    testsupport::WireFrame f(10721);
+    f.u8(1).u16(1).u16(3).u32(700).u16(1).u16(32).u8(5);
+    deliver(f);
+    EXPECT_EQ(ItemManager::getInstance()->getItemEntityCount(21111), 10u) << "the encounter shop 3333";
+    testsupport::WireFrame g(10721);
+    g.u8(1).u16(2).u16(6).u32(700).u16(1).u16(12).u16(2).u32(700).u16(1).u16(22).u8(4);
+    deliver(g);
+    EXPECT_EQ(ItemManager::getInstance()->getItemEntityCount(21111), 8u) << "one a list";
+    EXPECT_EQ(m->getGerShop()->getItemByID(12)->getBuyTimes(), 0);
+    EXPECT_EQ(m->getRefreshLeft(), 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "Game/Arena/QZ_LayerUnrivaledChapter.h"
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
@@ -37,6 +38,7 @@ protected:
         if (dynamic_cast<QZ_LayerDivining*>(sub)) return "QZ_LayerDivining";
         if (dynamic_cast<QZ_ChallengeGodMain*>(sub)) return "QZ_ChallengeGodMain()";
         if (dynamic_cast<QZ_LayerTerrace*>(sub)) return "QZ_LayerTerrace";
+        if (dynamic_cast<QZ_LayerUnrivaledChapter*>(sub)) return "QZ_LayerUnrivaledChapter";
         return sub ? "window" : "none";
     }
     QZ_EventData* boss(int i) {
@@ -73,7 +75,7 @@ TEST_F(HubTest, ANewScreenReplacesTheOneShown_AnUnknownTypeChangesNothing) {
 
 TEST_F(HubTest, ImmediateScreensByType) {
     const std::pair<int, const char*> cases[] = {{23, "window"}, {24, "window"},
-                                                 {28, "QZ_LayerUnrivaledChapter()"}, {29, "QZ_LayerTerrace"},
+                                                 {28, "QZ_LayerUnrivaledChapter"}, {29, "QZ_LayerTerrace"},
                                                  {30, "QZ_LayerPalaceTreasureEntrance()"}};
     QZ_LayerMainCampaign* h = runHub(25);
     for (auto [type, expected] : cases) {

@@ -202,6 +202,19 @@ TEST_F(PveMenuTest, UnrivaledNeedsAGuildAsksThreeThingsAndOpensOnTheSchedule) {
     EXPECT_TRUE(visible(openMenu()->members().m_pNodeUnrivalNum));
 }
 
+TEST_F(PveMenuTest, OnlyTheEntrysOwnScheduleAnswerOpensTheMap) {
+    role()->setClan(7);
+    QZ_LayerPveCommand* menu = openMenu();
+    wire().reply(15704).u32(12).u32(1).push();  // the map's markers ask too
+    step();
+    EXPECT_NE(screen(), "2/28");
+    press(menu, "onUnrivalClick");
+    step();
+    wire().reply(15704).u32(12).u32(1).push();
+    step();
+    EXPECT_EQ(screen(), "2/28");
+}
+
 TEST_F(PveMenuTest, HorseRunAndPalaceEntriesSendTheirRequests) {
     role()->setPalaceTreasureLimit(40);
     QZ_LayerPveCommand* menu = openMenu();

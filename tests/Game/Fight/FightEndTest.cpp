@@ -237,9 +237,16 @@ TEST_F(FightEndTest, ThreeVersusThreeSeriesPlaysFightAfterFight) {
 
 TEST_F(FightEndTest, BloodWarSeriesAddsTheNextScenesThenItsResult) {
     QZ_ManagerBloodWar* war = QZ_ManagerBloodWar::getInstance();
-    war->getFightList() = {{parse(fighttest::smallFight(), 23), "foe0", "me"}, {parse(fighttest::smallFight(), 23), "foe1", "me"}};
+    war->m_fightArr.clear();
+    for (const char* foe : {"foe0", "foe1"}) {
+        auto* f = new bwFightStruct();
+        f->m_fight = parse(fighttest::smallFight(), 23);
+        f->m_otherName = foe;
+        f->m_myName = "me";
+        war->m_fightArr.adopt(f);
+    }
     war->setCurFightIndex(0);
-    engine::Scene* scene = QZ_SceneGame::scene(war->getFightList()[0].fight, "foe0", "me");
+    engine::Scene* scene = QZ_SceneGame::scene(war->takeFightRecord(false, 0), "foe0", "me");
     QZ_SceneGame* first = push(scene);
     ASSERT_TRUE(playToEnd(first));
     EXPECT_EQ(war->getCurFightIndex(), 1);
@@ -248,6 +255,7 @@ TEST_F(FightEndTest, BloodWarSeriesAddsTheNextScenesThenItsResult) {
     ASSERT_NE(next, nullptr);
     QZ_SceneGame* second = layersOf(next).at(0);
     EXPECT_EQ(second->getAttackName(), "foe1");
+    EXPECT_EQ(war->m_fightArr.at(1)->m_fight, nullptr);  // the scene took it
     ASSERT_TRUE(playToEnd(second));
     EXPECT_EQ(second->getOpenedResult(), "QZ_LayerBloodWarFightResult");
 }
@@ -267,7 +275,8 @@ TEST_P(RePlayTest, SendsItsRequestOnce) {
     QZ_EmperorLiveData* record = QZ_EmperorLiveData::create();
     record->setFightReplayUID(502);
     QZ_EmperorDataManager::getInstance()->setCurReplayRecord(record);
-    QZ_OnesData::getInstance()->setCurReplayID(503);
+    QZ_OnesData::getInstance()->setNowReplayID(503);
+    QZ_OnesData::getInstance()->setIsPre(1);
     QZ_UnionWarDataManager::getInstance()->setNowReplayID(504);
     CB_Replay* duel = CB_Replay::create();
     duel->setRecordUID(606);
@@ -295,7 +304,10 @@ TEST_P(RePlayTest, SendsItsRequestOnce) {
             break;
         case 1: EXPECT_EQ(f.u64(), 501u); break;
         case 2: EXPECT_EQ(f.u64(), 502u); break;
-        case 4: EXPECT_EQ(f.u64(), 503u); break;
+        case 4:  // the fight last asked for, with its flag
+            EXPECT_EQ(f.u64(), 503u);
+            EXPECT_EQ(f.u8(), 1);
+            break;
         case 5: EXPECT_EQ(f.u64(), 504u); break;
         case 9: EXPECT_EQ(f.u64(), 606u); break;
         case 14:

@@ -334,9 +334,10 @@ TEST_F(MainLayerTest, MineInviteReply_ToTheLoadingsRequestOpensNothing) {
 }
 
 TEST_F(MainLayerTest, Anniversary_OpensAtOnceWhenAllFourPartsArrived) {
-    QZ_DataAnniversary* a = QZ_DataAnniversary::getInstance();
-    a->setWishTreeOpen(1);
-    a->setRedPacketState(1);
+    QZ_DataAnniversary::getInstance();
+    wire().reply(17502).u8(1).push();
+    wire().reply(17802).u8(0).u32(0).u32(0).u8(0).u32(0).u8(0).u16(0).u16(0).push();
+    step();
     QZ_LayerMain* l = run();
     l->OnClickAnniversary(nullptr);
     EXPECT_EQ(wire().sentCount(17801), 1u);
@@ -344,11 +345,7 @@ TEST_F(MainLayerTest, Anniversary_OpensAtOnceWhenAllFourPartsArrived) {
     EXPECT_EQ(wire().sentCount(17503), 1u);
     wire().reply(17802).push();
     step();
-    EXPECT_EQ(current(), "QZ_LayerMain");
-    a->setTag1(true);
-    a->setTag2(true);
-    a->setTag3(true);
-    a->setTag4(true);
+    EXPECT_EQ(current(), "QZ_LayerMain") << "the red packets are still asked";
     wire().reply(17504).push();
     step();
     EXPECT_EQ(current(), "QZ_LayerAnniversary()");

@@ -19,6 +19,7 @@
 #include "Game/Activity/QZ_LayerTitleRewardUnit.h"
 #include "Game/Activity/QZ_LayerOnlineReward.h"
 #include "Game/Activity/QZ_LayerRemedySign.h"
+#include "Game/Activity/QZ_LayerServerMission.h"
 #include "Game/Activity/QZ_LayerSign.h"
 #include "Game/Activity/QZ_LayerVipSign.h"
 #include "Game/Activity/QZ_LayerOnlineRewardConfirm.h"
@@ -26,9 +27,11 @@
 #include "Game/Activity/QZ_LayerTutorialDialog.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_NodeOnlineReward.h"
+#include "Game/Activity/QZ_NodeServerMissionUnit.h"
 #include "Game/Activity/QZ_NodeSignUnit.h"
 #include "Game/Activity/QZ_NodeVipSignUnit.h"
 #include "Game/Activity/QZ_OnlineRewardData.h"
+#include "Game/Activity/QZ_ServerMissionManager.h"
 #include "Game/Activity/QZ_SignData.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Item/ItemManager.h"
@@ -166,6 +169,16 @@ QZ_SCREEN_ROWS(activity) = {
         "onClickCollect: send 11920, removeALLMessage, wait(600)\n"},
     {"QZ_LayerEventUnit", "6", [](Ctx& c) { return unitRow(c, 6); },
         "onClickCollect: send 11920, removeALLMessage, wait(600)\n"},
+    {"QZ_LayerServerMission", "", [](Ctx& c) {
+         // Power at stage 3 halfway to the next, level at its last stage; an hour left.
+         uint32_t now = SocketClient::getInstance()->getServerTime();
+         testsupport::deliver(QZ_ServerMissionManager::getInstance(),
+                              WireFrame(12502).u16(2).u16(1).u64(150).u64(100).u64(200).u8(3)
+                                  .u16(2).u64(900).u64(800).u64(UINT64_MAX).u8(7).u32(now).u32(now + 3600));
+         return c.add(QZ_LayerServerMission::create()); },
+        "(no selectors)\n"},
+    {"QZ_NodeServerMissionUnit", "", [](Ctx& c) { return c.add(QZ_NodeServerMissionUnit::create()); },
+        "onDetailClick: ran\n"},
     {"QZ_NodeOnlineReward", "", [](Ctx& c) {
          onlineOffer(600);
          QZ_NodeOnlineReward* icon = QZ_NodeOnlineReward::create();
@@ -270,6 +283,7 @@ QZ_SCREEN_OMISSIONS(activity) = {
     {"MoneyEventIds", "constants of the money-event pages' layout names; not a class"},
     {"QZ_LayerDailyRowBase", "the base of the login and title rows, which have their rows"},
     {"TutorialIds", "constants of the tutorial layers' layout names; not a class"},
+    {"ServerMissionIds", "constants of the server-missions page's layout names and texts; not a class"},
 };
 
 }  // namespace screentest

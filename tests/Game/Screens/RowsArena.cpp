@@ -368,7 +368,7 @@ QZ_SCREEN_ROWS(arena) = {
         "onOnesClick: send 12920, removeALLMessage, wait(15)\n"
         "onMiningClick: send 13701, removeALLMessage, wait(15)\n"
         "onWorldWarClick: send 14601, removeALLMessage, wait(15)\n"
-        "onBattleshipClick: send 16467, send 16401, send 16410, removeALLMessage, wait(5)\n"
+        "onBattleshipClick: send 16467, send 16401, send 16410, removeALLMessage, wait(5), removeALLMessage, wait(5), removeALLMessage, wait(5)\n"
         "onExtremeClick: send 16801, removeALLMessage, wait(5)\n"
         "onBloodWarClick: toast(90000211)\n"
         "onCityBattleClicked: send 15205, removeALLMessage, wait(20)\n"

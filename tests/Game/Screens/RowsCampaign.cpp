@@ -15,6 +15,7 @@
 #include "Game/Campaign/QZ_NodeItemShop.h"
 #include "Common/TableViewCell.h"
 #include "Game/Campaign/QZ_NodeSteriousShop.h"
+#include "Game/Shop/QZ_LayerShopCommon.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
 #include "Game/Shop/QZ_ShopGoodsReward.h"
 #include "Game/Shop/QZ_ShopManager.h"
@@ -167,6 +168,7 @@ QZ_ExplorerShop* encounterShop(uint16_t shopID, int rewardType, int rewardValue)
     testsupport::giveShopList(shopID, 2000000000u, {701, 702});
     testsupport::giveBoughtCounts({{shopID, 701, 0}, {shopID, 702, 0}});
     QZ_ExplorerManager* m = QZ_ExplorerManager::getInstance();
+    if (shopID == 3) return m->getShopByChapterId(3333);
     return shopID == 6 ? m->getGerShop() : shopID == 8 ? m->getItemShop() : m->getSteriousShop();
 }
 
@@ -390,6 +392,26 @@ QZ_SCREEN_ROWS(campaign) = {
          return inHub(c, [] { return QZ_NodeItemShop::create(encounterShop(8, 1, 30001)); }); },
         "onCloseClick: +QZ_ChallengeGodMain, -QZ_NodeItemShop, send 12701\n"
         "onQuickFreeClick: send 10720, removeALLMessage, wait(60)\n"},
+    {"QZ_LayerShopCommon", "", [](Ctx& c) -> engine::Node* {
+         return inHub(c, [] { return QZ_LayerShopCommon::create(encounterShop(3, 1, 30001)); }); },
+        "onCloseClick: +QZ_ChallengeGodMain, -QZ_LayerShopCommon, send 12701\n"
+        "onQuickFreeClick: toast()\n"
+        "onGer1DetailClick: ran\n"
+        "onGer1Clicked: send 10704, removeALLMessage, wait(600)\n"
+        "onGer2DetailClick: ran\n"
+        "onGer2Clicked: toast(元宝不足)\n"
+        "onGer3DetailClick: ran\n"
+        "onGer3Clicked: ran\n"
+        "onGer4DetailClick: ran\n"
+        "onGer4Clicked: ran\n"
+        "onGer5DetailClick: ran\n"
+        "onGer5Clicked: ran\n"
+        "onGer6DetailClick: ran\n"
+        "onGer6Clicked: ran\n"
+        "onGer7DetailClick: ran\n"
+        "onGer7Clicked: ran\n"
+        "onGer8DetailClick: ran\n"
+        "onGer8Clicked: ran\n"},
     {"QZ_NodeItemForShop", "", [](Ctx& c) { return itemShopCell(c); },
         "onDetailClicked: +QZ_LayerItemDetail\n"
         "clickbuy: send 10704, removeALLMessage, wait(600)\n"},

@@ -108,10 +108,10 @@ QZ_SCREEN_ROWS(guildservices) = {
          return c.push(QZ_LayerShipyard::create()); },
         "onBuildClick1: send 16404, removeALLMessage, wait(5)\n"
         "onBuildClick2: hidden\n"
-        "onBuildClick3: ran\n"
-        "onBuildClick4: ran\n"
-        "onBuildClick5: ran\n"
-        "onBuildClick6: ran\n"
+        "onBuildClick3: send 16404, removeALLMessage, wait(5)\n"
+        "onBuildClick4: send 16404, removeALLMessage, wait(5)\n"
+        "onBuildClick5: toast(60000176)\n"
+        "onBuildClick6: toast(60000176)\n"
         "onCloseClick: -QZ_LayerShipyard\n"},
     {"QZ_LayerGuildDailyReward", "", [](Ctx& c) { return c.push(QZ_LayerGuildDailyReward::create()); }, "onCommitClicked: send 11005\n"
         "onCloseClicked: -QZ_LayerGuildDailyReward\n"

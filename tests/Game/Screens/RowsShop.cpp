@@ -3,7 +3,11 @@
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/Shop/MammonIds.h"
 #include "Game/Shop/QZ_LayerFirstRecharge.h"
+#include "Game/Shop/QZ_LayerMammon.h"
+#include "Game/Shop/QZ_MammonData.h"
+#include "Game/Shop/QZ_NodeMammon.h"
 #include "Game/Shop/QZ_LayerShopBox.h"
 #include "Game/Shop/QZ_NodeShopBoxUnit.h"
 #include "Game/Shop/QZ_ShopManager.h"
@@ -50,6 +54,15 @@ engine::Node* boxCard(Ctx& c, unsigned index) {
     c.push(card);
     card->setTouchEnable(true);
     return card;
+}
+
+// The mammon offer as 15902 gives it: open, fortune id (0 when all are used), price 50, at most
+// 200, three left, stopping far ahead.
+engine::Node* mammon(Ctx& c, uint32_t fortune) {
+    testsupport::WireFrame f(MammonIds::kInfoReply);
+    f.u32(1).u32(0).u32(4000000000u).u32(fortune).u32(50).u32(200).u8(3);
+    testsupport::deliver(QZ_MammonData::getInstance(), f);
+    return c.push(QZ_LayerMammon::create());
 }
 
 }  // namespace
@@ -127,6 +140,13 @@ QZ_SCREEN_ROWS(shop) = {
         "OnClickRecharge: +QZ_SceneMain, +QZ_LayerChatMain, -QZ_LayerFirstRecharge, scene QZ_SceneMain, send 11901, "
         "send 15901, send 15604, shell MISDKManager.showFlow\n"
         "onCloseClick: -QZ_LayerFirstRecharge\n"},
+    {"QZ_LayerMammon", "open", [](Ctx& c) { return mammon(c, 1); },
+        "onCommitClicked: send 15903, removeALLMessage, wait(5)\n"
+        "onCloseClick: -QZ_LayerMammon\n"},
+    {"QZ_LayerMammon", "all used", [](Ctx& c) { return mammon(c, 0); },
+        "onCommitClicked: disabled\n"
+        "onCloseClick: -QZ_LayerMammon\n"},
+    {"QZ_NodeMammon", "", [](Ctx& c) { return c.push(QZ_NodeMammon::create()); }, "(no selectors)\n"},
 };
 
 }  // namespace screentest

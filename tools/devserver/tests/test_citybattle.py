@@ -68,6 +68,69 @@ class CityBattleTest(ServerCase):
         self.assertEqual((number, r.u8()), (15232, 1))
         self.assertGreater(r.u16(), 0)
 
+    def join(self):
+        self.ask(15205)
+        self.server.sessions[0].player["guild"]["joined"] = True
+
+    def fighters(self, r):
+        return [(r.u8(), r.u32(), r.string(), r.u32(), r.u8(), r.u8(), r.u32()) for _ in range(r.u16())]
+
+    def test_a_bid_of_the_players_guild_is_listed_by_price(self):
+        number, r = self.ask(15211, Writer().u8(0).u32(10001).bytes())
+        self.assertEqual((number, r.u8(), r.u32(), r.u8()), (15212, 0, 10001, 2), "no guild, no bid")
+        self.join()
+        self.ask(15211, Writer().u8(0).u32(10002).bytes())
+        number, r = self.ask(15211, Writer().u8(3).u32(10002).bytes())
+        self.assertEqual((r.u8(), r.u32(), r.u8(), r.u16()), (0, 10002, 0, 2), "the guild's bid replaced")
+        self.assertEqual((r.u32(), r.string(), r.u8(), r.u32()), (301, "桃园", 1, 400))
+
+    def test_a_guard_bought_joins_the_defenders_and_the_prices_count_it(self):
+        self.join()
+        number, r = self.ask(15221, Writer().u32(10001).u32(1).u32(0).bytes())
+        self.assertEqual((number, r.u32(), r.u32(), r.u8()), (15222, 10001, 1, 0))
+        self.assertEqual(len(self.fighters(r)), 1)
+        number, r = self.ask(15229, Writer().u32(10001).bytes())
+        self.assertEqual((number, r.u32(), r.u8(), r.u32(), r.u16()), (15230, 10001, 0, 1, 4))
+        number, r = self.ask(15219, Writer().u32(10001).bytes())
+        self.assertEqual((number, r.u32(), r.u8()), (15220, 10001, 0))
+        defenders = self.fighters(r)
+        self.assertEqual([d[0] for d in defenders], [0, 1], "the player and the hired guard")
+        self.assertEqual(len(self.fighters(r)), 1)
+        self.assertEqual(r.remaining(), 0)
+
+    def test_the_fight_detail_has_the_guilds_attack_and_the_schedule_three_duels(self):
+        self.join()
+        self.post(citybattle.set_phase, phase=2)
+        self.client.recv()
+        number, r = self.ask(15215, Writer().u32(10001).bytes())
+        r.u32(), r.u8(), r.u16(), r.u32(), r.u32(), r.string()
+        r.u32(), r.string(), r.u32(), r.u8(), r.u8()
+        self.assertEqual((r.u32(), r.u8()), (5000, 2))
+        r.u32(), r.u32()
+        self.assertEqual(r.u16(), 0)
+        self.assertEqual((r.u16(), r.u8()), (1, 1))
+        number, r = self.ask(15237, Writer().u32(10001).bytes())
+        self.assertEqual((number, r.u32(), r.u8()), (15238, 10001, 0))
+        start, interval = r.u32(), r.u32()
+        self.assertEqual(interval, 60)
+        r.u32(), r.u32()
+        self.fighters(r), self.fighters(r)
+        self.assertEqual(r.u16(), 3)
+
+    def test_worship_all_brings_the_city_count_and_a_reward_block(self):
+        number, r = self.ask(15243)
+        self.assertEqual((number, r.u8(), r.u32(), r.u16(), r.u32()), (15244, 0, 3, 1, 500))
+        number, r = self.ask(15225, Writer().u32(10001).bytes())
+        self.assertEqual((number, r.u32(), r.u8(), r.u32()), (15226, 10001, 0, 1))
+
+    def test_donations_raise_the_buff_level(self):
+        for _ in range(2):
+            number, r = self.ask(15223, Writer().u32(10001).u32(2).bytes())
+        self.assertEqual((number, r.u32(), r.u32(), r.u8(), r.u32(), r.u32()), (15224, 10001, 2, 0, 1, 2))
+        for _ in range(2):
+            number, r = self.ask(15223, Writer().u32(10001).u32(2).bytes())
+        self.assertEqual((r.u32(), r.u32(), r.u8(), r.u32(), r.u32()), (10001, 2, 0, 2, 0))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -85,8 +85,9 @@ class GuildTest(ServerCase):
         number, r = self.ask(14201)
         self.assertEqual((number, r.u16(), r.u16(), r.u16(), r.u32()), (14202, 8, 1001, 1, 150))
         number, r = self.ask(10701)
-        self.assertEqual((number, r.u16()), (10702, 3))
-        self.assertEqual([(r.u16(), r.u16(), r.u16()) for _ in range(3)], [(9001, 5, 2), (9001, 6, 1), (1001, 5, 7)])
+        self.assertEqual(number, 10702)
+        counts = [(r.u16(), r.u16(), r.u16()) for _ in range(r.u16())]
+        self.assertEqual(counts[:3], [(9001, 5, 2), (9001, 6, 1), (1001, 5, 7)], "the explorer shops' follow")
 
     def test_pushes_on_command(self):
         self.assertEqual(self.post(guild.push_exp, contribution=450, level=3)[0], 200)

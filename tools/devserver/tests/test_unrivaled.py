@@ -14,48 +14,65 @@ log.quiet = True
 handlers.load_all()
 
 
+from qzdev.handlers import unrivaled  # noqa: E402
+
+
 class UnrivaledTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        n, r = self.client.recv()
+    def answer(self, number, body=b""):
+        n, r = self.ask(number, body)
         self.assertEqual(n, number + 1)
         return r
 
     def test_schedule_line_up_and_draw_states(self):
-        r = self.ask(15703)
+        r = self.answer(15703)
         self.assertEqual((r.u32(), r.u32(), r.remaining()), (1, 1, 0))
-        r = self.ask(15705)
+        r = self.answer(15705)
         self.assertEqual((r.u16(), r.u16(), r.u16(), r.u64(), r.remaining()), (0, 0, 0, 0, 0))
-        r = self.ask(15716)
-        self.assertEqual((r.u16(), r.remaining()), (0, 0))
+        r = self.answer(15716)
+        self.assertEqual(r.u16(), 3)
+        self.assertEqual([(r.u32(), r.u8()) for _ in range(3)], [(2, 0), (4, 0), (5, 0)])
 
     def test_standup_fight_rank_and_draw(self):
-        r = self.ask(15708, Writer().u64(0).u8(1).bytes())
+        r = self.answer(15708, Writer().u64(0).u8(1).bytes())
         self.assertEqual((r.u8(), r.remaining()), (0, 0))
-        r = self.ask(15708, Writer().u64(77).u8(1).bytes())
+        r = self.answer(15708, Writer().u64(77).u8(1).bytes())
         self.assertEqual((r.u8(), r.u16(), r.u64(), r.u8(), r.u64(), r.u8(), r.u64(), r.remaining()),
                          (1, 1, 77, 1, 1000, 0, 1000, 0))
-        r = self.ask(15705)
+        r = self.answer(15705)
         self.assertEqual((r.u16(), r.u64()), (1, 77))
-        r = self.ask(15710, Writer().u32(5).bytes())
+        r = self.answer(15710, Writer().u32(5).bytes())
         self.assertEqual((r.u8(), r.u32(), r.remaining()), (2, 1, 0))
-        r = self.ask(15710, Writer().u32(1).bytes())
+        r = self.answer(15710, Writer().u32(1).bytes())
         self.assertEqual(r.u8(), 1)
         progress = r.u32()
-        self.assertGreater(progress, 1)
-        r = self.ask(15703)
+        self.assertEqual(progress, 3, "the next fight row, past box 2")
+        r = self.answer(15703)
         self.assertEqual(r.u32(), progress)
-        r = self.ask(15714)
+        r = self.answer(15714)
         self.assertEqual((r.u16(), r.u64(), r.u32(), r.u64(), r.u32(), r.u16()), (1, 0, progress, 0, 0, 1))
         self.assertTrue(r.string())
-        r = self.ask(15718, Writer().u32(1).bytes())
+        r = self.answer(15718, Writer().u32(4).bytes())
+        self.assertEqual(r.u32(), 0, "not reached")
+        r = self.answer(15718, Writer().u32(2).bytes())
         self.assertEqual(r.u32(), 1)
-        r = self.ask(15718, Writer().u32(1).bytes())
+        r = self.answer(15718, Writer().u32(2).bytes())
         self.assertEqual(r.u32(), 0)
-        r = self.ask(15716)
-        self.assertEqual((r.u16(), r.u32(), r.u8()), (1, 1, 1))
-        r = self.ask(15701)
+        r = self.answer(15716)
+        self.assertEqual((r.u16(), r.u32(), r.u8()), (3, 2, 1))
+        r = self.answer(15701)
         self.assertEqual(r.u8(), 1)
+
+    def test_reset_starts_the_run_again(self):
+        self.answer(15708, Writer().u64(77).u8(1).bytes())
+        self.answer(15710, Writer().u32(1).bytes())
+        self.answer(15718, Writer().u32(2).bytes())
+        self.post(unrivaled.reset)
+        r = self.answer(15703)
+        self.assertEqual(r.u32(), 1)
+        r = self.answer(15705)
+        self.assertEqual(r.u16(), 0)
+        r = self.answer(15716)
+        self.assertEqual((r.u16(), r.u32(), r.u8()), (3, 2, 0))
 
 
 class UnrivaledRefreshTest(DevCase):

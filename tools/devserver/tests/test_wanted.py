@@ -26,36 +26,38 @@ def mission(r):
 
 
 class WantedTest(ServerCase):
-    def ask(self, number, body=b""):
-        self.client.send(number, body)
-        n, r = self.client.recv()
+    def answer(self, number, body=b""):
+        n, r = self.ask(number, body)
         self.assertEqual(n, number + 1)
         return r
 
     def test_list_start_draw_accelerate_refresh(self):
-        r = self.ask(17601)
+        r = self.answer(17601)
         score, _, gold, n = r.u16(), r.u16(), r.u16(), r.u16()
         missions = [mission(r) for _ in range(n)]
         self.assertEqual(r.u16(), 0)
         self.assertEqual(r.remaining(), 0)
         self.assertEqual((score, gold, [m["id"] for m in missions]), (0, 20, [1, 2, 3]))
-        self.assertEqual(missions[1]["needs"], [2, 1])
-        r = self.ask(17610, struct.pack(">HBHQ", 2, 1, 1, 100001))
+        self.assertEqual(missions[1]["needs"], [1006, 1005], "the second and first kinds outside the line-up")
+        r = self.answer(17610, struct.pack(">HBHQ", 2, 1, 1, 100001))
         self.assertEqual((r.u8(), r.u16()), (1, 1))
         started = mission(r)
         self.assertEqual((started["id"], started["double"], started["gers"]), (2, 1, [100001]))
         self.assertGreater(started["begin"], 0)
-        r = self.ask(17603, struct.pack(">H", 2))
+        r = self.answer(17603, struct.pack(">H", 2))
         self.assertEqual((r.u8(), r.u16(), r.u8(), r.u16()), (2, 0, 0, 0))
-        r = self.ask(17616, struct.pack(">H", 2))
+        r = self.answer(17616, struct.pack(">H", 2))
         self.assertEqual((r.u8(), r.u16()), (1, 1))
         mission(r)
-        r = self.ask(17603, struct.pack(">H", 2))
+        r = self.answer(17603, struct.pack(">H", 2))
         self.assertEqual((r.u8(), r.u16(), r.u8(), r.u16(), r.u32()), (1, 20, 1, 1, 200))
-        self.assertEqual(self.ask(17603, struct.pack(">H", 9)).u8(), 3)
+        self.assertEqual(self.answer(17603, struct.pack(">H", 9)).u8(), 3)
+        r = self.answer(17612, struct.pack(">HB", 1, 3))
+        self.assertEqual((r.u8(), r.u16(), r.u32()), (1, 1, 300))
+        self.assertEqual(self.answer(17612, struct.pack(">HB", 9, 1)).u8(), 2)
         for _ in range(3):
-            self.assertEqual(self.ask(17614, struct.pack(">H", 1)).u8(), 1)
-        self.assertEqual(self.ask(17614, struct.pack(">H", 1)).u8(), 2)
+            self.assertEqual(self.answer(17614, struct.pack(">H", 1)).u8(), 1)
+        self.assertEqual(self.answer(17614, struct.pack(">H", 1)).u8(), 2)
 
 
 if __name__ == "__main__":

@@ -2,8 +2,7 @@
 and the boss-state push and role updates on command.
 
 (The activity list 11901 and the emperor sign-in 11945 are activity.py's; the sign-in daily.py's.)
-15901 cs_fortune_info: no fields.      -> 15902: u32 open flag 0, u32 start, u32 stop, u32 fortune id,
-                                          u32 price, u32 maximum, u8 times left (all 0).
+(The mammon offer 15901 is mammon.py's.)
 
 Control routes (every connected client):
   POST /dev/boss?kind=K&state=S   pushes 12501: u8 kind (1 first boss, 2 second), u8 state (1 on line).
@@ -13,18 +12,13 @@ Control routes (every connected client):
                                   "gold" (10111: u32), "vip" (10113: u8).
 """
 
-from ..registry import on, route
+from ..registry import route
 from ..wire import Writer
 from .role import role_state
 
 ROLE_PUSHES = {
     "level": 10107, "exp": 10108, "coin": 10109, "reputation": 10110, "gold": 10111, "vip": 10113,
 }
-
-
-@on(15901, "fortune_info")
-def fortune_info(session, reader):
-    session.reply(15902, Writer().u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u8(0))
 
 
 def boss_state(kind, state):

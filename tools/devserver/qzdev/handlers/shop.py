@@ -2,10 +2,12 @@
 shop, the guild shop 9001 among them) and box draws kept in session.player["shop"] (saved with
 the account), the goods and their limits read from resources/xml/shop/. Integers are big-endian.
 
-10701 request: no fields.          -> 10702: u16 n (u16 shop id, u16 goods id, u16 bought count).
+10701 request: no fields.          -> 10702: u16 n (u16 shop id, u16 goods id, u16 bought count),
+                                      then every goods the explorer shops list (explore_shop.py).
 10704 request: u16 shop id, u16 goods id, u8 count.
                                    -> 10705: u8 result: 1 bought (the count of that goods goes up
-                                      by one), 7 its limit reached, 9 a goods the shop does not list.
+                                      by one), 7 its limit reached, 9 a goods the shop does not list;
+                                      an explorer shop's goods are explore_shop.py's.
 12007 request: no fields.          -> 12008: u16 n boxes 24001 to 24004 (u16 id, u32 price of one
                                       draw, u32 price of ten, u32 end of the discount, u32 normal
                                       price of one).
@@ -29,6 +31,7 @@ import xml.etree.ElementTree as ET
 from ..log import log
 from ..registry import on
 from ..wire import Writer
+from . import explore_shop
 
 RESOURCES = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "..", "resources"))
 GUILD_SHOP = 9001
@@ -93,7 +96,7 @@ def _general(type_id, number):
 
 @on(10701, "shop_buy_num")
 def shop_buy_num(session, reader):
-    bought = shop_state(session)["bought"]
+    bought = [tuple(b) for b in shop_state(session)["bought"]] + explore_shop.counts(session)
     w = Writer().u16(len(bought))
     for shop, goods, count in bought:
         w.u16(shop).u16(goods).u16(count)
@@ -103,6 +106,10 @@ def shop_buy_num(session, reader):
 @on(10704, "shop_buy")
 def shop_buy(session, reader):
     shop, goods, count = reader.u16(), reader.u16(), reader.u8()
+    explorer = explore_shop.buy(session, shop, goods, count)
+    if explorer is not None:
+        session.reply(10705, Writer().u8(explorer))
+        return
     limits, shops = catalogue()
     store = shop_state(session)
     if goods not in shops.get(shop, []):

@@ -2,11 +2,12 @@
 connection's, before a login): the schedule, the line-up states and the draw states, as the PvE
 menu's entry asks them.
 
-15703 schedule: none.         -> 15704: u32 progress id (the first dungeon, 1), u32 availability
-                                 (1: open today).
+15703 schedule: none.         -> 15704: u32 progress id (from the table's first fight row, or 1
+                                 without the table), u32 availability (1: open today).
 15705 general list: none.     -> 15706: u16 line-up states 0, u16 blocked generals 0, u16 blocked
                                  kinds 0, u64 line-up power 0.
-15716 draw state: none.       -> 15717: u16 entries {u32 dungeon id, u8 drawn}: none before a draw.
+15716 draw state: none.       -> 15717: u16 entries {u32 dungeon id, u8 drawn}: every box row of
+                                 the table (kind 3), drawn 1 once drawn, else 0.
 15701 unlock: none.           -> 15702: u8 1.
 15708 stand-up: u64 uid, u8 slot 1-6. -> 15709: u8 1, u16 n states {u64 uid, u8 slot, u64 fighting
                                  value, u8 0}, u64 power (the sum); u8 0 alone for uid 0 or a slot
@@ -21,6 +22,8 @@ menu's entry asks them.
 15718 draw reward: u32 dungeon id. -> 15719: u32 1 for a box at or below the progress not drawn yet
                                  (it is kept drawn), else 0.
 POST /dev/unrivaled/refresh   pushes the daily refresh 15712 (no fields) to every client.
+POST /dev/unrivaled/reset     puts every client's mode back to its start: the first fight, no
+                              box drawn, an empty line-up.
 """
 import os
 import xml.etree.ElementTree as ET
@@ -46,6 +49,18 @@ def _rows():
     return [(int(d.get("ID", 0)), int(d.get("Type", 1))) for d in root.iter("detail")]
 
 
+def _first_fight():
+    """The progress of a new run: the table's first fight row, 1 without the table."""
+    for did, kind in _rows():
+        if kind != 3:
+            return did
+    return FIRST_DUNGEON
+
+
+def _boxes():
+    return [did for did, kind in _rows() if kind == 3]
+
+
 def _next_fight(dungeon):
     """The first fight row after the dungeon; the next number without the table."""
     rows = _rows()
@@ -58,9 +73,13 @@ def _next_fight(dungeon):
     return dungeon
 
 
+def _new_state():
+    return {"progress": _first_fight(), "available": 1, "drawn": [], "lineup": []}
+
+
 def state(session):
     holder = session.player if session.player is not None else session.values
-    st = holder.setdefault("unrivaled", {"progress": FIRST_DUNGEON, "available": 1, "drawn": []})
+    st = holder.setdefault("unrivaled", _new_state())
     st.setdefault("lineup", [])
     return st
 
@@ -96,9 +115,10 @@ def ger_list(session, reader):
 @on(15716, "cs_through_draw_state")
 def draw_state(session, reader):
     drawn = state(session)["drawn"]
-    w = Writer().u16(len(drawn))
-    for dungeon in drawn:
-        w.u32(dungeon).u8(1)
+    boxes = _boxes() + [d for d in drawn if d not in _boxes()]
+    w = Writer().u16(len(boxes))
+    for dungeon in boxes:
+        w.u32(dungeon).u8(1 if dungeon in drawn else 0)
     session.reply(15717, w)
 
 
@@ -161,3 +181,12 @@ def refresh(request):
     for s in list(request.server.game.sessions):
         s.push(15712, Writer())
     return 200, {"Content-Type": "text/plain"}, "pushed 15712"
+
+
+@route("POST", "/dev/unrivaled/reset")
+def reset(request):
+    for s in list(request.server.game.sessions):
+        holder = s.player if s.player is not None else s.values
+        holder["unrivaled"] = _new_state()
+        _save(s)
+    return 200, {"Content-Type": "text/plain"}, "reset"

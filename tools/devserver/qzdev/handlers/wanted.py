@@ -1,8 +1,11 @@
 """Wanted missions (block 176xx), kept in the player's state (or the connection's, before a login).
 
 A mission record: u16 task id, u64 begin time (0 before a start), u16 success rate, u8 double,
-a reward block (coins 100 x star, nothing else), u32 duration (the table's mintime), u16 n + n u16
-needed general types (the table's generalneed1-4 that are set), u16 m + m u64 working generals.
+a reward block (coins 100 x star, nothing else), u32 duration (twice the table's mintime, so the
+accelerate is offered at the start), u16 n + n u16
+needed general types (for each of the table's generalneed1-4 that is set, k: the k-th kind among
+the player's generals outside the line-up, counted round, so the one-key choice finds them; k
+itself without such generals), u16 m + m u64 working generals.
 The missions are the rows of resources/xml/wanted_mission.xml.
 
 17601 info: none.             -> 17602: u16 score, u16 percent plus 0, u16 double gold 20, u16 n,
@@ -13,7 +16,8 @@ The missions are the rows of resources/xml/wanted_mission.xml.
 17605 chose: u16 id, u16 n, n u64. -> 17606: u8 1, u16 1, the mission's block; u8 2 unknown.
 17610 start: u16 id, u8 double, u16 n, n u64 -> 17611: u8 1, u16 1, the started mission;
                                  u8 2 unknown or already started, 3 without generals.
-17612 view: u16 id, u8 class. -> 17613: u8 1; u8 2 unknown.
+17612 view: u16 id, u8 class. -> 17613: u8 1, u16 1, a block of coins 100 x star x class (any
+                                 class); u8 2 unknown.
 17614 refresh: u16 id.        -> 17615: u8 1, u16 1, the mission anew (not started) while fewer
                                  than 3 refreshes are used; u8 2 otherwise or unknown.
 17616 accelerate: u16 id.     -> 17617: u8 1, u16 1, the mission finished now; u8 2 when not
@@ -25,6 +29,8 @@ import xml.etree.ElementTree as ET
 
 from ..registry import on
 from ..wire import Writer
+from .general import state as general_state
+from .team import placed_uids
 
 RESOURCES = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "..", "resources"))
 REFRESHES = 3
@@ -70,15 +76,30 @@ def _find(st, mid):
     return None
 
 
+def _duration(row):
+    return 2 * row["time"]
+
+
 def _block(row):
     return Writer().u32(100 * row["star"]).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0)
 
 
-def _mission(w, m):
+def _kinds(session, needs):
+    """The table's needed kinds k as the k-th kind among the player's generals outside the line-up."""
+    placed = placed_uids(session)
+    types = []
+    for g in general_state(session)["generals"]:
+        if g["uid"] not in placed and g["type"] not in types:
+            types.append(g["type"])
+    return [types[(k - 1) % len(types)] for k in needs] if types else list(needs)
+
+
+def _mission(w, m, session):
     row = rows()[m["id"]]
-    w.u16(m["id"]).u64(m["begin"]).u16(row["rate"]).u8(m["double"]).raw(_block(row).bytes()).u32(row["time"])
-    w.u16(len(row["needs"]))
-    for n in row["needs"]:
+    w.u16(m["id"]).u64(m["begin"]).u16(row["rate"]).u8(m["double"]).raw(_block(row).bytes()).u32(_duration(row))
+    needs = _kinds(session, row["needs"])
+    w.u16(len(needs))
+    for n in needs:
         w.u16(n)
     w.u16(len(m["gers"]))
     for g in m["gers"]:
@@ -87,7 +108,7 @@ def _mission(w, m):
 
 
 def _one(number, session, m):
-    session.reply(number, _mission(Writer().u8(1).u16(1), m))
+    session.reply(number, _mission(Writer().u8(1).u16(1), m, session))
 
 
 @on(17601, "cs_rewardTask_info")
@@ -95,7 +116,7 @@ def info(session, reader):
     st = state(session)
     w = Writer().u16(st["score"]).u16(0).u16(DOUBLE_GOLD).u16(len(st["missions"]))
     for m in st["missions"]:
-        _mission(w, m)
+        _mission(w, m, session)
     session.reply(17602, w.u16(st["refreshes"]))
 
 
@@ -107,7 +128,7 @@ def draw(session, reader):
         session.reply(17604, Writer().u8(3))
         return
     row = rows()[m["id"]]
-    if not m["begin"] or m["begin"] + row["time"] > int(time.time()):
+    if not m["begin"] or m["begin"] + _duration(row) > int(time.time()):
         session.reply(17604, Writer().u8(2).u16(0).u8(0).u16(0))
         return
     gained = 10 * row["star"]
@@ -147,7 +168,12 @@ def start(session, reader):
 @on(17612, "cs_rewardTask_viewReward")
 def view(session, reader):
     m = _find(state(session), reader.u16())
-    session.reply(17613, Writer().u8(1 if m is not None else 2))
+    grade = reader.u8()
+    if m is None:
+        session.reply(17613, Writer().u8(2))
+        return
+    coins = 100 * rows()[m["id"]]["star"] * grade
+    session.reply(17613, Writer().u8(1).u16(1).u32(coins).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0))
 
 
 @on(17614, "cs_rewardTask_refresh")
@@ -170,6 +196,6 @@ def accelerate(session, reader):
     if m is None or not m["begin"]:
         session.reply(17617, Writer().u8(2))
         return
-    m["begin"] = max(1, int(time.time()) - rows()[m["id"]]["time"])
+    m["begin"] = max(1, int(time.time()) - _duration(rows()[m["id"]]))
     _save(session)
     _one(17617, session, m)
