@@ -280,6 +280,7 @@ QZ_SCREEN_ROWS(activity) = {
 };
 
 QZ_SCREEN_OMISSIONS(activity) = {
+    {"QZ_ActivityData", "the activity registry names the buttons' layout files; it reads none"},
     {"MoneyEventIds", "constants of the money-event pages' layout names; not a class"},
     {"QZ_LayerDailyRowBase", "the base of the login and title rows, which have their rows"},
     {"TutorialIds", "constants of the tutorial layers' layout names; not a class"},
