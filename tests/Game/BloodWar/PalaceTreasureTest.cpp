@@ -25,6 +25,7 @@ class PalaceTreasureTest : public testsupport::GameScreenFixture {
 protected:
     void SetUp() override {
         GameScreenFixture::SetUp();
+        loadTexts("90000241=closed\n90000245=no generals\n90000254=no such proficiency\n90000256=box claimed");
         writeTable("xml/palace/entrance_position.xml",
                    "<r><chapter><id>7</id><position>1</position><name>A</name></chapter>"
                    "<chapter><id>3</id><position>2</position><name>B</name></chapter>"
@@ -170,7 +171,7 @@ TEST_F(PalaceTreasureTest, BaseInfoChoiceAndChapterStateAreStoredOnlyOnSuccess) 
     clearPrompts();
     push(20302, Body().u8(2).u8(0).u16(9));
     EXPECT_EQ(pt()->getCurDifficultLevel(), 3);
-    EXPECT_NE(prompts().find("90000241"), std::string::npos) << prompts();
+    EXPECT_NE(prompts().find("closed"), std::string::npos) << prompts();
     // A cut chapter state reads 0 for the missing fields.
     push(20305, Body().u8(1).u16(3).u16(302).u8(3));
     EXPECT_EQ(pt()->getCurChapterID(), 3);
@@ -186,7 +187,7 @@ TEST_F(PalaceTreasureTest, BattleStoresCountsOnAnyResultAndPlaysOnlyTheLastReada
     EXPECT_EQ(pt()->getAccomplishChapterNum(), 2);
     EXPECT_EQ(pt()->getTotalChapterNum(), 10);
     EXPECT_EQ(pt()->getFightResult(), 0);
-    EXPECT_NE(prompts().find("90000245"), std::string::npos) << prompts();
+    EXPECT_NE(prompts().find("no generals"), std::string::npos) << prompts();
     EXPECT_EQ(dynamic_cast<QZ_SceneGame*>(engine::Director::getInstance()->getRunningScene()), nullptr);
     // Result 2 with two records: the last one is pushed as a scene.
     engine::Scene* before = engine::Director::getInstance()->getRunningScene();
@@ -243,7 +244,7 @@ TEST_F(PalaceTreasureTest, BoxesRewardsAndProficiencies) {
     EXPECT_EQ(got, "1:21100x9 1:1001x4 ");
     clearPrompts();
     push(20314, Body().u8(3));
-    EXPECT_NE(prompts().find("90000256"), std::string::npos) << prompts();
+    EXPECT_NE(prompts().find("box claimed"), std::string::npos) << prompts();
     EXPECT_EQ(pt()->m_rewardGetArr->count(), 2u);
 
     push(20318, Body().u8(1).u32(100).u16(2).u32(5).u16(1).u32(6).u16(2));
@@ -258,7 +259,7 @@ TEST_F(PalaceTreasureTest, BoxesRewardsAndProficiencies) {
     clearPrompts();
     push(20320, Body().u8(4).u32(5).u16(9).u32(1));
     EXPECT_EQ(pt()->getProficientPoint(), 60u);
-    EXPECT_NE(prompts().find("90000254"), std::string::npos) << prompts();
+    EXPECT_NE(prompts().find("no such proficiency"), std::string::npos) << prompts();
 }
 
 }  // namespace
