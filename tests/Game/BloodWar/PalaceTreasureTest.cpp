@@ -25,7 +25,7 @@ class PalaceTreasureTest : public testsupport::GameScreenFixture {
 protected:
     void SetUp() override {
         GameScreenFixture::SetUp();
-        loadTexts("90000241=closed\n90000245=no generals\n90000254=no such proficiency\n90000256=box claimed");
+        loadTexts("90000241=closed\n90000245=no generals\n90000254=no such proficiency\n90000256=box claimed\n");
         writeTable("xml/palace/entrance_position.xml",
                    "<r><chapter><id>7</id><position>1</position><name>A</name></chapter>"
                    "<chapter><id>3</id><position>2</position><name>B</name></chapter>"
@@ -57,6 +57,7 @@ protected:
     void push(uint16_t number, const Body& body) {
         pt();
         wire().reply(number).raw(body.bytes()).push();
+        step();
     }
     std::string sentNumbers() {
         std::string out;
