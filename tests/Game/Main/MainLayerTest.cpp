@@ -165,8 +165,8 @@ TEST_F(MainLayerTest, ThreeSpecialActivities_OneWaitMask_OpenOnTheThirdReply) {
 }
 
 TEST_F(MainLayerTest, ChartsOpenReply_RequestsWhenTheIconIsHidden_NotTheSpecials) {
+    QZ_ChartsManager::getInstance();  // registered before the layer, as the loading makes it
     QZ_LayerMain* l = run();
-    QZ_ChartsManager::getInstance();
     wire().reply(15111).u8(1).push();
     step();
     EXPECT_EQ(wire().sentCount(15102), 3u);
