@@ -56,6 +56,7 @@
 #include "Game/Shop/QZ_MammonData.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Social/QZ_ChartsManager.h"
+#include "Game/Social/QZ_NotificationManager.h"
 #include "Game/Activity/QZ_EventGiftData.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/Social/QZ_FriendManager.h"
@@ -108,6 +109,7 @@ void destroyMainSceneSingletons() {
     QZ_SevenConsumeManager::destroyInstance();
     QZ_GuildDataManager::destroyInstance();
     QZ_ChartsManager::destroyInstance();
+    QZ_NotificationManager::destroyInstance();  // its queued tips are engine objects
     QZ_FriendManager::destroyInstance();
     QZ_ChatDataManager::destroyInstance();
     QZ_EventGiftData::destoryInstance();

@@ -1,38 +1,39 @@
-// Stored reminders that are handed to the device's notifications when the game goes to the background.
+// Reminders queued while the game runs and handed to the device's notifications when it goes to
+// the background.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// TODO: stand-in of the notification manager of the social subsystem (its storage of tips
-// across runs and the settings screen's switches are not here).
+#include "Game/Social/QZ_NotificationData.h"
+
 class QZ_NotificationManager {
 public:
-    struct Tip {
-        std::string text;
-        std::string name;
-        long long recordTime = 0;  // seconds since the epoch when stored
-        float delay = 0;
-        int type = 0;
-    };
-
     static QZ_NotificationManager* getInstence();
     static void destroyInstance();
-    // Destroys the manager (the loading's clear step).
+    // Destroys the manager and its tips (the loading's clear step).
     static void purgeData() { destroyInstance(); }
 
-    // Stores a tip unless one of that name is stored already; 1 when stored, 0 otherwise.
-    int setLocalTips(const std::string& text, float delay, const std::string& name, int type);
+    QZ_NotificationManager() = default;
+    QZ_NotificationManager(const QZ_NotificationManager&) = delete;
+    QZ_NotificationManager& operator=(const QZ_NotificationManager&) = delete;
+    ~QZ_NotificationManager();
+
+    // Queues a tip firing the whole seconds of `seconds` from now; false (and nothing changed)
+    // when a tip of that name is queued already.
+    bool setLocalTips(const std::string& message, float seconds, const std::string& name, int type);
+    // Removes the first tip of that name (a tip already scheduled on the device stays scheduled).
     void removeTipsByName(const std::string& name);
     // Drops the tips that are due and hands the others of type 0 to the device (when the
-    // "adventure" setting is on) with the time they have left.
+    // "adventure" setting is on) with the time they have left; scheduled tips stay queued.
     void loadTips();
-    // Cancels every pending device notification with the shell and empties the list.
+    // Cancels each queued tip's device notification by name, in order, then empties the queue.
     void removeTips();
 
-    const std::vector<Tip>& tips() const { return m_tips; }
+    // The queue, in order (owned).
+    const std::vector<QZ_NotificationData*>& tips() const { return m_tips; }
 
 private:
     static QZ_NotificationManager* s_instance;
-    std::vector<Tip> m_tips;
+    std::vector<QZ_NotificationData*> m_tips;
 };

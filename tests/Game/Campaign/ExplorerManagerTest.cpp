@@ -64,9 +64,9 @@ protected:
     }
     void deliver(const testsupport::WireFrame& f) { testsupport::deliver(m, f); }
     // The tip stored under the key, or null.
-    static const QZ_NotificationManager::Tip* tip(const std::string& name) {
-        for (const auto& t : QZ_NotificationManager::getInstence()->tips())
-            if (t.name == name) return &t;
+    static const QZ_NotificationData* tip(const std::string& name) {
+        for (const QZ_NotificationData* t : QZ_NotificationManager::getInstence()->tips())
+            if (name == t->getMessageName()) return t;
         return nullptr;
     }
     QZ_ExplorerManager* m = nullptr;
@@ -216,20 +216,20 @@ TEST_F(ExplorerManagerTest, CloseTipsFireThreeMinutesAheadOrAtTheCloseAndNoneOnc
     for (const Case& c : cases) {
         QZ_NotificationManager::destroyInstance();
         testsupport::giveEncounters({{501, c.closeTime}});
-        const QZ_NotificationManager::Tip* t = tip("chapter501type1closetime");
+        const QZ_NotificationData* t = tip("chapter501type1closetime");
         if (c.delay < 0) {
             EXPECT_EQ(t, nullptr) << c.closeTime;
         } else {
             ASSERT_NE(t, nullptr) << c.closeTime;
-            EXPECT_FLOAT_EQ(t->delay, c.delay);
-            EXPECT_EQ(t->text, "tip");
+            EXPECT_EQ(t->getTime(), static_cast<int32_t>(c.delay));
+            EXPECT_STREQ(t->getMessage(), "tip");
         }
     }
     // An existing tip stays; collect encounters get none.
     QZ_NotificationManager::destroyInstance();
     testsupport::giveEncounters({{501, 2000}, {600, 2000}});
     testsupport::giveEncounters({{501, 1050}});
-    EXPECT_FLOAT_EQ(tip("chapter501type1closetime")->delay, 820);
+    EXPECT_EQ(tip("chapter501type1closetime")->getTime(), 820);
     EXPECT_EQ(QZ_NotificationManager::getInstence()->tips().size(), 1u);
 
     // Removal drops the close tip, and the bare key of a collect encounter too.

@@ -165,9 +165,9 @@ TEST_F(MainLayerTest, ThreeSpecialActivities_OneWaitMask_OpenOnTheThirdReply) {
 }
 
 TEST_F(MainLayerTest, ChartsOpenReply_RequestsWhenTheIconIsHidden_NotTheSpecials) {
+    QZ_ChartsManager::getInstance();  // registered before the layer, as the loading makes it
     QZ_LayerMain* l = run();
-    QZ_ChartsManager::getInstance()->setRankingOpen(true);
-    wire().reply(15111).push();
+    wire().reply(15111).u8(1).push();
     step();
     EXPECT_EQ(wire().sentCount(15102), 3u);
     EXPECT_EQ(l->getSpecialRepliesPending(), 0);

@@ -103,7 +103,7 @@ TEST_F(RoleLevelPushTest, EachLimit_AsksItsFeature) {
     pushLevel(50);
     EXPECT_EQ(sentNumbers(wire()),
               (std::vector<uint16_t>{10128, 13403, 10128, 14601, 14613, 10128, 15110, 10128, 15501}));
-    EXPECT_EQ(wire().lastSent(15110)->expected, 15110);
+    EXPECT_EQ(wire().lastSent(15110)->expected, 15111);
 }
 
 TEST_F(RoleLevelPushTest, LevelDown_CountsANegativeGain_AndMissingLevelDoesNothing) {
