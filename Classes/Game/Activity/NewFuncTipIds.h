@@ -5,7 +5,6 @@
 
 namespace NewFuncTipIds {
 constexpr const char* kLayoutFormat = "ccbfiles/gui_tutorial_lv%02d.ccbi";
-constexpr const char* kDivineLayout = "ccbfiles/gui_tutorial_rank10.ccbi";
 
 // The king's hall answers the tip itself.
 constexpr uint16_t kKingEnterReply = 12102;

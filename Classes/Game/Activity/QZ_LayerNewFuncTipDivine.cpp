@@ -1,6 +1,5 @@
 #include "Game/Activity/QZ_LayerNewFuncTipDivine.h"
 
-#include "Game/Activity/NewFuncTipIds.h"
 #include "Game/Dungeon/QZ_DiviningData.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
@@ -8,7 +7,11 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "engine/Array.h"
 
-bool QZ_LayerNewFuncTipDivine::init() { return initWithLayout(NewFuncTipIds::kDivineLayout); }
+namespace {
+constexpr const char* kLayout = "ccbfiles/gui_tutorial_rank10.ccbi";
+}  // namespace
+
+bool QZ_LayerNewFuncTipDivine::init() { return initWithLayout(kLayout); }
 
 void QZ_LayerNewFuncTipDivine::onGoIndexClick(engine::Ref*, unsigned int) {
     const int limit = QZ_RoleData::getInstance()->getRoleDivineLimit();

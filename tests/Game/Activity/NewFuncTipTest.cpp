@@ -76,7 +76,7 @@ TEST_F(NewFuncTipTest, TheKingsHallKeepsTheTipUntilItsAnswer) {
     push(testsupport::WireFrame(12103));
     step();
     EXPECT_EQ(shownTip(), nullptr);
-    EXPECT_TRUE(prompted("Tking"));
+    EXPECT_TRUE(prompted("toast(Tking)"));
 }
 
 TEST_F(NewFuncTipTest, TheCityGoClosesAtOnceAndItsReplyComesAfter) {
@@ -90,7 +90,7 @@ TEST_F(NewFuncTipTest, TheCityGoClosesAtOnceAndItsReplyComesAfter) {
     EXPECT_EQ(shownTip(), nullptr);
     EXPECT_TRUE(QZ_NewFuncTipRoute::isAwaiting(15206));
     push(testsupport::WireFrame(15206).u8(2));
-    EXPECT_TRUE(prompted("Tcity2"));
+    EXPECT_TRUE(prompted("toast(Tcity2)"));
     EXPECT_FALSE(QZ_NewFuncTipRoute::isAwaiting(15206));
 }
 
