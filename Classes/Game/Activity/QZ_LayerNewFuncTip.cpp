@@ -55,7 +55,8 @@ int unlockLevel(int feature) {
     case kGuild: return r->getRoleGuildLimit();
     case kMining: return r->getRoleMiningLimit();
     case kWorldWar: return r->getRoleWorldWarLimit();
-    case kCityBattle: return static_cast<int>(QZ_CityBattleData::getInstance()->getCityBattleLevel());
+    case kCityBattle:  // asked only of a live manager: the check must not create one
+        return QZ_CityBattleData::exists() ? static_cast<int>(QZ_CityBattleData::getInstance()->getCityBattleLevel()) : 0;
     case kExplore: return r->getExploreLimit();
     case kEvolution: return r->getEvolutionLimit();
     case kTalent: return r->getTalentLimit();
