@@ -2,6 +2,7 @@
 
 #include "Common/PayMentView.h"
 #include "Common/QZ_Audio.h"
+#include "Game/Activity/QZ_NewFuncTipRoute.h"
 #include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/QZ_SDKFactory.h"
 #include "Game/Activity/ExploreManager.h"
@@ -96,6 +97,7 @@ void destroyMainSceneSingletons() {
     QZ_TitleManager::purgeData();
     QZ_DataAnniversary::destroyInstance();
     QZ_MammonData::destroyInstance();
+    QZ_NewFuncTipRoute::destroyInstance();
     QZ_ShopManager::destroyInstance();
     QZ_FactorySystemData::destroyInstance();
     QZ_DataSmeltManager::destroyInstance();

@@ -1,11 +1,14 @@
 // The tip that introduces the divining feature.
 #pragma once
 
-#include "Game/UI/QZ_PlaceholderWindow.h"
+#include "Game/Activity/QZ_LayerNewFuncTip.h"
 
-// TODO: stand-in until the activities subsystem builds the tip's layout and its buttons; it logs
-// its class. The opener adds it to the running scene at z-order 4.
-class QZ_LayerNewFuncTipDivine : public QZ_PlaceholderWindow {
+// Layout "ccbfiles/gui_tutorial_rank10.ccbi", no callback. Its go enters divining (2, 27) and asks
+// for the divining state at the first general whose quality reaches the divining limit, then
+// closes; without such a general it only closes. The opener adds it at z-order 4.
+class QZ_LayerNewFuncTipDivine : public QZ_LayerNewFuncTip {
 public:
-    static QZ_LayerNewFuncTipDivine* create() { return make<QZ_LayerNewFuncTipDivine>("QZ_LayerNewFuncTipDivine"); }
+    ENGINE_CREATE_FUNC(QZ_LayerNewFuncTipDivine)
+    bool init() override;
+    void onGoIndexClick(engine::Ref* sender, unsigned int event) override;
 };

@@ -6,6 +6,7 @@
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_ActivityData.h"
 #include "Game/Activity/QZ_DataAnniversary.h"
+#include "Game/Activity/QZ_NewFuncTipRoute.h"
 #include "Game/Activity/QZ_DragonTreasureData.h"
 #include "Game/Activity/QZ_EventGiftData.h"
 #include "Game/Activity/QZ_FireCrackerManager.h"
@@ -271,6 +272,7 @@ void QZ_SceneLoading::UnloadInstance() {
     QZ_PreciousData::destroyInstance();
     QZ_SignData::destroyInstance();
     QZ_MammonData::destroyInstance();
+    QZ_NewFuncTipRoute::destroyInstance();
     ExploreManager::destoryInstance();
     QZ_UnrivaledManager::DestoryInstance();
     QZ_TVTManager::destroyInstance();

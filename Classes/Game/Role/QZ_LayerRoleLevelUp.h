@@ -55,10 +55,11 @@ public:
     bool isChecked() const { return m_checked; }
     bool isRegistering() const { return m_registering; }
     const std::string& getLayoutFile() const { return m_layoutFile; }
+    // Marks dirty the main view (tag 108) of the main scene's current screen, when present.
+    static void markMainViewDirty();
 
 protected:
     QZ_LayerRoleLevelUp() = default;
-    static void markMainViewDirty();
     void setNumber(engine::LabelTTF* label, long long value);
 
     engine::LabelTTF* m_pPreLevel = nullptr;

@@ -14,6 +14,8 @@
 #include "Game/Activity/QZ_LayerEventDiscription.h"
 #include "Game/Activity/QZ_LayerEventUnit.h"
 #include "Game/Activity/QZ_LayerLevelReward.h"
+#include "Game/Activity/QZ_LayerNewFuncTip.h"
+#include "Game/Activity/QZ_LayerNewFuncTipDivine.h"
 #include "Game/Activity/QZ_LayerLevelRewardUnit.h"
 #include "Game/Activity/QZ_LayerTitleReward.h"
 #include "Game/Activity/QZ_LayerTitleRewardUnit.h"
@@ -35,6 +37,7 @@
 #include "Game/Activity/QZ_SignData.h"
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Item/ItemManager.h"
+#include "Game/Role/QZ_RoleData.h"
 #include "ScreenTable.h"
 #include "engine/Node.h"
 #include "support/ActivityData.h"
@@ -277,6 +280,16 @@ QZ_SCREEN_ROWS(activity) = {
     {"QZ_NodeVipSignUnit", "claimed", [](Ctx& c) { return c.push(QZ_NodeVipSignUnit::create(tier(0), false, true)); },
         "onCommitClicked: -QZ_NodeVipSignUnit\n"
         "onCloseClick: -QZ_NodeVipSignUnit\n"},
+    // Level 10 opens the adventure map; without a main scene the go only closes the tip.
+    {"QZ_LayerNewFuncTip", "", [](Ctx& c) {
+         QZ_RoleData::getInstance()->setLevel(10);
+         QZ_RoleData::getInstance()->setRoleAdventureLimit(10);
+         return c.add(QZ_LayerNewFuncTip::create()); },
+        "onGoIndexClick: -QZ_LayerNewFuncTip\n"
+        "onCloseClick: -QZ_LayerNewFuncTip\n"},
+    {"QZ_LayerNewFuncTipDivine", "", [](Ctx& c) { return c.add(QZ_LayerNewFuncTipDivine::create()); },
+        "onGoIndexClick: -QZ_LayerNewFuncTipDivine\n"
+        "onCloseClick: -QZ_LayerNewFuncTipDivine\n"},
 };
 
 QZ_SCREEN_OMISSIONS(activity) = {
@@ -284,6 +297,7 @@ QZ_SCREEN_OMISSIONS(activity) = {
     {"MoneyEventIds", "constants of the money-event pages' layout names; not a class"},
     {"QZ_LayerDailyRowBase", "the base of the login and title rows, which have their rows"},
     {"TutorialIds", "constants of the tutorial layers' layout names; not a class"},
+    {"NewFuncTipIds", "constants of the new-feature tips' layouts, replies and texts; not a class"},
     {"ServerMissionIds", "constants of the server-missions page's layout names and texts; not a class"},
 };
 
