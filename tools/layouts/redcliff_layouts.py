@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the red cliff battle (the sea map, its head-up display, the ship
-node, the ship chooser, the three popups, the island detail with its ship and report rows) into
+node, the ship chooser, the three popups, the island detail with its ship and report rows, the mini map and its dot) into
 resources/ccbfiles/.
 
   python3 tools/layouts/redcliff_layouts.py [OUTPUT_FOLDER]
@@ -145,13 +145,27 @@ def island_ship():
     return row(kids)
 
 
+def mini_map():
+    kids = [picture("", 160, 240, 200, 440), group("m_pNodeMiniMap", 80, 40, 160, 400)]
+    for name, x in ISLAND_X.items():
+        for owner in ("Wei", "Shu", "Neutral"):
+            kids.append(picture("m_pSprite%sIsland%s" % (name, owner), 80 + x // 2, 240, 12, 12))
+    kids.append(control("onCloseClick", 255, 440, "关", "", 30, 30))
+    return screen(kids)
+
+
+def mini_ship():
+    return row([picture("m_pSpriteTeam", 0, 0, 6, 6), picture("m_pSpriteEnemy", 0, 0, 6, 6), text("m_pLabelName", 0, -8, " ", 7)])
+
+
 def layouts():
     return {"obj_worldmap7": sea_map(), "gui_battleship_main": hud(), "obj_battleship_ship": ship_node(),
             "obj_battleship_chosen0": chooser_frame(), "obj_battleship_chosen": chooser_rows(),
             "obj_battleship_messagebox": fight_warn(), "obj_battleship_messagebox2": back_camp(),
             "obj_battleship_wind": wind_help(), "obj_battleship_island": island_panel(),
             "obj_battleship_member": member_row(), "obj_battleship_report": report_row(),
-            "obj_battleship_ship2": island_ship()}
+            "obj_battleship_ship2": island_ship(), "obj_battleship_minimap": mini_map(),
+            "obj_battleship_circle": mini_ship()}
 
 
 def main():

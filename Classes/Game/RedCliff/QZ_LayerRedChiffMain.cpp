@@ -48,7 +48,6 @@ constexpr float kMapMove = 0.4f;
 constexpr float kTick = 1.0f;
 const uint16_t kIslands[3] = {RedCliff::kIslandLeft, RedCliff::kIslandMiddle, RedCliff::kIslandRight};
 const char* const kIslandNames[3] = {"Left", "Middle", "Right"};
-const char* const kOwnerNames[3] = {"Neutral", "Wei", "Shu"};
 
 QZ_DataRedCliff* cliff() { return QZ_DataRedCliff::getInstance(); }
 void setText(engine::LabelTTF* label, const std::string& text) {
@@ -148,8 +147,7 @@ bool QZ_LayerRedChiffMain::onAssignCCBMemberVariable(engine::Ref* target, const 
     QZ_BIND_MEMBER("m_pTime", engine::LabelTTF*, m_pTime);
     for (int i = 0; i < 3; ++i) {
         for (int o = 0; o < 3; ++o)
-            QZ_BIND_MEMBER(std::string("m_pSprite") + kIslandNames[i] + "Island" + kOwnerNames[o], engine::Sprite*,
-                           m_pIslandFlag[i][o]);
+            QZ_BIND_MEMBER(RedCliffKit::islandFlagMember(i, o), engine::Sprite*, m_pIslandFlag[i][o]);
         QZ_BIND_MEMBER(std::string("m_pLabel") + kIslandNames[i] + "Product", engine::LabelTTF*, m_pLabelProduct[i]);
     }
     QZ_BIND_MEMBER("m_pLabelFixIntro", engine::LabelTTF*, m_pLabelFixIntro);
@@ -251,11 +249,8 @@ void QZ_LayerRedChiffMain::resetTitleInfo() {
     // Integer percent; nothing to win yet reads 0 %.
     if (m_barShu) m_barShu->setPercentage(win ? static_cast<float>(d->getResourceShu() * 100u / win) : 0.0f);
     if (m_barWei) m_barWei->setPercentage(win ? static_cast<float>(d->getResourceWei() * 100u / win) : 0.0f);
-    for (auto& island : m_pIslandFlag)
-        for (engine::Sprite* flag : island) show(flag, false);
+    RedCliffKit::showIslandOwners(m_pIslandFlag);
     for (int i = 0; i < 3; ++i) {
-        uint8_t owner = d->getIslandOwnerById(kIslands[i]);
-        if (owner >= RedCliff::kNeutral && owner <= RedCliff::kCampShu) show(m_pIslandFlag[i][owner - 1], true);
         if (IslandTemplete* t = getIslandTemplateById(kIslands[i]))
             setText(m_pLabelProduct[i], QZ_Format::fillKey("60000201", t->getIslandResource()));
     }

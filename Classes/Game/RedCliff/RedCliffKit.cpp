@@ -3,6 +3,8 @@
 #include "Common/SocketClient.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Guild/ShipTemplete.h"
+#include "Game/RedCliff/QZ_DataRedCliff.h"
+#include "Game/RedCliff/RedCliffIds.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
 #include "engine/ProgressTimer.h"
@@ -58,6 +60,25 @@ int templateIndexOf(int shipType) {
         ++i;
     }
     return -1;
+}
+
+std::string islandFlagMember(int island, int owner) {
+    static const char* const kIslandNames[3] = {"Left", "Middle", "Right"};
+    static const char* const kOwnerNames[3] = {"Neutral", "Wei", "Shu"};
+    return std::string("m_pSprite") + kIslandNames[island] + "Island" + kOwnerNames[owner];
+}
+
+void showIslandOwners(engine::Sprite* const (&flags)[3][3]) {
+    static const uint16_t kIslands[3] = {RedCliff::kIslandLeft, RedCliff::kIslandMiddle, RedCliff::kIslandRight};
+    for (auto& island : flags)
+        for (engine::Sprite* flag : island)
+            if (flag) flag->setVisible(false);
+    if (!QZ_DataRedCliff::isReady()) return;
+    for (int i = 0; i < 3; ++i) {
+        uint8_t owner = QZ_DataRedCliff::getInstance()->getIslandOwnerById(kIslands[i]);
+        if (owner >= RedCliff::kNeutral && owner <= RedCliff::kCampShu && flags[i][owner - 1])
+            flags[i][owner - 1]->setVisible(true);
+    }
 }
 
 }  // namespace RedCliffKit

@@ -25,4 +25,9 @@ std::string clockText(int64_t seconds);
 // type, or -1.
 ShipTemplete* templateAt(int index);
 int templateIndexOf(int shipType);
+// "m_pSprite<Left|Middle|Right>Island<Neutral|Wei|Shu>": the owner flag member of island i, owner o.
+std::string islandFlagMember(int island, int owner);
+// Hides the nine flags [left, middle, right][neutral, Wei, Shu], then shows each island's owner
+// flag as the data manager has it.
+void showIslandOwners(engine::Sprite* const (&flags)[3][3]);
 }  // namespace RedCliffKit

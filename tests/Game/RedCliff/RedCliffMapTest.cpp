@@ -11,6 +11,8 @@
 #include "Game/RedCliff/QZ_LayerRedChiffMain.h"
 #include "Game/RedCliff/QZ_NodeFightWarn.h"
 #include "Game/RedCliff/QZ_NodeIslandDetail.h"
+#include "Game/RedCliff/QZ_NodeMiniMap.h"
+#include "Game/RedCliff/QZ_NodeMiniShip.h"
 #include "Game/RedCliff/Qz_NodeShipUnit.h"
 #include "Game/RedCliff/ServerShipInfo.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -313,4 +315,78 @@ TEST_F(RedCliffMapTest, TheBattleEndClosesThePanelAndShowsTheEndPopup) {
     EXPECT_TRUE(map->isWinRewardPending());
 }
 
+// The shipped sea map is 320 wide and the mini map 160: dots sit at half the ship's map position.
+TEST_F(RedCliffMapTest, TheMiniMapDotsFollowTheShipsAtTheMiniMapScale) {
+    QZ_LayerRedChiffMain* map = open(battle({{kOwn, 3, 1}, {6, 2, 1, 2001, 0, 0, 0, 2001}}));
+    map->onMiniMapClick(nullptr, 0);
+    step();
+    auto* mini = testsupport::findNode<QZ_NodeMiniMap>(map);
+    ASSERT_NE(mini, nullptr);
+    EXPECT_FLOAT_EQ(mini->getMiniMapSize().width, 160.0f);
+    engine::Node* sea = testsupport::findMember(map, "worldMap");
+    ASSERT_NE(sea, nullptr);
+    ASSERT_FLOAT_EQ(sea->getContentSize().width, 320.0f);
+    for (uint32_t role : {kOwn, 6u}) {
+        Qz_NodeShipUnit* ship = map->shipNodeOf(cliff()->getServerShipInfoByRoleId(role));
+        ASSERT_NE(ship, nullptr);
+        engine::Point p = sea->convertToNodeSpace(ship->getParent()->convertToWorldSpace(ship->getPosition()));
+        engine::Node* dot = mini->getDrawingArea()->getChildByTag(static_cast<int>(role));
+        ASSERT_NE(dot, nullptr) << role;
+        expectNear(dot->getPosition(), p.x * 0.5f, p.y * 0.5f, "dot at half the map position");
+    }
+    auto* own = dynamic_cast<QZ_NodeMiniShip*>(mini->getDrawingArea()->getChildByTag(static_cast<int>(kOwn)));
+    auto* wei = dynamic_cast<QZ_NodeMiniShip*>(mini->getDrawingArea()->getChildByTag(6));
+    ASSERT_TRUE(own && wei);
+    auto color = [](engine::Node* n, const char* member) {
+        return static_cast<engine::Node*>(testsupport::findMember(n, member))->getColor();
+    };
+    EXPECT_EQ(color(own, "m_pLabelName").g, 255);
+    EXPECT_EQ(color(own, "m_pLabelName").r, 0);
+    EXPECT_TRUE(testsupport::findMember(own, "m_pSpriteTeam")->isVisible());
+    EXPECT_FALSE(testsupport::findMember(own, "m_pSpriteEnemy")->isVisible());
+    EXPECT_EQ(color(wei, "m_pLabelName").r, 255);
+    EXPECT_EQ(color(wei, "m_pLabelName").g, 0);
+    EXPECT_TRUE(testsupport::findMember(wei, "m_pSpriteEnemy")->isVisible());
+
+    // A ship known only after opening gets no dot.
+    ServerShipInfo* late = ServerShipInfo::create();
+    late->setRoleId(9);
+    cliff()->getShipList()->addObject(late);
+    step();
+    EXPECT_EQ(mini->getDrawingArea()->getChildByTag(9), nullptr);
+    EXPECT_EQ(mini->getDrawingArea()->getChildrenCount(), 2u);
+}
+
+TEST_F(RedCliffMapTest, TheMiniMapRedrawsItsFlagsAndClosesAtTheBattleEnd) {
+    QZ_LayerRedChiffMain* map = open(battle({{kOwn, 3, 1}}));
+    map->onMiniMapClick(nullptr, 0);
+    step();
+    auto* mini = testsupport::findNode<QZ_NodeMiniMap>(map);
+    ASSERT_NE(mini, nullptr);
+    // Flags at creation come from the sample's owners: left Wei, middle neutral, right Shu.
+    EXPECT_TRUE(testsupport::findMember(mini, "m_pSpriteLeftIslandWei")->isVisible());
+    EXPECT_TRUE(testsupport::findMember(mini, "m_pSpriteMiddleIslandNeutral")->isVisible());
+    EXPECT_TRUE(testsupport::findMember(mini, "m_pSpriteRightIslandShu")->isVisible());
+    wire().push(16449).u16(1).u16(10001).u8(3).push();
+    step();
+    EXPECT_TRUE(testsupport::findMember(mini, "m_pSpriteLeftIslandShu")->isVisible());
+    EXPECT_FALSE(testsupport::findMember(mini, "m_pSpriteLeftIslandWei")->isVisible());
+    wire().push(16441).u8(1).u32(0).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0).u16(0).u16(0).push();
+    step(2);
+    EXPECT_EQ(testsupport::findNode<QZ_NodeMiniMap>(map), nullptr);
+    EXPECT_NE(testsupport::findNode<QZ_NodeFightWarn>(map), nullptr);
+}
+
+// Without a battle map above, the dots stay where they were made.
+TEST_F(RedCliffMapTest, AMiniMapWithoutABattleMapKeepsItsDots) {
+    testsupport::deliverCliffMain(battle({{kOwn, 3, 1}}));
+    QZ_NodeMiniMap* mini = QZ_NodeMiniMap::create();
+    scene()->addChild(mini);
+    step(2);
+    engine::Node* dot = mini->getDrawingArea()->getChildByTag(static_cast<int>(kOwn));
+    ASSERT_NE(dot, nullptr);
+    expectNear(dot->getPosition(), 0, 0, "dot stays");
+}
+
 }  // namespace
+

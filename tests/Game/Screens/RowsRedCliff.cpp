@@ -1,5 +1,5 @@
 // Rows of the red cliff battle (Classes/Game/RedCliff): the battle map, the ship node, the ship
-// chooser, the three popups, the island detail with its ship and report rows.
+// chooser, the three popups, the island detail with its ship and report rows, the mini map and its dot.
 #include "Common/SocketClient.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
 #include "Game/RedCliff/QZ_LayerRedChiffMain.h"
@@ -9,6 +9,8 @@
 #include "Game/RedCliff/QZ_NodeFightWarn.h"
 #include "Game/RedCliff/QZ_NodeIslandDetail.h"
 #include "Game/RedCliff/QZ_NodeIslandShip.h"
+#include "Game/RedCliff/QZ_NodeMiniMap.h"
+#include "Game/RedCliff/QZ_NodeMiniShip.h"
 #include "Game/RedCliff/QZ_NodeViewUnit.h"
 #include "Game/RedCliff/Qz_NodeShipUnit.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -160,6 +162,16 @@ QZ_SCREEN_ROWS(redcliff) = {
          r->setInfo(77, "A", "B", "A", 10002);
          return centred(c, r); },
         "onShowClicked: send 16439, removeALLMessage, wait(5)\n"},
+    {"QZ_NodeMiniMap", "", [](Ctx& c) {
+         battle(1, 3001);
+         return c.push(QZ_NodeMiniMap::create()); },
+        "onCloseClick: -QZ_NodeMiniMap\n"},
+    {"QZ_NodeMiniShip", "", [](Ctx& c) {
+         battle(1, 3001);
+         QZ_NodeMiniShip* d = QZ_NodeMiniShip::create();
+         d->setInfo(3, "Me");
+         return centred(c, d); },
+        "(no selectors)\n"},
 };
 
 }  // namespace screentest
