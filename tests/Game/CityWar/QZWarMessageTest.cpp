@@ -10,6 +10,7 @@
 #include "Game/UI/RichBox.h"
 #include "QZWarMapFixture.h"
 #include "engine/Array.h"
+#include "engine/ScrollView.h"
 #include "engine/EditBox.h"
 #include "engine/TextFieldTTF.h"
 #include "support/Prompts.h"
