@@ -1,4 +1,5 @@
 // The item protocol through the wire harness: bag lists, sale, use, enhance, compose, eat, daily.
+#include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Item/ItemFixture.h"
 #include "Game/Item/ItemMessages.h"
 #include "Game/UI/QZ_LayerWindowEx.h"
@@ -378,9 +379,11 @@ TEST_F(ItemMessagesTest, LevelUpPush_AsksForTheDailyList) {
     const testsupport::WireRequest* r = wire().lastSent(kDailyGetList);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->expected, 11002);
-    for (uint16_t n : {kDailyGetListReply, kDailyFamily, kDailyDrawReply}) wire().reply(n).u16(1).u8(2).push();
+    // The daily list at the long-board level asks for that event's state.
+    wire().reply(kDailyGetListReply).u16(1).u8(2).u8(3).u8(0).push();
     deliver();
-    EXPECT_TRUE(logs.contains("11006"));  // dispatched, and read by nothing yet
+    EXPECT_EQ(wire().sentCount(13403), 1u);
+    QZ_EventManager::destroyInstance();
 }
 
 }  // namespace

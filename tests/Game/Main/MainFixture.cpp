@@ -8,6 +8,7 @@
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/Activity/QZ_LayerDailyReward.h"
 #include "Game/Dungeon/QZ_LayerMinePartnerInvite.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
@@ -118,6 +119,7 @@ std::string MainTest::current() const {
     if (auto* menu = dynamic_cast<QZ_LayerGerCommand*>(w))
         return "QZ_LayerGerCommand(" + std::to_string(menu->getLayerGerType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
+    if (dynamic_cast<QZ_LayerDailyReward*>(w)) return "QZ_LayerDailyReward";
     if (auto* shop = dynamic_cast<QZ_ShopMainView*>(w))
         return "QZ_ShopMainView(" + std::to_string(shop->getSubLayerType()) + ")";
     if (auto* bag = dynamic_cast<QZ_LayerListEquip*>(w)) return "QZ_LayerListEquip(" + std::to_string(bag->getSubType()) + ")";

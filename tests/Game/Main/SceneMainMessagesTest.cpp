@@ -163,7 +163,7 @@ TEST_F(DailyDrawTest, Rows_TitledAndColouredByQualityRowFour) {
 TEST_F(DailyDrawTest, FirstLogin_OpensTheDailyWindowOutsideATutorialStep) {
     QZ_TutorialManager::getInstance()->change_tutorial_cannel(0, 0);  // a fresh guide
     runMain();
-    EXPECT_EQ(current(), "QZ_LayerDailyReward()");
+    EXPECT_EQ(current(), "QZ_LayerDailyReward");
     main()->enterLayer(1, 0, false);
     EXPECT_EQ(current(), "QZ_LayerMain");
 }
