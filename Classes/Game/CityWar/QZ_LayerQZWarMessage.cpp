@@ -15,6 +15,7 @@
 #include "Game/CityWar/QZ_QZWarData.h"
 #include "Game/Social/ChatRows.h"
 #include "Game/Social/QZ_ChatData.h"
+#include "Game/Social/QZ_NodeChatInformation.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/RichBox.h"
@@ -55,6 +56,7 @@ QZ_LayerQZWarMessage::QZ_LayerQZWarMessage() : m_items(engine::Array::create()) 
 QZ_LayerQZWarMessage::~QZ_LayerQZWarMessage() {
     if (SocketClient::isAlive() && SocketManager::exists())
         for (uint16_t n : kReplies) SocketManager::getInstance()->unregisterResponseObject(n, this);
+    for (auto& kept : m_shown) release(kept.second);
     m_items->release();
     engine::safeRelease(m_pMenuItemChat);
     engine::safeRelease(m_pMenuItemNotify);
@@ -137,27 +139,69 @@ void QZ_LayerQZWarMessage::onResetWnd() {
     Util::setRbfText(m_box, text, true);
 }
 
-// Stored ids only, ascending, between the channel's low and high ids.
+void QZ_LayerQZWarMessage::release(Shown& shown) {
+    if (shown.row) {
+        shown.row->removeFromParentAndCleanup(true);
+        shown.row->release();
+    }
+    if (shown.item) shown.item->release();
+    shown = Shown();
+}
+
+// Stored ids only, ascending, between the channel's low and high ids. Ids whose message is the
+// one already shown keep their item and row.
 void QZ_LayerQZWarMessage::rebuildChat() {
     m_items->removeAllObjects();
+    std::map<uint32_t, Shown> shown;
     if (const p_alliance_channel* channel = war()->getChatData(kChannel)) {
         for (auto it = channel->msgs.lower_bound(channel->low_id); it != channel->msgs.end() && it->first <= channel->high_id;
              ++it) {
-            QZ_ChatData* item = QZ_ChatData::create();
-            item->setName(it->second.name);
-            item->setText(it->second.msg);
-            item->setTime(it->second.time);
-            item->setChannel(kChannel);
-            item->setTitle(0);
-            item->setRoleID(0);
-            m_items->addObject(item);
+            const p_alliance_talk_msg& m = it->second;
+            Shown entry;
+            auto known = m_shown.find(it->first);
+            if (known != m_shown.end()) {
+                const QZ_ChatData* was = known->second.item;
+                if (was->getName() == m.name && was->getText() == m.msg && was->getTime() == m.time) {
+                    entry = known->second;
+                    m_shown.erase(known);
+                }
+            }
+            if (!entry.item) {
+                entry.item = QZ_ChatData::create();
+                entry.item->retain();
+                entry.item->setName(m.name);
+                entry.item->setText(m.msg);
+                entry.item->setTime(m.time);
+                entry.item->setChannel(kChannel);
+                entry.item->setTitle(0);
+                entry.item->setRoleID(0);
+            }
+            m_items->addObject(entry.item);
+            shown.emplace_hint(shown.end(), it->first, entry);
         }
     }
+    for (auto& gone : m_shown) release(gone.second);
+    m_shown.swap(shown);
     if (!m_scroll || !m_pNodeChat) return;
+    std::vector<QZ_NodeChatInformation*> rows;
+    rows.reserve(m_shown.size());
+    int index = 0;
+    for (auto& kept : m_shown) {
+        Shown& entry = kept.second;
+        if (!entry.row) {
+            entry.row = QZ_NodeChatInformation::create(entry.item);
+            if (entry.row) entry.row->retain();
+        }
+        if (entry.row) {
+            entry.row->setTag(index);
+            rows.push_back(entry.row);
+        }
+        ++index;
+    }
     engine::Size area = m_pNodeChat->getContentSize();
     engine::log("m_pNodeChat www:::%f   hhh:%f", area.width, area.height);
     // Longer than the area: the end (the newest lines) shows.
-    if (ChatRows::stack(m_scroll, area, m_items) > area.height) m_scroll->setContentOffset(engine::Point(0, 0));
+    if (ChatRows::place(m_scroll, area, rows) > area.height) m_scroll->setContentOffset(engine::Point(0, 0));
 }
 
 void QZ_LayerQZWarMessage::onServerMsgRecv(engine::Node*, void* data) {

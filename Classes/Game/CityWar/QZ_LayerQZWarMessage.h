@@ -2,6 +2,8 @@
 // war's notices.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "Game/UI/QZ_LayerWindow.h"
@@ -11,6 +13,8 @@
 #include "engine/SelectorResolver.h"
 #include "engine/TextFieldDelegate.h"
 
+class QZ_ChatData;
+class QZ_NodeChatInformation;
 class RichBox;
 namespace engine {
 class Array;
@@ -24,7 +28,8 @@ class ScrollView;
 // Layout "ccbfiles/gui_tripartite_chat.ccbi"; opened in the map's place. Enters channel 1 once
 // made (never leaves it) and asks for the notices; redraws on 16342 and 16363; 16362 result 1
 // empties the edit box (a refused send keeps the text). The chat rows walk the channel's stored
-// ids in ascending order.
+// ids in ascending order; a message's row is kept while its id holds the same message, so a
+// push makes only the rows of new or changed messages.
 class QZ_LayerQZWarMessage : public QZ_LayerWindow,
                              public engine::SelectorResolver,
                              public engine::EditBoxDelegate,
@@ -63,8 +68,16 @@ private:
     QZ_LayerQZWarMessage();
     void selectTab(int tab);
 
+    // The item and row made for a stored id, both retained (the row only once the list had a scroll).
+    struct Shown {
+        QZ_ChatData* item = nullptr;
+        QZ_NodeChatInformation* row = nullptr;
+    };
+    static void release(Shown& shown);
+
     int m_tab = kChat;
     engine::Array* m_items;  // retained, QZ_ChatData
+    std::map<uint32_t, Shown> m_shown;
     engine::ScrollView* m_scroll = nullptr;
     RichBox* m_box = nullptr;
     engine::MenuItemImage* m_pMenuItemChat = nullptr;

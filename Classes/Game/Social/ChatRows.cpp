@@ -31,18 +31,23 @@ engine::ScrollView* addScroll(engine::Node* area, engine::ScrollViewDelegate* de
 
 float stack(engine::ScrollView* scroll, const engine::Size& area, engine::Array* items) {
     if (!scroll || !items) return 0;
-    engine::Node* content = scroll->getContainer();
-    content->removeAllChildrenWithCleanup(true);
+    scroll->getContainer()->removeAllChildrenWithCleanup(true);
     std::vector<QZ_NodeChatInformation*> rows;
     rows.reserve(items->count());
-    float total = 0;
     for (unsigned i = 0; i < items->count(); ++i) {
         QZ_NodeChatInformation* row = QZ_NodeChatInformation::create(static_cast<QZ_ChatData*>(items->objectAtIndex(i)));
         if (!row) continue;
         row->setTag(static_cast<int>(i));
         rows.push_back(row);
-        total += row->getContentSize().height;
     }
+    return place(scroll, area, rows);
+}
+
+float place(engine::ScrollView* scroll, const engine::Size& area, const std::vector<QZ_NodeChatInformation*>& rows) {
+    if (!scroll) return 0;
+    engine::Node* content = scroll->getContainer();
+    float total = 0;
+    for (QZ_NodeChatInformation* row : rows) total += row->getContentSize().height;
     float height = std::max(total, area.height);
     scroll->setContentSize(engine::Size(area.width, height));
     content->setPosition(engine::Point(0, 0));
@@ -50,7 +55,7 @@ float stack(engine::ScrollView* scroll, const engine::Size& area, engine::Array*
     for (QZ_NodeChatInformation* row : rows) {
         top -= row->getContentSize().height;
         row->setPosition(engine::Point(0, top));
-        content->addChild(row);
+        if (row->getParent() != content) content->addChild(row);
     }
     return total;
 }

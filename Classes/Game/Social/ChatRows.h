@@ -2,6 +2,10 @@
 // stacked from the top, and the narrow spaces a keyboard leaves in a line.
 #pragma once
 
+#include <vector>
+
+class QZ_NodeChatInformation;
+
 namespace engine {
 class Array;
 class EditBox;
@@ -21,6 +25,9 @@ engine::ScrollView* addScroll(engine::Node* area, engine::ScrollViewDelegate* de
 // top of the container down; the container holds the area's size or the rows' height when taller
 // and stands at (0, 0). The rows' summed height.
 float stack(engine::ScrollView* scroll, const engine::Size& area, engine::Array* items);
+// Stacks rows already made the same way: rows not yet in the container are added, rows already
+// there are only moved (a screen that keeps its rows removes the ones it drops itself).
+float place(engine::ScrollView* scroll, const engine::Size& area, const std::vector<QZ_NodeChatInformation*>& rows);
 // Removes every U+2006 from the box's text.
 void dropNarrowSpaces(engine::EditBox* box);
 

@@ -10,6 +10,7 @@
 #include "Game/UI/RichBox.h"
 #include "QZWarMapFixture.h"
 #include "engine/Array.h"
+#include "engine/ScrollView.h"
 #include "engine/EditBox.h"
 #include "engine/TextFieldTTF.h"
 #include "support/Prompts.h"
@@ -52,6 +53,30 @@ TEST_F(QZWarMessageTest, TheChatListsTheStoredIdsInOrderAndAFarHighIdIsCheap) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(board->getItems()->count(), 3u);
     EXPECT_LT(seconds, 1.0);  // no walk over every id up to the high one
+}
+
+// A push makes rows only for new or changed messages; the rows of the others are kept and moved.
+TEST_F(QZWarMessageTest, APushKeepsTheRowsOfUnchangedMessages) {
+    QZ_LayerQZWarMessage* board = open();
+    push({5, 7});
+    engine::Node* content = board->getScrollView()->getContainer();
+    ASSERT_EQ(content->getChildrenCount(), 2u);
+    engine::Node* five = content->getChildByTag(0);
+    engine::Node* seven = content->getChildByTag(1);
+    ASSERT_TRUE(five && seven);
+    push({6});
+    ASSERT_EQ(content->getChildrenCount(), 3u);
+    EXPECT_EQ(content->getChildByTag(0), five);
+    EXPECT_EQ(content->getChildByTag(2), seven);
+    EXPECT_NE(content->getChildByTag(1), nullptr);
+    EXPECT_GT(five->getPosition().y, content->getChildByTag(1)->getPosition().y);
+    EXPECT_GT(content->getChildByTag(1)->getPosition().y, seven->getPosition().y);
+    wire().reply(16363).u8(1).u16(1).u32(1700000000).str("P5").str("edited").u32(5).u8(1).push();
+    step(2);
+    ASSERT_EQ(content->getChildrenCount(), 3u);
+    EXPECT_NE(content->getChildByTag(0), five);
+    EXPECT_EQ(static_cast<QZ_ChatData*>(board->getItems()->objectAtIndex(0))->getText(), "edited");
+    EXPECT_EQ(content->getChildByTag(2), seven);
 }
 
 TEST_F(QZWarMessageTest, SendingFiltersChecksAndEmptiesOnlyOnSuccess) {
