@@ -3,6 +3,7 @@
 #include "Common/QZ_XmlChildCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
+#include "Game/Campaign/DungeonColumns.h"
 #include "Game/Campaign/QZ_DungeonData.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
@@ -89,10 +90,6 @@ bool readDungeons(const std::string& file, engine::Array* out) {
     QZ_XmlDoc doc = QZ_XmlReader::load(file);
     if (!doc) return false;
     using D = QZ_DungeonData;
-    static const char* const kGenerals[] = {"general01", "general02", "general03",
-                                            "general04", "general05", "general06"};
-    static void (D::*const kSetGeneral[])(uint16_t) = {&D::setGeneral1, &D::setGeneral2, &D::setGeneral3,
-                                                       &D::setGeneral4, &D::setGeneral5, &D::setGeneral6};
     out->removeAllObjects();
     for (xmlNode* node : QZ_XmlElements(QZ_XmlReader::root(doc), "Dungeon")) {
         if (!QZ_XmlChildCursor::hasElements(node)) {
@@ -101,19 +98,7 @@ bool readDungeons(const std::string& file, engine::Array* out) {
         }
         D* d = D::create();
         QZ_XmlChildCursor c(node);
-        takeInto(c, "ID", d, &D::setID);
-        takeInto(c, "Number", d, &D::setNumber);
-        c.take("Name", d->name);
-        takeInto(c, "activeneedpass", d, &D::setActiveNeedPass);
-        takeInto(c, "costenergy", d, &D::setCostEnergy);
-        takeInto(c, "maxtimes", d, &D::setMaxTimes);
-        for (int i = 0; i < 6; ++i) takeInto(c, kGenerals[i], d, kSetGeneral[i]);
-        takeInto(c, "coin", d, &D::setCoin);
-        takeInto(c, "exprole", d, &D::setExpRole);
-        takeInto(c, "expgeneral", d, &D::setExpGeneral);
-        takeInto(c, "dropitem1", d, &D::setDropItem1);
-        takeInto(c, "dropitem2", d, &D::setDropItem2);
-        c.take("boss_postion", d->bossPosition);
+        DungeonColumns::readHead(c, d);
         if (c.at("addMorale")) c.next();  // passed over unread
         takeInto(c, "dungeon_icon", d, &D::setDungeon_icon);
         takeInto(c, "dungeon_level", d, &D::setDungeonLevel);

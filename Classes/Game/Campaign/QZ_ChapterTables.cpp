@@ -3,6 +3,7 @@
 #include "Common/QZ_XmlAttrCursor.h"
 #include "Common/QZ_XmlElements.h"
 #include "Common/QZ_XmlReader.h"
+#include "Game/Campaign/DungeonColumns.h"
 #include "Game/Campaign/QZ_ChapterData.h"
 #include "Game/Campaign/QZ_DungeonData.h"
 #include "engine/Array.h"
@@ -62,10 +63,6 @@ bool readDungeonTable(const std::string& file, engine::Array* out, QZ_DungeonDat
     QZ_XmlDoc doc = QZ_XmlReader::load(file);
     if (!doc || !out || !make) return false;
     using D = QZ_DungeonData;
-    static const char* const kGeneralNames[] = {"general01", "general02", "general03",
-                                                "general04", "general05", "general06"};
-    void (D::*generals[])(uint16_t) = {&D::setGeneral1, &D::setGeneral2, &D::setGeneral3,
-                                       &D::setGeneral4, &D::setGeneral5, &D::setGeneral6};
     for (xmlNode* row : QZ_XmlElements(QZ_XmlReader::root(doc), "Dungeon")) {
         if (!QZ_XmlAttrCursor::hasAttributes(row)) {
             engine::log("Error:empty chapter in templete.");
@@ -73,19 +70,7 @@ bool readDungeonTable(const std::string& file, engine::Array* out, QZ_DungeonDat
         }
         D* d = make();
         QZ_XmlAttrCursor c(row);
-        takeInto(c, "ID", d, &D::setID);
-        takeInto(c, "Number", d, &D::setNumber);
-        c.take("Name", d->name);
-        takeInto(c, "activeneedpass", d, &D::setActiveNeedPass);
-        takeInto(c, "costenergy", d, &D::setCostEnergy);
-        takeInto(c, "maxtimes", d, &D::setMaxTimes);
-        for (int i = 0; i < 6; ++i) takeInto(c, kGeneralNames[i], d, generals[i]);
-        takeInto(c, "coin", d, &D::setCoin);
-        takeInto(c, "exprole", d, &D::setExpRole);
-        takeInto(c, "expgeneral", d, &D::setExpGeneral);
-        takeInto(c, "dropitem1", d, &D::setDropItem1);
-        takeInto(c, "dropitem2", d, &D::setDropItem2);
-        c.take("boss_postion", d->bossPosition);
+        DungeonColumns::readHead(c, d);
         std::string morale;
         c.take("addMorale", morale);
         takeInto(c, "dungeon_icon", d, &D::setDungeon_icon);
