@@ -61,7 +61,8 @@ engine::Node* rewardIcon(const RewardTempleteValue* value) {
 }
 
 void showSlots(const RewardTemplete* row, engine::Node* const icons[], engine::Node* const texts[], int count,
-               int64_t multiplier) {
+               int64_t multiplier, RewardFormat format) {
+    if (!format) format = rewardText;
     for (int i = 0; i < count; ++i) {
         if (icons && icons[i]) {
             icons[i]->removeAllChildrenWithCleanup(true);
@@ -80,7 +81,7 @@ void showSlots(const RewardTemplete* row, engine::Node* const icons[], engine::N
                 icons[i]->setVisible(true);
             }
         if (auto* label = dynamic_cast<engine::LabelTTF*>(texts[i])) {
-            label->setString(rewardText(values[i], multiplier));
+            label->setString(format(values[i], multiplier));
             label->setVisible(true);
         }
     }

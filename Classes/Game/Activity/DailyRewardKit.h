@@ -39,10 +39,11 @@ RewardTemplete* loginRowAt(size_t position);
 std::string rewardText(const RewardTempleteValue* value, int64_t multiplier = 1);
 // The reward's icon (an item's or a general's), none for another type.
 engine::Node* rewardIcon(const RewardTempleteValue* value);
-// Shows up to `count` rewards of the row, each icon (icons may be none) and "%s:%d" text shown;
-// the rest hidden, their icons emptied.
+// Shows up to `count` rewards of the row, each icon (icons may be none) and its text (rewardText
+// unless another format is given) shown; the rest hidden, their icons emptied.
+using RewardFormat = std::string (*)(const RewardTempleteValue* value, int64_t multiplier);
 void showSlots(const RewardTemplete* row, engine::Node* const icons[], engine::Node* const texts[], int count,
-               int64_t multiplier = 1);
+               int64_t multiplier = 1, RewardFormat format = nullptr);
 // New reward values of the row's rewards with their numbers multiplied (autoreleased list).
 engine::Array* multipliedRewards(const RewardTemplete* row, int64_t multiplier);
 // The title rewards' multiplier: a reborn role's title bonus ÷ 100 (1 without a bonus record).

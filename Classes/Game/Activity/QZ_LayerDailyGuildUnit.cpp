@@ -25,17 +25,11 @@ constexpr uint16_t kDrawReply = 11006;
 constexpr uint8_t kGuildClaimable = 1;
 constexpr uint8_t kGuildClaimed = 2;
 
-QZ_LayerDailyReward* screenOf(engine::Node* node) {
-    for (engine::Node* n = node->getParent(); n; n = n->getParent())
-        if (auto* s = dynamic_cast<QZ_LayerDailyReward*>(n)) return s;
-    return nullptr;
-}
-
 // Generals "%s:%d", items "%s*%d" with the item template's name.
-std::string guildText(const RewardTempleteValue* v) {
-    if (v->getType() == QZ_RewardData::kTypeGer) return DailyRewardKit::rewardText(v);
+std::string guildText(const RewardTempleteValue* v, int64_t multiplier) {
+    if (v->getType() == QZ_RewardData::kTypeGer) return DailyRewardKit::rewardText(v, multiplier);
     ItemTemplete* t = ItemManager::getInstance()->getItemTempleteByID(v->getValueID());
-    return QZ_Format::fill("%s*%d", t ? t->getItemName() : std::string(), v->getNumber());
+    return QZ_Format::fill("%s*%d", t ? t->getItemName() : std::string(), static_cast<int64_t>(v->getNumber()) * multiplier);
 }
 }  // namespace
 
@@ -97,32 +91,10 @@ engine::SEL_ControlHandler QZ_LayerDailyGuildUnit::onResolveCCBCCControlSelector
     return nullptr;
 }
 
-void QZ_LayerDailyGuildUnit::showRewards(const RewardTemplete* row, engine::Node* const icons[],
-                                         engine::Node* const texts[]) const {
-    for (int i = 0; i < kRewards; ++i) {
-        if (icons && icons[i]) {
-            icons[i]->removeAllChildrenWithCleanup(true);
-            icons[i]->setVisible(false);
-        }
-        show(texts[i], false);
-    }
-    if (!row) return;
-    const std::vector<RewardTempleteValue*>& values = row->getRewardValues();
-    for (size_t i = 0; i < values.size() && i < static_cast<size_t>(kRewards); ++i) {
-        if (icons && icons[i])
-            if (engine::Node* icon = DailyRewardKit::rewardIcon(values[i])) {
-                icons[i]->addChild(icon);
-                icons[i]->setVisible(true);
-            }
-        setText(texts[i], guildText(values[i]));
-        show(texts[i], true);
-    }
-}
-
 void QZ_LayerDailyGuildUnit::onResetWnd() {
     QZ_LayerWindow::onResetWnd();
-    showRewards(m_current, curIcon, curDesc);
-    showRewards(m_next, nullptr, next2desc);
+    DailyRewardKit::showSlots(m_current, curIcon, curDesc, kRewards, 1, guildText);
+    DailyRewardKit::showSlots(m_next, nullptr, next2desc, kRewards, 1, guildText);
     if (!m_next) {
         show(m_pHighLevel, false);
         for (engine::Node* n : next2desc) show(n, false);
@@ -168,7 +140,7 @@ void QZ_LayerDailyGuildUnit::onServerMsgRecv(engine::Node*, void* data) {
     r.u8(kind);
     if (result != 1 || kind != ItemManager::kDailyGuildKind || !r.u8(value)) return;
     RewardTemplete* row = ItemManager::findRewardTemplete(ItemManager::getInstance()->getGuildRewardArray(), value);
-    QZ_LayerDailyReward* s = screenOf(this);
+    QZ_LayerDailyReward* s = QZ_LayerDailyReward::above(this);
     if (!row || !s) return;
     engine::Array* rewards = engine::Array::create();
     for (RewardTempleteValue* v : row->getRewardValues()) rewards->addObject(v);
@@ -176,6 +148,6 @@ void QZ_LayerDailyGuildUnit::onServerMsgRecv(engine::Node*, void* data) {
 }
 
 void QZ_LayerDailyGuildUnit::onGuildClicked(engine::Ref*) {
-    if (QZ_LayerDailyReward* s = screenOf(this))
+    if (QZ_LayerDailyReward* s = QZ_LayerDailyReward::above(this))
         if (QZ_LayerGuildDailyReward* guild = QZ_LayerGuildDailyReward::create()) s->replaceLayer(guild, false);
 }

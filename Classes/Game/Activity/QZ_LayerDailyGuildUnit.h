@@ -33,7 +33,6 @@ private:
     QZ_LayerDailyGuildUnit() = default;
     using QZ_LayerWindow::init;
     bool init(RewardTemplete* current, RewardTemplete* next);
-    void showRewards(const RewardTemplete* row, engine::Node* const icons[], engine::Node* const texts[]) const;
 
     RewardTemplete* m_current = nullptr;  // retained
     RewardTemplete* m_next = nullptr;     // retained

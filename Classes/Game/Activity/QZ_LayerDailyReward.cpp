@@ -125,6 +125,12 @@ TableViewCell* QZ_LayerDailyReward::tableCellAtIndex(TableView* table, unsigned 
 
 void QZ_LayerDailyReward::tableCellTouched(TableView*, TableViewCell*) {}
 
+QZ_LayerDailyReward* QZ_LayerDailyReward::above(const engine::Node* row) {
+    for (engine::Node* n = row ? row->getParent() : nullptr; n; n = n->getParent())
+        if (auto* s = dynamic_cast<QZ_LayerDailyReward*>(n)) return s;
+    return nullptr;
+}
+
 // Claim all: title, login and guild rewards that can be claimed, then the list again; the main
 // scene announces what came.
 void QZ_LayerDailyReward::onCommitClicked(engine::Ref*) {

@@ -53,6 +53,8 @@ public:
     // The screen's state and value of a kind (1 title, 2 login).
     uint8_t stateOfKind(uint8_t kind) const;
     uint8_t valueOfKind(uint8_t kind) const;
+    // The daily screen a row stands in, or none.
+    static QZ_LayerDailyReward* above(const engine::Node* row);
     // A row's claimed rewards, in the screen's place.
     void showRowRewards(engine::Array* rewards);
     RewardTemplete* getCurrentLogin() const { return m_login; }

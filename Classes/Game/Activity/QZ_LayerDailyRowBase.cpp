@@ -32,11 +32,7 @@ bool QZ_LayerDailyRowBase::init(RewardTemplete* current, RewardTemplete* next, i
     return true;
 }
 
-QZ_LayerDailyReward* QZ_LayerDailyRowBase::screen() const {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* s = dynamic_cast<QZ_LayerDailyReward*>(n)) return s;
-    return nullptr;
-}
+QZ_LayerDailyReward* QZ_LayerDailyRowBase::screen() const { return QZ_LayerDailyReward::above(this); }
 
 void QZ_LayerDailyRowBase::onResetWnd() {
     QZ_LayerWindow::onResetWnd();

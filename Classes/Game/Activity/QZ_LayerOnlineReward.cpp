@@ -5,6 +5,7 @@
 #include "Common/ReplyReader.h"
 #include "Game/Activity/QZ_LayerOnlineRewardConfirm.h"
 #include "Game/Activity/QZ_OnlineRewardData.h"
+#include "Game/Campaign/CampaignText.h"
 #include "Game/Main/MainTutorial.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
@@ -18,10 +19,6 @@
 namespace {
 
 QZ_OnlineRewardData* store() { return QZ_OnlineRewardData::getInstance(); }
-
-void show(engine::Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
 
 }  // namespace
 
@@ -86,11 +83,11 @@ void QZ_LayerOnlineReward::tick(float) {
         remaining = 0;
     }
     if (m_pLabelTime) m_pLabelTime->setString(QZ_PopupFrame::hoursMinutesSeconds(static_cast<uint32_t>(remaining)));
-    show(m_pLabelTime, remaining > 0);
-    show(m_pLabelBack, remaining > 0);
-    show(m_pLabelTitleNext, remaining > 0);
-    show(m_pLabelGet, remaining < 1);
-    show(m_pLabelTitleTake, remaining < 1);
+    CampaignText::show(m_pLabelTime, remaining > 0);
+    CampaignText::show(m_pLabelBack, remaining > 0);
+    CampaignText::show(m_pLabelTitleNext, remaining > 0);
+    CampaignText::show(m_pLabelGet, remaining < 1);
+    CampaignText::show(m_pLabelTitleTake, remaining < 1);
 }
 
 void QZ_LayerOnlineReward::onBackClick(engine::Ref*) {
