@@ -39,10 +39,9 @@ namespace {
 
 std::string g_writable;
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
+// The build's absolute path: __FILE__ may be relative to the build folder (compiler caches rewrite
+// it), and the fuzzers run elsewhere.
+std::string shippedResources() { return std::string(QZ_RESOURCES_DIR) + "/"; }
 
 void setUp() {
     engine::setConsoleLogging(false);
