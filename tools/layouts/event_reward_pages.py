@@ -86,6 +86,48 @@ def rank_row():
                 text("rolename", -80, 12, " "), text("mark", -80, -12, " ")] + slots)
 
 
+def seven_consume():
+    days = []
+    for i in range(1, 8):
+        x = 25 + (i - 1) * 45
+        days += [item("OnMenuDay%dClick" % i, x, 380, 40, 30, member="m_pMenuItemDay%d" % i),
+                 picture("m_pNotifyDay%d" % i, x + 15, 392, 10, 10, shown=False),
+                 text("m_pNotifyDayNumber%d" % i, x, 380, str(i), size=10)]
+    tabs = []
+    for i in range(1, 5):
+        x = 40 + (i - 1) * 80
+        tabs += [menu([item("OnDownMenu%dClick" % i, x, 340, 70, 28, member="m_pDownMenuItem%d" % i)], member="m_pDownMenu%d" % i),
+                 text("m_pDownMenuLabel%d" % i, x, 340, " ", size=10)]
+    return screen([text("m_pCountDown", 160, 420, " "), menu([d for d in days if d["baseClass"] == "MenuItemImage"])]
+                  + [d for d in days if d["baseClass"] != "MenuItemImage"] + tabs
+                  + [picture("m_pDownNodeBg", 160, 200, 300, 240), group("m_pNodeScroller", 10, 80, 300, 240)])
+
+
+def seven_consume_sell():
+    slots = []
+    for i in range(1, 5):
+        x = 40 + (i - 1) * 70
+        slots += [group("", x, 180, children=[picture("m_pDisountItemIcon%d" % i, 0, 0, 40, 40)]),
+                  text("m_pDisountItemName%d" % i, x, 150, " ", size=10)]
+    return screen([group("m_pNodeSellSize", 0, 0, 300, 240)] + slots + [
+        text("m_pDisountCurPrice", 150, 110, " "), text("m_pDisountOriPrice", 150, 95, " "),
+        text("m_pDisountInfo", 150, 80, " "), control("OnBuyClick", 150, 40, "购买", w=90, h=30)])
+
+
+def seven_consume_days():
+    slots = []
+    for i in range(1, 4):
+        x = -110 + (i - 1) * 60
+        slots += [picture("m_pItemIconSample%d" % i, x, -5, 40, 40), picture("m_pItemIcon%d" % i, x, -5, 40, 40),
+                  text("m_pItemName%d" % i, x, -30, " ", size=9)]
+    # The cell centres the row by m_pNodeSize's position: the row is drawn around its origin.
+    return row([group("m_pNodeSize", 0, 0, 300, 80, shown=True), picture("m_pBg", 0, 0, 300, 80),
+                text("m_pTitleText", -40, 28, " ")] + slots + [
+        control("OnRechargeClick", 105, 0, "充值", member="m_pButtonRecharge", w=70, h=30),
+        control("OnGetRewardClick", 105, 0, "领取", member="m_pButtonGetReward", w=70, h=30, shown=False),
+        group("m_pButtonRewardAlreadyGet", 105, 0, shown=False, children=[text("", 0, 0, "已领取")])])
+
+
 def layouts():
     docs = {
         "obj_event_limittimegod": limit_time_god(),
@@ -96,6 +138,9 @@ def layouts():
         docs["obj_kingstore_order0%d" % i] = kingstore_order()
         docs["obj_lvmatch_unit0%d" % i] = rank_row()
         docs["obj_zdlmatch_unit0%d" % i] = rank_row()
+    docs["obj_event_sevenconsume"] = seven_consume()
+    docs["obj_sevenconsume_sell"] = seven_consume_sell()
+    docs["obj_sevenconsume_days"] = seven_consume_days()
     docs["obj_event_lvmatch"] = rank_page()
     docs["obj_event_zdlmatch"] = rank_page()
     return docs

@@ -12,6 +12,7 @@
 #include "Game/Activity/QZ_LayerLimitTimeGod.h"
 #include "Game/Activity/QZ_LayerPowerMatch.h"
 #include "Game/Activity/QZ_LayerServerMission.h"
+#include "Game/Activity/QZ_LayerSevenConsume.h"
 #include "Game/Activity/QZ_LevelMatchManager.h"
 #include "Game/Activity/QZ_LimitTimeGodData.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
@@ -211,6 +212,7 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "limittimegod") return QZ_LayerLimitTimeGod::create();
     if (key == "levelmatch") return QZ_LayerLevelMatch::create(0);
     if (key == "powermatch") return QZ_LayerPowerMatch::create(0);
+    if (key == "sevenconsume") return QZ_LayerSevenConsume::create();
     // TODO: the other activities' pages (limit-time god, month card, emperor, king treasures,
     // firecracker, seven-day consume, level and power rankings, coin, energy, returning player,
     // gift money, red packets, auction) join here as their screens are built.

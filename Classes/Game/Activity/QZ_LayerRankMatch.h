@@ -28,6 +28,7 @@ public:
 
 protected:
     QZ_LayerRankMatch() = default;
+    using QZ_LayerWindow::init;
     bool init(int32_t number) override;
 
     virtual const char* pageLayout() const = 0;

@@ -1,8 +1,7 @@
 #include "Game/Activity/QZ_NodeRankMatch.h"
 
-#include "Common/DescriptionCommonUnit.h"
-#include "Common/QZ_DescriptionCommonTable.h"
 #include "Common/QZ_Format.h"
+#include "Game/Activity/QualityColour.h"
 #include "Game/Activity/QZ_RankMatchUnit.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/QZ_GerManager.h"
@@ -21,16 +20,6 @@ void wholeTexture(engine::Sprite* sprite, const std::string& file) {
     if (!sprite || file.empty()) return;
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file))
         sprite->setDisplayFrame(engine::SpriteFrame::createWithTexture(texture));
-}
-// The "quality.xml" colour of the star, when it has a row.
-bool qualityColour(int star, engine::Color3B& out) {
-    DescriptionCommonUnit* row =
-        QZ_DescriptionCommonTable::getInstance()->getDesCommon("quality.xml", static_cast<uint16_t>(star));
-    if (!row) return false;
-    out = engine::Color3B(static_cast<uint8_t>(row->queryValue("r")->toInt()),
-                          static_cast<uint8_t>(row->queryValue("g")->toInt()),
-                          static_cast<uint8_t>(row->queryValue("b")->toInt()));
-    return true;
 }
 }  // namespace
 
@@ -113,7 +102,7 @@ void QZ_NodeRankMatch::drawSlot(int k, RewardTempleteValue* reward) {
         if (frame)
             if (engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->findSpriteFrame(frameName))
                 frame->setDisplayFrame(f);
-        if (qualityColour(t->getItemStar(), colour)) {
+        if (QualityColour::of(t->getItemStar(), colour)) {
             if (frame) frame->setColor(colour);
             if (name) name->setColor(colour);
         }
@@ -123,7 +112,7 @@ void QZ_NodeRankMatch::drawSlot(int k, RewardTempleteValue* reward) {
         if (!t) return;
         wholeTexture(icon, t->getGerFace());
         if (name) name->setString(QZ_Format::fill("%s*%u", t->getGerName(), reward->getNumber()));
-        if (qualityColour(t->getGerStar(), colour)) {
+        if (QualityColour::of(t->getGerStar(), colour)) {
             if (frame) frame->setColor(colour);
             if (name) name->setColor(colour);
         }

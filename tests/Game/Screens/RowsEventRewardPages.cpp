@@ -8,14 +8,18 @@
 #include "Game/Activity/QZ_LayerLimitTimeGodHelp.h"
 #include "Game/Activity/QZ_LayerLimitTimeGodReward.h"
 #include "Game/Activity/QZ_LayerPowerMatch.h"
+#include "Game/Activity/QZ_LayerSevenConsume.h"
 #include "Game/Activity/QZ_LevelMatchManager.h"
 #include "Game/Activity/QZ_LimitTimeGodData.h"
 #include "Game/Activity/QZ_NodeLevelMatch.h"
 #include "Game/Activity/QZ_NodeLimitTimeGodReward.h"
 #include "Game/Activity/QZ_NodePowerMatch.h"
+#include "Game/Activity/QZ_NodeSevenConsume.h"
 #include "Game/Activity/QZ_PowerMatchManager.h"
+#include "Game/Activity/QZ_SevenConsumeManager.h"
 #include "ScreenTable.h"
 #include "support/ActivityData.h"
+#include "support/NodeLookup.h"
 
 namespace screentest {
 namespace {
@@ -49,6 +53,26 @@ void rankings() {
                          WireFrame(11965).u32(now() + 3600).u32(now() + 7200).u16(2)
                              .u64(9000).u8(1).str("a").u32(0).u32(0).u32(0).u32(10).u32(0).u16(0).u16(0)
                              .u64(800).u8(2).str("").u32(5).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0));
+}
+
+// The seven-day event on its second day of seven, a day later to go: each day a done spending task
+// and a sale of 30 gold.
+void sevenDays() {
+    WireFrame f(14802);
+    f.u8(0).u32(2).u32(86400).u16(7);
+    for (uint32_t d = 1; d <= 7; ++d) {
+        f.u32(d).u16(1).u32(d * 10).u8(1).u32(100).u32(0).u32(150).u8(0);
+        f.u32(0).u32(0).u32(0).u32(30).u32(0).u16(0).u16(0);
+        f.u16(1).u32(d * 100).u8(2).u32(30).u32(60).u32(0).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0).u32(0);
+    }
+    testsupport::deliver(QZ_SevenConsumeManager::getInstance(), f);
+}
+
+QZ_LayerSevenConsume* salePage() {
+    sevenDays();
+    QZ_LayerSevenConsume* page = QZ_LayerSevenConsume::create();
+    if (page) page->OnDownMenuClick(testsupport::findMember(page, "m_pDownMenuItem4"));
+    return page;
 }
 
 }  // namespace
@@ -111,10 +135,47 @@ QZ_SCREEN_ROWS(eventrewardpages) = {
          rankings();
          return c.add(QZ_NodePowerMatch::create(0)); },
         "(no selectors)\n"},
+    {"QZ_LayerSevenConsume", "tasks", [](Ctx& c) {
+         sevenDays();
+         return c.add(QZ_LayerSevenConsume::create()); },
+        "OnMenuDay1Click: +QZ_NodeSevenConsume, -QZ_NodeSevenConsume\n"
+        "OnMenuDay2Click: +QZ_NodeSevenConsume, -QZ_NodeSevenConsume\n"
+        "OnMenuDay3Click: disabled\n"
+        "OnMenuDay4Click: disabled\n"
+        "OnMenuDay5Click: disabled\n"
+        "OnMenuDay6Click: disabled\n"
+        "OnMenuDay7Click: disabled\n"
+        "OnDownMenu1Click: +QZ_NodeSevenConsume, -QZ_NodeSevenConsume\n"
+        "OnDownMenu2Click: -QZ_NodeSevenConsume\n"
+        "OnDownMenu3Click: -QZ_NodeSevenConsume\n"
+        "OnDownMenu4Click: ran\n"
+        "OnBuyClick: hidden\n"},
+    {"QZ_LayerSevenConsume", "sale", [](Ctx& c) { return c.add(salePage()); },
+        "OnMenuDay1Click: ran\n"
+        "OnMenuDay2Click: ran\n"
+        "OnMenuDay3Click: disabled\n"
+        "OnMenuDay4Click: disabled\n"
+        "OnMenuDay5Click: disabled\n"
+        "OnMenuDay6Click: disabled\n"
+        "OnMenuDay7Click: disabled\n"
+        "OnDownMenu1Click: +QZ_NodeSevenConsume, -QZ_NodeSevenConsume\n"
+        "OnDownMenu2Click: -QZ_NodeSevenConsume\n"
+        "OnDownMenu3Click: -QZ_NodeSevenConsume\n"
+        "OnDownMenu4Click: ran\n"
+        "OnBuyClick: send 14806, removeALLMessage, wait(15)\n"},
+    {"QZ_NodeSevenConsume", "", [](Ctx& c) {
+         sevenDays();
+         QZ_NodeSevenConsume* cell = QZ_NodeSevenConsume::create();
+         const auto& days = QZ_SevenConsumeManager::getInstance()->days();
+         if (cell && !days.empty() && !days[0].taskList1.empty()) cell->setData(0, 0, days[0].taskList1[0]);
+         return c.add(cell); },
+        "OnRechargeClick: hidden\n"
+        "OnGetRewardClick: send 14808\n"},
 };
 
 QZ_SCREEN_OMISSIONS(eventrewardpages) = {
     {"LimitTimeGodIds", "constants of the prayer page's layouts, replies and texts; not a class"},
+    {"SevenConsumeIds", "constants of the seven-day page's layouts, replies, tags and texts; not a class"},
     {"QZ_LayerRankMatch", "the base of the level and power pages, which have their rows"},
     {"QZ_NodeRankMatch", "the base of the level and power rows, which have their rows"},
 };

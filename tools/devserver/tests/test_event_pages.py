@@ -45,6 +45,17 @@ class EventPagesTest(ServerCase):
             r.string()
             skip_block(r)
 
+    def test_the_seven_day_sale_is_bought_in_gold(self):
+        body = (1).to_bytes(4, "big") + (7).to_bytes(4, "big")
+        number, r = self.ask(14806, body)
+        while number == 10111:
+            number, r = self.client.recv()
+        self.assertEqual((number, r.u8(), r.u32(), r.u32()), (14807, 0, 1, 7))
+        number, r = self.ask(14806, (1).to_bytes(4, "big") + (8).to_bytes(4, "big"))
+        self.assertEqual((number, r.u8()), (14807, 1))
+        number, r = self.ask(14808, body)
+        self.assertEqual((number, r.u8(), r.u32(), r.u32()), (14809, 1, 1, 7))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -9,6 +9,12 @@ those). The prayer keeps its prayers in the player's state; each prayer gives go
                                                    str name, reward block).
 14413 the rank reward: no fields.               -> 14414: u8 1, u16 1, block (gold 100); u8 4 once
                                                    taken.
+14806 u32 day number, u32 sale id.             -> 14807: u8 result (0 bought; 1 for another sale
+                                                   than day 1's sale 7, 2 when the gold is short),
+                                                   u32 day number, u32 sale id; the price in gold
+                                                   goes, pushed as 10111.
+14808 u32 day number, u32 task id.             -> 14809: u8 1 (the tasks of events.py are not
+                                                   done), u32 day number, u32 task id.
 11962 / 11967 the level / power ranking again.  -> 11963 / 11968: u16 2 rows (u64, u8 place, str
                                                    name, block).
 """
@@ -74,6 +80,31 @@ def pray_get_reward(session, reader):
     st["claimed"] = True
     session.save_player()
     session.reply(14414, block(Writer().u8(1).u16(1), gold=100))
+
+
+SEVEN_SALE = (1, 7, 30)  # day number, sale id, price in gold (events.py's 14802)
+
+
+@on(14806, "sevenConsume_buy")
+def seven_consume_buy(session, reader):
+    day, sale = reader.u32(), reader.u32()
+    role = role_state(session)
+    if (day, sale) != SEVEN_SALE[:2]:
+        result = 1
+    elif role["gold"] < SEVEN_SALE[2]:
+        result = 2
+    else:
+        result = 0
+        role["gold"] -= SEVEN_SALE[2]
+        session.save_player()
+        session.push(10111, Writer().u32(role["gold"]))
+    session.reply(14807, Writer().u8(result).u32(day).u32(sale))
+
+
+@on(14808, "sevenConsume_reward")
+def seven_consume_reward(session, reader):
+    day, task = reader.u32(), reader.u32()
+    session.reply(14809, Writer().u8(1).u32(day).u32(task))
 
 
 def _rows(quantities):
