@@ -111,9 +111,10 @@ inline std::string tableRoot(const char* prefix, const std::string& subfolder) {
 // folder) as the resource root, a temp writable folder, requests swallowed, the game's loaders.
 inline void shippedScreens(const char* prefix) {
     engine::setConsoleLogging(false);
-    std::string file = __FILE__;
     engine::FileUtils::getInstance()->setWritablePath(makeTempFolder(prefix));
-    engine::FileUtils::getInstance()->setResourceRoot(file.substr(0, file.rfind('/')) + "/../resources/");
+    // The build names the shipped folder: __FILE__ may be relative to the build folder, and the
+    // fuzzers run elsewhere.
+    engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_RESOURCES_DIR) + "/");
     SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
     QZ_GameLoaders::registerAll();
 }

@@ -39,10 +39,8 @@ namespace {
 
 std::string g_writable;
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
+// Named by the build: __FILE__ may be relative to the build folder, and the fuzzers run elsewhere.
+std::string shippedResources() { return std::string(QZ_RESOURCES_DIR) + "/"; }
 
 void setUp() {
     engine::setConsoleLogging(false);
