@@ -107,13 +107,14 @@ inline std::string tableRoot(const char* prefix, const std::string& subfolder) {
     return res;
 }
 
-// The set-up of a screen target: the console muted, the shipped resources (next to the fuzz
-// folder) as the resource root, a temp writable folder, requests swallowed, the game's loaders.
+// The set-up of a screen target: the console muted, the shipped resources as the resource root
+// (the build's absolute QZ_RESOURCES_DIR: __FILE__ is relative under the cache's base folder, and
+// the targets run from a temp folder), a temp writable folder, requests swallowed, the game's
+// loaders.
 inline void shippedScreens(const char* prefix) {
     engine::setConsoleLogging(false);
-    std::string file = __FILE__;
     engine::FileUtils::getInstance()->setWritablePath(makeTempFolder(prefix));
-    engine::FileUtils::getInstance()->setResourceRoot(file.substr(0, file.rfind('/')) + "/../resources/");
+    engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_RESOURCES_DIR) + "/");
     SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
     QZ_GameLoaders::registerAll();
 }

@@ -39,10 +39,8 @@ namespace {
 
 std::string g_writable;
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
+// Absolute: __FILE__ is relative under the cache's base folder and the target runs elsewhere.
+std::string shippedResources() { return std::string(QZ_RESOURCES_DIR) + "/"; }
 
 void setUp() {
     engine::setConsoleLogging(false);
