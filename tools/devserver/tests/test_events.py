@@ -89,6 +89,13 @@ class EventsTest(ServerCase):
         r.u32(), r.u32(), r.u32()
         self.assertEqual([(r.u8(), r.u8(), r.u32()) for _ in range(r.u16())], [(2, 15, 1000)])
         self.assertEqual(r.remaining(), 0)
+        number, r = self.ask(11955, bytes([1]))
+        self.assertEqual((number, r.u8(), r.u16(), r.u32(), r.u32(), r.u32(), r.remaining()), (11956, 1, 1, 0, 150, 0, 0))
+        self.assertEqual(self.ask(11955, bytes([1]))[1].u8(), 2, "claimed once")
+        self.assertEqual(self.ask(11955, bytes([7]))[1].u8(), 2)
+        number, r = self.ask(11951)
+        r.u8(), r.string(), r.string(), r.string(), r.u32(), r.u32()
+        self.assertEqual((r.u16(), r.u8(), r.string(), r.u8()), (1, 1, "首日", 4))
         for ask, answer in ((11959, 11960), (11964, 11965)):
             number, r = self.ask(ask)
             self.assertEqual(number, answer)

@@ -22,7 +22,10 @@ u16, u16 type id). Times are around the moment of asking.
          time (in a day), u32 close (in two days), u32 1200 set off, u8 20, u8 18, u32 0, u8 0,
          u8 0, u32 0, u16 3 tiers (0, 1000, 5000) with discounts 10, 9, 8.
 11951 -> 11952: u8 1, str name, str description, str icon, u32 start, u32 close, u16 1 item: u8 1,
-         str name, u8 3, u32 start, u32 close, u32 reward time, u16 1 line (u8 2, u8 15, u32 1000).
+         str name, u8 3, u32 start, u32 close, u32 reward time, u16 1 line (u8 2, u8 15, u32 1000);
+         once claimed the item's status is 4.
+11955 (u8 rebate id) -> 11956: u8 1, u16 1 reward (u32 coin 0, u32 gold 150, u32 reputation 0) for
+         rebate 1 not yet claimed (kept with the player); u8 2 otherwise.
 11959 -> 11960, 11964 -> 11965: u32 stop (in a day), u32 end (in two days), u16 2 rows (u64, u8
          place, str name, block).
 14401 -> 14402: the prayer's times, counts and prices (shown in the code below), u16 2 tiers,
@@ -140,8 +143,26 @@ def firecracker_open(session, reader):
 def rebate_info(session, reader):
     t = now()
     w = Writer().u8(1).string("返利").string("消费返利").string("ico_rebate").u32(t - 3600).u32(t + 86400)
-    w.u16(1).u8(1).string("首日").u8(3).u32(t - 3600).u32(t + 86400).u32(t - 60).u16(1).u8(2).u8(15).u32(1000)
+    status = 4 if _rebate_claimed(session) else 3
+    w.u16(1).u8(1).string("首日").u8(status).u32(t - 3600).u32(t + 86400).u32(t - 60).u16(1).u8(2).u8(15).u32(1000)
     session.reply(11952, w)
+
+
+def _rebate_claimed(session):
+    return bool((session.player or {}).get("rebate_claimed"))
+
+
+@on(11955, "activity_rebate_get_reward")
+def rebate_get_reward(session, reader):
+    rebate = reader.u8()
+    if rebate != 1 or _rebate_claimed(session):
+        session.reply(11956, Writer().u8(2))
+        return
+    if session.player is None:
+        session.player = {}
+    session.player["rebate_claimed"] = True
+    session.save_player()
+    session.reply(11956, Writer().u8(1).u16(1).u32(0).u32(150).u32(0))
 
 
 # --- the rankings
