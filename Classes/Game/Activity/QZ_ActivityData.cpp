@@ -11,6 +11,7 @@
 #include "Game/Activity/QZ_LayerServerMission.h"
 #include "Game/Activity/QZ_LevelMatchManager.h"
 #include "Game/Activity/QZ_LimitTimeGodData.h"
+#include "Game/Activity/QZ_MainLayerFireCracker.h"
 #include "Game/Activity/QZ_MainLayerGiftMoney.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_OldUserReturnData.h"
@@ -207,6 +208,7 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "dragontreasure") return QZ_LayerEventTreasure::create();
     if (key == "servermission") return QZ_LayerServerMission::create();
     if (key == "giftmoney") return QZ_MainLayerGiftMoney::create();
+    if (key == "firecracker") return QZ_MainLayerFireCracker::create();
     // TODO: the other activities' pages (limit-time god, month card, emperor, king treasures,
     // firecracker, seven-day consume, level and power rankings, coin, energy, returning player,
     // gift money, red packets, auction) join here as their screens are built.

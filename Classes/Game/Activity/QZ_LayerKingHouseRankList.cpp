@@ -17,18 +17,26 @@ void QZ_LayerKingHouseRankList::onResetWnd() {
 
 bool QZ_LayerKingHouseRankList::initByEventManager() {
     QZ_KingTreasuresEventManager* house = QZ_KingTreasuresEventManager::getInstance();
-    int rows = house->getRank();
-    p_treaHouse_ranker first;
-    if (rows <= 0 || !house->queryTop20RankInfoByIndex(0, first)) return false;
-    engine::Size row = QZ_NodeKingHouseRankUint::create(first)->getNodeSize();
-    float height = row.height * static_cast<float>(rows);
-    setContentSize(engine::Size(row.width, height));
-    for (int i = 0; i < rows; ++i) {
+    std::vector<p_treaHouse_ranker> rows;
+    for (int i = 0; i < house->getRank(); ++i) {
         p_treaHouse_ranker entry;
         if (!house->queryTop20RankInfoByIndex(i, entry)) break;
-        QZ_NodeKingHouseRankUint* node = QZ_NodeKingHouseRankUint::create(entry);
+        rows.push_back(entry);
+    }
+    return placeRows(rows);
+}
+
+bool QZ_LayerKingHouseRankList::placeRows(const std::vector<p_treaHouse_ranker>& rows) {
+    if (rows.empty()) return false;
+    QZ_NodeKingHouseRankUint* sample = QZ_NodeKingHouseRankUint::create(rows.front());
+    if (!sample) return false;
+    engine::Size row = sample->getNodeSize();
+    float height = row.height * static_cast<float>(rows.size());
+    setContentSize(engine::Size(row.width, height));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QZ_NodeKingHouseRankUint* node = QZ_NodeKingHouseRankUint::create(rows[i]);
         if (!node) continue;
-        addChild(node, 0, i);
+        addChild(node, 0, static_cast<int>(i));
         node->setPosition(engine::Point(row.width / 2, height - row.height / 2 - static_cast<float>(i) * row.height));
     }
     return true;
