@@ -111,9 +111,15 @@ inline std::string tableRoot(const char* prefix, const std::string& subfolder) {
 // folder) as the resource root, a temp writable folder, requests swallowed, the game's loaders.
 inline void shippedScreens(const char* prefix) {
     engine::setConsoleLogging(false);
-    std::string file = __FILE__;
     engine::FileUtils::getInstance()->setWritablePath(makeTempFolder(prefix));
+#ifdef QZ_RESOURCES_DIR
+    // The build's absolute path: a cached compile may give __FILE__ relative to the build folder,
+    // and the fuzzers run elsewhere.
+    engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_RESOURCES_DIR) + "/");
+#else
+    std::string file = __FILE__;
     engine::FileUtils::getInstance()->setResourceRoot(file.substr(0, file.rfind('/')) + "/../resources/");
+#endif
     SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
     QZ_GameLoaders::registerAll();
 }
