@@ -116,7 +116,7 @@ TEST_F(MainLayerTest, AchievementChannel_AnyRegisteredReplyOpensItNextStep) {
     EXPECT_EQ(l->getCurrentChannel(), 0);
     EXPECT_EQ(current(), "QZ_LayerMain") << "the push waits for the next action step";
     step();
-    EXPECT_EQ(current(), "QZ_LayerAchievement()");
+    EXPECT_EQ(current(), "QZ_LayerAchievement");
 }
 
 TEST_F(MainLayerTest, ChartsChannel_OpensOnTheRankingReply) {
