@@ -1,10 +1,6 @@
 #include "Game/BloodWar/PalaceTreasureOutcomePopup.h"
 
-#include "Game/UI/QZ_LayoutFile.h"
-
-bool PalaceTreasureOutcomePopup::init() {
-    if (!QZ_LayerWindow::init()) return false;
-    QZ_LayoutFile::readInto(this, m_layout, this);
+bool PalaceTreasureOutcomePopup::laidOut() {
     setTouchEnabled(true);
     onResetWnd();
     return true;

@@ -6,8 +6,9 @@
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/SelectorResolver.h"
 
-// Reads its layout, lays out (the subclass fills its labels) and closes itself with refresh on
-// "onConfirmClicked", so the chapter screen beneath lays itself out again.
+// The subclass reads its layout, then laidOut() takes touches and lays out (the subclass fills its
+// labels). "onConfirmClicked" closes it with refresh, so the chapter screen beneath lays itself out
+// again.
 class PalaceTreasureOutcomePopup : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
@@ -15,9 +16,6 @@ public:
     void onConfirmClicked(engine::Ref* sender, unsigned int event);
 
 protected:
-    explicit PalaceTreasureOutcomePopup(const char* layout) : m_layout(layout) {}
-    bool init() override;
-
-private:
-    const char* m_layout;
+    PalaceTreasureOutcomePopup() = default;
+    bool laidOut();
 };

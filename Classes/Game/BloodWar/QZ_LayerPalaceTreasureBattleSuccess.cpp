@@ -1,13 +1,21 @@
 #include "Game/BloodWar/QZ_LayerPalaceTreasureBattleSuccess.h"
 
 #include "Game/BloodWar/BloodWarView.h"
+#include "Game/BloodWar/PalaceTreasureIds.h"
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
+#include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
 QZ_LayerPalaceTreasureBattleSuccess* QZ_LayerPalaceTreasureBattleSuccess::create() {
     auto* popup = new QZ_LayerPalaceTreasureBattleSuccess();
     return engine::autoreleasedIfInit(popup, popup->init());
+}
+
+bool QZ_LayerPalaceTreasureBattleSuccess::init() {
+    if (!QZ_LayerWindow::init()) return false;
+    QZ_LayoutFile::readInto(this, PalaceTreasureIds::kBattleSuccessLayout, this);
+    return laidOut();
 }
 
 QZ_LayerPalaceTreasureBattleSuccess::~QZ_LayerPalaceTreasureBattleSuccess() {

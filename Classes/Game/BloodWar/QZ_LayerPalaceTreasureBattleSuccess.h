@@ -2,7 +2,6 @@
 // difficulty.
 #pragma once
 
-#include "Game/BloodWar/PalaceTreasureIds.h"
 #include "Game/BloodWar/PalaceTreasureOutcomePopup.h"
 
 namespace engine {
@@ -18,6 +17,7 @@ public:
     engine::LabelTTF* getDifficultLabel() const { return m_difficultLab; }
 
 private:
-    QZ_LayerPalaceTreasureBattleSuccess() : PalaceTreasureOutcomePopup(PalaceTreasureIds::kBattleSuccessLayout) {}
+    QZ_LayerPalaceTreasureBattleSuccess() = default;
+    bool init() override;
     engine::LabelTTF* m_difficultLab = nullptr;
 };

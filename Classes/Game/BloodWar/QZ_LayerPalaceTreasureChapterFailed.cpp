@@ -1,13 +1,21 @@
 #include "Game/BloodWar/QZ_LayerPalaceTreasureChapterFailed.h"
 
 #include "Game/BloodWar/BloodWarView.h"
+#include "Game/BloodWar/PalaceTreasureIds.h"
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
+#include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
 QZ_LayerPalaceTreasureChapterFailed* QZ_LayerPalaceTreasureChapterFailed::create() {
     auto* popup = new QZ_LayerPalaceTreasureChapterFailed();
     return engine::autoreleasedIfInit(popup, popup->init());
+}
+
+bool QZ_LayerPalaceTreasureChapterFailed::init() {
+    if (!QZ_LayerWindow::init()) return false;
+    QZ_LayoutFile::readInto(this, PalaceTreasureIds::kChapterFailedLayout, this);
+    return laidOut();
 }
 
 QZ_LayerPalaceTreasureChapterFailed::~QZ_LayerPalaceTreasureChapterFailed() {

@@ -2,7 +2,6 @@
 // and total chapters.
 #pragma once
 
-#include "Game/BloodWar/PalaceTreasureIds.h"
 #include "Game/BloodWar/PalaceTreasureOutcomePopup.h"
 
 namespace engine {
@@ -19,7 +18,8 @@ public:
     engine::LabelTTF* getLevelLabel() const { return m_levelLab; }
 
 private:
-    QZ_LayerPalaceTreasureChapterFailed() : PalaceTreasureOutcomePopup(PalaceTreasureIds::kChapterFailedLayout) {}
+    QZ_LayerPalaceTreasureChapterFailed() = default;
+    bool init() override;
     engine::LabelTTF* m_difficultLab = nullptr;
     engine::LabelTTF* m_levelLab = nullptr;
 };

@@ -1,13 +1,21 @@
 #include "Game/BloodWar/QZ_LayerPalaceTreasureChapterSuccess.h"
 
 #include "Game/BloodWar/BloodWarView.h"
+#include "Game/BloodWar/PalaceTreasureIds.h"
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
+#include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
 QZ_LayerPalaceTreasureChapterSuccess* QZ_LayerPalaceTreasureChapterSuccess::create() {
     auto* popup = new QZ_LayerPalaceTreasureChapterSuccess();
     return engine::autoreleasedIfInit(popup, popup->init());
+}
+
+bool QZ_LayerPalaceTreasureChapterSuccess::init() {
+    if (!QZ_LayerWindow::init()) return false;
+    QZ_LayoutFile::readInto(this, PalaceTreasureIds::kChapterSuccessLayout, this);
+    return laidOut();
 }
 
 QZ_LayerPalaceTreasureChapterSuccess::~QZ_LayerPalaceTreasureChapterSuccess() {

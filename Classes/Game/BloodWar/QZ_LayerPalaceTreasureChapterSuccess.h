@@ -2,7 +2,6 @@
 // chapters left, the buff got; nothing without the chapter's template.
 #pragma once
 
-#include "Game/BloodWar/PalaceTreasureIds.h"
 #include "Game/BloodWar/PalaceTreasureOutcomePopup.h"
 
 namespace engine {
@@ -20,7 +19,8 @@ public:
     engine::LabelTTF* getBuffLabel() const { return m_buffLab; }
 
 private:
-    QZ_LayerPalaceTreasureChapterSuccess() : PalaceTreasureOutcomePopup(PalaceTreasureIds::kChapterSuccessLayout) {}
+    QZ_LayerPalaceTreasureChapterSuccess() = default;
+    bool init() override;
     engine::LabelTTF* m_nameLab = nullptr;
     engine::LabelTTF* m_leftLevelLab = nullptr;
     engine::LabelTTF* m_buffLab = nullptr;
