@@ -13,9 +13,11 @@ General: u64 uid, u16 type, u8 level, u16 rank, u64 HP, u8 position, u64 max HP.
 20317 -> 20318 u8 1, u32 points, u16 n (u32 id, u16 level).  20319 u32 id -> 20320 u8 1, u32 id,
     u16 level, u32 points (u8 2 when the points are short).
 20324 -> 20325 u8 1, u16 n (u16 chapter, u8 1) for every cleared chapter.
+POST /dev/palace/clear clears every chapter of every client's attempt, readies the boxes not yet
+claimed and pushes 20310 (the last chapter, none left) and 20316 u8 1.
 """
 from . import arena
-from ..registry import on
+from ..registry import on, route
 from ..wire import Writer
 
 TYPES = (1001, 1002, 1003, 1004, 1005, 1006)
@@ -153,3 +155,18 @@ def reinforce(session, reader):
     st["skills"][str(sid)] = level
     _save(session)
     session.reply(20320, Writer().u8(1).u32(sid).u16(level).u32(st["points"]))
+
+
+@route("POST", "/dev/palace/clear")
+def clear_all(request):
+    """Clears the attempt of every client at once, with the pushes the last fight would bring."""
+    sessions = list(request.server.game.sessions)
+    for s in sessions:
+        st = state(s)
+        for chapter in range(1, 11):
+            st["cleared"][str(chapter)] = chapter * 100 + 5
+        st["boxes"] = [2 if b == 1 else b for b in st["boxes"]]
+        _save(s)
+        s.push(20310, Writer().u16(10).u8(0))
+        s.push(20316, Writer().u8(1))
+    return 200, {"Content-Type": "text/plain"}, "cleared for %d clients" % len(sessions)
