@@ -55,7 +55,8 @@ class PalaceTest(ServerCase):
         n, r = self.ask(20319, struct.pack(">I", 3))
         self.assertEqual((n, r.u8()), (20320, 2))
         n, r = self.ask(20317)
-        self.assertEqual((n, r.u8(), r.u32(), r.u16(), r.u32(), r.u16()), (20318, 1, 0, 1, 3, 5))
+        self.assertEqual((n, r.u8(), r.u32(), r.u16()), (20318, 1, 0, 7))
+        self.assertEqual([(r.u32(), r.u16()) for _ in range(7)], [(k, 5 if k == 3 else 0) for k in range(1, 8)])
 
     def test_the_clear_route_pushes_both_outcomes_and_readies_the_boxes(self):
         self.ask(20306, struct.pack(">H", 2))

@@ -10,8 +10,9 @@ General: u64 uid, u16 type, u8 level, u16 rank, u64 HP, u8 position, u64 max HP.
 20308 u16 chapter u16 dungeon -> 20309 u8 1, u8 cleared chapters, u8 10, u16 1 fight record.
 20311 -> 20312 u8 1, u16 level, u8 box states, u32 points.  20313 u8 box -> 20314 u8 1, u32 points,
     u16 1 reward block (u8 2 when the box is not ready).
-20317 -> 20318 u8 1, u32 points, u16 n (u32 id, u16 level).  20319 u32 id -> 20320 u8 1, u32 id,
-    u16 level, u32 points (u8 2 when the points are short).
+20317 -> 20318 u8 1, u32 points, u16 n (u32 id, u16 level): proficiencies 1 to 7 (level 0 until
+    bought) and any other bought.  20319 u32 id -> 20320 u8 1, u32 id, u16 level, u32 points (u8 2
+    when the points are short).
 20324 -> 20325 u8 1, u16 n (u16 chapter, u8 1) for every cleared chapter.
 POST /dev/palace/clear clears every chapter of every client's attempt, readies the boxes not yet
 claimed and pushes 20310 (the last chapter, none left) and 20316 u8 1.
@@ -24,6 +25,7 @@ TYPES = (1001, 1002, 1003, 1004, 1005, 1006)
 HP = 2000
 COST = 20
 BOX_CHAPTERS = (3, 6, 10)
+TALENTS = range(1, 8)  # the proficiencies of the shipped table, owned from level 0
 
 
 def state(session):
@@ -137,9 +139,10 @@ def win_reward(session, reader):
 @on(20317, "cs_hgbz_proficient_info")
 def proficient_info(session, reader):
     st = state(session)
-    w = Writer().u8(1).u32(st["points"]).u16(len(st["skills"]))
-    for sid, level in sorted(st["skills"].items()):
-        w.u32(int(sid)).u16(level)
+    ids = sorted(set(TALENTS) | {int(sid) for sid in st["skills"]})
+    w = Writer().u8(1).u32(st["points"]).u16(len(ids))
+    for sid in ids:
+        w.u32(sid).u16(st["skills"].get(str(sid), 0))
     session.reply(20318, w)
 
 
