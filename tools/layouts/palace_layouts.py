@@ -37,13 +37,15 @@ def holders(y):
 
 
 def begin():
+    # The holders come before the enter button: the icons' own "onEnterClick" draws beneath it.
     return screen([
         sprite("", 160, 240, 320, 340),
         label("", 160, 380, "皇宫宝藏", 18),
         label("", 160, 330, "出战阵容", 12),
+    ] + holders(260) + [
         menu([item("onCloseClick", 270, 380, 60, 30)]), label("", 270, 380, "关闭", 12),
         control("onEnterClick", 160, 150, "进入"),
-    ] + holders(260))
+    ])
 
 
 def caution(children):
@@ -90,7 +92,8 @@ MAP_W, MAP_H = 360, 300
 
 def map_view():
     buttons, marks = [], []
-    for k in range(10):
+    # Chapter 10 first: what is drawn last is on top, so a road's press finds chapter 1.
+    for k in reversed(range(10)):
         x, y = 100 + 160 * (k % 2), 60 + 45 * (k // 2)
         buttons.append(control("onBattleClicked", x, y, "第%d章" % (k + 1), 80, 30, tag=k + 1))
         marks.append(sprite("m_passMark%d" % (k + 1), x + 45, y, 12, 12, shown=False))

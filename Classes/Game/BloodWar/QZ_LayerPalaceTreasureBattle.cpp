@@ -41,6 +41,8 @@ bool QZ_LayerPalaceTreasureBattle::init() {
     pt()->initPTChapterBuffXml();
     m_count = pt()->m_chapterDungeonArr->count();
     if (QZ_NodePalaceTreasureBattle* probe = QZ_NodePalaceTreasureBattle::create(0, 0)) m_cellSize = probe->getCellSize();
+    if (m_scrollNode) m_scrollNode->removeAllChildrenWithCleanup(true);
+    m_table = BloodWarView::makeList(m_scrollNode, this, this);
     setTouchEnabled(true);
     onResetWnd();
     return true;
@@ -67,13 +69,7 @@ engine::SEL_ControlHandler QZ_LayerPalaceTreasureBattle::onResolveCCBCCControlSe
 
 void QZ_LayerPalaceTreasureBattle::onResetWnd() {
     QZ_LayerWindow::onResetWnd();
-    BloodWarView::dropList(m_table);
-    m_table = nullptr;
-    if (m_scrollNode) {
-        m_scrollNode->removeAllChildrenWithCleanup(true);
-        m_table = BloodWarView::makeList(m_scrollNode, this, this);
-        if (m_table) m_table->reloadData();
-    }
+    if (m_table) m_table->reloadData();
     BloodWarView::setText(m_buffDescLab, pt()->getChapterBuffByID(pt()->getCurChapterBuffID()));
     if (ChapterTemplate* chapter = pt()->getChapterTempDataByID(m_chapterID)) BloodWarView::setText(m_nameLab, chapter->getName());
     else BloodWarView::toastKey("90000260");

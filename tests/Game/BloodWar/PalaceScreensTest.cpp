@@ -111,14 +111,11 @@ protected:
         if (root->getChildren())
             for (engine::Ref* o : *root->getChildren()) buttons(static_cast<engine::Node*>(o), selector, out);
     }
-    // The n-th shown button of that selector under the node (tree order), or none.
-    static engine::Node* bySelector(engine::Node* root, const std::string& selector, size_t n = 0) {
+    // Taps the last shown button of that selector (drawn last: on top), then steps a frame.
+    bool press(engine::Node* root, const std::string& selector) {
         std::vector<engine::Node*> found;
         buttons(root, selector, found);
-        return n < found.size() ? found[n] : nullptr;
-    }
-    bool press(engine::Node* root, const std::string& selector) {
-        engine::Node* button = bySelector(root, selector);
+        engine::Node* button = found.empty() ? nullptr : found.back();
         if (!button) return false;
         tap(button);
         step();
@@ -293,9 +290,12 @@ TEST_F(PalaceScreensTest, MapAsksForTheChapterOfItsPositionAndOpensItOnlyWhenItA
     EXPECT_EQ(text(chapter->getNameLabel()), "Gate");
     EXPECT_EQ(text(chapter->getBuffLabel()), "more attack");
     // Position 3 has no chapter.
-    engine::Node* third = bySelector(map, "onBattleClicked", 2);
+    std::vector<engine::Node*> chapterButtons;
+    buttons(map, "onBattleClicked", chapterButtons);
+    engine::Node* third = nullptr;
+    for (engine::Node* b : chapterButtons)
+        if (b->getTag() == 3) third = b;
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(third->getTag(), 3);
     clear();
     map->onBattleClicked(third, 0);
     EXPECT_EQ(sent(), "");
@@ -358,6 +358,7 @@ TEST_F(PalaceScreensTest, OutcomePopupsStackInArrivalOrderAndCloseWithRefresh) {
     step();
     EXPECT_EQ(findIn<QZ_LayerPalaceTreasureChapterFailed>(chapter), nullptr);
     // A cleared chapter and a cleared difficulty: two popups, the later on top.
+    wire().clearSent();
     push(20310, Body().u16(4).u8(6));
     push(20316, Body().u8(1));
     push(20316, Body().u8(2));
@@ -371,8 +372,14 @@ TEST_F(PalaceScreensTest, OutcomePopupsStackInArrivalOrderAndCloseWithRefresh) {
     ASSERT_EQ(cleared.size(), 1u) << "20316 result 2 adds none";
     EXPECT_GT(chapter->getChildren()->indexOfObject(cleared[0]), chapter->getChildren()->indexOfObject(success));
     EXPECT_EQ(chapter->getSubLayer(), cleared[0]);
+    EXPECT_EQ(sent(), "20324 20324") << "each push asks for the pass marks";
+    push(20325, Body().u8(1).u16(0));  // its answer takes the wait mask away
     ASSERT_TRUE(press(cleared[0], "onConfirmClicked"));
-    EXPECT_TRUE(chapter->isDirty() || findIn<QZ_LayerPalaceTreasureBattleSuccess>(chapter) == nullptr);
+    step();
+    EXPECT_EQ(findIn<QZ_LayerPalaceTreasureBattleSuccess>(chapter), nullptr);
+    ASSERT_TRUE(press(success, "onConfirmClicked"));
+    step();
+    EXPECT_EQ(findIn<QZ_LayerPalaceTreasureChapterSuccess>(chapter), nullptr) << "the popup beneath closes too";
 }
 
 TEST_F(PalaceScreensTest, ProficiencyGridCostsAndTheMaximum) {
@@ -475,7 +482,7 @@ TEST_F(PalaceScreensTest, ClaimedBoxShowsTheClaimedRewards) {
     ASSERT_TRUE(press(screen, "onGetClick"));
     ASSERT_EQ(wire().sent().size(), 1u);
     EXPECT_EQ(wire().sent()[0].number, 20313);
-    EXPECT_EQ(wire().sent()[0].body, std::vector<uint8_t>({1}));
+    EXPECT_EQ(wire().sent()[0].body, std::vector<uint8_t>({3})) << "the last row is box 3";
     push(20314, Body().u8(1).u32(40).u16(1).u32(500).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0));
     EXPECT_NE(findIn<QZ_LayerRewardMore>(scene()), nullptr);
 }
