@@ -39,10 +39,9 @@ namespace {
 
 std::string g_writable;
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
+// The build names the shipped resources: a path taken from __FILE__ may be relative to where it
+// was compiled, and the targets run from a temp folder.
+std::string shippedResources() { return QZ_RESOURCES_DIR "/"; }
 
 void setUp() {
     engine::setConsoleLogging(false);
