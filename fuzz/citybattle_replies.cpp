@@ -39,16 +39,12 @@ namespace {
 
 std::string g_writable;
 
-// The build names the shipped resources: a path taken from __FILE__ may be relative to where it
-// was compiled, and the targets run from a temp folder.
-std::string shippedResources() { return QZ_RESOURCES_DIR "/"; }
-
 void setUp() {
     engine::setConsoleLogging(false);
     g_writable = fuzzsupport::makeTempFolder("qz_fuzz_citybattle_");
     mkdir((g_writable + "xml").c_str(), 0700);
     engine::FileUtils::getInstance()->setWritablePath(g_writable);
-    engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+    engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
     SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
     QZ_GameLoaders::registerAll();
 }
