@@ -30,10 +30,6 @@
 
 namespace {
 
-// The build names the shipped resources: a path taken from __FILE__ may be relative to where it
-// was compiled, and the targets run from a temp folder.
-std::string shippedResources() { return QZ_RESOURCES_DIR "/"; }
-
 void openScreens(uint8_t chapter) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     QZ_LayerWindow* host = QZ_LayerWindow::create();
@@ -69,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<uint16_t> kNumbers = [] {
         engine::setConsoleLogging(false);
         engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_palace_screens_"));
-        engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
         SocketConnection::get().setSendHook([](SocketRequest*) {});
         QZ_GameLoaders::registerAll();
         std::vector<uint16_t> n = QZ_ManagerPalaceTreasure::getInstance()->getReplyNumbers();
