@@ -192,6 +192,25 @@ TEST_F(RedCliffSignUpTest, AnUnknownRewardShowsAnEmptyNameAndUnusedSlotsStayHidd
     EXPECT_FALSE(shown(popup, "node4"));
 }
 
+// Timers outlive the data manager harmlessly: they find none and change nothing.
+TEST_F(RedCliffSignUpTest, CountDownsDoNothingOnceTheDataManagerIsGone) {
+    fightInfo(1, kNow + 100, 1);
+    firstWin(kNow + 50, {});
+    matched(kNow + 30, {}, {});
+    m_pvp = open(44);
+    QZ_LayerEntry* entry = QZ_LayerEntry::create();
+    scene()->addChild(entry);
+    std::string end = label(begin(), "m_pLabelEndTime"), first = label(begin(), "m_pLabelFirstWin");
+    std::string count = label(entry, "m_pLabelTime");
+    QZ_DataRedCliff::destroyInstance();
+    clock(kNow + 200);
+    seconds(2.05f);
+    EXPECT_FALSE(QZ_DataRedCliff::isReady());
+    EXPECT_EQ(label(begin(), "m_pLabelEndTime"), end);
+    EXPECT_EQ(label(begin(), "m_pLabelFirstWin"), first);
+    EXPECT_EQ(label(entry, "m_pLabelTime"), count);
+}
+
 TEST_F(RedCliffSignUpTest, SigningUpWaitsCancelGoesIdleAndTheCounterStartsAgain) {
     fightInfo(1, kNow + 100, 1);
     m_pvp = open(44);
