@@ -76,7 +76,7 @@ class RedCliffSignUpTest(ServerCase):
         self.assertEqual((n, r.u16(), r.u32(), r.u16()), (16464, 1, 10001, 10003))
 
     def test_status_push_score_list_and_first_win(self):
-        self.post(redcliff.status, status=2, change=100)
+        self.post(redcliff.sign_state, status=2, change=100)
         n, r = self.client.recv()
         self.assertEqual((n, r.u8()), (16442, 2))
         self.assertGreaterEqual(r.u64(), int(time.time()) + 99)

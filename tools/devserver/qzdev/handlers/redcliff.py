@@ -47,7 +47,7 @@ generals {u16 quality, u16 level, u16 type}.
 POST /dev/redcliff/battle?id=N starts battle N for every player online (0 ends it). POST
 /dev/redcliff/match?begin=N starts battle 1 beginning in N seconds and pushes the match 16416 {u32 begin,
 u16 n Shu member entries, u16 n Wei member entries}; POST /dev/redcliff/average?seconds=N sets the
-average waiting time of 16413; POST /dev/redcliff/status?status=S&change=N pushes 16442 {u8 status,
+average waiting time of 16413; POST /dev/redcliff/signstate?status=S&change=N pushes 16442 {u8 status,
 u64 state change N seconds ahead}. POST
 /dev/redcliff/push?what=fight|wind|rice|owner|end pushes 16455 {string attacker, string defender,
 u32 role, u16 kills, u8 flag 0}, 16480 {u8 1, u8 1, u8 40}, 16448 {u16 Wei, u16 Shu}, 16449
@@ -445,7 +445,7 @@ def push(request):
     return _text(200, "pushed " + what)
 
 
-def _query_int(request, name, default):
+def _signup_int(request, name, default):
     try:
         return int(request.query.get(name, str(default))), None
     except ValueError:
@@ -454,7 +454,7 @@ def _query_int(request, name, default):
 
 @route("POST", "/dev/redcliff/match")
 def match(request):
-    begin, error = _query_int(request, "begin", 5)
+    begin, error = _signup_int(request, "begin", 5)
     if error:
         return error
     for s in list(request.server.game.sessions):
@@ -474,7 +474,7 @@ def match(request):
 
 @route("POST", "/dev/redcliff/average")
 def average(request):
-    seconds, error = _query_int(request, "seconds", 30)
+    seconds, error = _signup_int(request, "seconds", 30)
     if error:
         return error
     for s in list(request.server.game.sessions):
@@ -483,10 +483,10 @@ def average(request):
     return _text(200, "average %d s" % seconds)
 
 
-@route("POST", "/dev/redcliff/status")
-def status(request):
-    value, error = _query_int(request, "status", 1)
-    change, error2 = _query_int(request, "change", 3600)
+@route("POST", "/dev/redcliff/signstate")
+def sign_state(request):
+    value, error = _signup_int(request, "status", 1)
+    change, error2 = _signup_int(request, "change", 3600)
     if error or error2:
         return error or error2
     for s in list(request.server.game.sessions):
