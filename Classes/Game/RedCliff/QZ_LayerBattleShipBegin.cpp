@@ -57,10 +57,11 @@ bool QZ_LayerBattleShipBegin::init() {
         setText(m_pLabelScore, QZ_Format::fill("%d", cliff()->getScore()));
         setText(m_pLabelScoreRank, rankText(cliff()->getRank()));
     }
-    tickEndTime(0);
+    // Scheduled before their first run, so that a count-down already over stops at once.
     schedule(schedule_selector(QZ_LayerBattleShipBegin::tickEndTime), kTick);
-    tickFirstWinTime(0);
+    tickEndTime(0);
     schedule(schedule_selector(QZ_LayerBattleShipBegin::tickFirstWinTime), kTick);
+    tickFirstWinTime(0);
     hideMainMenu();
     return true;
 }
@@ -206,8 +207,8 @@ void QZ_LayerBattleShipBegin::onServerMsgRecv(engine::Node*, void* data) {
             break;
         case RedCliff::kSignOkPush: cliff()->cs_familyShip_choseUpdate(); break;
         case RedCliff::kStatusPush:
-            tickEndTime(0);
             schedule(schedule_selector(QZ_LayerBattleShipBegin::tickEndTime), kTick);
+            tickEndTime(0);
             break;
         case RedCliff::kRankListReply:
             if (QZ_LayerRankList* list = QZ_LayerRankList::create()) pushLayer(list, false);

@@ -122,8 +122,8 @@ void QZ_LayerEntry::initScroll() {
     m_leftView = fillView(m_pNodeLetfSide, ready ? cliff()->getSecondMemberList() : nullptr, m_leftView);
     m_rightView = fillView(m_pNodeRightSide, ready ? cliff()->getFirstMemberList() : nullptr, m_rightView);
     m_count = ready ? RedCliffKit::secondsUntil(cliff()->getBattleBeginTime()) : 0;
-    tickTime(0);
     schedule(schedule_selector(QZ_LayerEntry::tickTime), kTick);
+    tickTime(0);  // after scheduling: a count-down already over stops the timer
 }
 
 // Island 10001 fills the next free left location, 10002 the middle, 10003 the right; players

@@ -29,8 +29,8 @@ QZ_NodeFirstWin::~QZ_NodeFirstWin() {
 bool QZ_NodeFirstWin::init() {
     if (!QZ_LayerWindow::init()) return false;
     QZ_LayoutFile::readInto(this, kLayout, this);
-    tickFirstWinTime(0);
     schedule(schedule_selector(QZ_NodeFirstWin::tickFirstWinTime), 1.0f);
+    tickFirstWinTime(0);
     onResetWnd();
     return true;
 }

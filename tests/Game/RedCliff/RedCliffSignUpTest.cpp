@@ -178,6 +178,8 @@ TEST_F(RedCliffSignUpTest, TheFirstWinClockAndItsPopupWithAtMostFourRewards) {
     clock(kNow + 3725);
     seconds(1.05f);
     EXPECT_EQ(label(screen, "m_pLabelFirstWin"), "ready");
+    QZ_NodeFirstWin* late = QZ_NodeFirstWin::create();
+    EXPECT_FALSE(late->isScheduled(schedule_selector(QZ_NodeFirstWin::tickFirstWinTime))) << "over at opening: stopped";
     EXPECT_EQ(label(popup, "m_pLabelTime"), "ready");
     EXPECT_FALSE(screen->isScheduled(schedule_selector(QZ_LayerBattleShipBegin::tickFirstWinTime)));
     EXPECT_FALSE(popup->isScheduled(schedule_selector(QZ_NodeFirstWin::tickFirstWinTime)));
@@ -408,6 +410,7 @@ TEST_F(RedCliffEntryTest, ABeginAlreadyPastEntersTheMapOnTheFirstFrame) {
     step();
     QZ_LayerEntry* screen = QZ_LayerEntry::create();
     ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isScheduled(schedule_selector(QZ_LayerEntry::tickTime))) << "the count-down stopped";
     m_pvp = QZ_LayerPVP::create(31, false);
     engine::Director::getInstance()->getRunningScene()->addChild(m_pvp);
     m_pvp->getSubLayer()->replaceLayer(screen, false);
