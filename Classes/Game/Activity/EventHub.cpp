@@ -19,4 +19,10 @@ void pushPopup(engine::Node* from, QZ_LayerWindow* popup) {
         QZ_RewardData::pushRewardLayer(popup);
 }
 
+void refreshSelection(engine::Node* page) {
+    // TODO: the hub's refreshSelectByIndex(page's tag) once the hub is built; the stand-in hub
+    // redraws as a whole.
+    if (QZ_LayerAllEvent* hub = above(page)) hub->dirty();
+}
+
 }  // namespace EventHub

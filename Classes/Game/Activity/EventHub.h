@@ -13,4 +13,6 @@ QZ_LayerAllEvent* above(engine::Node* node);
 // Pushes a reward popup on the hub above the node; without one, on the main scene's current
 // window (QZ_RewardData::pushRewardLayer).
 void pushPopup(engine::Node* from, QZ_LayerWindow* popup);
+// Asks the hub above the page to refresh its selected navigation button (its badge).
+void refreshSelection(engine::Node* page);
 }  // namespace EventHub

@@ -8,7 +8,11 @@
 #include "Game/Activity/QZ_GiftMoneyManager.h"
 #include "Game/Activity/QZ_KingTreasuresEventManager.h"
 #include "Game/Activity/QZ_LayerAllEvent.h"
+#include "Game/Activity/QZ_LayerLevelMatch.h"
+#include "Game/Activity/QZ_LayerLimitTimeGod.h"
+#include "Game/Activity/QZ_LayerPowerMatch.h"
 #include "Game/Activity/QZ_LayerServerMission.h"
+#include "Game/Activity/QZ_LayerSevenConsume.h"
 #include "Game/Activity/QZ_LevelMatchManager.h"
 #include "Game/Activity/QZ_LimitTimeGodData.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
@@ -205,6 +209,10 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "callgeneral") return QZ_CallGeneralMainView::create();
     if (key == "dragontreasure") return QZ_LayerEventTreasure::create();
     if (key == "servermission") return QZ_LayerServerMission::create();
+    if (key == "limittimegod") return QZ_LayerLimitTimeGod::create();
+    if (key == "levelmatch") return QZ_LayerLevelMatch::create(0);
+    if (key == "powermatch") return QZ_LayerPowerMatch::create(0);
+    if (key == "sevenconsume") return QZ_LayerSevenConsume::create();
     // TODO: the other activities' pages (limit-time god, month card, emperor, king treasures,
     // firecracker, seven-day consume, level and power rankings, coin, energy, returning player,
     // gift money, red packets, auction) join here as their screens are built.

@@ -5,12 +5,11 @@
 #include "Common/QZ_TextMgr.h"
 #include "Common/TableView.h"
 #include "Game/Guild/GuildScreenKit.h"
-#include "Game/Item/ItemManager.h"
-#include "Game/Item/RewardTempleteValue.h"
 #include "Game/RedCliff/BeginRankInfo.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
 #include "Game/RedCliff/QZ_NodeRank.h"
 #include "Game/RedCliff/RedCliffIds.h"
+#include "Game/RedCliff/RedCliffKit.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 
@@ -23,7 +22,6 @@ constexpr unsigned kOwnRewards = 3;
 engine::Array* ranks() {
     return QZ_DataRedCliff::isReady() ? QZ_DataRedCliff::getInstance()->getBeginRankList() : nullptr;
 }
-std::string rewardName(RewardTempleteValue* v) { return ItemManager::getInstance()->getItemNameByTid(v->getValueID()); }
 }  // namespace
 
 QZ_LayerRankList* QZ_LayerRankList::create() {
@@ -75,15 +73,8 @@ void QZ_LayerRankList::onResetWnd() {
     if (!QZ_DataRedCliff::isReady()) return;
     QZ_DataRedCliff* cliff = QZ_DataRedCliff::getInstance();
     engine::Array* own = cliff->getBeginRewardList();
-    if (own->count() == kOwnRewards) {
-        auto at = [own](unsigned i) { return static_cast<RewardTempleteValue*>(own->objectAtIndex(i)); };
-        setText(m_pLabelReward, QZ_Format::fill("%s*%d %s*%d %s*%d", rewardName(at(0)), at(0)->getNumber(),
-                                                rewardName(at(1)), at(1)->getNumber(), rewardName(at(2)),
-                                                at(2)->getNumber()));
-        show(m_pLabelReward, true);
-    } else {
-        show(m_pLabelReward, false);
-    }
+    if (own->count() == kOwnRewards) setText(m_pLabelReward, RedCliffKit::rewardText(own));
+    show(m_pLabelReward, own->count() == kOwnRewards);
     setText(m_pLabelMyRank, cliff->getRank() == 0 ? QZ_TextMgr::getText("60000217") : QZ_Format::fill("%d", cliff->getRank()));
 }
 

@@ -28,6 +28,8 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ShopMainView.h"
 #include "Game/Social/QZ_LayerFriend.h"
+#include "Game/Social/QZ_LayerCharts.h"
+#include "Game/Social/QZ_LayerShowPic.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
@@ -134,6 +136,8 @@ std::string MainTest::current() const {
     if (dynamic_cast<QZ_LayerGuildMain*>(w)) return "QZ_LayerGuildMain()";
     if (dynamic_cast<QZ_LayerMinePartnerInvite*>(w)) return "QZ_LayerMinePartnerInvite()";
     if (auto* friends = dynamic_cast<QZ_LayerFriend*>(w)) return "QZ_LayerFriend(" + std::to_string(friends->getFriendType()) + ")";
+    if (dynamic_cast<QZ_LayerCharts*>(w)) return "QZ_LayerCharts()";
+    if (dynamic_cast<QZ_LayerShowPic*>(w)) return "QZ_LayerShowPic()";
     return "window";
 }
 
