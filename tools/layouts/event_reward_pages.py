@@ -57,16 +57,6 @@ def limit_reward():
     return screen([group("m_pScroll", 20, 110, 280, 280), control("onCloseClick", 160, 80, "关闭", w=90, h=30)])
 
 
-def kingstore_order():
-    slots = []
-    for k in range(1, 4):
-        x = -60 + (k - 1) * 60
-        slots += [picture("reward_frame%d" % k, x, -5, 30, 30), picture("itemIcon%d" % k, x, -5, 26, 26),
-                  text("itemname%d" % k, x, -25, " ", size=9)]
-    return row([group("m_pNodeSize", -140, -35, 280, 70), text("ranknum", -120, 15, "0"),
-                text("rolename", -60, 15, " "), text("mark", 60, 15, " ")] + slots)
-
-
 def rank_page():
     name = node("LabelTTF", "m_pEventName", [at(160, 420), prop("string", "Text", " "),
                                               prop("fontName", "FontTTF", "Helvetica"),
@@ -135,7 +125,6 @@ def layouts():
         "gui_limit_reward": limit_reward(),
     }
     for i in range(1, 5):
-        docs["obj_kingstore_order0%d" % i] = kingstore_order()
         docs["obj_lvmatch_unit0%d" % i] = rank_row()
         docs["obj_zdlmatch_unit0%d" % i] = rank_row()
     docs["obj_event_sevenconsume"] = seven_consume()

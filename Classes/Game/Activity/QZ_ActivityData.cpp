@@ -15,6 +15,8 @@
 #include "Game/Activity/QZ_LayerSevenConsume.h"
 #include "Game/Activity/QZ_LevelMatchManager.h"
 #include "Game/Activity/QZ_LimitTimeGodData.h"
+#include "Game/Activity/QZ_MainLayerFireCracker.h"
+#include "Game/Activity/QZ_MainLayerGiftMoney.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_OldUserReturnData.h"
 #include "Game/Activity/QZ_PowerMatchManager.h"
@@ -213,9 +215,10 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "levelmatch") return QZ_LayerLevelMatch::create(0);
     if (key == "powermatch") return QZ_LayerPowerMatch::create(0);
     if (key == "sevenconsume") return QZ_LayerSevenConsume::create();
-    // TODO: the other activities' pages (limit-time god, month card, emperor, king treasures,
-    // firecracker, seven-day consume, level and power rankings, coin, energy, returning player,
-    // gift money, red packets, auction) join here as their screens are built.
+    if (key == "giftmoney") return QZ_MainLayerGiftMoney::create();
+    if (key == "firecracker") return QZ_MainLayerFireCracker::create();
+    // TODO: the other activities' pages (month card, emperor, king treasures, coin, energy,
+    // returning player, red packets, auction) join here as their screens are built.
     return nullptr;
 }
 

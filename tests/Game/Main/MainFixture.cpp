@@ -8,6 +8,7 @@
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/Activity/QZ_LayerAchievement.h"
 #include "Game/Activity/QZ_LayerDailyReward.h"
 #include "Game/Dungeon/QZ_LayerMinePartnerInvite.h"
 #include "Game/Arena/QZ_LayerPVP.h"
@@ -129,6 +130,7 @@ std::string MainTest::current() const {
         return "QZ_LayerListTreasure(" + std::to_string(bag->getSubType()) + ")";
     if (dynamic_cast<QZ_LayerListOther*>(w)) return "QZ_LayerListOther";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
+    if (dynamic_cast<QZ_LayerAchievement*>(w)) return "QZ_LayerAchievement";
     if (dynamic_cast<QZ_LayerTalentMain*>(w)) return "QZ_LayerTalentMain";
     if (dynamic_cast<QZ_LayerExplore*>(w)) return "QZ_LayerExplore";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
