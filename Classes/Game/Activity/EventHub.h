@@ -3,6 +3,7 @@
 
 namespace engine {
 class Node;
+class ScrollView;
 }
 class QZ_LayerAllEvent;
 class QZ_LayerWindow;
@@ -13,4 +14,13 @@ QZ_LayerAllEvent* above(engine::Node* node);
 // Pushes a reward popup on the hub above the node; without one, on the main scene's current
 // window (QZ_RewardData::pushRewardLayer).
 void pushPopup(engine::Node* from, QZ_LayerWindow* popup);
+
+// A static page with a vertical scroll part of its own: the hub hands it the vertical drags and
+// leaves the other pages shown while it is current.
+// TODO: the gift-money page and the returning-player page take it up when they are built.
+class InnerScroll {
+public:
+    virtual ~InnerScroll() = default;
+    virtual engine::ScrollView* getHubScroll() = 0;  // none when the page has no scroll part now
+};
 }  // namespace EventHub

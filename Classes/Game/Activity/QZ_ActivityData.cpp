@@ -8,6 +8,9 @@
 #include "Game/Activity/QZ_GiftMoneyManager.h"
 #include "Game/Activity/QZ_KingTreasuresEventManager.h"
 #include "Game/Activity/QZ_LayerAllEvent.h"
+#include "Game/Activity/QZ_LayerEventChangeCoin.h"
+#include "Game/Activity/QZ_LayerEventEmperor.h"
+#include "Game/Activity/QZ_LayerEventRecoveryEnergy.h"
 #include "Game/Activity/QZ_LayerServerMission.h"
 #include "Game/Activity/QZ_LevelMatchManager.h"
 #include "Game/Activity/QZ_LimitTimeGodData.h"
@@ -205,6 +208,9 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "callgeneral") return QZ_CallGeneralMainView::create();
     if (key == "dragontreasure") return QZ_LayerEventTreasure::create();
     if (key == "servermission") return QZ_LayerServerMission::create();
+    if (key == "changecoin") return QZ_LayerEventChangeCoin::create();
+    if (key == "recoveryenergy") return QZ_LayerEventRecoveryEnergy::create();
+    if (key == "emperor") return QZ_LayerEventEmperor::create();
     // TODO: the other activities' pages (limit-time god, month card, emperor, king treasures,
     // firecracker, seven-day consume, level and power rankings, coin, energy, returning player,
     // gift money, red packets, auction) join here as their screens are built.
