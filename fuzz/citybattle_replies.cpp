@@ -94,14 +94,17 @@ void screens(const uint8_t* data, size_t size, engine::Scene* scene) {
     CB_CityDetail* detail = CB_CityDetail::create();
     detail->setCityID(10001);
     CB_FightInfomation* info = CB_FightInfomation::create();
-    engine::Array* none = engine::Array::create();
+    // Each screen keeps its own lists: the compare screen holds fighters, the build screen prices.
+    engine::Array* attackers = engine::Array::create();
+    engine::Array* defenders = engine::Array::create();
+    engine::Array* prices = engine::Array::create();
     auto* map = QZ_LayerCityBattleMap::create();
     auto* main = QZ_LayerCityBattleMain::create(detail, "");
     auto* fight = QZ_LayerCityBattleFighte::create(detail);
     auto* result = QZ_LayerCityBattleResult::create(detail);
     auto* buy = QZ_LayerCityBattleResultBuy::create(detail);
-    auto* compare = QZ_LayerCityBattleResultCompare::create(none, none, detail);
-    auto* build = QZ_LayerCityBattleResultBuild::create(detail, none, 0);
+    auto* compare = QZ_LayerCityBattleResultCompare::create(attackers, defenders, detail);
+    auto* build = QZ_LayerCityBattleResultBuild::create(detail, prices, 0);
     auto* ranks = QZ_LayerCityBattleRankList::create(nullptr);
     auto* schedule = QZ_LayerCityBattleFightInfomation::create(info);
     auto* record = QZ_LayerCityBattleRecord::create(info);

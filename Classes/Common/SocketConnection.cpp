@@ -364,10 +364,12 @@ void SocketConnection::sendThreadMain(std::shared_ptr<SocketSemaphore> sem, unsi
             bool written;
             {
                 std::lock_guard<std::mutex> lock(m_sendMutex);
+                // Told before the write: once written, the answer may be decoded (and observed)
+                // on the receive thread before this thread runs again.
+                notifySent(request);
                 const SerBuffer* b = request->getBuffer();
                 written = writeAll(socket->fd, b->Data(), b->Size());
             }
-            if (written) notifySent(request);
             request->release();
             if (!written) {
                 // The rest of the frame is lost, so the stream would be misaligned: close it.

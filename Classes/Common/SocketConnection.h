@@ -121,9 +121,10 @@ public:
     void setSendHook(SendHook hook) { m_sendHook = std::move(hook); }
     bool hasSendHook() const { return static_cast<bool>(m_sendHook); }
 
-    // --- observer: sees each request once it is written (outgoing, on the send thread; with the
-    // send hook, as it is handed over) and each message the receive thread decoded, before it is
-    // queued or dropped (incoming, on that thread), by number and field bytes. A plain function so
+    // --- observer: sees each request as it is written (outgoing, on the send thread, just before
+    // the write, so its answer is never seen first; with the send hook, as it is handed over) and
+    // each message the receive thread decoded, before it is queued or dropped (incoming, on that
+    // thread), by number and field bytes. A plain function so
     // it can be swapped while the threads run; it must be quick and thread-safe. None by default
     // (the runner's trace sets one).
     using MessageObserver = void (*)(bool outgoing, uint16_t number, uint32_t fieldBytes);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs every built libFuzzer target for a bounded time, several at once; fails on any crash.
+# The seed is fixed (FUZZ_SEED, default 1) so a run repeats; set FUZZ_SEED=0 for a random one.
 set -euo pipefail
 dir=$(cd "${1:-build/fuzz}" && pwd)
 seconds=${2:-8}
@@ -16,7 +17,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work/$name"
   seeds=()
   [ -d "$corpus_root/${name#fuzz_}" ] && seeds=("$corpus_root/${name#fuzz_}")
-  ( cd "$work" && "$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 "$work/$name" "${seeds[@]}" \
+  ( cd "$work" && "$t" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 "$work/$name" "${seeds[@]}" \
       >"$work/$name.log" 2>&1 || { echo "FAILED: $name"; tail -n 60 "$work/$name.log"; exit 1; } ) &
   pids+=($!)
 done
