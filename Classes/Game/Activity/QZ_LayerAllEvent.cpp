@@ -251,13 +251,18 @@ void QZ_LayerAllEvent::onServerMsgRecv(engine::Node*, void* data) {
             moveTable(m_nIndex);
             break;
         }
-        case MoneyEventMsg::kSignInfoReply:
-            for (engine::Node* n = getParent(); n; n = n->getParent())
-                if (auto* main = dynamic_cast<QZ_SceneMain*>(n)) {
-                    main->enterLayer(6, 6, false);
-                    break;
-                }
+        case MoneyEventMsg::kSignInfoReply: {
+            // The main scene of the hub's own scene: an ancestor, or the scene's child of its tag.
+            QZ_SceneMain* main = nullptr;
+            engine::Node* top = this;
+            for (engine::Node* n = getParent(); n && !main; n = n->getParent()) {
+                main = dynamic_cast<QZ_SceneMain*>(n);
+                top = n;
+            }
+            if (!main && top != this) main = dynamic_cast<QZ_SceneMain*>(top->getChildByTag(QZ_SceneMain::kTag));
+            if (main) main->enterLayer(6, 6, false);
             break;
+        }
         default: break;
     }
 }
