@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ActivityFixture.h"
-#include "HubManagers.h"
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
 #include "Game/Activity/QZ_ActivityData.h"
@@ -79,10 +78,6 @@ protected:
                    "pvpbuymax=\"1\" plunderbuymax=\"1\" lvuppay=\"" + std::to_string(k * 100) + "\"/>";
         writeTable("xml/role_vip_config.xml", vip + "</root>");
         role()->initVipConfig();
-    }
-    void TearDown() override {
-        destroyHubManagers();
-        ActivityFixture::TearDown();
     }
     void openEmperor() {
         role()->setRoleEmperorLimit(30);

@@ -6,7 +6,6 @@
 #include <ctime>
 
 #include "ActivityFixture.h"
-#include "HubManagers.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Activity/QZ_LayerEventChangeCoin.h"
@@ -46,10 +45,6 @@ protected:
         role()->setGold(1000);
         role()->setBuyConinValue(5000);
         QZ_MoneyEevntManager::getInstance();
-    }
-    void TearDown() override {
-        destroyHubManagers();
-        ActivityFixture::TearDown();
     }
     bool shown(engine::Node* page, const char* member) {
         engine::Node* n = testsupport::findMember(page, member);
