@@ -27,10 +27,8 @@ namespace {
 
 constexpr int kGenerals = 2000;
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
+// The build's absolute path: __FILE__ may be relative under a compiler cache.
+std::string shippedResources() { return std::string(QZ_SOURCE_DIR) + "/resources/"; }
 
 // 2,000 owned generals over the shipped types, six of them in the line-up, and the main list
 // (layer type 0) made once on a running scene.

@@ -107,13 +107,16 @@ inline std::string tableRoot(const char* prefix, const std::string& subfolder) {
     return res;
 }
 
-// The set-up of a screen target: the console muted, the shipped resources (next to the fuzz
-// folder) as the resource root, a temp writable folder, requests swallowed, the game's loaders.
+// The shipped resources, with a trailing "/": the build's absolute path (__FILE__ may be relative
+// to the build folder under a compiler cache, and the fuzzers run elsewhere).
+inline std::string shippedResources() { return std::string(QZ_RESOURCES_DIR) + "/"; }
+
+// The set-up of a screen target: the console muted, the shipped resources as the resource root, a
+// temp writable folder, requests swallowed, the game's loaders.
 inline void shippedScreens(const char* prefix) {
     engine::setConsoleLogging(false);
-    std::string file = __FILE__;
     engine::FileUtils::getInstance()->setWritablePath(makeTempFolder(prefix));
-    engine::FileUtils::getInstance()->setResourceRoot(file.substr(0, file.rfind('/')) + "/../resources/");
+    engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
     SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
     QZ_GameLoaders::registerAll();
 }

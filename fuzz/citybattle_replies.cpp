@@ -39,17 +39,12 @@ namespace {
 
 std::string g_writable;
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 void setUp() {
     engine::setConsoleLogging(false);
     g_writable = fuzzsupport::makeTempFolder("qz_fuzz_citybattle_");
     mkdir((g_writable + "xml").c_str(), 0700);
     engine::FileUtils::getInstance()->setWritablePath(g_writable);
-    engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+    engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
     SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
     QZ_GameLoaders::registerAll();
 }

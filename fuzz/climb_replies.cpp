@@ -32,11 +32,6 @@
 
 namespace {
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 std::vector<uint16_t> numbers() {
     std::vector<uint16_t> out = QZ_EventManager::getInstence()->getReplyNumbers();
     for (uint16_t n : {11306, 11332, 11352, 11374, 11376}) out.push_back(n);
@@ -65,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<uint16_t> kNumbers = [] {
         engine::setConsoleLogging(false);
         engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_climb_replies_"));
-        engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
         SocketConnection::get().setSendHook([](SocketRequest*) {});
         QZ_GameLoaders::registerAll();
         std::vector<uint16_t> n = numbers();

@@ -24,11 +24,6 @@
 
 namespace {
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 void openScreens(uint8_t popupPos) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     QZ_LayerWindow* host = QZ_LayerWindow::create();
@@ -60,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<uint16_t> kNumbers = [] {
         engine::setConsoleLogging(false);
         engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_extreme_screens_"));
-        engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
         SocketConnection::get().setSendHook([](SocketRequest*) {});
         QZ_GameLoaders::registerAll();
         std::vector<uint16_t> n = QZ_DataExtreme::getInstance()->getReplyNumbers();

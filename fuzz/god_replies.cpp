@@ -30,11 +30,6 @@ namespace {
 
 const uint16_t kNumbers[] = {12702, 12704, 12706, 12709};
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 void teardown() {
     engine::Director::getInstance()->reset();
     engine::AutoreleasePool::getInstance()->clear();
@@ -57,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool kReady = [] {
         engine::setConsoleLogging(false);
         engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_god_replies_"));
-        engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
         SocketConnection::get().setSendHook([](SocketRequest*) {});
         QZ_GameLoaders::registerAll();
         return true;

@@ -54,11 +54,6 @@
 
 namespace {
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 const std::vector<uint16_t> kNumbers = {
     UnionWarMsg::kFightInfoReply, UnionWarMsg::kSignReply,      UnionWarMsg::kFighterInfoReply,
     UnionWarMsg::kAttackReply,    UnionWarMsg::kResultReply,    UnionWarMsg::kRecordListReply,
@@ -151,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool kReady = [] {
         engine::setConsoleLogging(false);
         engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_guild_features_"));
-        engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
         SocketConnection::get().setSendHook([](SocketRequest*) {});
         QZ_GameLoaders::registerAll();
         teardown();

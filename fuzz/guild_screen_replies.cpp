@@ -48,11 +48,6 @@
 
 namespace {
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 // The numbers the managers and the screens read.
 std::vector<uint16_t> numbers() {
     std::vector<uint16_t> out = QZ_GuildDataManager::getInstance()->getReplyNumbers();
@@ -132,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<uint16_t> kNumbers = [] {
         engine::setConsoleLogging(false);
         engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_guild_screens_"));
-        engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
         SocketConnection::get().setSendHook([](SocketRequest*) {});
         QZ_GameLoaders::registerAll();
         std::vector<uint16_t> n = numbers();

@@ -23,15 +23,10 @@ namespace {
 
 const uint16_t kNumbers[] = {11402, 11407, 11409, 11411, 11421, 11431, 11441, 11443, 11502, 11511, 11521, 11531};
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 void setUp() {
     engine::setConsoleLogging(false);
     engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_mail_"));
-    engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+    engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
     SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
     QZ_GameLoaders::registerAll();
 }

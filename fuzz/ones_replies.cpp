@@ -22,15 +22,10 @@
 
 namespace {
 
-std::string shippedResources() {
-    std::string file = __FILE__;
-    return file.substr(0, file.rfind('/')) + "/../resources/";
-}
-
 void setUp() {
     engine::setConsoleLogging(false);
     engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_ones_"));
-    engine::FileUtils::getInstance()->setResourceRoot(shippedResources());
+    engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
     SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
     QZ_GameLoaders::registerAll();
 }

@@ -65,6 +65,7 @@ LAYOUTS["obj_event_1"] = layout(node("Node", None, [size(320, 480)], [
 ]))
 # The description row: the countdown, the description and the progress text.
 LAYOUTS["obj_event_unit_0"] = layout(node("Node", None, [size(300, 100)], [
+    plain("size", 0, 0, 300, 100),
     label("m_pTimeCount", 150, 80),
     label("m_pDiscription", 150, 50),
     label("m_pDetail", 150, 20),

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the sample layouts of the red cliff battle (the sea map, its head-up display, the ship
-node, the ship chooser, the three popups, the island detail with its ship and report rows, the mini map and its dot) into
-resources/ccbfiles/.
+node, the ship chooser, the three popups, the island detail with its ship and report rows, the mini map and its dot,
+the kill list and its hero row, the end screen with its three timelines, the chat list and the phrase picker with
+their rows) into resources/ccbfiles/.
 
   python3 tools/layouts/redcliff_layouts.py [OUTPUT_FOLDER]
 
@@ -158,6 +159,62 @@ def mini_ship():
     return row([picture("m_pSpriteTeam", 0, 0, 6, 6), picture("m_pSpriteEnemy", 0, 0, 6, 6), text("m_pLabelName", 0, -8, " ", 7)])
 
 
+def hero_row():
+    """Shu column on the left, Wei on the right: name above kills, times sunk and islands taken."""
+    def column(camp, x):
+        return group("m_pNode" + camp, x, -25, 75, 50, [
+            text("m_pLabelName" + camp, 37, 36, " ", 8), text("m_pLabelKillNum" + camp, 12, 14, "0", 8),
+            text("m_pLabelDeadNum" + camp, 37, 14, "0", 8), text("m_pLabelOccupyNum" + camp, 62, 14, "0", 8)])
+    return row([group("nodeSize", -75, -25, 150, 50), column("Shu", -75), column("Wei", 0)])
+
+
+def kill_list():
+    return screen([picture("", 160, 240, 310, 400), text("", 160, 425, "击杀榜", 14),
+                   text("", 85, 405, "蜀", 11), text("", 235, 405, "魏", 11),
+                   group("m_pScroll", 10, 80, 300, 320), menu([item("onCloseClick", 285, 440, 40, 26)])])
+
+
+END_TIMELINES = ("Default Timeline  DRAW", "Default Timeline  WIN", "Default Timeline  LOSE")
+
+
+def end_screen():
+    kids = [picture("", 160, 240, 320, 480),
+            group("m_pNodeNormal", 0, 0, 0, 0, [text("", 160, 440, "战斗结束", 16)]),
+            group("m_pNodeDraw", 0, 0, 0, 0, [text("", 160, 440, "平局", 16)], shown=False),
+            text("", 80, 418, "胜方", 11), text("", 240, 418, "败方", 11),
+            group("m_pNodeWinner", 5, 110, 150, 300), group("m_pNodeLoser", 165, 110, 150, 300),
+            text("m_pLabelScore", 160, 96, " ", 11), text("m_pLabelReward", 160, 80, " ", 11),
+            group("m_pNodeEffectWin", 160, 260, 0, 0, [text("", 0, 0, "胜", 40)]),
+            group("m_pNodeEffectLose", 160, 260, 0, 0, [text("", 0, 0, "败", 40)]),
+            group("m_pNodeEffectDraw", 160, 260, 0, 0, [text("", 0, 0, "平", 40)]),
+            menu([item("onCloseClick", 285, 440, 40, 26)])]
+    doc = screen(kids)
+    doc["sequences"] = [{"name": name, "length": 1.0, "autoPlay": False, "sequenceId": k, "chainedSequenceId": -1}
+                        for k, name in enumerate(END_TIMELINES)]
+    return doc
+
+
+def chat_list():
+    return screen([picture("", 160, 240, 300, 400), text("", 160, 425, "战场聊天", 14),
+                   group("m_pNodeList", 20, 90, 280, 320),
+                   menu([item("onCloseClick", 285, 440, 40, 26), item("onSendClick", 160, 65, 80, 30)]),
+                   text("", 160, 65, "发言", 12)])
+
+
+def chat_row():
+    return row([group("nodeSize", -140, -20, 280, 40), text("m_labName", -100, 0, " ", 10), text("m_labChat", 30, 0, " ", 10)])
+
+
+def phrase_picker():
+    return screen([picture("", 160, 240, 280, 360), text("", 160, 405, "选择短语", 14),
+                   group("m_pNodeList", 30, 100, 260, 280), menu([item("onCloseClick", 275, 405, 40, 26)])])
+
+
+def phrase_row():
+    return row([group("nodeSize", -130, -18, 260, 36), menu([item("onContentClick", 0, 0, 250, 32)]),
+                text("m_labChat", 0, 0, " ", 10)])
+
+
 def layouts():
     return {"obj_worldmap7": sea_map(), "gui_battleship_main": hud(), "obj_battleship_ship": ship_node(),
             "obj_battleship_chosen0": chooser_frame(), "obj_battleship_chosen": chooser_rows(),
@@ -165,7 +222,10 @@ def layouts():
             "obj_battleship_wind": wind_help(), "obj_battleship_island": island_panel(),
             "obj_battleship_member": member_row(), "obj_battleship_report": report_row(),
             "obj_battleship_ship2": island_ship(), "obj_battleship_minimap": mini_map(),
-            "obj_battleship_circle": mini_ship()}
+            "obj_battleship_circle": mini_ship(),
+            "obj_battleship_hero": hero_row(), "gui_battleship_killlist": kill_list(), "gui_battleship_end": end_screen(),
+            "gui_battleship_chat": chat_list(), "obj_battleship_chat": chat_row(),
+            "gui_battleship_send": phrase_picker(), "obj_battleship_send": phrase_row()}
 
 
 def main():

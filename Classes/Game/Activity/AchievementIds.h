@@ -25,4 +25,17 @@ constexpr int32_t kMaxProgress = 0x7FFFFFFF;
 // Seconds before an addTime1 record is counted.
 constexpr float kDelayedAddSeconds = 1.5f;
 constexpr float kToastSeconds = 3.0f;
+
+// The screen.
+constexpr int kTabUnfinished = 0;
+constexpr int kTabFinished = 1;
+// The last claimed achievement before any claim: no type.
+constexpr int kNoClaimType = 150;
+constexpr float kToastDelaySeconds = 0.1f;
+constexpr float kClaimWaitSeconds = 15.0f;
+constexpr const char* kClaimRefused = "未达到领取条件";
+constexpr const char* kLevelTooLow = "50000082";
+// The go of type 136 asks for the guild's cities.
+constexpr uint16_t kCityInfoReply = 15206;
+constexpr const char* kCityNotJoined = "30000793";
 }  // namespace AchievementIds

@@ -19,4 +19,8 @@ void pushPopup(engine::Node* from, QZ_LayerWindow* popup) {
         QZ_RewardData::pushRewardLayer(popup);
 }
 
+void refreshSelection(engine::Node* page) {
+    if (QZ_LayerAllEvent* hub = above(page)) hub->refreshSelectByIndex(hub->getIndex());
+}
+
 }  // namespace EventHub

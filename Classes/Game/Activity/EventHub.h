@@ -14,10 +14,13 @@ QZ_LayerAllEvent* above(engine::Node* node);
 // Pushes a reward popup on the hub above the node; without one, on the main scene's current
 // window (QZ_RewardData::pushRewardLayer).
 void pushPopup(engine::Node* from, QZ_LayerWindow* popup);
+// Asks the hub above the page to refresh its selected navigation button (its badge).
+void refreshSelection(engine::Node* page);
 
 // A static page with a vertical scroll part of its own: the hub hands it the vertical drags and
 // leaves the other pages shown while it is current.
-// TODO: the gift-money page and the returning-player page take it up when they are built.
+// TODO: the returning-player page takes it up when it is built (the gift-money page's list is
+// found by its class).
 class InnerScroll {
 public:
     virtual ~InnerScroll() = default;

@@ -25,3 +25,14 @@ namespace FireCrackerText {
 constexpr const char* kSetOff[] = {"30000754", "30000755", "30000756"};
 constexpr const char* kGetReward[] = {"30000757", "30000758", "30000759", "30000760"};
 }  // namespace FireCrackerText
+
+namespace FireCrackerIds {
+constexpr const char* kPageLayout = "ccbfiles/obj_event_fire1.ccbi";
+constexpr int kTiers = 3;
+constexpr int kHubPopupTag = 10086;
+constexpr float kWaitSeconds = 15.0f;
+// A count-down that asks again asks at most once per this many seconds of server time.
+constexpr uint32_t kAskAgainSeconds = 5;
+constexpr int kEntryGroup = 6;
+constexpr int kEntryScreen = 6;
+}  // namespace FireCrackerIds

@@ -32,3 +32,11 @@ constexpr int kBoardCards = 16;
 constexpr int kBaseBoxes = 5;
 constexpr int kTopRows = 20;
 }  // namespace KingTreasuresSize
+
+namespace KingTreasuresIds {
+constexpr int kBoxSlots = 6;
+constexpr int kRankRewardSlots = 3;
+constexpr float kWaitSeconds = 15.0f;
+constexpr const char* kCountText = "70000061";
+constexpr const char* kUnknownRanker = "???";
+}  // namespace KingTreasuresIds

@@ -11,9 +11,15 @@
 #include "Game/Activity/QZ_LayerEventChangeCoin.h"
 #include "Game/Activity/QZ_LayerEventEmperor.h"
 #include "Game/Activity/QZ_LayerEventRecoveryEnergy.h"
+#include "Game/Activity/QZ_LayerLevelMatch.h"
+#include "Game/Activity/QZ_LayerLimitTimeGod.h"
+#include "Game/Activity/QZ_LayerPowerMatch.h"
 #include "Game/Activity/QZ_LayerServerMission.h"
+#include "Game/Activity/QZ_LayerSevenConsume.h"
 #include "Game/Activity/QZ_LevelMatchManager.h"
 #include "Game/Activity/QZ_LimitTimeGodData.h"
+#include "Game/Activity/QZ_MainLayerFireCracker.h"
+#include "Game/Activity/QZ_MainLayerGiftMoney.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_OldUserReturnData.h"
 #include "Game/Activity/QZ_PowerMatchManager.h"
@@ -208,12 +214,17 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "callgeneral") return QZ_CallGeneralMainView::create();
     if (key == "dragontreasure") return QZ_LayerEventTreasure::create();
     if (key == "servermission") return QZ_LayerServerMission::create();
+    if (key == "limittimegod") return QZ_LayerLimitTimeGod::create();
+    if (key == "levelmatch") return QZ_LayerLevelMatch::create(0);
+    if (key == "powermatch") return QZ_LayerPowerMatch::create(0);
+    if (key == "sevenconsume") return QZ_LayerSevenConsume::create();
+    if (key == "giftmoney") return QZ_MainLayerGiftMoney::create();
+    if (key == "firecracker") return QZ_MainLayerFireCracker::create();
     if (key == "changecoin") return QZ_LayerEventChangeCoin::create();
     if (key == "recoveryenergy") return QZ_LayerEventRecoveryEnergy::create();
     if (key == "emperor") return QZ_LayerEventEmperor::create();
-    // TODO: the other activities' pages (limit-time god, month card, emperor, king treasures,
-    // firecracker, seven-day consume, level and power rankings, coin, energy, returning player,
-    // gift money, red packets, auction) join here as their screens are built.
+    // TODO: the other activities' pages (month card, king treasures, returning player, red
+    // packets, auction) join here as their screens are built.
     return nullptr;
 }
 

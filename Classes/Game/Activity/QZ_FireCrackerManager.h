@@ -49,6 +49,8 @@ public:
     void cs_onLoading_scene() { cs_firecracker_open(); }
 
     bool isOpenFlag() const { return m_open; }
+    // The page clears it when the event has run out.
+    void setOpenFlag(bool open) { m_open = open; }
     // Open and StartTime < server time < CloseTime.
     bool getIsOpen() const;
     // RewardTime < server time < CloseTime.

@@ -16,6 +16,7 @@
 #include "Game/Activity/QZ_LayerActivityEntry.h"
 #include "Game/Activity/QZ_LayerEventBtn.h"
 #include "Game/Activity/QZ_LayerEventDetail.h"
+#include "Game/Activity/QZ_MainLayerGiftMoney.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_SevenConsumeManager.h"
 #include "Game/Main/QZ_SceneMain.h"
@@ -373,7 +374,10 @@ void QZ_LayerAllEvent::updateCell() {
     m_innerScroll = nullptr;
     bool ownScroll = false;
     engine::Node* page = m_container->getChildByTag(m_nIndex);
-    if (auto* inner = dynamic_cast<EventHub::InnerScroll*>(page)) {
+    if (auto* gift = dynamic_cast<QZ_MainLayerGiftMoney*>(page)) {
+        ownScroll = true;
+        m_innerScroll = gift->getScrollow();
+    } else if (auto* inner = dynamic_cast<EventHub::InnerScroll*>(page)) {
         ownScroll = true;
         m_innerScroll = inner->getHubScroll();
     } else if (page && m_nIndex >= m_staticCount && page->getChildren() && page->getChildren()->count() > 0) {

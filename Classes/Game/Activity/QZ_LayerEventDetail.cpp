@@ -62,8 +62,10 @@ bool QZ_LayerEventDetail::init(int32_t activityID) {
     return true;
 }
 
+void QZ_LayerEventDetail::fitToScreen() { fitPageToScreen(m_pNodeScroller, m_pNode, m_pEventName); }
+
 // Tall screens: the list grows by the height beyond 480 points, the header moves up with the top.
-void QZ_LayerEventDetail::fitToScreen() {
+void QZ_LayerEventDetail::fitPageToScreen(engine::Node* list, engine::Node* header, engine::Node* name) {
     float extra = engine::Director::getInstance()->getWinSize().height - 480.0f;
     if (extra <= 0) return;
     auto span = [](engine::Node* n, float height) {
@@ -71,18 +73,17 @@ void QZ_LayerEventDetail::fitToScreen() {
         if (!parent) return height;
         return parent->convertToNodeSpace(engine::Point(0, height)).y - parent->convertToNodeSpace(engine::Point::ZERO).y;
     };
-    if (m_pNodeScroller && m_pNodeScroller->getScaleY() != 0) {
-        float dy = span(m_pNodeScroller, extra / 2);
-        float scale = m_pNodeScroller->getScaleY();
-        engine::Size s = m_pNodeScroller->getContentSize();
-        m_pNodeScroller->setContentSize(engine::Size(s.width, s.height + 2 * dy / scale));
-        engine::Point p = m_pNodeScroller->getPosition();
-        m_pNodeScroller->setPosition(
-            engine::Point(p.x, p.y + (2 * m_pNodeScroller->getAnchorPoint().y - 1) * dy / scale));
+    if (list && list->getScaleY() != 0) {
+        float dy = span(list, extra / 2);
+        float scale = list->getScaleY();
+        engine::Size s = list->getContentSize();
+        list->setContentSize(engine::Size(s.width, s.height + 2 * dy / scale));
+        engine::Point p = list->getPosition();
+        list->setPosition(engine::Point(p.x, p.y + (2 * list->getAnchorPoint().y - 1) * dy / scale));
     }
-    if (m_pNode) {
-        float dy2 = span(m_pNode, extra);
-        for (engine::Node* n : {static_cast<engine::Node*>(m_pNode), static_cast<engine::Node*>(m_pEventName)})
+    if (header) {
+        float dy2 = span(header, extra);
+        for (engine::Node* n : {header, name})
             if (n) n->setPosition(engine::Point(n->getPosition().x, n->getPosition().y + dy2 / 2));
     }
 }

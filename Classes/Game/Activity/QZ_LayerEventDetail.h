@@ -27,6 +27,9 @@ class QZ_LayerEventDetail : public QZ_LayerWindow,
                             public TableViewDelegate {
 public:
     static QZ_LayerEventDetail* create(int32_t activityID);
+    // The event pages' tall-screen rule: the list area grows by the height beyond 480 points, the
+    // header picture and the name move up with the top. Any node may be missing.
+    static void fitPageToScreen(engine::Node* list, engine::Node* header, engine::Node* name);
     ~QZ_LayerEventDetail() override;
     QZ_DECLARE_LAYOUT_BINDING();
 

@@ -26,4 +26,21 @@ constexpr int kTaskRewardAchievement = 114;
 // The pool's state before its first reply: closed.
 constexpr uint8_t kPoolClosed = 2;
 constexpr const char* kPoolRefused = "60000261";
+
+// The screens.
+constexpr int kChests = 5;
+constexpr int kTaskScreenZOrder = 7;
+constexpr float kClaimWaitSeconds = 15.0f;
+constexpr float kChestWaitSeconds = 30.0f;
+constexpr const char* kUnknownReward = "10000556";
+constexpr const char* kPoolClosedText = "60000262";
+constexpr const char* kPoolTaken = "60000263";
+constexpr const char* kActivePoints = "80000097";
+constexpr const char* kLevelTooLow = "50000082";
+constexpr const char* kLongBoardTooLow = "50000083";
+// The pool's states (getExpPoolIsOpen).
+constexpr uint8_t kPoolOpen = 0;
+constexpr uint8_t kPoolShown = 1;
+// The pool's fill tags: 1 full to 10 empty, one per timeline "jian1" to "jian10".
+constexpr int kPoolSteps = 10;
 }  // namespace TaskIds

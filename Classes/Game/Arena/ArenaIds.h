@@ -119,7 +119,6 @@ constexpr uint16_t kArenaReportOtherRow = 1108;
 
 // --- the arena's screens
 constexpr const char* kArenaMainLayout = "ccbfiles/gui_main_arena.ccbi";
-constexpr const char* kArenaShopLayout = "ccbfiles/gui_arena_shop.ccbi";
 constexpr const char* kArenaRankRowLayout = "ccbfiles/obj_arena_rank.ccbi";
 constexpr const char* kArenaReportRowLayout = "ccbfiles/obj_arena_report.ccbi";
 constexpr const char* kArenaResultLayout = "ccbfiles/gui_result_arena.ccbi";

@@ -67,7 +67,7 @@ bool QZ_NodeShopSlots::init(QZ_ExplorerShop* shop, QZ_ExplorerShop* kindShop, co
         onResetWnd();
     } else {
         if (m_root) m_root->setVisible(false);
-        prompts()->showMessage(" ", kRefreshWait);
+        prompts()->showMessage(m_waitText, kRefreshWait);
         QZ_ExplorerManager::getInstance()->cs_shop_buy_num();
     }
     return true;
@@ -228,7 +228,7 @@ bool QZ_NodeShopSlots::showTimeLeft(const QZ_ExplorerShop* shop, engine::LabelTT
 
 void QZ_NodeShopSlots::updateRefreshTime(float) {
     if (showTimeLeft(m_shop, m_pRefreshTime)) return;
-    prompts()->showMessage(" ", kRefreshWait);
+    prompts()->showMessage(m_waitText, kRefreshWait);
     unschedule(schedule_selector(QZ_NodeShopSlots::updateRefreshTime));
 }
 
@@ -260,7 +260,7 @@ void QZ_NodeShopSlots::onQuickFreeClick(engine::Ref*, unsigned int) {
     QZ_RoleData* role = QZ_RoleData::getInstance();
     int shown = m_pFreshCount ? std::atoi(m_pFreshCount->getString().c_str()) : 0;
     if (!canRefresh(shown, int64_t(role->getGold()) + role->getGoldBoune())) return;
-    prompts()->showMessage(" ", kRefreshWait);
+    prompts()->showMessage(m_waitText, kRefreshWait);
     QZ_ExplorerManager::getInstance()->cs_shop_refresh(m_shop ? static_cast<uint16_t>(m_shop->getShop()) : 0);
     unschedule(schedule_selector(QZ_NodeShopSlots::updateRefreshTime));
 }

@@ -96,6 +96,7 @@ protected:
     engine::LabelTTF* m_cost[kSlots] = {};
     engine::Sprite* m_moneyicon[kSlots] = {};
     engine::Color3B m_normalCost{255, 255, 255};
+    const char* m_waitText = " ";  // the wait toast's text while the counts or a refresh come
 
 private:
     void showPrice(int slot);

@@ -1,8 +1,11 @@
 #include "Game/RedCliff/RedCliffKit.h"
 
+#include "Common/QZ_Format.h"
 #include "Common/SocketClient.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Guild/ShipTemplete.h"
+#include "Game/Item/ItemManager.h"
+#include "Game/Item/RewardTempleteValue.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
 #include "Game/RedCliff/RedCliffIds.h"
 #include "engine/Array.h"
@@ -79,6 +82,19 @@ void showIslandOwners(engine::Sprite* const (&flags)[3][3]) {
         if (owner >= RedCliff::kNeutral && owner <= RedCliff::kCampShu && flags[i][owner - 1])
             flags[i][owner - 1]->setVisible(true);
     }
+}
+
+// A general's value id goes through the item names as well (none: an empty name).
+std::string rewardText(engine::Array* rewards) {
+    unsigned n = rewards ? rewards->count() : 0;
+    if (n < 1 || n > 3) return "";
+    std::string out;
+    for (engine::Ref* o : *rewards) {
+        auto* v = static_cast<RewardTempleteValue*>(o);
+        if (!out.empty()) out += " ";
+        out += QZ_Format::fill("%s*%d", ItemManager::getInstance()->getItemNameByTid(v->getValueID()), v->getNumber());
+    }
+    return out;
 }
 
 }  // namespace RedCliffKit

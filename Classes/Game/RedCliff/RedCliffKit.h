@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class Array;
 class Node;
 class ProgressTimer;
 class Sprite;
@@ -30,4 +31,7 @@ std::string islandFlagMember(int island, int owner);
 // Hides the nine flags [left, middle, right][neutral, Wei, Shu], then shows each island's owner
 // flag as the data manager has it.
 void showIslandOwners(engine::Sprite* const (&flags)[3][3]);
+// "%s*%d" per reward entry (the item name of its value id, its number), blank-separated, for one
+// to three entries; any other count (none too) gives "".
+std::string rewardText(engine::Array* rewards);
 }  // namespace RedCliffKit

@@ -10,8 +10,7 @@
 
 namespace {
 
-// A task block: u32 id, u8 type, u32 day, u32 goal, u32 ext, u32 done, u8 state, reward block.
-constexpr uint32_t kTaskBlockBytes = 4 + 1 + 4 + 4 + 4 + 4 + 1 + QZ_RewardData::kEmptyBlockBytes;
+static_assert(QZ_ChartsManager::kTaskBlockBytes == 22 + QZ_RewardData::kEmptyBlockBytes, "task block size");
 // A ranked player: u32 uid, string name (2 bytes at least), u8 male, u32 value, u32 rank, u8 title.
 constexpr uint32_t kPlayerBytes = 4 + 2 + 1 + 4 + 4 + 1;
 // A tier: u32 min, u32 max, reward block.

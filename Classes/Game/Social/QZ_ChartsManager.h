@@ -22,6 +22,9 @@ enum ChartsType : uint32_t { kChartsLevel = 101, kChartsPower = 102, kChartsCamp
 class QZ_ChartsManager : public QZ_ManagerSingleton<QZ_ChartsManager> {
 public:
     static constexpr int kCharts = 3;  // task slots: campaign (103), power (102), level (101)
+    // A task block: u32 id, u8 type, u32 day, u32 goal, u32 ext, u32 done, u8 state, then a reward
+    // block of 24 bytes at least.
+    static constexpr uint32_t kTaskBlockBytes = 4 + 1 + 4 + 4 + 4 + 4 + 1 + 24;
 
     static QZ_ChartsManager* getInstance() { return instance(); }
     static void DestroyInstance() { drop(); }
@@ -55,6 +58,8 @@ public:
     ChartsReward* getChartsRewardByIndex(int32_t index, uint32_t chartType) const;
     // The task table's row of that charts id, or none.
     ChartsTaskTemplate* getChartsTaskTemplateByTaskId(uint32_t id) const;
+    // A new task (one reference, the caller's) read from a task block; a cut block leaves zeros.
+    static ChartsTask* readTask(ReplyReader& r);
 
 protected:
     void onReply(uint16_t number, SerBuffer* buffer) override;
@@ -67,7 +72,6 @@ private:
     using Players = std::vector<std::unique_ptr<ChartsData>>;
     using Tiers = std::vector<std::unique_ptr<ChartsReward>>;
     static int chartIndex(uint32_t chartType);  // 0..2 for 101..103, else -1
-    static ChartsTask* readTask(ReplyReader& r);
     void setSlot(int slot, ChartsTask* task);
     bool initTaskTemplates();
     void sc_ranking_info(SerBuffer* buffer);

@@ -1,11 +1,14 @@
-// The settings unit of the head picture.
+// The settings unit of the gallery (setting type 10).
 #pragma once
 
-#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/Login/QZ_NodeSettingUnit.h"
 
-// TODO: stand-in of the head-picture unit (setting type 10); the mail, chat and friends subsystem
-// builds its layout and its screens, which it pushes on the settings screen.
-class QZ_NodeShowPic : public QZ_LayerWindow {
+// Layout "ccbfiles/obj_setting_unit10.ccbi". Its button pushes the gallery on the settings screen
+// above it.
+class QZ_NodeShowPic : public QZ_NodeSettingUnit {
 public:
     ENGINE_CREATE_FUNC(QZ_NodeShowPic)
+    QZ_NodeShowPic() : QZ_NodeSettingUnit("ccbfiles/obj_setting_unit10.ccbi") {}
+    engine::SEL_ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const std::string& selectorName) override;
+    void onShowPicClick(engine::Ref* sender, unsigned int controlEvent = 0);
 };

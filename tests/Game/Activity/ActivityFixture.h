@@ -7,6 +7,8 @@
 
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/UI/QZ_LayerWindow.h"
+#include "engine/Scene.h"
 #include "support/ActivityData.h"
 #include "support/GameScreenFixture.h"
 #include "support/WireHarness.h"
@@ -40,6 +42,15 @@ protected:
     }
     void serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
     bool prompted(const std::string& line) const { return testsupport::promptedLine(line); }
+    // The window pushed on a plain window on the scene, as callers push popups, and a frame run.
+    template <class T>
+    T* open(T* window) {
+        QZ_LayerWindow* base = QZ_LayerWindow::create();
+        scene()->addChild(base);
+        base->pushLayer(window, false);
+        step();
+        return window;
+    }
 };
 
 }  // namespace activitytest

@@ -63,14 +63,6 @@ protected:
         for (const auto& e : entries) f.u8(e[0]).u8(e[1]).u8(e[2]);
         push(f);
     }
-    template <class T>
-    T* open(T* window) {
-        QZ_LayerWindow* base = QZ_LayerWindow::create();
-        scene()->addChild(base);
-        base->pushLayer(window, false);
-        step();
-        return window;
-    }
     static std::string kinds(const std::vector<testsupport::WireRequest>& sent) {
         std::string s;
         for (const auto& r : sent) s += std::to_string(r.body.empty() ? -1 : r.body[0]) + " ";

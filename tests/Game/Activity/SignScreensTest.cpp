@@ -60,14 +60,6 @@ protected:
         for (uint8_t d : signedDays) f.u8(d);
         push(f.u32(luxury).u8(1).u8(0).u32(claimed));
     }
-    template <class T>
-    T* open(T* window) {
-        QZ_LayerWindow* base = QZ_LayerWindow::create();
-        scene()->addChild(base);
-        base->pushLayer(window, false);
-        step();
-        return window;
-    }
     std::vector<QZ_MessageListWnd*> lists() const {
         std::vector<QZ_MessageListWnd*> out;
         collect(scene(), out);

@@ -10,6 +10,7 @@
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
+#include "Game/Activity/QZ_LayerAchievement.h"
 #include "Game/Activity/QZ_LayerDailyReward.h"
 #include "Game/Dungeon/QZ_LayerMinePartnerInvite.h"
 #include "Game/Arena/QZ_LayerPVP.h"
@@ -30,6 +31,8 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ShopMainView.h"
 #include "Game/Social/QZ_LayerFriend.h"
+#include "Game/Social/QZ_LayerCharts.h"
+#include "Game/Social/QZ_LayerShowPic.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
@@ -135,6 +138,7 @@ std::string MainTest::current() const {
         return "QZ_LayerListTreasure(" + std::to_string(bag->getSubType()) + ")";
     if (dynamic_cast<QZ_LayerListOther*>(w)) return "QZ_LayerListOther";
     if (dynamic_cast<QZ_LayerHome*>(w)) return "QZ_LayerHome";
+    if (dynamic_cast<QZ_LayerAchievement*>(w)) return "QZ_LayerAchievement";
     if (dynamic_cast<QZ_LayerTalentMain*>(w)) return "QZ_LayerTalentMain";
     if (dynamic_cast<QZ_LayerExplore*>(w)) return "QZ_LayerExplore";
     if (dynamic_cast<QZ_LayerSettingMain*>(w)) return "QZ_LayerSettingMain";
@@ -142,6 +146,8 @@ std::string MainTest::current() const {
     if (dynamic_cast<QZ_LayerGuildMain*>(w)) return "QZ_LayerGuildMain()";
     if (dynamic_cast<QZ_LayerMinePartnerInvite*>(w)) return "QZ_LayerMinePartnerInvite()";
     if (auto* friends = dynamic_cast<QZ_LayerFriend*>(w)) return "QZ_LayerFriend(" + std::to_string(friends->getFriendType()) + ")";
+    if (dynamic_cast<QZ_LayerCharts*>(w)) return "QZ_LayerCharts()";
+    if (dynamic_cast<QZ_LayerShowPic*>(w)) return "QZ_LayerShowPic()";
     return "window";
 }
 

@@ -5,6 +5,7 @@
 
 #include "Game/Activity/ExploreManager.h"
 #include "Game/Activity/QZ_DataAnniversary.h"
+#include "Game/Activity/QZ_LayerAnniversary.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Arena/QZ_TreasureScrambleManager.h"
 #include "Game/Dungeon/QZ_MiningDataManager.h"
@@ -115,7 +116,7 @@ TEST_F(MainLayerTest, AchievementChannel_AnyRegisteredReplyOpensItNextStep) {
     EXPECT_EQ(l->getCurrentChannel(), 0);
     EXPECT_EQ(current(), "QZ_LayerMain") << "the push waits for the next action step";
     step();
-    EXPECT_EQ(current(), "QZ_LayerAchievement()");
+    EXPECT_EQ(current(), "QZ_LayerAchievement");
 }
 
 TEST_F(MainLayerTest, ChartsChannel_OpensOnTheRankingReply) {
@@ -348,7 +349,7 @@ TEST_F(MainLayerTest, Anniversary_OpensAtOnceWhenAllFourPartsArrived) {
     EXPECT_EQ(current(), "QZ_LayerMain") << "the red packets are still asked";
     wire().reply(17504).push();
     step();
-    EXPECT_EQ(current(), "QZ_LayerAnniversary()");
+    EXPECT_NE(dynamic_cast<QZ_LayerAnniversary*>(main()->getLayerMain()), nullptr);
 }
 
 TEST_F(MainLayerTest, GuideButton_HandsEightZeroValues) {

@@ -44,7 +44,7 @@ std::vector<RouteCase> routeCases() {
     for (int s : {51, 52, 53}) cases.push_back({4, s, false, nullptr, Placement::Current, 3});
     for (int s : {60, 62, 63}) cases.push_back({5, s, false, nullptr, Placement::Current, 4});
     for (int s : {0, 6, 64, 67, 68, 69}) cases.push_back({6, s, false, nullptr, Placement::Current, 5});
-    cases.push_back({7, 0, false, "QZ_LayerAchievement()", Placement::Current, -1});
+    cases.push_back({7, 0, false, "QZ_LayerAchievement", Placement::Current, -1});
     cases.push_back({8, 0, false, "QZ_LayerSettingMain", Placement::Current, -1});
     cases.push_back({9, 0, false, "QZ_LayerExplore", Placement::OverMain, -1});
     cases.push_back({10, 0, false, "QZ_LayerEvolution", Placement::OverMain, -1});

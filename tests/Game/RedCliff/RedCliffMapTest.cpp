@@ -13,10 +13,10 @@
 #include "Game/RedCliff/QZ_NodeIslandDetail.h"
 #include "Game/RedCliff/QZ_NodeMiniMap.h"
 #include "Game/RedCliff/QZ_NodeMiniShip.h"
+#include "Game/RedCliff/QZ_NodeRedCliffEnd.h"
 #include "Game/RedCliff/Qz_NodeShipUnit.h"
 #include "Game/RedCliff/ServerShipInfo.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/LabelTTF.h"
@@ -307,11 +307,9 @@ TEST_F(RedCliffMapTest, TheBattleEndClosesThePanelAndShowsTheEndPopup) {
     auto* warn = testsupport::findNode<QZ_NodeFightWarn>(map);
     ASSERT_NE(warn, nullptr);
     EXPECT_TRUE(warn->isEnd()) << "the panel's fight popup went with the panel";
-    QZ_PlaceholderWindow::clearOpened();
     warn->onCloseClick(nullptr, 0);
     step();
-    ASSERT_FALSE(QZ_PlaceholderWindow::opened().empty());
-    EXPECT_EQ(QZ_PlaceholderWindow::opened()[0], "QZ_NodeRedCliffEnd()");
+    EXPECT_NE(testsupport::findNode<QZ_NodeRedCliffEnd>(map), nullptr);
     EXPECT_TRUE(map->isWinRewardPending());
 }
 

@@ -142,7 +142,9 @@ QZ_SCREEN_ROWS(ui) = {
     {"QZ_MessageAchvDone", "", [](Ctx& c) {
          QZ_Message::sharedQZ_Message()->showAcvDone(1001, c.probe(), callfunc_selector(CallbackProbe::called), "", 0);
          return shown(c, QZ_Message::kTagAchievement); },
-        "(no selectors)\n", 0.3f},
+        "onGetRewardClick: QZ_NodeAchievementUnit's\n"
+        "onGoAchievementClick: QZ_NodeAchievementUnit's\n", 0.3f,
+        "QZ_NodeAchievementUnit: onGetRewardClick onGoAchievementClick"},
     {"QZ_MessageUnit", "", [](Ctx& c) { return c.add(QZ_MessageUnit::create()); },
         "(no selectors)\n"},
 };

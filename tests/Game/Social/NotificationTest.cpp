@@ -2,6 +2,7 @@
 // one tip per name, and the cancel by name when the player enters the game.
 #include <gtest/gtest.h>
 
+#include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_NotificationManager.h"
 #include "engine/SettingsStore.h"
 #include "support/ShellHarness.h"
@@ -14,7 +15,12 @@ protected:
         m_h.clock().setWallStart(1700000000.0);
         engine::SettingsStore::getInstance()->setBoolForKey("adventure", true);
     }
-    void TearDown() override { QZ_NotificationManager::destroyInstance(); }
+    // The hand-over reads the role (its night mute), which it makes on first use: dropped here so
+    // that it does not outlive the test into the next fixture's count of live objects.
+    void TearDown() override {
+        QZ_NotificationManager::destroyInstance();
+        QZ_RoleData::destroyInstance();
+    }
     QZ_NotificationManager* tips() { return QZ_NotificationManager::getInstence(); }
     std::string handOver(double after) {
         m_h.clock().advance(after);

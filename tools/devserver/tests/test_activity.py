@@ -54,6 +54,25 @@ class ActivityTest(ServerCase):
         number, r = self.ask(17303)
         self.assertEqual((number, r.u8()), (17304, 1))
 
+    def test_the_task_routes_set_the_state_and_push_it(self):
+        self.ask(13601)
+        status, _, _ = self.post(activity.set_task_progress, task=2, progress=1)
+        self.assertEqual(status, 200)
+        number, r = self.client.recv()
+        self.assertEqual(number, 13602)
+        self.assertEqual([(r.u16(), r.i16()) for _ in range(r.u16())], [(1, 0), (2, 1), (3, 0)])
+        self.assertEqual(self.post(activity.set_task_progress, task=2, progress=-2)[0], 400)
+        self.assertEqual(self.post(activity.set_task_points, points=40)[0], 200)
+        number, r = self.client.recv()
+        self.assertEqual((number, r.u16(), r.u16()), (13606, 40, 1))
+        number, r = self.ask(13603, struct.pack(">H", 1))  # chest 1 needs 10
+        self.assertEqual((number, r.u16()), (13604, 1))
+        self.client.recv()
+        number, r = self.ask(17301)
+        self.assertEqual(r.u8(), 0)
+        r.u32(), r.u32(), r.u16(), r.u32()
+        self.assertEqual(r.u8(), 1, "40 points reach the pool's 30")
+
     def test_the_money_events(self):
         number, r = self.ask(11901)
         self.assertEqual(number, 11902)

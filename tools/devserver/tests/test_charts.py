@@ -47,8 +47,7 @@ class ChartsTest(ServerCase):
             status, rows, tasks, rank, end = self.info(chart)
             self.assertEqual(status, 1)
             self.assertEqual([row[4] for row in rows], [1, 2, 3])
-            self.assertEqual(len(tasks), 1)
-            self.assertEqual(tasks[0][0][0], charts.TASKS[chart][0])
+            self.assertEqual([t[0][0] for t in tasks], [charts.TASKS[c][0] for c in charts.SLOT_ORDER])
             self.assertEqual(rank, charts.OWN_RANK)
             self.assertGreater(end, 0)
             n, r = self.ask(15107, u32(chart))
@@ -63,7 +62,7 @@ class ChartsTest(ServerCase):
         for tid in (1, 2, 99):  # claimed before, not reached, unknown
             n, r = self.ask(15105, u32(tid))
             self.assertEqual((r.u32(), r.u32(), r.u16()), (0, 1, 0), tid)
-        self.assertEqual(self.info(101)[2][0][0][6], 1)
+        self.assertEqual([t[0][6] for t in self.info(101)[2]], [0, 0, 1], "the level task, last, claimed")
 
 
 if __name__ == "__main__":

@@ -89,6 +89,13 @@ class EventsTest(ServerCase):
         r.u32(), r.u32(), r.u32()
         self.assertEqual([(r.u8(), r.u8(), r.u32()) for _ in range(r.u16())], [(2, 15, 1000)])
         self.assertEqual(r.remaining(), 0)
+        number, r = self.ask(11955, bytes([1]))
+        self.assertEqual((number, r.u8(), r.u16(), r.u32(), r.u32(), r.u32(), r.remaining()), (11956, 1, 1, 0, 150, 0, 0))
+        self.assertEqual(self.ask(11955, bytes([1]))[1].u8(), 2, "claimed once")
+        self.assertEqual(self.ask(11955, bytes([7]))[1].u8(), 2)
+        number, r = self.ask(11951)
+        r.u8(), r.string(), r.string(), r.string(), r.u32(), r.u32()
+        self.assertEqual((r.u16(), r.u8(), r.string(), r.u8()), (1, 1, "首日", 4))
         for ask, answer in ((11959, 11960), (11964, 11965)):
             number, r = self.ask(ask)
             self.assertEqual(number, answer)
@@ -99,6 +106,30 @@ class EventsTest(ServerCase):
                 r.string()
                 skip_block(r)
             self.assertEqual(r.remaining(), 0)
+
+    def test_firecracker_set_offs_rank_and_reward_and_the_base_box(self):
+        for kind, n in ((1, 1), (2, 10), (3, 100)):
+            number, r = self.ask(13106, bytes([kind]))
+            self.assertEqual((number, r.u8(), r.u32(), r.u16(), r.u8(), r.u16()), (13107, 1, n, n, 1, n))
+            for _ in range(n):
+                skip_block(r)
+            self.assertEqual(r.remaining(), 0)
+        self.assertEqual(self.ask(13106, bytes([9]))[1].u8(), 2)
+        number, r = self.ask(13108)
+        self.assertEqual(number, 13109)
+        for rank in range(1, r.u16() + 1):
+            self.assertEqual(r.u8(), rank)
+            r.string(), r.u32()
+            self.assertEqual(r.u16(), 1)
+            skip_block(r)
+        self.assertEqual(r.remaining(), 0)
+        number, r = self.ask(13111)
+        self.assertEqual((number, r.u8(), r.u16()), (13112, 1, 1))
+        skip_block(r)
+        self.assertEqual(r.remaining(), 0)
+        number, r = self.ask(13013, bytes([2]))
+        self.assertEqual((number, r.u8(), r.u16(), r.u8(), r.u8(), r.remaining()), (13014, 1, 1, 2, 0, 0))
+        self.assertEqual(self.ask(13013, bytes([6]))[1].u8(), 2)
 
     def test_prayer_seven_day_dragon_and_the_missions(self):
         number, r = self.ask(14401)

@@ -130,6 +130,13 @@ class RedCliffTest(ServerCase):
         r.u8(), r.u64(), r.u16()
         self.assertEqual(r.u16(), 0)
 
+    def test_the_status_route_sets_the_fight_info_status(self):
+        self.post(redcliff.status, value=3)
+        n, r = self.ask(16410)
+        self.assertEqual((n, r.u8()), (16411, 3))
+        self.post(redcliff.status, value=1)
+        self.assertEqual(self.ask(16410)[1].u8(), 1)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -45,6 +45,10 @@ Control routes (every connected client):
   POST /dev/activity/value?activity=A&value=V       pushes 11941 (u16, u32).
   POST /dev/task/active?points=P&chest=C            pushes 13606 (u16, u16).
   POST /dev/pool?capacity=N&take=F                  pushes 17305 (u32, u8).
+  POST /dev/task/progress?task=T&progress=P         sets a task's progress (-1 to 32767) of every
+                                                    connected player, pushes 13602 with the list.
+  POST /dev/task/points?points=P                    sets the activity points of every connected
+                                                    player, pushes 13606 (u16 points, u16 chest).
 """
 import os
 import time
@@ -197,7 +201,7 @@ def task_reward(session, reader):
         task[1] = -1
         points += targets[claim][1]
         claimed = claim
-    elif task is None and claim == chest:
+    elif claim == chest:  # chest ids overlap task ids: a task not done leaves the chest
         needs = dict(chests())
         if points >= needs.get(chest, 0):
             later = [cid for cid, _ in chests() if cid > chest]
@@ -404,3 +408,41 @@ def push_active(request):
 @route("POST", "/dev/pool")
 def push_pool(request):
     return _push(request, 17305, [("capacity", 2 ** 32 - 1), ("take", 1)], lambda w, c, t: w.u32(c).u8(t))
+
+
+def _players(request):
+    return [s for s in list(request.server.game.sessions) if s.player is not None]
+
+
+@route("POST", "/dev/task/progress")
+def set_task_progress(request):
+    try:
+        task, progress = int(request.query.get("task", "")), int(request.query.get("progress", ""))
+    except ValueError:
+        task, progress = -1, 0
+    if not (0 <= task <= 0xFFFF and -1 <= progress <= 32767):
+        return _text(400, "task (0 to 65535) and progress (-1 to 32767) are numbers")
+    for s in _players(request):
+        tasks = task_state(s)["tasks"]
+        for record in tasks:
+            if record[0] == task:
+                record[1] = progress
+        _save(s)
+        w = Writer().u16(len(tasks))
+        for mid, value in tasks:
+            w.u16(mid).i16(value)
+        s.push(13602, w)
+    return _text(200, "pushed 13602")
+
+
+@route("POST", "/dev/task/points")
+def set_task_points(request):
+    values = _numbers(request.query, [("points", 0xFFFF)])
+    if values is None:
+        return _text(400, "points (0 to 65535) is a number")
+    for s in _players(request):
+        player = task_state(s)
+        player["active"][0] = values[0]
+        _save(s)
+        s.push(13606, Writer().u16(values[0]).u16(player["active"][1]))
+    return _text(200, "pushed 13606")

@@ -8,8 +8,9 @@ reward block (u32 coin, role exp, general exp, gold, reputation, u16 0 items, u1
 15110 the open state: no fields.           -> 15111: u8 1 (open).
 15102 u32 chart type.                      -> 15103: u32 type, u8 status 1 (2 for an unknown type,
                                               with no rows), u16 n {u32 uid, string name, u8 male,
-                                              u32 value, u32 rank, u8 title}, u16 1 task block,
-                                              u32 own rank, u32 end time.
+                                              u32 value, u32 rank, u8 title}, u16 3 task blocks
+                                              (in slot order: campaign, power, level), u32 own
+                                              rank, u32 end time.
 15105 u32 task id (claim).                 -> 15106: u32 0, u32 result (0 claimed, 1 unknown, not
                                               reached or claimed before), u16 n task blocks (the
                                               claimed task, now state 1).
@@ -23,6 +24,8 @@ from ..registry import on
 from ..wire import Writer
 from .role import role_state
 
+# The client keeps task block i in slot i: campaign, fight power, role level.
+SLOT_ORDER = (103, 102, 101)
 ROWS = ((20001, "张飞", 1, 3), (20002, "貂蝉", 0, 5), (20003, "赵云", 1, 2))
 # chart -> (task id, task type, goal, ext, done, the value of the first row)
 TASKS = {101: (1, 1, 30, 0, 30, 60), 102: (2, 2, 50000, 0, 1200, 90000), 103: (3, 3, 1, 1010, 0, 1030)}
@@ -68,8 +71,9 @@ def ranking_info(session, reader):
     w.u8(1).u16(len(ROWS))
     for rank, (uid, name, male, title) in enumerate(ROWS, 1):
         w.u32(uid).string(name).u8(male).u32(top - rank).u32(rank).u8(title)
-    w.u16(1)
-    task_block(w, chart, st["claimed"])
+    w.u16(len(SLOT_ORDER))
+    for slot_chart in SLOT_ORDER:
+        task_block(w, slot_chart, st["claimed"])
     session.reply(15103, w.u32(OWN_RANK).u32(st["end"]))
 
 

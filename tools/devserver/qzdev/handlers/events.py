@@ -18,11 +18,20 @@ u16, u16 type id). Times are around the moment of asking.
          u16 refresh 5, u32 stop (in half a day).
 13016 -> 13017: u8 1, u8 0, own row (u8 0, u16 0, u32 0, str name, block), u16 1 row.
 13020 -> 13021: u16 5 boxes (u8 number, u32 threshold, block).
+13013 (u8 box number) -> 13014: u8 1, u16 1 opened box (u8 number, u8 0); u8 2 for a number past 5.
 13101 -> 13102: u8 1, str name, str description, str icon, u32 start (an hour ago), u32 reward
          time (in a day), u32 close (in two days), u32 1200 set off, u8 20, u8 18, u32 0, u8 0,
          u8 0, u32 0, u16 3 tiers (0, 1000, 5000) with discounts 10, 9, 8.
+13105: no answer (the page closed).
+13106 (u8 kind: 1 once, 2 ten, 3 a hundred times) -> 13107: u8 1, u32 own count, u16 return gold, u8 1
+         (a reward to claim), u16 n blocks of 10 coins (n 1, 10 or 100); u8 2 for another kind.
+13108 -> 13109: u16 2 rank rows (u8 rank, str name, u32 number, u16 1, block).
+13111 -> 13112: u8 1, u16 1, block (gold 50).
 11951 -> 11952: u8 1, str name, str description, str icon, u32 start, u32 close, u16 1 item: u8 1,
-         str name, u8 3, u32 start, u32 close, u32 reward time, u16 1 line (u8 2, u8 15, u32 1000).
+         str name, u8 3, u32 start, u32 close, u32 reward time, u16 1 line (u8 2, u8 15, u32 1000);
+         once claimed the item's status is 4.
+11955 (u8 rebate id) -> 11956: u8 1, u16 1 reward (u32 coin 0, u32 gold 150, u32 reputation 0) for
+         rebate 1 not yet claimed (kept with the player); u8 2 otherwise.
 11959 -> 11960, 11964 -> 11965: u32 stop (in a day), u32 end (in two days), u16 2 rows (u64, u8
          place, str name, block).
 14401 -> 14402: the prayer's times, counts and prices (shown in the code below), u16 2 tiers,
@@ -135,13 +144,71 @@ def firecracker_open(session, reader):
     session.reply(13102, w)
 
 
+@on(13105, "firecracker_close")
+def firecracker_close(session, reader):
+    pass
+
+
+@on(13106, "firecracker_setoff")
+def firecracker_setoff(session, reader):
+    kind = reader.u8()
+    count = {1: 1, 2: 10, 3: 100}.get(kind)
+    if count is None:
+        session.reply(13107, Writer().u8(2))
+        return
+    w = Writer().u8(1).u32(count).u16(count).u8(1).u16(count)
+    for _ in range(count):
+        block(w, coin=10)
+    session.reply(13107, w)
+
+
+@on(13108, "firecracker_rank")
+def firecracker_rank(session, reader):
+    w = Writer().u16(2)
+    for rank, name in ((1, "刘备"), (2, "关羽")):
+        block(w.u8(rank).string(name).u32(3000 - 1000 * rank).u16(1), gold=100)
+    session.reply(13109, w)
+
+
+@on(13111, "firecracker_get_reward")
+def firecracker_get_reward(session, reader):
+    session.reply(13112, block(Writer().u8(1).u16(1), gold=50))
+
+
+@on(13013, "treaHouse_open_base_box")
+def treasure_open_base_box(session, reader):
+    box = reader.u8()
+    if not 1 <= box <= 5:
+        session.reply(13014, Writer().u8(2))
+        return
+    session.reply(13014, Writer().u8(1).u16(1).u8(box).u8(0))
+
+
 # --- the rebate
 @on(11951, "activity_rebate_info")
 def rebate_info(session, reader):
     t = now()
     w = Writer().u8(1).string("返利").string("消费返利").string("ico_rebate").u32(t - 3600).u32(t + 86400)
-    w.u16(1).u8(1).string("首日").u8(3).u32(t - 3600).u32(t + 86400).u32(t - 60).u16(1).u8(2).u8(15).u32(1000)
+    status = 4 if _rebate_claimed(session) else 3
+    w.u16(1).u8(1).string("首日").u8(status).u32(t - 3600).u32(t + 86400).u32(t - 60).u16(1).u8(2).u8(15).u32(1000)
     session.reply(11952, w)
+
+
+def _rebate_claimed(session):
+    return bool((session.player or {}).get("rebate_claimed"))
+
+
+@on(11955, "activity_rebate_get_reward")
+def rebate_get_reward(session, reader):
+    rebate = reader.u8()
+    if rebate != 1 or _rebate_claimed(session):
+        session.reply(11956, Writer().u8(2))
+        return
+    if session.player is None:
+        session.player = {}
+    session.player["rebate_claimed"] = True
+    session.save_player()
+    session.reply(11956, Writer().u8(1).u16(1).u32(0).u32(150).u32(0))
 
 
 # --- the rankings

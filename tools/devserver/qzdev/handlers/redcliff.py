@@ -10,7 +10,7 @@ u8 owner, u16 output, u64 next fight, u16 n defender members, u16 n attacker mem
 A reward block: five u32 amounts, u16 n items {u16 type, u8 level, u8 rank, u16 count}, u16 n
 generals {u16 quality, u16 level, u16 type}.
 
-16410 cs_familyShip_fight_info: none. -> 16411: u8 status 1, u64 state change, u16 score, u16 battle
+16410 cs_familyShip_fight_info: none. -> 16411: u8 status (1 unless the status route set another), u64 state change, u16 score, u16 battle
     id (0 before the dev route starts one), u16 rank.
 16412 cs_familyShip_sign / 16414 cs_familyShip_cancelSign: none. -> 16413: u8 1, u16 30 / 16415: u8 1.
 16417 cs_familyShip_mainInfo: none. -> 16418: u16 Wei and Shu resources, u16 to win, u16 leave cost,
@@ -43,6 +43,7 @@ generals {u16 quality, u16 level, u16 type}.
     blow state (16476: u8 2 without wind); push 16482 {u32 role, u8 blow status}.
 
 POST /dev/redcliff/battle?id=N starts battle N for every player online (0 ends it). POST
+/dev/redcliff/status?value=N sets the status 16411 reports (3: the mode has closed). POST
 /dev/redcliff/push?what=fight|wind|rice|owner|end pushes 16455 {string attacker, string defender,
 u32 role, u16 kills, u8 flag 0}, 16480 {u8 1, u8 1, u8 40}, 16448 {u16 Wei, u16 Shu}, 16449
 {u16 n {u16 island, u8 owner}} or the end: 16469 (one reward block of 500 coins) and 16441 {u8 1,
@@ -153,7 +154,7 @@ def _reward(w, coins=0):
 @on(16410, "cs_familyShip_fight_info")
 def fight_info(session, reader):
     st = state(session)
-    session.reply(16411, Writer().u8(1).u64(int(time.time()) + 3600).u16(120).u16(st["battle"]).u16(3))
+    session.reply(16411, Writer().u8(st.get("status", 1)).u64(int(time.time()) + 3600).u16(120).u16(st["battle"]).u16(3))
 
 
 @on(16412, "cs_familyShip_sign")
@@ -390,6 +391,20 @@ def battle(request):
     for s in list(request.server.game.sessions):
         start_battle(s, battle_id)
     return _text(200, "battle %d" % battle_id)
+
+
+@route("POST", "/dev/redcliff/status")
+def status(request):
+    try:
+        value = int(request.query.get("value", "1"))
+    except ValueError:
+        return _text(400, "value is a number")
+    if not 0 <= value <= 255:
+        return _text(400, "value is a byte")
+    for s in list(request.server.game.sessions):
+        state(s)["status"] = value
+        _save(s)
+    return _text(200, "status %d" % value)
 
 
 def _end(session):

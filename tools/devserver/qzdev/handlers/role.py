@@ -6,7 +6,8 @@ player gets a new default role. Integers are big-endian; strings a u16 length an
 10101 request: no fields.  -> 10102: the role record, 43 fields (see role_record below).
 10124 request: no fields.  -> 10125: u16 count of settings codes, count x u8: the units the
                               settings screen shows (SETTING_UNITS: invitations, gift code, music,
-                              lock, registration (the client shows it to guests only), logout).
+                              lock, registration (the client shows it to guests only), logout,
+                              gallery).
 10128 request: no fields.  -> 10129: u32 coins one coin purchase brings.
 11122 request: no fields.  -> 11123: u8 card draws done, u8 refreshes done.
 11801 request: no fields.  -> 11802: u8 microblog bound, u8 invitation code entered, u16 invited
@@ -76,8 +77,8 @@ def role_info(session, reader):
 
 
 # The settings screen's units, by code: 2 invitations (also the main layer's invite icon), 3 gift
-# code, 6 music, 7 screen lock, 8 registration, 9 logout.
-SETTING_UNITS = (2, 3, 6, 7, 8, 9)
+# code, 6 music, 7 screen lock, 8 registration, 9 logout, 10 the gallery.
+SETTING_UNITS = (2, 3, 6, 7, 8, 9, 10)
 
 
 @on(10124, "role_setting")
