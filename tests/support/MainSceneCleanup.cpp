@@ -1,5 +1,14 @@
 #include "support/MainSceneCleanup.h"
 
+#include "Game/Activity/QZ_ActivityData.h"
+#include "Game/Activity/QZ_DragonTreasureData.h"
+#include "Game/Activity/QZ_FireCrackerManager.h"
+#include "Game/Activity/QZ_KingTreasuresEventManager.h"
+#include "Game/Activity/QZ_LevelMatchManager.h"
+#include "Game/Activity/QZ_LimitTimeGodData.h"
+#include "Game/Activity/QZ_PowerMatchManager.h"
+#include "Game/Activity/QZ_ServerMissionManager.h"
+#include "Game/Shop/QZ_AuctionData.h"
 #include "Common/PayMentView.h"
 #include "Common/QZ_Audio.h"
 #include "Game/Activity/QZ_NewFuncTipRoute.h"
@@ -138,6 +147,16 @@ void destroyMainSceneSingletons() {
     QZ_ManagerBloodWar::destroyInstance();
     QZ_MiniGameData::destroyInstance();
     PayMentView::destroyInstance();
+    // What the activity registry reads (the activity screen and the hub rebuild it).
+    QZ_ActivityData::destroyInstance();
+    QZ_LevelMatchManager::destroy();
+    QZ_PowerMatchManager::destroy();
+    QZ_ServerMissionManager::DestroyInstance();
+    QZ_LimitTimeGodData::destroyInstance();
+    QZ_DragonTreasureData::destroyInstance();
+    QZ_AuctionData::destroyInstance();
+    QZ_KingTreasuresEventManager::destroyInstance();
+    QZ_FireCrackerManager::destroyInstance();
     // What the general views make on first use.
     QZ_SkillManager::purgeData();
     EvolutionManager::destoryInstance();

@@ -20,9 +20,7 @@ void pushPopup(engine::Node* from, QZ_LayerWindow* popup) {
 }
 
 void refreshSelection(engine::Node* page) {
-    // TODO: the hub's refreshSelectByIndex(page's tag) once the hub is built; the stand-in hub
-    // redraws as a whole.
-    if (QZ_LayerAllEvent* hub = above(page)) hub->dirty();
+    if (QZ_LayerAllEvent* hub = above(page)) hub->refreshSelectByIndex(hub->getIndex());
 }
 
 }  // namespace EventHub

@@ -3,6 +3,7 @@
 
 namespace engine {
 class Node;
+class ScrollView;
 }
 class QZ_LayerAllEvent;
 class QZ_LayerWindow;
@@ -15,4 +16,14 @@ QZ_LayerAllEvent* above(engine::Node* node);
 void pushPopup(engine::Node* from, QZ_LayerWindow* popup);
 // Asks the hub above the page to refresh its selected navigation button (its badge).
 void refreshSelection(engine::Node* page);
+
+// A static page with a vertical scroll part of its own: the hub hands it the vertical drags and
+// leaves the other pages shown while it is current.
+// TODO: the returning-player page takes it up when it is built (the gift-money page's list is
+// found by its class).
+class InnerScroll {
+public:
+    virtual ~InnerScroll() = default;
+    virtual engine::ScrollView* getHubScroll() = 0;  // none when the page has no scroll part now
+};
 }  // namespace EventHub

@@ -8,6 +8,9 @@
 #include "Game/Activity/QZ_GiftMoneyManager.h"
 #include "Game/Activity/QZ_KingTreasuresEventManager.h"
 #include "Game/Activity/QZ_LayerAllEvent.h"
+#include "Game/Activity/QZ_LayerEventChangeCoin.h"
+#include "Game/Activity/QZ_LayerEventEmperor.h"
+#include "Game/Activity/QZ_LayerEventRecoveryEnergy.h"
 #include "Game/Activity/QZ_LayerLevelMatch.h"
 #include "Game/Activity/QZ_LayerLimitTimeGod.h"
 #include "Game/Activity/QZ_LayerPowerMatch.h"
@@ -217,8 +220,11 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "sevenconsume") return QZ_LayerSevenConsume::create();
     if (key == "giftmoney") return QZ_MainLayerGiftMoney::create();
     if (key == "firecracker") return QZ_MainLayerFireCracker::create();
-    // TODO: the other activities' pages (month card, emperor, king treasures, coin, energy,
-    // returning player, red packets, auction) join here as their screens are built.
+    if (key == "changecoin") return QZ_LayerEventChangeCoin::create();
+    if (key == "recoveryenergy") return QZ_LayerEventRecoveryEnergy::create();
+    if (key == "emperor") return QZ_LayerEventEmperor::create();
+    // TODO: the other activities' pages (month card, king treasures, returning player, red
+    // packets, auction) join here as their screens are built.
     return nullptr;
 }
 

@@ -95,6 +95,7 @@ TEST_F(DragonTreasureTest, PastTheEndAsksTheEventAgainAndOffersTheWayHome) {
     data()->setActivityCountDown(static_cast<int32_t>(kNow - 1));
     QZ_LayerAllEvent* hub = QZ_LayerAllEvent::create();
     scene()->addChild(hub);
+    step();  // the hub's own first requests (14701 among them) go on its first frame
     wire().clearSent();
     QZ_LayerEventTreasure* p = QZ_LayerEventTreasure::create();
     hub->addChild(p);

@@ -49,7 +49,7 @@ TEST_F(CoinWarningTest, FirstButtonOpensTheCoinPurchaseWhilePurchasesAreLeft) {
     WarningManager::getInstance()->GoNoticeWarning(nullptr, 3, 0);
     pressFirst();
     step();
-    EXPECT_EQ(current(), "QZ_LayerActivityEntry(68)");
+    EXPECT_EQ(current(), "QZ_LayerAllEvent(changecoin)") << "the activity screen opens the hub on the coin page";
     EXPECT_EQ(prompts().find("30000532"), std::string::npos);
 }
 

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "Common/QZ_TextMgr.h"
+#include "Game/Activity/QZ_LayerActivityEntry.h"
+#include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Common/ShellCallHelper.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketHeartBit.h"
@@ -111,6 +113,12 @@ std::string MainTest::current() const {
     QZ_LayerWindow* w = m ? m->getLayerMain() : nullptr;
     if (!w) return "none";
     if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
+    if (auto* e = dynamic_cast<QZ_LayerActivityEntry*>(w)) return "QZ_LayerActivityEntry(" + std::to_string(e->getType()) + ")";
+    if (auto* events = dynamic_cast<QZ_LayerAllEvent*>(w)) {
+        const std::vector<std::string> keys = events->getStaticKeys();
+        const int at = events->getIndex();
+        return "QZ_LayerAllEvent(" + (at >= 0 && at < int(keys.size()) ? keys[at] : std::to_string(at)) + ")";
+    }
     if (auto* hub = dynamic_cast<QZ_LayerMainCampaign*>(w))
         return "QZ_LayerMainCampaign(" + std::to_string(hub->getCampaignType()) + ", " + (hub->getIsFisrt() ? "1" : "0") + ")";
     if (auto* l = dynamic_cast<QZ_NodeGerList*>(w))

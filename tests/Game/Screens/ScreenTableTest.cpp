@@ -128,7 +128,7 @@ TEST(ScreenTableCoverage, TheFinderReadsCodeAndJoinsTheFilesOfASplitClass) {
     EXPECT_FALSE(has("QZ_LayerMainTrays"));
     EXPECT_TRUE(has("QZ_LoginNotice"));     // setWndccb
     EXPECT_TRUE(has("QZ_LayerTutorial"));   // QZ_LayoutFile::readInto with a constant
-    EXPECT_FALSE(has("QZ_LayerAllEvent"));  // a stand-in naming its layout only in a comment
+    EXPECT_TRUE(has("QZ_LayerAllEvent"));   // readInto with a constant of a constants header
     EXPECT_FALSE(has("SerBuffer"));         // its readInto reads no layout
 }
 
