@@ -10,6 +10,12 @@ Array* Array::create() {
     return autoreleased(new Array());
 }
 
+Array* Array::createRetained() {
+    Array* a = create();
+    a->retain();
+    return a;
+}
+
 Array* Array::createWithCapacity(unsigned capacity) {
     Array* a = create();
     a->m_data.reserve(capacity);

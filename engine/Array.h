@@ -15,6 +15,8 @@ constexpr unsigned kInvalidIndex = UINT_MAX;
 class Array : public Ref {
 public:
     static Array* create();
+    // A new array with one reference held for the caller (a member its owner releases).
+    static Array* createRetained();
     static Array* createWithCapacity(unsigned capacity);
     static Array* createWithArray(const Array* other);
     // Array::createWithObjects(a, b, c): every non-null argument in order (a trailing nullptr is fine).

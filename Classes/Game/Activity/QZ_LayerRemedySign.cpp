@@ -19,12 +19,6 @@ namespace {
 
 QZ_SignData* store() { return QZ_SignData::getInstance(); }
 
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
-
 }  // namespace
 
 QZ_LayerRemedySign* QZ_LayerRemedySign::create() {
@@ -46,9 +40,9 @@ QZ_LayerRemedySign::~QZ_LayerRemedySign() {
 
 bool QZ_LayerRemedySign::init() {
     if (!QZ_LayerWindow::init()) return false;
-    m_oneDay = retainedArray();
-    m_allDays = retainedArray();
-    m_messages = retainedArray();
+    m_oneDay = engine::Array::createRetained();
+    m_allDays = engine::Array::createRetained();
+    m_messages = engine::Array::createRetained();
     QZ_LayoutFile::readInto(this, kLayout, this);
     QZ_LayoutFile::readMembersOnly(QZ_LayerSign::kCellLayout, this);
     if (m_cellSizeNode) m_cellSize = m_cellSizeNode->getContentSize();

@@ -16,19 +16,14 @@ namespace {
 const char* const kEnergyHintKeys[] = {"isClickEnergy1_1", "isClickEnergy1_2", "isClickEnergy2_1",
                                        "isClickEnergy2_2", "isClickEnergy3_1", "isClickEnergy3_2"};
 
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
 }  // namespace
 
 QZ_MoneyEevntManager::QZ_MoneyEevntManager()
     : QZ_ManagerSingleton("QZ_MoneyEevntManager",
                           {kListReply, kDrawReply, kInfoReply, kDrawTimesPush, kTypeValuePush, kEnergyReply,
                            kGetEnergyReply, kSignInfoReply, kSignRewardReply, kSignUpReply, kSpecialIconReply}),
-      m_events(retainedArray()),
-      m_specials(retainedArray()),
+      m_events(engine::Array::createRetained()),
+      m_specials(engine::Array::createRetained()),
       m_signEmperor(new QZ_MoneySignEmperor()) {
     for (auto*& e : m_energy) e = new QZ_MoneyEventEnergy();
     engine::SettingsStore* settings = engine::SettingsStore::getInstance();

@@ -18,12 +18,6 @@ constexpr uint32_t kTierBytes = 4 + QZ_RewardData::kEmptyBlockBytes;
 QZ_Message* prompts() { return QZ_Message::sharedQZ_Message(); }
 void showText(const char* key) { prompts()->showMessage(QZ_TextMgr::getText(key).c_str()); }
 
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
-
 // Reads one reward block into values (a new value per non-zero amount, item and general);
 // false when the reply was cut inside it.
 bool readBlock(ReplyReader& r, engine::Array* values) {
@@ -39,11 +33,11 @@ bool readBlock(ReplyReader& r, engine::Array* values) {
 QZ_SignData::QZ_SignData()
     : QZ_ManagerSingleton("QZ_SignData",
                           {kAllRewardReply, kInfoReply, kRepairReply, kSignReply, kLuxuryReply, kLuxuryAddReply}),
-      m_rewards(retainedArray()),
-      m_signed(retainedArray()),
-      m_unsigned(retainedArray()),
-      m_luxury(retainedArray()),
-      m_tiers(retainedArray()) {}
+      m_rewards(engine::Array::createRetained()),
+      m_signed(engine::Array::createRetained()),
+      m_unsigned(engine::Array::createRetained()),
+      m_luxury(engine::Array::createRetained()),
+      m_tiers(engine::Array::createRetained()) {}
 
 QZ_SignData::~QZ_SignData() {
     m_rewards->release();

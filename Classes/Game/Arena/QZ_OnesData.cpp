@@ -21,11 +21,6 @@ using namespace OnesIds;
 using KingPrompts::toastKey;
 
 namespace {
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
 // u16 n + n x string into the list; an empty name is skipped.
 void readNames(ReplyReader& r, engine::Array* list) {
     list->removeAllObjects();
@@ -39,10 +34,11 @@ void readNames(ReplyReader& r, engine::Array* list) {
 }  // namespace
 
 QZ_OnesData::QZ_OnesData()
-    : QZ_ManagerSingleton("QZ_OnesData", {kSignReply, kNewMatchPush, kInfoReply, kViewListReply, kSupportReply, kReplayReply}),
-      m_matches(retainedArray()),
-      m_sky(retainedArray()),
-      m_earth(retainedArray()) {}
+    : QZ_ManagerSingleton("QZ_OnesData",
+                          {kSignReply, kNewMatchPush, kInfoReply, kViewListReply, kSupportReply, kReplayReply}),
+      m_matches(engine::Array::createRetained()),
+      m_sky(engine::Array::createRetained()),
+      m_earth(engine::Array::createRetained()) {}
 
 QZ_OnesData::~QZ_OnesData() {
     engine::safeRelease(m_matches);

@@ -18,12 +18,6 @@ using namespace WantedIds;
 namespace {
 QZ_DataWanted* g_wanted = nullptr;
 
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
-
 void show(const char* key) { QZ_Message::sharedQZ_Message()->showMessage(QZ_TextMgr::getText(key).c_str()); }
 
 // Shows the text of a failure code from first upwards; other codes show nothing.
@@ -56,11 +50,11 @@ void QZ_DataWanted::destroyInstance() { engine::safeRelease(g_wanted); }
 QZ_DataWanted::QZ_DataWanted()
     : QZ_ReplyManager("QZ_DataWanted", {kInfoReply, kDrawReply, kChoseGerReply, kStartReply, kViewRewardReply,
                                         kRefreshReply, kAccelerateReply}),
-      taskList(retainedArray()),
+      taskList(engine::Array::createRetained()),
       drawInfo(TaskDrawInfo::create()),
-      chooseRewardList(retainedArray()),
-      templeteList(retainedArray()),
-      extraRewardList(retainedArray()) {
+      chooseRewardList(engine::Array::createRetained()),
+      templeteList(engine::Array::createRetained()),
+      extraRewardList(engine::Array::createRetained()) {
     drawInfo->retain();
     if (!initWantedInfoTemplete(kMissionTable)) engine::log("initWantedInfoTemplete failed.");
 }

@@ -8,17 +8,14 @@
 #include "engine/Log.h"
 
 namespace {
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
 const std::string kNoReward;
 }  // namespace
 
 QZ_EventData2::QZ_EventData2()
-    : m_curRank(retainedArray()), m_lastRank(retainedArray()), m_dungeons(retainedArray()),
-      m_autoPassRewards(retainedArray()) {}
+    : m_curRank(engine::Array::createRetained()),
+      m_lastRank(engine::Array::createRetained()),
+      m_dungeons(engine::Array::createRetained()),
+      m_autoPassRewards(engine::Array::createRetained()) {}
 
 QZ_EventData2::~QZ_EventData2() {
     m_curRank->release();

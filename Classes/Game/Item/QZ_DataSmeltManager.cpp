@@ -15,12 +15,6 @@ using namespace SmeltMsg;
 
 namespace {
 
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
-
 template <class Row>
 Row* firstRow(engine::Array* list, uint16_t (Row::*key)() const, uint16_t value) {
     for (engine::Ref* r : *list)
@@ -57,10 +51,10 @@ QZ_DataSmeltManager::QZ_DataSmeltManager()
                           {kSmelterInfoReply, kMoneyInfoReply, kSmelterUpLvlReply, kSmelterUpCancelReply, kSmeltReply,
                            kStoreInfoReply, kStoreMakeReply, kStoreUpReply, kStoreMakeCancelReply, kStoreUpCancelReply,
                            kSmelterUpAccelerateReply, kEnergyPush, kStoreUpAccelerateReply, kStoreDrawReply}),
-      m_smelt_items(retainedArray()),
-      m_factory_items(retainedArray()),
-      m_smelt_levels(retainedArray()),
-      m_factory_levels(retainedArray()) {
+      m_smelt_items(engine::Array::createRetained()),
+      m_factory_items(engine::Array::createRetained()),
+      m_smelt_levels(engine::Array::createRetained()),
+      m_factory_levels(engine::Array::createRetained()) {
     readTable();
 }
 

@@ -22,12 +22,6 @@ constexpr uint32_t kRunningBytes = 12;
 void toast(const char* text) { QZ_Message::sharedQZ_Message()->showMessage(text); }
 void toastKey(const char* key) { toast(QZ_TextMgr::getText(key).c_str()); }
 
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
-
 }  // namespace
 
 const std::vector<uint16_t>& QZ_FactorySystemData::registeredNumbers() {
@@ -37,11 +31,12 @@ const std::vector<uint16_t>& QZ_FactorySystemData::registeredNumbers() {
 }
 
 QZ_FactorySystemData::QZ_FactorySystemData()
-    : QZ_ManagerSingleton("QZ_FactorySystemData", {kInfoReply, kBeginReply, kRewardReply, kExpediteReply, kInterruptReply}),
-      gerArmamentArray(retainedArray()),
-      itemArmamentArray(retainedArray()),
-      daojuArmamentArray(retainedArray()),
-      vipLimitArray(retainedArray()) {}
+    : QZ_ManagerSingleton("QZ_FactorySystemData",
+                          {kInfoReply, kBeginReply, kRewardReply, kExpediteReply, kInterruptReply}),
+      gerArmamentArray(engine::Array::createRetained()),
+      itemArmamentArray(engine::Array::createRetained()),
+      daojuArmamentArray(engine::Array::createRetained()),
+      vipLimitArray(engine::Array::createRetained()) {}
 
 QZ_FactorySystemData::~QZ_FactorySystemData() {
     for (engine::Array* a : {gerArmamentArray, itemArmamentArray, daojuArmamentArray, vipLimitArray}) {

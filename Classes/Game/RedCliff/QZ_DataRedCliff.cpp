@@ -20,12 +20,6 @@ constexpr float kWait = 5.0f;
 constexpr const char* kIslandTable = "xml/battleship_island.xml";
 constexpr const char* kChatTable = "xml/battleship_chat.xml";
 
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
-
 // Shows the wait, logs and sends number with the fields write puts after the head.
 template <class Fields>
 void send(uint16_t number, uint16_t expected, Fields write) {
@@ -53,25 +47,25 @@ QZ_DataRedCliff::QZ_DataRedCliff()
                           {16411, 16413, 16415, 16416, 16418, 16423, 16427, 16428, 16432, 16434, 16437,
                            16440, 16441, 16442, 16445, 16447, 16448, 16449, 16450, 16454, 16458, 16460,
                            16463, 16464, 16468, 16469, 16471, 16473, 16476, 16478, 16480, 16482}),
-      m_shipList(retainedArray()),
-      m_shuShipList(retainedArray()),
-      m_weiShipList(retainedArray()),
-      m_islandList(retainedArray()),
-      m_islandTempleteList(retainedArray()),
+      m_shipList(engine::Array::createRetained()),
+      m_shuShipList(engine::Array::createRetained()),
+      m_weiShipList(engine::Array::createRetained()),
+      m_islandList(engine::Array::createRetained()),
+      m_islandTempleteList(engine::Array::createRetained()),
       m_islandDetail(IslandDetailInfo::create()),
-      m_rankInfoList(retainedArray()),
-      m_replayList(retainedArray()),
-      m_endRankList1(retainedArray()),
-      m_endRankList2(retainedArray()),
-      m_endRewardList(retainedArray()),
-      m_firstMemberList(retainedArray()),
-      m_secondMemberList(retainedArray()),
-      m_choseFortList(retainedArray()),
-      m_beginRankList(retainedArray()),
-      m_beginRewardList(retainedArray()),
-      m_firstWinRewardList(retainedArray()),
-      m_chatList(retainedArray()),
-      m_chatTempleteList(retainedArray()) {
+      m_rankInfoList(engine::Array::createRetained()),
+      m_replayList(engine::Array::createRetained()),
+      m_endRankList1(engine::Array::createRetained()),
+      m_endRankList2(engine::Array::createRetained()),
+      m_endRewardList(engine::Array::createRetained()),
+      m_firstMemberList(engine::Array::createRetained()),
+      m_secondMemberList(engine::Array::createRetained()),
+      m_choseFortList(engine::Array::createRetained()),
+      m_beginRankList(engine::Array::createRetained()),
+      m_beginRewardList(engine::Array::createRetained()),
+      m_firstWinRewardList(engine::Array::createRetained()),
+      m_chatList(engine::Array::createRetained()),
+      m_chatTempleteList(engine::Array::createRetained()) {
     m_islandDetail->retain();
     if (!initIslandTemplete()) engine::log("initIslandTemplete failed.");
     if (!initChatTemplete()) engine::log("initChatTemplete failed.");

@@ -75,23 +75,18 @@ void push(engine::Scene* scene) {
         engine::Director::getInstance()->pushScene(scene,
                                                    engine::SceneTransition(engine::TransitionKind::SlideInRight, kSlideIn));
 }
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
 }  // namespace
 
 QZ_WorldWarData::QZ_WorldWarData()
     : QZ_ManagerSingleton("QZ_WorldWarData", {14602, 14603, 14605, 14608, 14611, 14614, 14616, 14618, 14620, 14622,
                                               14624, 14626, 14629, 14631, 14633, 14634, 14636, 14638, 14641, 14643}),
-      m_pFighters(retainedArray()),
-      m_pFirstFive(retainedArray()),
-      m_pKillRank(retainedArray()),
-      m_pComboRank(retainedArray()),
-      m_pSelfRecords(retainedArray()),
-      m_pWarRecords(retainedArray()),
-      m_pComboNames(retainedArray()) {
+      m_pFighters(engine::Array::createRetained()),
+      m_pFirstFive(engine::Array::createRetained()),
+      m_pKillRank(engine::Array::createRetained()),
+      m_pComboRank(engine::Array::createRetained()),
+      m_pSelfRecords(engine::Array::createRetained()),
+      m_pWarRecords(engine::Array::createRetained()),
+      m_pComboNames(engine::Array::createRetained()) {
     m_GuessTypeAccess = engine::SettingsStore::getInstance()->getBoolForKey(kGuessAccessKey) ? 1 : 0;
     initComboName();
 }

@@ -14,21 +14,15 @@ using namespace ShopMsg;
 
 namespace {
 
-engine::Array* retainedArray() {
-    engine::Array* a = engine::Array::create();
-    a->retain();
-    return a;
-}
-
 }  // namespace
 
 QZ_ShopManager::QZ_ShopManager()
-    : QZ_ManagerSingleton("QZ_ShopManager", {kBoxItemReply, kBoxItemMultiReply, kBoxShopReply, kBoxBangReply,
-                                             kBuyReply, kBuyNumReply, kBoxShopInfoReply, kDanEatReply, kBoxTimeReply}),
-      m_goods(retainedArray()),
-      m_shops(retainedArray()),
-      m_boxes(retainedArray()),
-      m_rewards(retainedArray()) {
+    : QZ_ManagerSingleton("QZ_ShopManager", {kBoxItemReply, kBoxItemMultiReply, kBoxShopReply, kBoxBangReply, kBuyReply,
+                                             kBuyNumReply, kBoxShopInfoReply, kDanEatReply, kBoxTimeReply}),
+      m_goods(engine::Array::createRetained()),
+      m_shops(engine::Array::createRetained()),
+      m_boxes(engine::Array::createRetained()),
+      m_rewards(engine::Array::createRetained()) {
     engine::log("QZ_ShopManager::QZ_ShopManager");
     if (!initShopGoods()) engine::log("initShopGoods failed.");
     if (!initShopData()) engine::log("initShopData failed.");
