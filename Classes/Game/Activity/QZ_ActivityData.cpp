@@ -10,6 +10,7 @@
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Activity/QZ_LayerEventChangeCoin.h"
 #include "Game/Activity/QZ_LayerEventEmperor.h"
+#include "Game/Activity/QZ_LayerEventMonthCard.h"
 #include "Game/Activity/QZ_LayerEventRecoveryEnergy.h"
 #include "Game/Activity/QZ_LayerLevelMatch.h"
 #include "Game/Activity/QZ_LayerLimitTimeGod.h"
@@ -223,8 +224,9 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "changecoin") return QZ_LayerEventChangeCoin::create();
     if (key == "recoveryenergy") return QZ_LayerEventRecoveryEnergy::create();
     if (key == "emperor") return QZ_LayerEventEmperor::create();
-    // TODO: the other activities' pages (month card, king treasures, returning player, red
-    // packets, auction) join here as their screens are built.
+    if (key == "monthcard") return QZ_LayerEventMonthCard::create();
+    // TODO: the other activities' pages (king treasures, returning player, red packets, auction)
+    // join here as their screens are built.
     return nullptr;
 }
 
