@@ -15,7 +15,9 @@
 #include "Game/Activity/QZ_LayerEventDetail.h"
 #include "Game/Activity/QZ_LayerEventDiscription.h"
 #include "Game/Activity/QZ_LayerEventUnit.h"
+#include "Game/Activity/QZ_LayerSpecialActivity.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Activity/QZ_NodeSaUnit.h"
 #include "Game/Activity/QZ_NodeOnlineReward.h"
 #include "Game/Activity/QZ_OldUserReturnData.h"
 #include "Game/Activity/QZ_OnlineRewardData.h"
@@ -87,6 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         unit->setActivityAndUnit(1, 1);
         scene->addChild(unit);
     }
+    QZ_NodeSaUnit* special = QZ_NodeSaUnit::create(1 + data[0] / 6 % 6);
+    if (special) {
+        special->setActivityAndUnit(1, 1);
+        scene->addChild(special);
+    }
     if (row) {
         row->setActivyID(1);
         scene->addChild(row);
@@ -106,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         kTargets[index].manager()->onServerMsgRecv(nullptr, r);
         // The rows read what the manager stored, each from the start of the same message.
         if (unit) unit->onServerMsgRecv(nullptr, r);
+        if (special) special->onServerMsgRecv(nullptr, r);
         if (row) row->onServerMsgRecv(nullptr, r);
         if (online) online->onServerMsgRecv(nullptr, r);
         if (view) view->onServerMsgRecv(nullptr, r);
@@ -119,6 +127,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         r->release();
     });
     if (QZ_LayerEventDetail* page = QZ_LayerEventDetail::create(1)) scene->addChild(page);
+    // The special-activity screen lists what the special list holds, on each tab.
+    if (QZ_LayerSpecialActivity* screen = QZ_LayerSpecialActivity::create()) {
+        scene->addChild(screen);
+        screen->onChangeActClick();
+        screen->onResetWnd();
+        screen->onCanRewardClick();
+        screen->onResetWnd();
+        screen->tick(0);
+    }
     QZ_SignData* sign = QZ_SignData::getInstance();
     for (int day = -1; day <= 32; ++day) {
         sign->getRewardInfoByDate(day);

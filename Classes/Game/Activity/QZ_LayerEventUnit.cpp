@@ -43,8 +43,9 @@ void colourOf(engine::LabelTTF* label, int id) {
                                     static_cast<uint8_t>(row->queryValue("b")->toInt())));
 }
 
-// What the player holds of a cost: generals of that type, the currencies, or exchangeable items.
-int64_t holding(const QZ_EventReward* cost) {
+}  // namespace
+
+int64_t QZ_LayerEventUnit::holding(const QZ_EventReward* cost) {
     QZ_RoleData* role = QZ_RoleData::getInstance();
     uint16_t type = static_cast<uint16_t>(cost->getItemType());
     if (cost->getIsGer() == 1) return QZ_GerManager::getInstance()->getGerNumByType(type);
@@ -54,7 +55,16 @@ int64_t holding(const QZ_EventReward* cost) {
     return ItemManager::getInstance()->getItemNumForExchangeByType(type);
 }
 
-}  // namespace
+int64_t QZ_LayerEventUnit::exchangeCount(const QZ_MoneyEevntUnit* u) {
+    if (!u) return 0;
+    int64_t possible = u->getMaxDrawTimes() < 0 ? MoneyEventIds::kUnlimitedDraws
+                                                : int64_t(u->getMaxDrawTimes()) - u->getAlreadyDrawTimes();
+    for (engine::Ref* r : *u->getCostList()) {
+        auto* cost = static_cast<QZ_EventReward*>(r);
+        if (cost->getNum() >= 1) possible = std::min(possible, holding(cost) / cost->getNum());
+    }
+    return possible;
+}
 
 QZ_LayerEventUnit* QZ_LayerEventUnit::create(int type) {
     auto* u = new QZ_LayerEventUnit();
@@ -99,12 +109,17 @@ bool QZ_LayerEventUnit::init(int type) {
     if (!QZ_LayerWindow::init()) return false;
     m_type = type;
     QZ_Replies::registerAll(this, {kDrawTimesPush, kDrawReply}, callfuncND_selector(QZ_LayerEventUnit::onServerMsgRecv));
-    std::string file = type == 5   ? MoneyEventIds::kExchangeListLayout
-                       : type == 6 ? MoneyEventIds::kProgressListLayout
-                                   : engine::formatString(MoneyEventIds::kUnitLayoutFormat, type);
-    QZ_LayoutFile::readInto(this, file, this);
+    QZ_LayoutFile::readInto(this, layoutFile(type), this);
     return true;
 }
+
+std::string QZ_LayerEventUnit::layoutFile(int type) const {
+    return type == 5   ? MoneyEventIds::kExchangeListLayout
+           : type == 6 ? MoneyEventIds::kProgressListLayout
+                       : engine::formatString(MoneyEventIds::kUnitLayoutFormat, type);
+}
+
+void QZ_LayerEventUnit::showPopup(QZ_LayerWindow* popup) { EventHub::pushPopup(this, popup); }
 
 engine::Size QZ_LayerEventUnit::getUnitSize() const { return m_pSize ? m_pSize->getContentSize() : engine::Size(); }
 
@@ -246,7 +261,7 @@ void QZ_LayerEventUnit::sc_activity_draw(SerBuffer* reply) {
         } else if (m_type != 1) {
             popup = QZ_LayerRewardMore::create(values, 0);
         }
-        EventHub::pushPopup(this, popup);
+        showPopup(popup);
     }
     refresh(own);
 }
@@ -255,20 +270,16 @@ void QZ_LayerEventUnit::sc_activity_draw(SerBuffer* reply) {
 // asks nothing and is passed over.
 void QZ_LayerEventUnit::refreshExchange(const QZ_MoneyEevntUnit* u) {
     int max = u->getMaxDrawTimes();
-    int remaining = max - u->getAlreadyDrawTimes();
     if (max < 0) {
-        remaining = MoneyEventIds::kUnlimitedDraws;
         if (m_pCancollect) m_pCancollect->setString(QZ_TextMgr::getText(MoneyEventText::kUnlimited));
     } else if (m_pCancollect) {
-        m_pCancollect->setString(std::to_string(remaining) + "/" + std::to_string(max));
+        m_pCancollect->setString(std::to_string(max - u->getAlreadyDrawTimes()) + "/" + std::to_string(max));
     }
-    int64_t possible = remaining;
     int shown = 0;
     for (engine::Ref* r : *u->getCostList()) {
         auto* cost = static_cast<QZ_EventReward*>(r);
         if (cost->getNum() < 1) continue;
         int64_t affordable = holding(cost) / cost->getNum();
-        possible = std::min(possible, affordable);
         if (m_type == 5 && shown >= 1) continue;
         if (shown < kCovers && m_pNodeCover[shown]) m_pNodeCover[shown]->setVisible(affordable < 1);
         if (m_pMoney[shown]) m_pMoney[shown]->setColor(affordable < 1 ? kGrey : kYellow);
@@ -276,7 +287,7 @@ void QZ_LayerEventUnit::refreshExchange(const QZ_MoneyEevntUnit* u) {
     }
     for (int i = shown; i < kCovers; ++i)
         if (m_pNodeCover[i]) m_pNodeCover[i]->setVisible(false);
-    if (m_pCollectBt) m_pCollectBt->setEnabled(possible > 0);
+    if (m_pCollectBt) m_pCollectBt->setEnabled(exchangeCount(u) > 0);
 }
 
 void QZ_LayerEventUnit::refresh(bool ownSuccess) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_LayoutBinding.h"
@@ -11,6 +12,7 @@
 class SerBuffer;
 class QZ_MoneyEevntData;
 class QZ_MoneyEevntUnit;
+class QZ_EventReward;
 namespace engine {
 class Array;
 class LabelTTF;
@@ -43,6 +45,11 @@ public:
     void sc_activity_draw(SerBuffer* reply);
     void onClickCollect(engine::Ref* sender);
     void onServerMsgRecv(engine::Node* node, void* data);
+    // What the player holds of a cost: generals of its type, a currency, or exchangeable items.
+    static int64_t holding(const QZ_EventReward* cost);
+    // How often an exchange unit can be taken now: the draws left (an unlimited unit counts from
+    // 100000), lowered by every cost of count 1 or more (costs below 1 ask nothing).
+    static int64_t exchangeCount(const QZ_MoneyEevntUnit* u);
 
     int getType() const { return m_type; }
     engine::LabelTTF* getCountLabel() const { return m_pCancollect; }
@@ -55,6 +62,10 @@ protected:
     QZ_LayerEventUnit() = default;
     using QZ_LayerWindow::init;
     bool init(int type);
+    // The layout of a unit of this event type.
+    virtual std::string layoutFile(int type) const;
+    // Shows a reward popup of this unit's own success.
+    virtual void showPopup(QZ_LayerWindow* popup);
     QZ_MoneyEevntData* event() const;
     QZ_MoneyEevntUnit* unit() const;
     // The rewards in placing order: coin, role and general experience, gold, reputation, the items.
@@ -63,7 +74,6 @@ protected:
     void refreshExchange(const QZ_MoneyEevntUnit* u);
     void refresh(bool ownSuccess);
 
-private:
     int m_type = 0;
     uint16_t m_activityID = 0;
     uint16_t m_drawID = 0;

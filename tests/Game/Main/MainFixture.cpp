@@ -12,6 +12,7 @@
 #include "Common/SocketHeartBit.h"
 #include "Game/Activity/QZ_LayerAchievement.h"
 #include "Game/Activity/QZ_LayerDailyReward.h"
+#include "Game/Activity/QZ_LayerSpecialActivity.h"
 #include "Game/Dungeon/QZ_LayerMinePartnerInvite.h"
 #include "Game/Arena/QZ_LayerPVP.h"
 #include "Game/Activity/QZ_TutorialManager.h"
@@ -130,6 +131,7 @@ std::string MainTest::current() const {
     if (auto* menu = dynamic_cast<QZ_LayerGerCommand*>(w))
         return "QZ_LayerGerCommand(" + std::to_string(menu->getLayerGerType()) + ")";
     if (dynamic_cast<QZ_LayerMain*>(w)) return "QZ_LayerMain";
+    if (dynamic_cast<QZ_LayerSpecialActivity*>(w)) return "QZ_LayerSpecialActivity()";
     if (dynamic_cast<QZ_LayerDailyReward*>(w)) return "QZ_LayerDailyReward";
     if (auto* shop = dynamic_cast<QZ_ShopMainView*>(w))
         return "QZ_ShopMainView(" + std::to_string(shop->getSubLayerType()) + ")";
