@@ -10,6 +10,7 @@
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Activity/QZ_LayerLevelMatch.h"
 #include "Game/Activity/QZ_LayerLimitTimeGod.h"
+#include "Game/Activity/QZ_LayerOldUserReturn.h"
 #include "Game/Activity/QZ_LayerPowerMatch.h"
 #include "Game/Activity/QZ_LayerServerMission.h"
 #include "Game/Activity/QZ_LayerSevenConsume.h"
@@ -217,6 +218,7 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "sevenconsume") return QZ_LayerSevenConsume::create();
     if (key == "giftmoney") return QZ_MainLayerGiftMoney::create();
     if (key == "firecracker") return QZ_MainLayerFireCracker::create();
+    if (key == "olduserreturn") return QZ_LayerOldUserReturn::create();
     // TODO: the other activities' pages (month card, emperor, king treasures, coin, energy,
     // returning player, red packets, auction) join here as their screens are built.
     return nullptr;
