@@ -1,9 +1,9 @@
-// Rows of the hub's returning-player page, its header and its reward row.
+// Rows of the hub's returning-player page and its reward row (the header reads its base's layout,
+// whose row is QZ_NodeActivityDescribe's).
 #include <cstdint>
 
 #include "Common/SocketClient.h"
 #include "Game/Activity/QZ_LayerOldUserReturn.h"
-#include "Game/Activity/QZ_NodeOldUserReturnDescribe.h"
 #include "Game/Activity/QZ_OldUserReturnData.h"
 #include "Game/Activity/QZ_UnitOldUserReturn.h"
 #include "ScreenTable.h"
@@ -44,12 +44,10 @@ QZ_SCREEN_ROWS(olduserreturn) = {
          const QZ_OldUserReturnRewardData* entry = day(1);
          return c.add(entry ? QZ_UnitOldUserReturn::create(*entry, 1) : nullptr); },
         "onClickCollect: disabled\n"},
-    {"QZ_NodeOldUserReturnDescribe", "", [](Ctx& c) {
-         returned();
-         QZ_NodeOldUserReturnDescribe* head = QZ_NodeOldUserReturnDescribe::create();
-         if (head) head->setPosition(engine::Point(10, 200));
-         return c.add(head); },
-        "(no selectors)\n"},
+};
+
+QZ_SCREEN_OMISSIONS(olduserreturn) = {
+    {"OldUserReturnIds", "constants of the returning-player page's messages, layouts and texts; not a class"},
 };
 
 }  // namespace screentest
