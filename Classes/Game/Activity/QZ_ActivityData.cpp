@@ -14,6 +14,7 @@
 #include "Game/Activity/QZ_LayerEventRecoveryEnergy.h"
 #include "Game/Activity/QZ_LayerLevelMatch.h"
 #include "Game/Activity/QZ_LayerLimitTimeGod.h"
+#include "Game/Activity/QZ_LayerOldUserReturn.h"
 #include "Game/Activity/QZ_LayerPowerMatch.h"
 #include "Game/Activity/QZ_LayerServerMission.h"
 #include "Game/Activity/QZ_LayerSevenConsume.h"
@@ -225,8 +226,9 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "recoveryenergy") return QZ_LayerEventRecoveryEnergy::create();
     if (key == "emperor") return QZ_LayerEventEmperor::create();
     if (key == "monthcard") return QZ_LayerEventMonthCard::create();
-    // TODO: the other activities' pages (king treasures, returning player, red packets, auction)
-    // join here as their screens are built.
+    if (key == "olduserreturn") return QZ_LayerOldUserReturn::create();
+    // TODO: the other activities' pages (king treasures, red packets, auction) join here as their
+    // screens are built.
     return nullptr;
 }
 

@@ -51,15 +51,20 @@ bool QZ_LayerEventDetail::init(int32_t activityID) {
     setEventID(activityID);
     if (m_pEventName && m_event) m_pEventName->setString(m_event->getName());
     fitToScreen();
-    if (m_pNodeScroller) {
-        m_table = TableView::create(this, m_pNodeScroller->getContentSize());
-        m_table->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
-        m_table->setDelegate(this);
-        m_pNodeScroller->addChild(m_table);
-        m_table->reloadData();
-        m_table->setTouchEnabled(false);
-    }
+    m_table = addPageTable(m_pNodeScroller, this, this);
     return true;
+}
+
+TableView* QZ_LayerEventDetail::addPageTable(engine::Node* area, TableViewDataSource* source,
+                                             TableViewDelegate* delegate) {
+    if (!area) return nullptr;
+    TableView* table = TableView::create(source, area->getContentSize());
+    table->setVerticalFillOrder(TableView::VerticalFillOrder::TopDown);
+    table->setDelegate(delegate);
+    area->addChild(table);
+    table->reloadData();
+    table->setTouchEnabled(false);
+    return table;
 }
 
 void QZ_LayerEventDetail::fitToScreen() { fitPageToScreen(m_pNodeScroller, m_pNode, m_pEventName); }

@@ -30,6 +30,9 @@ public:
     // The event pages' tall-screen rule: the list area grows by the height beyond 480 points, the
     // header picture and the name move up with the top. Any node may be missing.
     static void fitPageToScreen(engine::Node* list, engine::Node* header, engine::Node* name);
+    // The event pages' list: a top-down table of the area's size added to it, filled once, taking
+    // no touches of its own (the hub drags it). None without an area.
+    static TableView* addPageTable(engine::Node* area, TableViewDataSource* source, TableViewDelegate* delegate);
     ~QZ_LayerEventDetail() override;
     QZ_DECLARE_LAYOUT_BINDING();
 

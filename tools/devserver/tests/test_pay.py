@@ -64,7 +64,11 @@ class PayTest(ServerCase):
         stop = r.u32()
         self.assertGreater(stop, time.time())
         r.u32(), r.u8(), r.u8()
-        self.assertEqual((r.u8(), r.u32(), r.u16(), r.u16(), r.remaining()), (4, 0, 0, 0, 0))
+        self.assertEqual((r.u8(), r.u32(), r.u16()), (4, 0, 7))
+        for day in range(1, 8):
+            self.assertEqual((r.u8(), r.u32(), r.u32(), r.u32(), r.u32(), r.u32(), r.u16(), r.u16()),
+                             (day, 0, 0, 0, 50 * day, 0, 0, 0))
+        self.assertEqual((r.u16(), r.remaining()), (0, 0))
         self.post(pay.iback_update, vip=2, pay=600)
         number, r = self.client.recv()
         self.assertEqual((number, r.u8(), r.u32()), (14006, 2, 600))
@@ -72,6 +76,29 @@ class PayTest(ServerCase):
         number, r = self.client.recv()
         self.assertEqual((number, r.u8(), r.u8()), (14007, 1, 5))
         self.assertEqual(self.post(pay.iback_day, flag=1)[0], 400)
+
+    def test_a_returning_reward_is_collected_once_and_only_for_the_days_back(self):
+        number, r = self.ask(14004, bytes([1]))
+        self.assertEqual((number, r.u8()), (14005, 4))  # not returned
+        self.post(pay.iback_returned, days=2)
+        self.client.recv()
+        number, r = self.ask(10101)
+        gold = None
+        for number, r in [self.ask(14004, bytes([2]))] + self.pushes(1):
+            if number == 14005:
+                self.assertEqual(r.u8(), 1)
+            else:
+                self.assertEqual(number, 10111)
+                gold = r.u32()
+        self.assertEqual(gold, 100 + 100)
+        for day, result in ((2, 2), (3, 3), (0, 3), (9, 3)):
+            number, r = self.ask(14004, bytes([day]))
+            self.assertEqual((number, r.u8()), (14005, result), day)
+        number, r = self.ask(14001)
+        r.u8(), r.u8(), r.u32(), r.u32(), r.u8(), r.u8(), r.u8(), r.u32()
+        for _ in range(r.u16()):
+            r.u8(), r.u32(), r.u32(), r.u32(), r.u32(), r.u32(), r.u16(), r.u16()
+        self.assertEqual((r.u16(), r.u8(), r.remaining()), (1, 2, 0))
 
 
 if __name__ == "__main__":

@@ -11,7 +11,11 @@ POST /dev/pay (payinfo "server id.role id", amount): the desktop runner posts a 
     a bad payinfo or no such role connected: refused (400, 404), nothing credited.
 14001 request: no fields.  -> 14002: u8 returned flag; when 1: u8 VIP level, u32 stop time,
                               u32 end time, u8 dungeon multiple, u8 general discount, u8 days
-                              back, u32 paid, u16 0 rewards, u16 0 taken.
+                              back, u32 paid, u16 7 rewards (u8 day, reward block of 50 gold a
+                              day), u16 n taken (u8 day).
+14004 request: u8 day.  -> 14005: u8 result: 1 collected (the day's gold added, then 10111: u32
+                              gold), 2 taken already, 3 a day not reached (or none such), 4 not
+                              returned or the event ended.
 POST /dev/iback/returned (days): makes the player returned (stop in 7 days, end in 14), pushes 14002.
 POST /dev/iback/info (vip, pay): pushes 14006 (u8 VIP level, u32 paid).
 POST /dev/iback/day (flag, days): stores them, pushes 14007 (u8 flag, u8 days).
@@ -111,20 +115,60 @@ def pay(request):
 def iback_state(session):
     if session.player is None:
         session.player = {}
-    return session.player.setdefault("iback", {"returned": 0, "stop": 0, "end": 0, "days": 0, "vip": 0, "pay": 0})
+    state = session.player.setdefault("iback", {"returned": 0, "stop": 0, "end": 0, "days": 0, "vip": 0, "pay": 0})
+    state.setdefault("taken", [])
+    return state
+
+
+REWARD_DAYS = 7
+REWARD_GOLD = 50
+
+
+def _reward_block(w, gold):
+    return w.u32(0).u32(0).u32(0).u32(gold).u32(0).u16(0).u16(0)
 
 
 def iback_info(state):
     w = Writer().u8(state["returned"])
     if state["returned"] != 1:
         return w
-    return (w.u8(state["vip"]).u32(state["stop"]).u32(state["end"]).u8(1).u8(0).u8(state["days"])
-            .u32(state["pay"]).u16(0).u16(0))
+    w.u8(state["vip"]).u32(state["stop"]).u32(state["end"]).u8(1).u8(0).u8(state["days"]).u32(state["pay"])
+    w.u16(REWARD_DAYS)
+    for day in range(1, REWARD_DAYS + 1):
+        _reward_block(w.u8(day), REWARD_GOLD * day)
+    w.u16(len(state["taken"]))
+    for day in state["taken"]:
+        w.u8(day)
+    return w
 
 
 @on(14001, "iback_info")
 def iback_request(session, reader):
     session.reply(14002, iback_info(iback_state(session)))
+
+
+@on(14004, "iback_get_reward")
+def iback_reward(session, reader):
+    day = reader.u8()
+    state = iback_state(session)
+    if state["returned"] != 1 or int(time.time()) >= state["end"]:
+        result = 4
+    elif day in state["taken"]:
+        result = 2
+    elif not 1 <= day <= min(REWARD_DAYS, state["days"]):
+        result = 3
+    else:
+        result = 1
+    if result != 1:
+        session.reply(14005, Writer().u8(result))
+        return
+    state["taken"].append(day)
+    role = role_state(session)
+    role["gold"] += REWARD_GOLD * day
+    session.save_player()
+    log("iback: day %d collected, %d gold", day, role["gold"])
+    session.reply(14005, Writer().u8(1))
+    session.push(10111, Writer().u32(role["gold"]))
 
 
 def _number(values, key, limit):
@@ -147,7 +191,8 @@ def iback_returned(request):
     now = int(time.time())
     for s in _sessions(request):
         state = iback_state(s)
-        state.update(returned=1, stop=now + 7 * DAY, end=now + 14 * DAY, days=days, vip=role_state(s)["vip"])
+        state.update(returned=1, stop=now + 7 * DAY, end=now + 14 * DAY, days=days, vip=role_state(s)["vip"],
+                     taken=[])
         s.save_player()
         s.push(14002, iback_info(state))
     return _text(200, "pushed 14002")
