@@ -18,9 +18,8 @@ void pushPopup(engine::Node* from, QZ_LayerWindow* popup);
 void refreshSelection(engine::Node* page);
 
 // A static page with a vertical scroll part of its own: the hub hands it the vertical drags and
-// leaves the other pages shown while it is current.
-// TODO: the returning-player page takes it up when it is built (the gift-money page's list is
-// found by its class).
+// leaves the other pages shown while it is current (the returning-player page; the gift-money
+// page's list is found by its class).
 class InnerScroll {
 public:
     virtual ~InnerScroll() = default;

@@ -112,6 +112,8 @@ TableViewCell* QZ_LayerOldUserReturn::tableCellAtIndex(TableView* table, unsigne
     return cell;
 }
 
+engine::ScrollView* QZ_LayerOldUserReturn::getHubScroll() { return m_table; }
+
 void QZ_LayerOldUserReturn::refreshTableView() {
     if (!m_table) return;
     const unsigned count = numberOfCellsInTableView(m_table);

@@ -5,6 +5,7 @@
 
 #include "Common/TableViewDataSource.h"
 #include "Common/TableViewDelegate.h"
+#include "Game/Activity/EventHub.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/SelectorResolver.h"
@@ -21,7 +22,8 @@ class LabelTTF;
 class QZ_LayerOldUserReturn : public QZ_LayerWindow,
                               public engine::SelectorResolver,
                               public TableViewDataSource,
-                              public TableViewDelegate {
+                              public TableViewDelegate,
+                              public EventHub::InnerScroll {
 public:
     // The reward id of the last collect press, shared by every page.
     inline static uint8_t m_lastGetItem = 0;
@@ -35,6 +37,8 @@ public:
     // Every cell again (a changed number of rewards reloads the list).
     void refreshTableView();
     TableView* getTableView() const { return m_table; }
+    // The list the hub drags while this page is current.
+    engine::ScrollView* getHubScroll() override;
 
     engine::Size cellSizeForTable(TableView*) override { return m_cellSize; }
     TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override;

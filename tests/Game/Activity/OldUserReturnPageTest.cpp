@@ -5,6 +5,7 @@
 #include "ActivityFixture.h"
 #include "Common/TableView.h"
 #include "Game/Activity/QZ_ActivityData.h"
+#include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Activity/QZ_LayerOldUserReturn.h"
 #include "Game/Activity/QZ_NodeOldUserReturnDescribe.h"
 #include "Game/Activity/QZ_OldUserReturnData.h"
@@ -165,6 +166,18 @@ TEST_F(OldUserReturnPageTest, ThePageOpensBeforeAnyInfoAndFillsWhenItComes) {
     info(2, {});
     EXPECT_EQ(page->getTableView()->getCellCount(), 4u);
     EXPECT_NE(row(1), nullptr);
+}
+
+TEST_F(OldUserReturnPageTest, InTheHubItsListTakesTheVerticalDrags) {
+    QZ_LayerAllEvent* hub = QZ_LayerAllEvent::create();
+    scene()->addChild(hub);
+    step();
+    page = dynamic_cast<QZ_LayerOldUserReturn*>(QZ_ActivityData::getWindowByName("olduserreturn"));
+    ASSERT_NE(page, nullptr);
+    hub->addStaticWindow(page, "olduserreturn");
+    hub->updateCell();
+    ASSERT_NE(page->getTableView(), nullptr);
+    EXPECT_EQ(hub->getInnerScroll(), page->getTableView());
 }
 
 }  // namespace
