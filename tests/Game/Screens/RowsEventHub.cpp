@@ -61,8 +61,8 @@ QZ_SCREEN_ROWS(eventhub) = {
          b->setPosition(engine::Point(100, 100));
          entry->addChild(b, 5);
          return b; },
-        "onEventClick: +QZ_LayerAllEvent, -QZ_LayerActivityEntry, send 11943, send 11901, send 14701, send 14801, "
-        "removeALLMessage\n"},
+        "onEventClick: +QZ_LayerAllEvent, -QZ_LayerActivityEntry, send 13301, send 11943, send 11901, send 14701, "
+        "send 14801, removeALLMessage\n"},
     {"QZ_LayerEventBtn", "energy", [](Ctx& c) {
          openEnergyWindow();
          return button(c, "recoveryenergy"); },

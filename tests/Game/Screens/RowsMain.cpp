@@ -95,8 +95,8 @@ QZ_SCREEN_ROWS(main) = {
         "OnClickOpenMission: +QZ_LayerTask, -QZ_LayerMain\n"
         "OnClickAchievement: send 14901, removeALLMessage, wait(30)\n"
         "OnClickSign: hidden\n"
-        "OnClickOpenCoin: +QZ_LayerAllEvent, -QZ_LayerMain, send 14701, send 14801, send 13301, send 11943, send 11901, "
-        "send 14701, send 14801, removeALLMessage\n"},
+        "OnClickOpenCoin: +QZ_LayerAllEvent, -QZ_LayerMain, send 14701, send 14801, send 13301, send 13301, send 11943, "
+        "send 11901, send 14701, send 14801, removeALLMessage\n"},
     {"QZ_LayerRoleInfoHeader", "", [](Ctx& c) { return c.push(QZ_LayerRoleInfoHeader::create()); },
         "onCommitClicked: +QZ_LayerRoleDetail\n"
         "onBuyEnergeClick: removeALLMessage, confirm(||30000369)\n"
