@@ -26,6 +26,7 @@
 #include "Game/General/QZ_CallGeneralMainView.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_AuctionData.h"
+#include "Game/Shop/QZ_LayerAuctionMain.h"
 #include "engine/Log.h"
 
 namespace {
@@ -217,6 +218,7 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "sevenconsume") return QZ_LayerSevenConsume::create();
     if (key == "giftmoney") return QZ_MainLayerGiftMoney::create();
     if (key == "firecracker") return QZ_MainLayerFireCracker::create();
+    if (key == "auction") return QZ_LayerAuctionMain::create();
     // TODO: the other activities' pages (month card, emperor, king treasures, coin, energy,
     // returning player, red packets, auction) join here as their screens are built.
     return nullptr;
