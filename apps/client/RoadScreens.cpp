@@ -43,6 +43,7 @@ engine::Node* hubPage(const char* key) {
 engine::Node* prayerPage() { return hubPage("limittimegod"); }
 engine::Node* levelRankingPage() { return hubPage("levelmatch"); }
 engine::Node* sevenDayPage() { return hubPage("sevenconsume"); }
+engine::Node* auctionPage() { return hubPage("auction"); }
 
 struct Entry {
     const char* name;
@@ -66,6 +67,7 @@ const Entry kScreens[] = {
     {"QZ_LayerLimitTimeGod", prayerPage, 4, 0, 0},
     {"QZ_LayerLevelMatch", levelRankingPage, 4, 0, 0},
     {"QZ_LayerSevenConsume", sevenDayPage, 4, 0, 0},
+    {"QZ_LayerAuctionMain", auctionPage, 4, 0, 0},
 };
 
 }  // namespace

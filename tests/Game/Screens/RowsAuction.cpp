@@ -35,11 +35,23 @@ QZ_SCREEN_ROWS(auction) = {
     {"QZ_LayerAuctionMain", "running", [](Ctx& c) {
          auctionRunning(false);
          return c.add(QZ_LayerAuctionMain::create()); },
-        "?"},
+        "onBiddingClick: send 16708, removeALLMessage, wait(5)\n"
+        "onStartAutoBidding: toast(主公，加价幅度不能小于10元宝！)\n"
+        "onStopAutoBidding: hidden\n"
+        "onRefreshClick: send 16714, removeALLMessage, wait(5)\n"
+        "onDetailShow: ran\n"
+        "onCloseClick: -QZ_LayerAuctionMain\n"
+        "onDetailClose: hidden\n"},
     {"QZ_LayerAuctionMain", "auto bid", [](Ctx& c) {
          auctionRunning(true);
          return c.add(QZ_LayerAuctionMain::create()); },
-        "?"},
+        "onBiddingClick: send 16708, removeALLMessage, wait(5)\n"
+        "onStartAutoBidding: hidden\n"
+        "onStopAutoBidding: send 16712, removeALLMessage, wait(5)\n"
+        "onRefreshClick: send 16714, removeALLMessage, wait(5)\n"
+        "onDetailShow: ran\n"
+        "onCloseClick: -QZ_LayerAuctionMain\n"
+        "onDetailClose: hidden\n"},
     {"QZ_NodeAuctionItem", "", [](Ctx& c) {
          auctionRunning(false);
          return c.add(QZ_NodeAuctionItem::create(1)); },

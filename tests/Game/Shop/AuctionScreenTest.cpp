@@ -13,6 +13,7 @@
 #include "Game/Shop/QZ_AuctionData.h"
 #include "Game/Shop/QZ_LayerAuctionMain.h"
 #include "Game/Shop/QZ_NodeAuctionItem.h"
+#include "Game/UI/QZ_Message.h"
 #include "engine/EditBox.h"
 #include "engine/LabelTTF.h"
 #include "support/GameScreenFixture.h"
@@ -169,8 +170,11 @@ TEST_F(AuctionScreenTest, AutomaticBidChecksGoInOrder) {
         type("m_pEditIncPrice", c.increment);
         press("onStartAutoBidding");
         EXPECT_EQ(wire().sentCount(16710), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(testsupport::toHex(wire().lastSent(16710)->body), "00 07 00 00 00 0A 00 00 00 64");
-        else EXPECT_NE(prompts().find(c.prompt), std::string::npos) << prompts();
+        if (c.sent && wire().lastSent(16710))
+            EXPECT_EQ(testsupport::toHex(wire().lastSent(16710)->body), "00 07 00 00 00 0A 00 00 00 64");
+        else if (!c.sent)
+            EXPECT_NE(prompts().find(c.prompt), std::string::npos) << prompts();
+        QZ_Message::sharedQZ_Message()->removeALLMessage();  // a VIP box would take the next taps
         page->removeFromParentAndCleanup(true);
         step();
     }
@@ -186,6 +190,7 @@ TEST_F(AuctionScreenTest, ABidReadsLeadingDigitsAndChecksTheGold) {
     EXPECT_STREQ(box->getText(), "0");
     ASSERT_EQ(wire().sentCount(16708), 1u);
     EXPECT_EQ(testsupport::toHex(wire().lastSent(16708)->body), "00 07 00 00 00 00");
+    deliver(WireFrame(16709).u8(1));  // closes the wait mask
     clearPrompts();
     type("m_pEditPrice", "101x");
     press("onBiddingClick");
@@ -208,10 +213,10 @@ TEST_F(AuctionScreenTest, TouchingTheSelectedRowSendsNothingAndAnotherMovesTheMa
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     wire().clearSent();
-    tap(first->getChildByTag(1131));
+    tap(testsupport::findMember(first, "m_pNodeSize"));
     step();
     EXPECT_EQ(wire().sentCount(16714), 0u);
-    tap(second->getChildByTag(1131));
+    tap(testsupport::findMember(second, "m_pNodeSize"));
     step();
     EXPECT_EQ(page->getSelectedId(), 5);
     ASSERT_EQ(wire().sentCount(16714), 1u);
