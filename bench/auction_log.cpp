@@ -45,7 +45,7 @@ void feed(uint16_t number, const std::vector<uint8_t>& body) {
     b->WriteUINT16(static_cast<uint16_t>(5 + body.size()));
     b->WriteUINT8(0);
     b->WriteUINT16(number);
-    b->Write(body.data(), static_cast<uint32_t>(body.size()));
+    for (uint8_t byte : body) b->WriteUINT8(byte);  // Write would put a length first
     QZ_AuctionData::getInstance()->onServerMsgRecv(nullptr, r);
     r->release();
 }
