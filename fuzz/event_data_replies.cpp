@@ -26,6 +26,7 @@
 #include "Game/Activity/p_gift_rewardInfo.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_AuctionData.h"
+#include "Game/Shop/QZ_LayerAuctionMain.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -96,11 +97,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                                      {kGiftOpened});
     QZ_LayerServerMission* page = QZ_LayerServerMission::create();
     if (page) scene->addChild(page);
+    QZ_LayerAuctionMain* auction = QZ_LayerAuctionMain::create();
+    if (auction) scene->addChild(auction);
     fuzzsupport::forEachMessage(data, size, kTargets.size(), [&](size_t index, const uint8_t* body, size_t length) {
         SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
         kTargets[index].manager()->onServerMsgRecv(nullptr, r);
         r->release();
         if (page) page->onResetWnd();
+        if (auction) {
+            auction->onResetWnd();
+            auction->updateTime(1.0f);
+        }
     });
     // What the screens ask of the managers afterwards.
     QZ_AuctionData::getInstance()->getValidBiddingItem();

@@ -44,6 +44,7 @@ engine::Node* prayerPage() { return hubPage("limittimegod"); }
 engine::Node* levelRankingPage() { return hubPage("levelmatch"); }
 engine::Node* sevenDayPage() { return hubPage("sevenconsume"); }
 engine::Node* returningPage() { return hubPage("olduserreturn"); }
+engine::Node* auctionPage() { return hubPage("auction"); }
 
 struct Entry {
     const char* name;
@@ -68,6 +69,7 @@ const Entry kScreens[] = {
     {"QZ_LayerLevelMatch", levelRankingPage, 4, 0, 0},
     {"QZ_LayerSevenConsume", sevenDayPage, 4, 0, 0},
     {"QZ_LayerOldUserReturn", returningPage, 4, 0, 0},
+    {"QZ_LayerAuctionMain", auctionPage, 4, 0, 0},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "Game/General/QZ_CallGeneralMainView.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_AuctionData.h"
+#include "Game/Shop/QZ_LayerAuctionMain.h"
 #include "engine/Log.h"
 
 namespace {
@@ -227,8 +228,9 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "emperor") return QZ_LayerEventEmperor::create();
     if (key == "monthcard") return QZ_LayerEventMonthCard::create();
     if (key == "olduserreturn") return QZ_LayerOldUserReturn::create();
-    // TODO: the other activities' pages (king treasures, red packets, auction) join here as their
-    // screens are built.
+    if (key == "auction") return QZ_LayerAuctionMain::create();
+    // TODO: the other activities' pages (king treasures, red packets) join here as their screens
+    // are built.
     return nullptr;
 }
 

@@ -156,9 +156,10 @@ TEST_F(ActivityDataTest, PagesGoToTheHubByGroupAndUnknownKeysAddNothing) {
     data()->refreshLayerWindowByName("nosuch", hub);
     EXPECT_TRUE(hub->getStaticKeys().empty());
     data()->refreshLayerWindowByName("dragontreasure", hub);
-    // The auction's page is not built yet, so only the treasure page is added.
-    ASSERT_EQ(hub->getStaticKeys().size(), 1u);
-    EXPECT_EQ(hub->getStaticKeys()[0], "dragontreasure");
+    // The group's shown pages in their registry order: the auction's, then the treasure page.
+    ASSERT_EQ(hub->getStaticKeys().size(), 2u);
+    EXPECT_EQ(hub->getStaticKeys()[0], "auction");
+    EXPECT_EQ(hub->getStaticKeys()[1], "dragontreasure");
 }
 
 }  // namespace
