@@ -8,6 +8,7 @@
 #include "Game/Activity/QZ_GiftMoneyManager.h"
 #include "Game/Activity/QZ_KingTreasuresEventManager.h"
 #include "Game/Activity/QZ_LayerAllEvent.h"
+#include "Game/Activity/QZ_LayerEventKingTreasure.h"
 #include "Game/Activity/QZ_LayerLevelMatch.h"
 #include "Game/Activity/QZ_LayerLimitTimeGod.h"
 #include "Game/Activity/QZ_LayerPowerMatch.h"
@@ -217,6 +218,7 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "sevenconsume") return QZ_LayerSevenConsume::create();
     if (key == "giftmoney") return QZ_MainLayerGiftMoney::create();
     if (key == "firecracker") return QZ_MainLayerFireCracker::create();
+    if (key == "kingtreasures") return QZ_LayerEventKingTreasure::create();
     // TODO: the other activities' pages (month card, emperor, king treasures, coin, energy,
     // returning player, red packets, auction) join here as their screens are built.
     return nullptr;
