@@ -15,6 +15,7 @@
 #include "RoadPictures.h"
 #include "RoadScreens.h"
 #include "RoadTrace.h"
+#include "engine/Application.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -136,6 +137,7 @@ bool RoadPlayer::holdsStep(const Step& step, engine::Node*& node) {
         case RoadScript::kPlatform:
         case RoadScript::kOpen:
         case RoadScript::kPicture:
+        case RoadScript::kBackground:
         case RoadScript::kHelp: return true;
         default: node = target(step); return node != nullptr;
     }
@@ -170,6 +172,16 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
         }
         case RoadScript::kOpen: return RoadScreens::open(step.name, why);
         case RoadScript::kPicture: RoadPictures::saveCurrent(step.name); return true;
+        case RoadScript::kBackground: {
+            engine::Application* app = engine::Application::getInstance();
+            if (!app) {
+                why = "no application";
+                return false;
+            }
+            app->enterBackground();
+            app->enterForeground();
+            return true;
+        }
         case RoadScript::kBox: {
             auto* box = static_cast<QZ_MessageBox2*>(node);
             engine::ControlButton* button = nullptr;

@@ -26,6 +26,7 @@ const char kHelpText[] =
     "  post PATH                                 post a dev-server control route (/dev/drop)\n"
     "  open CLASS                                open a screen the game has no way to yet\n"
     "  picture [NAME]                            save the screen as it is drawn (--pictures)\n"
+    "  background                                to the background and back, as the shell does\n"
     "  platform N                                the login platform (1 own accounts, 9 platform)\n"
     "  print MEMBER                              print the text of a shown node of that layout name\n"
     "  frames N | limit N                        step N frames | frame limit of the next waits\n"
@@ -188,6 +189,8 @@ bool readLine(const std::string& line, long& limit, RoadScript::Step& step, Line
     } else if (k == "picture" && w.size() <= 2) {
         step.kind = RoadScript::kPicture;
         if (w.size() == 2) step.name = w[1];
+    } else if (k == "background" && w.size() == 1) {
+        step.kind = RoadScript::kBackground;
     } else if (k == "open" && w.size() == 2) {
         step.kind = RoadScript::kOpen;
         step.name = w[1];

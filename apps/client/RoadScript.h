@@ -44,6 +44,8 @@
 //                        main scene's router; the kingdom war's sign-up through the war's entry)
 //   picture [NAME]       save the screen as this frame draws it, named NAME (else the class on
 //                        top), into the pictures folder (apps/client/RoadPictures.h)
+//   background           the shell sends the game to the background and brings it back (what a
+//                        phone does when the player switches away and returns)
 //   platform N           the shell's login platform from now on (1 own accounts, 9 the platform
 //                        login, the default); the first-login screen reads it when it opens
 //   print MEMBER         wait until a node of that layout member name is shown, then print its text
@@ -63,7 +65,7 @@ class RoadScript {
 public:
     enum Kind {
         kScreen, kGone, kTop, kNode, kText, kBoxShown, kToast, kSent, kReceived, kAnswered,  // conditions
-        kTap, kPress, kTouch, kDrag, kType, kBox, kPost, kOpen, kPicture,                    // acting
+        kTap, kPress, kTouch, kDrag, kType, kBox, kPost, kOpen, kPicture, kBackground,       // acting
         kFrames, kWhen, kPlatform, kHelp, kPrint
     };
     // What a waiting step (or one side of "when") waits for.
@@ -85,7 +87,7 @@ public:
         float dx = 0, dy = 0;  // the drag's distance
         long limit = 0;      // frames
         bool isWait() const { return kind <= kAnswered; }
-        bool isActing() const { return kind >= kTap && kind <= kPicture; }
+        bool isActing() const { return kind >= kTap && kind <= kBackground; }
     };
     static constexpr long kDefaultLimit = 600;
 

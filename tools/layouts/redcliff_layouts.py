@@ -129,7 +129,8 @@ def island_panel():
 
 
 def member_row():
-    return row([group("nodeSize", -22, -22, 44, 44)])
+    return row([group("nodeSize", -22, -22, 44, 44), picture("m_pHead", 0, 8, 24, 24), text("m_pName", 0, -10, " ", 7),
+                text("m_pLevel", -14, 18, " ", 7), text("m_pFighterPower", 0, -18, " ", 7)])
 
 
 def report_row():
@@ -228,8 +229,69 @@ def layouts():
             "gui_battleship_send": phrase_picker(), "obj_battleship_send": phrase_row()}
 
 
+def begin_screen():
+    return screen([picture("", 160, 240, 320, 480), text("", 160, 440, "赤壁之战", 16),
+                   text("", 80, 400, "积分", 11), text("m_pLabelScore", 130, 400, "0", 11),
+                   text("", 200, 400, "排名", 11), text("m_pLabelScoreRank", 250, 400, "0", 11),
+                   text("m_pLabelEndTime", 160, 375, " ", 11), text("", 100, 350, "首胜", 11),
+                   text("m_pLabelFirstWin", 180, 350, " ", 11),
+                   text("m_pLabelNowIntro", 100, 300, "已等待", 11), text("m_pLabelNowTime", 200, 300, "00:00:00", 11),
+                   text("m_pLabelAverageIntro", 100, 280, "平均等待", 11),
+                   text("m_pLabelAverageTimen", 200, 280, "00:00:00", 11),
+                   control("onMatchClick", 160, 200, "报名", "m_pButtonBeginMatch", 100, 34),
+                   control("onCancelClick", 160, 160, "取消报名", "m_pButtonCancelMatch", 100, 34),
+                   control("onScoreListClick", 90, 110, "积分榜", "", 90, 30),
+                   control("onFirstWinClick", 230, 110, "首胜奖励", "", 90, 30),
+                   menu([item("onCloseClick", 290, 440, 30, 30)])])
+
+
+def first_win():
+    kids = [picture("", 160, 240, 280, 220), text("", 160, 330, "首胜奖励", 14), text("m_pLabelTime", 160, 305, " ", 11)]
+    for k in range(4):
+        x = 70 + 60 * k
+        kids += [group("node%d" % (k + 1), x, 255), text("text%d" % (k + 1), x, 220, " ", 9)]
+    kids.append(control("onCloseClick", 160, 160, "关闭", "", 80, 30))
+    return screen(kids)
+
+
+def score_list():
+    return screen([picture("", 160, 240, 300, 420), text("", 160, 430, "积分榜", 14),
+                   text("", 70, 405, "我的排名", 10), text("m_pLabelMyRank", 130, 405, " ", 10),
+                   text("m_pLabelReward", 160, 385, " ", 10), text("m_pLabelTime", 250, 405, " ", 10),
+                   group("m_pScoller", 20, 80, 280, 290), menu([item("onCloseClick", 290, 430, 30, 30)])])
+
+
+def score_row():
+    kids = [group("m_pNodeSize", -140, -28, 280, 56), text("m_pLabelRank", -120, 10, " ", 10),
+            text("m_pLabelRoleName", -70, 10, " ", 10), text("m_pLabelScore", 10, 10, " ", 10),
+            text("m_pLabelWinNum", 90, 10, " ", 10)]
+    for k in range(3):
+        x = -80 + 80 * k
+        kids += [group("m_pLabelRewardNode%d" % (k + 1), x - 25, -12), text("m_pLabelRewardName%d" % (k + 1), x, -12, " ", 8)]
+    return row(kids)
+
+
+def prepare_screen():
+    kids = [picture("", 160, 240, 320, 480), text("", 160, 455, "备战", 14), text("m_pLabelTime", 160, 435, " ", 14),
+            group("m_pNodeLetfSide", 10, 360, 145, 50), group("m_pNodeRightSide", 165, 360, 145, 50),
+            group("nodeSize", 0, 0, 44, 44)]
+    for name, x in (("Left", 60), ("Mid", 160), ("Right", 260)):
+        for k in range(5):
+            kids.append(group("m_pLocation%s%d" % (name, k + 1), x, 320 - 30 * k))
+    kids.append(menu([item("onLeftClick", 60, 150, 70, 30), item("onMidClick", 160, 150, 70, 30),
+                      item("onRightClick", 260, 150, 70, 30), item("onCloseClicked", 290, 455, 30, 30)]))
+    kids += [text("", 60, 150, "左岛", 11), text("", 160, 150, "中岛", 11), text("", 260, 150, "右岛", 11)]
+    return screen(kids)
+
+
+def signup_layouts():
+    return {"gui_battleship_begin": begin_screen(), "obj_battleship_reward": first_win(),
+            "gui_battleship_scorelist": score_list(), "obj_battleship_scorelist": score_row(),
+            "gui_battleship_prepare": prepare_screen()}
+
+
 def main():
-    write_here(layouts())
+    write_here({**layouts(), **signup_layouts()})
 
 
 if __name__ == "__main__":

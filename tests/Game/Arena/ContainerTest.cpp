@@ -14,6 +14,8 @@
 #include "Game/Dungeon/QZ_LayerHorseRun.h"
 #include "Game/Dungeon/QZ_LayerHorseRunMain.h"
 #include "Game/Dungeon/QZ_LayerMining.h"
+#include "Game/RedCliff/QZ_LayerBattleShipBegin.h"
+#include "Game/RedCliff/QZ_LayerEntry.h"
 #include "Game/RedCliff/QZ_LayerRedChiffMain.h"
 #include "Game/RedCliff/QZ_LayerWorldWarMain.h"
 #include "Game/CityWar/QZ_LayerCityBattleMap.h"
@@ -56,6 +58,8 @@ protected:
         if (dynamic_cast<QZ_LayerWorldWarMain*>(sub)) return "QZ_LayerWorldWarMain";
         if (dynamic_cast<QZ_LayerQZWarSignUp*>(sub)) return "QZ_LayerQZWarSignUp";
         if (dynamic_cast<QZ_LayerRedChiffMain*>(sub)) return "QZ_LayerRedChiffMain";
+        if (dynamic_cast<QZ_LayerBattleShipBegin*>(sub)) return "QZ_LayerBattleShipBegin";
+        if (dynamic_cast<QZ_LayerEntry*>(sub)) return "QZ_LayerEntry";
         if (dynamic_cast<QZ_LayerBloodWarMain*>(sub)) return "QZ_LayerBloodWarMain";
         if (dynamic_cast<QZ_LayerCityBattleMap*>(sub)) return "QZ_LayerCityBattleMap";
         if (dynamic_cast<QZ_LayerQZWarMap*>(sub)) return "QZ_LayerQZWarMap";

@@ -4,6 +4,8 @@
 
 #include "CampaignFixture.h"
 #include "Game/Arena/QZ_LayerUnrivaledChapter.h"
+#include "Game/BloodWar/QZ_LayerPalaceTreasureEntrance.h"
+#include "Game/BloodWar/QZ_LayerPalaceTreasureMain.h"
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
 #include "Game/Campaign/QZ_LayerAdventure.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
@@ -39,6 +41,8 @@ protected:
         if (dynamic_cast<QZ_ChallengeGodMain*>(sub)) return "QZ_ChallengeGodMain()";
         if (dynamic_cast<QZ_LayerTerrace*>(sub)) return "QZ_LayerTerrace";
         if (dynamic_cast<QZ_LayerUnrivaledChapter*>(sub)) return "QZ_LayerUnrivaledChapter";
+        if (dynamic_cast<QZ_LayerPalaceTreasureEntrance*>(sub)) return "QZ_LayerPalaceTreasureEntrance";
+        if (dynamic_cast<QZ_LayerPalaceTreasureMain*>(sub)) return "QZ_LayerPalaceTreasureMain";
         return sub ? "window" : "none";
     }
     QZ_EventData* boss(int i) {
@@ -76,7 +80,7 @@ TEST_F(HubTest, ANewScreenReplacesTheOneShown_AnUnknownTypeChangesNothing) {
 TEST_F(HubTest, ImmediateScreensByType) {
     const std::pair<int, const char*> cases[] = {{23, "window"}, {24, "window"},
                                                  {28, "QZ_LayerUnrivaledChapter"}, {29, "QZ_LayerTerrace"},
-                                                 {30, "QZ_LayerPalaceTreasureEntrance()"}};
+                                                 {30, "QZ_LayerPalaceTreasureEntrance"}};
     QZ_LayerMainCampaign* h = runHub(25);
     for (auto [type, expected] : cases) {
         h->entersubLayer(type);
@@ -84,7 +88,7 @@ TEST_F(HubTest, ImmediateScreensByType) {
     }
     QZ_ManagerPalaceTreasure::getInstance()->setEntered(true);
     h->entersubLayer(30);
-    EXPECT_EQ(shown(), "QZ_LayerPalaceTreasureMain()");
+    EXPECT_EQ(shown(), "QZ_LayerPalaceTreasureMain");
 }
 
 TEST_F(HubTest, FirstBossOpenWaitsForTheOpenAnswer_ClosedOpensAtOnce) {

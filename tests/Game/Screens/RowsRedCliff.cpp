@@ -1,7 +1,15 @@
 // Rows of the red cliff battle (Classes/Game/RedCliff): the battle map, the ship node, the ship
-// chooser, the three popups, the island detail with its ship and report rows, the mini map and its dot.
+// chooser, the three popups, the island detail with its ship and report rows, the mini map and its dot;
+// the begin screen, the first-win popup, the score list and its row, the preparation screen and its cell.
 #include "Common/SocketClient.h"
+#include "Game/RedCliff/BeginRankInfo.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
+#include "Game/RedCliff/QZ_LayerBattleShipBegin.h"
+#include "Game/RedCliff/QZ_LayerEntry.h"
+#include "Game/RedCliff/QZ_LayerRankList.h"
+#include "Game/RedCliff/QZ_NodeFirstWin.h"
+#include "Game/RedCliff/QZ_NodeMemberInfo.h"
+#include "Game/RedCliff/QZ_NodeRank.h"
 #include "Game/RedCliff/QZ_LayerRedChiffMain.h"
 #include "Game/RedCliff/QZ_LayerWindHelp.h"
 #include "Game/RedCliff/QZ_NodeBackCamp.h"
@@ -14,6 +22,7 @@
 #include "Game/RedCliff/QZ_NodeViewUnit.h"
 #include "Game/RedCliff/Qz_NodeShipUnit.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "ReplyDelivery.h"
 #include "ScreenTable.h"
 #include "support/GuildSample.h"
 #include "support/RedCliffSample.h"
@@ -39,6 +48,28 @@ void islandDetail(uint16_t island) {
     f.u8(1).u16(1).u16(island).u8(3).u16(5).u64(now() + 600).u16(1);
     f.u32(own()).str("Me").u8(1).u8(1).u64(900).u16(30).u16(80);
     f.u16(1).u32(6).str("Wei").u8(1).u8(1).u64(700).u16(30).u16(40);
+    testsupport::deliverToCliff(f);
+}
+
+// Sign-up open (16411), a first win with one reward (16468), a score list of one row (16460).
+void signUp() {
+    testsupport::WireFrame info(16411);
+    info.u8(1).u64(now() + 3600).u16(120).u16(0).u16(2);
+    testsupport::deliverToCliff(info);
+    testsupport::WireFrame win(16468);
+    win.u64(now() + 600).u16(1).u32(0).u32(0).u32(0).u32(0).u32(0).u16(1).u16(30001).u8(0).u8(0).u16(2).u16(0);
+    testsupport::deliverToCliff(win);
+    testsupport::WireFrame list(16460);
+    list.u16(1).u32(0).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0);
+    list.u16(1).u8(1).u32(own()).str("Me").u16(50).u16(3).u32(0).u32(0).u32(0).u32(0).u32(0).u16(1).u16(30001).u8(0).u8(0).u16(1).u16(0);
+    testsupport::deliverToCliff(list);
+}
+
+// Matched (16416): the battle begins in a minute, the player against one foe.
+void matched() {
+    testsupport::WireFrame f(16416);
+    f.u32(now() + 60).u16(1).u32(own()).str("Me").u8(1).u8(1).u64(900).u16(30).u16(100);
+    f.u16(1).u32(6).str("Foe").u8(0).u8(1).u64(700).u16(30).u16(100);
     testsupport::deliverToCliff(f);
 }
 
@@ -171,6 +202,55 @@ QZ_SCREEN_ROWS(redcliff) = {
          QZ_NodeMiniShip* d = QZ_NodeMiniShip::create();
          d->setInfo(3, "Me");
          return centred(c, d); },
+        "(no selectors)\n"},
+    {"QZ_LayerBattleShipBegin", "", [](Ctx& c) {
+         signUp();
+         return c.push(QZ_LayerBattleShipBegin::create()); },
+        "onMatchClick: send 16412, removeALLMessage, wait(5)\n"
+        "onCancelClick: hidden\n"
+        "onScoreListClick: send 16459, removeALLMessage, wait(5)\n"
+        "onFirstWinClick: +QZ_NodeFirstWin\n"
+        "onCloseClick: ran\n"},
+    {"QZ_LayerBattleShipBegin", "waiting", [](Ctx& c) {
+         signUp();
+         QZ_LayerBattleShipBegin* screen = QZ_LayerBattleShipBegin::create();
+         engine::Node* shown = c.push(screen);
+         SerBuffer body;
+         body.WriteUINT8(1);
+         body.WriteUINT16(75);
+         deliverReply(screen, 16413, body);
+         return shown; },
+        "onMatchClick: hidden\n"
+        "onCancelClick: send 16414, removeALLMessage, wait(5)\n"
+        "onScoreListClick: send 16459, removeALLMessage, wait(5)\n"
+        "onFirstWinClick: +QZ_NodeFirstWin\n"
+        "onCloseClick: removeALLMessage, confirm(|60000177|60000055|60000056)\n"},
+    {"QZ_NodeFirstWin", "", [](Ctx& c) {
+         signUp();
+         return c.push(QZ_NodeFirstWin::create()); },
+        "onCloseClick: -QZ_NodeFirstWin\n"},
+    {"QZ_LayerRankList", "", [](Ctx& c) {
+         signUp();
+         return c.push(QZ_LayerRankList::create()); },
+        "onCloseClick: -QZ_LayerRankList\n"},
+    {"QZ_NodeRank", "", [](Ctx& c) {
+         signUp();
+         QZ_NodeRank* r = QZ_NodeRank::create();
+         r->setInfo(static_cast<BeginRankInfo*>(QZ_DataRedCliff::getInstance()->getBeginRankList()->objectAtIndex(0)));
+         return centred(c, r); },
+        "(no selectors)\n"},
+    {"QZ_LayerEntry", "", [](Ctx& c) {
+         battle(1, 3001);
+         matched();
+         return c.push(QZ_LayerEntry::create()); },
+        "onLeftClick: send 16462, removeALLMessage, wait(5)\n"
+        "onMidClick: send 16462, removeALLMessage, wait(5)\n"
+        "onRightClick: send 16462, removeALLMessage, wait(5)\n"
+        "onCloseClicked: ran\n"},
+    {"QZ_NodeMemberInfo", "", [](Ctx& c) {
+         QZ_NodeMemberInfo* m = QZ_NodeMemberInfo::create();
+         m->setInfo("Me", true, 1, 900, 30, own(), true);
+         return centred(c, m); },
         "(no selectors)\n"},
 };
 

@@ -8,6 +8,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from qzdev import handlers, log  # noqa: E402
+from qzdev.handlers import palace  # noqa: E402
 from harness import ServerCase  # noqa: E402
 from test_extreme import skip_fight  # noqa: E402
 
@@ -54,7 +55,22 @@ class PalaceTest(ServerCase):
         n, r = self.ask(20319, struct.pack(">I", 3))
         self.assertEqual((n, r.u8()), (20320, 2))
         n, r = self.ask(20317)
-        self.assertEqual((n, r.u8(), r.u32(), r.u16(), r.u32(), r.u16()), (20318, 1, 0, 1, 3, 5))
+        self.assertEqual((n, r.u8(), r.u32(), r.u16()), (20318, 1, 0, 7))
+        self.assertEqual([(r.u32(), r.u16()) for _ in range(7)], [(k, 5 if k == 3 else 0) for k in range(1, 8)])
+
+    def test_the_clear_route_pushes_both_outcomes_and_readies_the_boxes(self):
+        self.ask(20306, struct.pack(">H", 2))
+        self.assertEqual(self.post(palace.clear_all)[0], 200)
+        n, r = self.client.recv()
+        self.assertEqual((n, r.u16(), r.u8()), (20310, 10, 0))
+        n, r = self.client.recv()
+        self.assertEqual((n, r.u8()), (20316, 1))
+        n, r = self.ask(20324)
+        self.assertEqual((n, r.u8(), r.u16()), (20325, 1, 10))
+        n, r = self.ask(20311)
+        self.assertEqual((n, r.u8()), (20312, 1))
+        r.u16()
+        self.assertEqual((r.u8(), r.u8(), r.u8()), (2, 2, 2))
 
 
 if __name__ == "__main__":

@@ -10,18 +10,22 @@ General: u64 uid, u16 type, u8 level, u16 rank, u64 HP, u8 position, u64 max HP.
 20308 u16 chapter u16 dungeon -> 20309 u8 1, u8 cleared chapters, u8 10, u16 1 fight record.
 20311 -> 20312 u8 1, u16 level, u8 box states, u32 points.  20313 u8 box -> 20314 u8 1, u32 points,
     u16 1 reward block (u8 2 when the box is not ready).
-20317 -> 20318 u8 1, u32 points, u16 n (u32 id, u16 level).  20319 u32 id -> 20320 u8 1, u32 id,
-    u16 level, u32 points (u8 2 when the points are short).
+20317 -> 20318 u8 1, u32 points, u16 n (u32 id, u16 level): proficiencies 1 to 7 (level 0 until
+    bought) and any other bought.  20319 u32 id -> 20320 u8 1, u32 id, u16 level, u32 points (u8 2
+    when the points are short).
 20324 -> 20325 u8 1, u16 n (u16 chapter, u8 1) for every cleared chapter.
+POST /dev/palace/clear clears every chapter of every client's attempt, readies the boxes not yet
+claimed and pushes 20310 (the last chapter, none left) and 20316 u8 1.
 """
 from . import arena
-from ..registry import on
+from ..registry import on, route
 from ..wire import Writer
 
 TYPES = (1001, 1002, 1003, 1004, 1005, 1006)
 HP = 2000
 COST = 20
 BOX_CHAPTERS = (3, 6, 10)
+TALENTS = range(1, 8)  # the proficiencies of the shipped table, owned from level 0
 
 
 def state(session):
@@ -135,9 +139,10 @@ def win_reward(session, reader):
 @on(20317, "cs_hgbz_proficient_info")
 def proficient_info(session, reader):
     st = state(session)
-    w = Writer().u8(1).u32(st["points"]).u16(len(st["skills"]))
-    for sid, level in sorted(st["skills"].items()):
-        w.u32(int(sid)).u16(level)
+    ids = sorted(set(TALENTS) | {int(sid) for sid in st["skills"]})
+    w = Writer().u8(1).u32(st["points"]).u16(len(ids))
+    for sid in ids:
+        w.u32(sid).u16(st["skills"].get(str(sid), 0))
     session.reply(20318, w)
 
 
@@ -153,3 +158,18 @@ def reinforce(session, reader):
     st["skills"][str(sid)] = level
     _save(session)
     session.reply(20320, Writer().u8(1).u32(sid).u16(level).u32(st["points"]))
+
+
+@route("POST", "/dev/palace/clear")
+def clear_all(request):
+    """Clears the attempt of every client at once, with the pushes the last fight would bring."""
+    sessions = list(request.server.game.sessions)
+    for s in sessions:
+        st = state(s)
+        for chapter in range(1, 11):
+            st["cleared"][str(chapter)] = chapter * 100 + 5
+        st["boxes"] = [2 if b == 1 else b for b in st["boxes"]]
+        _save(s)
+        s.push(20310, Writer().u16(10).u8(0))
+        s.push(20316, Writer().u8(1))
+    return 200, {"Content-Type": "text/plain"}, "cleared for %d clients" % len(sessions)

@@ -12,7 +12,8 @@ generals {u16 quality, u16 level, u16 type}.
 
 16410 cs_familyShip_fight_info: none. -> 16411: u8 status (1 unless the status route set another), u64 state change, u16 score, u16 battle
     id (0 before the dev route starts one), u16 rank.
-16412 cs_familyShip_sign / 16414 cs_familyShip_cancelSign: none. -> 16413: u8 1, u16 30 / 16415: u8 1.
+16412 cs_familyShip_sign / 16414 cs_familyShip_cancelSign: none. -> 16413: u8 1, u16 average waiting
+    seconds (30, or as the route set it) / 16415: u8 1.
 16417 cs_familyShip_mainInfo: none. -> 16418: u16 Wei and Shu resources, u16 to win, u16 leave cost,
     u64 end, u64 begin, u16 n {u16 island, u8 owner}, u16 n ship entries, u8 wind, u8 speed-up %.
 16422 cs_familyShip_changeShip: u16 type. -> 16423: u8 1 (3 while sailing); push 16428 {u32 role,
@@ -33,16 +34,21 @@ generals {u16 quality, u16 level, u16 type}.
 16446 cs_familyShip_leaveFort: none. -> 16447: u8 1 (2 outside a fort); the ship lies at the island.
 16456 cs_familyShip_viewOther: u32 role. -> 16458: u32 role, string name, u16 level, u64 power,
     u16 0, u32 0, u32 0.
-16459 cs_familyShip_rankList: none. -> 16460: u16 rank, an empty reward block, u16 0.
-16462 cs_familyShip_choseFort: u16 island. -> 16463: u16 1.
+16459 cs_familyShip_rankList: none. -> 16460: u16 rank 3, a reward block of 300 coins, u16 n {u8 rank,
+    u32 role, string name, u16 score, u16 wins, a reward block} for the player and the two team-mates.
+16462 cs_familyShip_choseFort: u16 island. -> 16463: u16 1, then the chosen islands pushed (16464).
 16466 cs_familyShip_choseUpdate: none. -> 16464: u16 n {u32 role, u16 island}.
-16467 cs_familyShip_firstWinReward: none. -> 16468: u64 first-win time, u16 0.
+16467 cs_familyShip_firstWinReward: none. -> 16468: u64 first-win time, u16 1 reward block of 500 coins.
 16470 cs_familyShip_GroupChat: u32 phrase. -> 16471: u8 1, u16 1 {u64 time, u32 role, u32 phrase}.
 16472 cs_familyShip_ChatInfo: u32 count. -> 16473: u8 1, u8 0, u16 n chat entries.
 16475 cs_familyShip_blow / 16477 cs_familyShip_CancelBlow: none. -> 16476 / 16478: u8 1, u8 new
     blow state (16476: u8 2 without wind); push 16482 {u32 role, u8 blow status}.
 
 POST /dev/redcliff/battle?id=N starts battle N for every player online (0 ends it). POST
+/dev/redcliff/match?begin=N starts battle 1 beginning in N seconds and pushes the match 16416 {u32 begin,
+u16 n Shu member entries, u16 n Wei member entries}; POST /dev/redcliff/average?seconds=N sets the
+average waiting time of 16413; POST /dev/redcliff/signstate?status=S&change=N pushes 16442 {u8 status,
+u64 state change N seconds ahead}. POST
 /dev/redcliff/status?value=N sets the status 16411 reports (3: the mode has closed). POST
 /dev/redcliff/push?what=fight|wind|rice|owner|end pushes 16455 {string attacker, string defender,
 u32 role, u16 kills, u8 flag 0}, 16480 {u8 1, u8 1, u8 40}, 16448 {u16 Wei, u16 Shu}, 16449
@@ -159,7 +165,7 @@ def fight_info(session, reader):
 
 @on(16412, "cs_familyShip_sign")
 def sign(session, reader):
-    session.reply(16413, Writer().u8(1).u16(30))
+    session.reply(16413, Writer().u8(1).u16(state(session).get("average", 30)))
 
 
 @on(16414, "cs_familyShip_cancelSign")
@@ -308,7 +314,11 @@ def view_other(session, reader):
 
 @on(16459, "cs_familyShip_rankList")
 def rank_list(session, reader):
-    session.reply(16460, _reward(Writer().u16(3)).u16(0))
+    rows = [(_uid(session), _name(session))] + [(r, n) for r, n, _, _, _ in MATES]
+    w = _reward(Writer().u16(3), 300).u16(len(rows))
+    for k, (role, name) in enumerate(rows):
+        _reward(w.u8(k + 1).u32(role).string(name).u16(300 - 50 * k).u16(5 - k), 200 - 50 * k)
+    session.reply(16460, w)
 
 
 @on(16462, "cs_familyShip_choseFort")
@@ -318,20 +328,25 @@ def chose_fort(session, reader):
     st["chosen"] = [c for c in st["chosen"] if c[0] != _uid(session)] + [(_uid(session), island)]
     _save(session)
     session.reply(16463, Writer().u16(1))
+    session.push(16464, _chosen(session))
 
 
-@on(16466, "cs_familyShip_choseUpdate")
-def chose_update(session, reader):
+def _chosen(session):
     chosen = state(session)["chosen"]
     w = Writer().u16(len(chosen))
     for role, island in chosen:
         w.u32(role).u16(island)
-    session.reply(16464, w)
+    return w
+
+
+@on(16466, "cs_familyShip_choseUpdate")
+def chose_update(session, reader):
+    session.reply(16464, _chosen(session))
 
 
 @on(16467, "cs_familyShip_firstWinReward")
 def first_win(session, reader):
-    session.reply(16468, Writer().u64(int(time.time()) + 86400).u16(0))
+    session.reply(16468, _reward(Writer().u64(int(time.time()) + 86400).u16(1), 500))
 
 
 def _chat(w, c):
@@ -443,3 +458,52 @@ def push(request):
             _end(s)
         _save(s)
     return _text(200, "pushed " + what)
+
+
+def _signup_int(request, name, default):
+    try:
+        return int(request.query.get(name, str(default))), None
+    except ValueError:
+        return None, _text(400, "%s is a number" % name)
+
+
+@route("POST", "/dev/redcliff/match")
+def match(request):
+    begin, error = _signup_int(request, "begin", 5)
+    if error:
+        return error
+    for s in list(request.server.game.sessions):
+        start_battle(s, 1)
+        st = state(s)
+        st.update({"begin": int(time.time()) + begin, "chosen": []})
+        _save(s)
+        w = Writer().u32(st["begin"])
+        for camp in (3, 2):
+            ships = [ship for ship in st["ships"] if ship["camp"] == camp]
+            w.u16(len(ships))
+            for ship in ships:
+                _member(w, ship)
+        s.push(16416, w)
+    return _text(200, "matched, begin in %d s" % begin)
+
+
+@route("POST", "/dev/redcliff/average")
+def average(request):
+    seconds, error = _signup_int(request, "seconds", 30)
+    if error:
+        return error
+    for s in list(request.server.game.sessions):
+        state(s)["average"] = seconds
+        _save(s)
+    return _text(200, "average %d s" % seconds)
+
+
+@route("POST", "/dev/redcliff/signstate")
+def sign_state(request):
+    value, error = _signup_int(request, "status", 1)
+    change, error2 = _signup_int(request, "change", 3600)
+    if error or error2:
+        return error or error2
+    for s in list(request.server.game.sessions):
+        s.push(16442, Writer().u8(value).u64(int(time.time()) + change))
+    return _text(200, "status %d" % value)
