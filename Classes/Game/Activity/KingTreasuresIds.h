@@ -43,8 +43,6 @@ constexpr const char* kUnknownRanker = "???";
 
 // The event page of the treasure house and its board widgets.
 namespace KingTreasuresPage {
-constexpr const char* kLayout = "ccbfiles/obj_event_storehouse.ccbi";
-constexpr const char* kLightLayout = "ccbfiles/obj_treasurehouse_effect2.ccbi";
 constexpr int kProgressNodes = 6;
 constexpr int kHubPopupTag = 10086;
 constexpr int kEndGroup = 6;

@@ -29,6 +29,8 @@ class Sprite;
 // segment of a zero or missing span empty; its width stays within the bar.
 class QZ_LayerEventKingTreasure : public QZ_LayerWindow, public engine::SelectorResolver, public QZ_MsgListDelegate {
 public:
+    static constexpr const char* kLayout = "ccbfiles/obj_event_storehouse.ccbi";
+    static constexpr const char* kLightLayout = "ccbfiles/obj_treasurehouse_effect2.ccbi";
     static constexpr int kCards = KingTreasuresSize::kBoardCards;
     static constexpr int kBoxes = KingTreasuresSize::kBaseBoxes;
 
