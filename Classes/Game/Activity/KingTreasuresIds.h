@@ -40,3 +40,23 @@ constexpr float kWaitSeconds = 15.0f;
 constexpr const char* kCountText = "70000061";
 constexpr const char* kUnknownRanker = "???";
 }  // namespace KingTreasuresIds
+
+// The event page of the treasure house and its board widgets.
+namespace KingTreasuresPage {
+constexpr int kProgressNodes = 6;
+constexpr int kHubPopupTag = 10086;
+constexpr int kEndGroup = 6;
+constexpr int kEndScreen = 6;
+constexpr float kFirstStepSeconds = 0.02f;
+constexpr float kFastStepSeconds = 0.015f;
+constexpr float kNextResultSeconds = 2.0f;
+constexpr float kLinesDelay = 0.2f;
+constexpr float kFlySeconds = 1.5f;
+constexpr float kFlyX = 40.0f, kFlyY = 40.0f;
+constexpr const char* kLineTitle = "10000430";
+constexpr const char* kDoubledText = "10000438";
+constexpr const char* kBoxOpenedText = "10000348";
+constexpr const char* kNoRankText = "10000427";
+constexpr const char* kUntilStopText = "10000428";
+constexpr const char* kUntilEndText = "10000429";
+}  // namespace KingTreasuresPage

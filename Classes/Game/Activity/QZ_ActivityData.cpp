@@ -10,6 +10,7 @@
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Activity/QZ_LayerEventChangeCoin.h"
 #include "Game/Activity/QZ_LayerEventEmperor.h"
+#include "Game/Activity/QZ_LayerEventKingTreasure.h"
 #include "Game/Activity/QZ_LayerEventMonthCard.h"
 #include "Game/Activity/QZ_LayerEventRecoveryEnergy.h"
 #include "Game/Activity/QZ_LayerLevelMatch.h"
@@ -229,8 +230,8 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "monthcard") return QZ_LayerEventMonthCard::create();
     if (key == "olduserreturn") return QZ_LayerOldUserReturn::create();
     if (key == "auction") return QZ_LayerAuctionMain::create();
-    // TODO: the other activities' pages (king treasures, red packets) join here as their screens
-    // are built.
+    if (key == "kingtreasures") return QZ_LayerEventKingTreasure::create();
+    // TODO: the red packets' page ("redgift") joins here once its screens are built.
     return nullptr;
 }
 

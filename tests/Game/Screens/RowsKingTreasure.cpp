@@ -1,7 +1,9 @@
 // Rows of the king treasure house's popups: a base box's contents, the rank popup and the rows.
 #include <cstdint>
 
+#include "Game/Activity/CPropBox.h"
 #include "Game/Activity/QZ_KingTreasuresEventManager.h"
+#include "Game/Activity/QZ_LayerEventKingTreasure.h"
 #include "Game/Activity/QZ_LayerKingBoxInfo.h"
 #include "Game/Activity/QZ_LayerKingStoreHouseRank.h"
 #include "Game/Activity/QZ_NodeKingHouseRankUint.h"
@@ -39,6 +41,29 @@ QZ_KingTreasuresEventManager* house() {
     return k;
 }
 
+// The page on its own (the hub's stand-in keeps its pages hidden); a board of coin cards.
+engine::Node* kingPage(Ctx& c) {
+    QZ_KingTreasuresEventManager* k = house();
+    WireFrame board(13012);
+    board.u8(1).u16(16);
+    for (uint8_t pos = 1; pos <= 16; ++pos) board.u8(pos).u8(1).u8(4).u8(0).u32(pos * 10u);
+    testsupport::deliver(k, board);
+    return c.push(QZ_LayerEventKingTreasure::create());
+}
+
+engine::Node* propBox(Ctx& c, uint8_t type, uint8_t kind) {
+    CPropBox* box = CPropBox::create();
+    p_treaHouse_card card;
+    card.pos = 3;
+    card.type = type;
+    card.kind = kind;
+    card.count = 2;
+    card.value = 30001;
+    box->setCard(card);
+    box->setPosition(engine::Point(160, 240));
+    return c.add(box);
+}
+
 engine::Node* rankRow(Ctx& c, uint16_t rank) {
     p_treaHouse_ranker row;
     row.rank = rank;
@@ -52,6 +77,25 @@ engine::Node* rankRow(Ctx& c, uint16_t rank) {
 }  // namespace
 
 QZ_SCREEN_ROWS(kingtreasure) = {
+    // No free times, box progress 2 (boxes 1 and 2 not opened), idle; without a hub above, the box
+    // and rank popups are logged, not shown.
+    {"QZ_LayerEventKingTreasure", "idle", [](Ctx& c) { return kingPage(c); },
+        "onTreasureBox1Clicked: ran\n"
+        "onTreasureBox2Clicked: ran\n"
+        "onTreasureBox3Clicked: ran\n"
+        "onTreasureBox4Clicked: ran\n"
+        "onTreasureBox5Clicked: ran\n"
+        "onRankBarClicked: send 13016, removeALLMessage, wait(15)\n"
+        "onRefreshCliecked: send 13011, removeALLMessage, wait(15)\n"
+        "onGetRewardClicked: hidden\n"
+        "onPassAnimationClick: hidden\n"
+        "onFreeTimesClicked: hidden\n"
+        "onSearchOneTimeClicked: send 13006, removeALLMessage, wait(15)\n"
+        "onSearchTenTimesClicked: send 13009, removeALLMessage, wait(15)\n"
+        "onSearchHundredTimesClicked: send 13025, removeALLMessage, wait(15)\n"},
+    // An item without a template in the tables: no detail popup.
+    {"CPropBox", "item", [](Ctx& c) { return propBox(c, 1, 2); }, "onCheckClicked: ran\n"},
+    {"CPropBox", "special", [](Ctx& c) { return propBox(c, 2, 0); }, "onCheckClicked: ran\n"},
     {"QZ_LayerKingBoxInfo", "claimable", [](Ctx& c) {
          house();
          return c.push(QZ_LayerKingBoxInfo::create(1)); },

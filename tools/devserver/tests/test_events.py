@@ -74,6 +74,40 @@ class EventsTest(ServerCase):
             skip_block(r)
         self.assertEqual(r.remaining(), 0)
 
+    def test_the_treasure_house_explorations_refresh_and_rank_reward(self):
+        def results(r, count):
+            self.assertEqual(r.u16(), count)
+            reached = []
+            for _ in range(count):
+                for which in range(2):
+                    self.assertEqual(r.u16(), 1)
+                    card = (r.u8(), r.u8(), r.u8(), r.u8(), r.u32())
+                    if which == 0:
+                        reached.append(card)
+            return reached
+
+        number, r = self.ask(13006)
+        self.assertEqual((number, r.u8(), r.u8()), (13007, 1, 1))
+        self.assertEqual(results(r, 1), [(6, 1, 4, 1, 10)])
+        self.assertEqual(r.remaining(), 0)
+        number, r = self.ask(13009)
+        self.assertEqual((number, r.u8(), r.u8(), r.u8()), (13010, 1, 0, 2))
+        reached = results(r, 10)
+        self.assertIn((3, 3, 0, 0, 0), reached, "the doubling card comes up")
+        self.assertEqual(r.remaining(), 0)
+        number, r = self.ask(13025)
+        self.assertEqual((number, r.u8(), r.u8(), r.u8()), (13026, 1, 0, 2))
+        self.assertEqual(len(results(r, 100)), 100)
+        self.assertEqual(r.remaining(), 0)
+        number, r = self.ask(13011)
+        self.assertEqual((number, r.u8(), r.u16()), (13012, 1, 16))
+        self.assertEqual([(r.u8(), r.u8(), r.u8(), r.u8(), r.u32())[0] for _ in range(16)], list(range(1, 17)))
+        self.assertEqual(r.remaining(), 0)
+        number, r = self.ask(13018)
+        self.assertEqual((number, r.u8(), r.u8()), (13019, 1, 1))
+        skip_block(r)
+        self.assertEqual(r.remaining(), 0)
+
     def test_firecracker_rebate_and_rankings(self):
         number, r = self.ask(13101)
         self.assertEqual((number, r.u8(), r.string()), (13102, 1, "爆竹"))

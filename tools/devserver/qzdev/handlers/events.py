@@ -19,6 +19,12 @@ u16, u16 type id). Times are around the moment of asking.
 13016 -> 13017: u8 1, u8 0, own row (u8 0, u16 0, u32 0, str name, block), u16 1 row.
 13020 -> 13021: u16 5 boxes (u8 number, u32 threshold, block).
 13013 (u8 box number) -> 13014: u8 1, u16 1 opened box (u8 number, u8 0); u8 2 for a number past 5.
+13006 -> 13007: u8 1, u8 box progress 1, u16 1 result; 13009 -> 13010 and 13025 -> 13026: u8 1, u8 0,
+         u8 box progress 2, u16 10 (or 100) results. A result: u16 reached cards, the cards, u16
+         replacements, the cards (the same card again). The n-th exploration of the
+         connection reaches position 1 + (5n mod 16) (a small doubling card at 3, else coin).
+13011 -> 13012: u8 1, u16 16 cards (coin, amounts 10 x position).
+13018 -> 13019: u8 1, u8 rank 1, block (gold 300).
 13101 -> 13102: u8 1, str name, str description, str icon, u32 start (an hour ago), u32 reward
          time (in a day), u32 close (in two days), u32 1200 set off, u8 20, u8 18, u32 0, u8 0,
          u8 0, u32 0, u16 3 tiers (0, 1000, 5000) with discounts 10, 9, 8.
@@ -130,6 +136,46 @@ def treasure_boxes(session, reader):
     for box in range(1, 6):
         block(w.u8(box).u32(50 * box), coin=1000 * box)
     session.reply(13021, w)
+
+
+def _treasure_results(session, count):
+    w = Writer().u16(count)
+    for _ in range(count):
+        n = session.values.get("treasure_explored", 0) + 1
+        session.values["treasure_explored"] = n
+        pos = 1 + (5 * n) % 16
+        card = (pos, 3, 0, 0, 0) if pos == 3 else (pos, 1, 4, 1, 10 * n)
+        for _list in range(2):
+            w.u16(1).u8(card[0]).u8(card[1]).u8(card[2]).u8(card[3]).u32(card[4])
+    return w
+
+
+@on(13006, "treaHouse_explore_one")
+def treasure_explore_one(session, reader):
+    session.reply(13007, Writer().u8(1).u8(1).raw(_treasure_results(session, 1).bytes()))
+
+
+@on(13009, "treaHouse_explore_ten")
+def treasure_explore_ten(session, reader):
+    session.reply(13010, Writer().u8(1).u8(0).u8(2).raw(_treasure_results(session, 10).bytes()))
+
+
+@on(13025, "treaHouse_explore_hundred")
+def treasure_explore_hundred(session, reader):
+    session.reply(13026, Writer().u8(1).u8(0).u8(2).raw(_treasure_results(session, 100).bytes()))
+
+
+@on(13011, "treaHouse_refresh")
+def treasure_refresh(session, reader):
+    w = Writer().u8(1).u16(16)
+    for pos in range(1, 17):
+        w.u8(pos).u8(1).u8(4).u8(1).u32(10 * pos)
+    session.reply(13012, w)
+
+
+@on(13018, "treaHouse_get_rank_Reward")
+def treasure_rank_reward(session, reader):
+    session.reply(13019, block(Writer().u8(1).u8(1), gold=300))
 
 
 # --- the firecracker
