@@ -3,6 +3,7 @@
 #include "Common/QZ_Format.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_LayerGerUnion.h"
 #include "Game/General/QZ_NodeGer.h"
 #include "Game/Item/ItemLook.h"
@@ -146,13 +147,12 @@ void QZ_LayerItemUnionUnit::onCheckClick(engine::Ref*) {
     if (!m_fragments) return;
     const ItemTemplete* piece = ItemManager::getInstance()->findItemTemplete(m_fragments->getItemID());
     if (!piece) return;
-    if (isGeneralFragment()) {
-        // TODO: the general detail popup (QZ_LayerGerDetail::create(target, 0)) once it is built.
-        engine::log("QZ_LayerItemUnionUnit: the general detail popup is not built yet");
-        return;
-    }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    QZ_LayerItemDetail* popup = QZ_LayerItemDetail::createByType(piece->getComposeItemID());
+    engine::Node* popup = nullptr;
+    if (isGeneralFragment())
+        popup = QZ_LayerGerDetail::create(static_cast<short>(piece->getComposeItemID()), 0);
+    else
+        popup = QZ_LayerItemDetail::createByType(piece->getComposeItemID());
     if (scene && popup) scene->addChild(popup, ItemView::kPopupZOrder);
 }
 
