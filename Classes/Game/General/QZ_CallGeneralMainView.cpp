@@ -335,7 +335,7 @@ void QZ_CallGeneralMainView::onCardTurnFront() {
         sCallGeneralCard* card = game->queryCallGeneralCard(game->getTakePos());
         QZ_LayerAllEvent* events = nullptr;
         for (engine::Node* n = getParent(); n && !events; n = n->getParent()) events = dynamic_cast<QZ_LayerAllEvent*>(n);
-        // TODO: the activity hub is a stand-in; its "callgeneral" window opens this screen once built.
+        // The hub's "callgeneral" page holds this screen; elsewhere (the shop) no popup shows.
         if (events && card) {
             QZ_LayerRewardOne* popup = QZ_LayerRewardOne::create(card->getType() == kmCardType_General ? 2 : 1,
                                                                  static_cast<uint16_t>(card->getID()), card->getNum());

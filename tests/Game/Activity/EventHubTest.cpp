@@ -15,7 +15,10 @@
 #include "Game/Activity/QZ_LayerEventDetail.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_NodeActivityEntry.h"
+#include "Game/General/QZ_CallGeneralData.h"
+#include "Game/General/QZ_CallGeneralMainView.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/UI/QZ_LayerRewardOne.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/ScrollView.h"
@@ -196,6 +199,29 @@ TEST_F(EventHubTest, PressingACellsButtonOpensTheHubOnThatActivity) {
     tap(testsupport::findSelector(h->getNavigation()->cellAtIndex(0)->getChildByTag(106), "onEventClick"));
     step(30);
     EXPECT_EQ(h->getIndex(), 0);
+}
+
+// The hub's recruitment page is the recruitment screen; a single draw there shows its reward popup
+// on that hub.
+TEST_F(EventHubTest, TheRecruitmentPageIsTheScreenAndItsRewardGoesOnTheHub) {
+    QZ_CallGeneralData::getInstance();  // hears the deal
+    push(WireFrame(11102).u16(0).u16(6).u8(2).u32(30011).u8(2).u32(30011).u8(2).u32(30011).u8(2).u32(30011)
+             .u8(2).u32(30011).u8(2).u32(30011));
+    QZ_CallGeneralData::getInstance()->setcanCallGeneral(true);
+    auto* entry = QZ_LayerActivityEntry::create(0);
+    scene()->addChild(entry);
+    step(2);
+    entry->changeSubLayer(0, 2);
+    step(30);
+    QZ_LayerAllEvent* h = hub();
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->getStaticKeys().front(), "callgeneral");
+    ASSERT_NE(testsupport::findNode<QZ_CallGeneralMainView>(h->getContainer()->getChildByTag(0)), nullptr);
+    QZ_CallGeneralData::getInstance()->cs_card_draw(4);
+    push(WireFrame(11106).u8(1).u8(4).u16(1).u8(2).u32(30011));
+    frames().runFor(0.7f);
+    EXPECT_NE(testsupport::findNode<QZ_LayerRewardOne>(h), nullptr);
+    QZ_CallGeneralData::destroyInstance();
 }
 
 TEST_F(EventHubTest, DragsTurnPagesWithinTheBounds) {
