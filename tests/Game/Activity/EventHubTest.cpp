@@ -117,6 +117,15 @@ protected:
         return out;
     }
     QZ_LayerAllEvent* hub() const { return testsupport::findNode<QZ_LayerAllEvent>(scene()); }
+    // The hub of group 2 (the recruitment first), opened from the activity screen.
+    QZ_LayerAllEvent* openGroupTwo() {
+        auto* entry = QZ_LayerActivityEntry::create(0);
+        scene()->addChild(entry);
+        step(2);
+        entry->changeSubLayer(0, 2);
+        step(30);
+        return hub();
+    }
     engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
     // A drag through the dispatcher from the centre of the page area: the moves in steps of (dx, dy).
     void drag(QZ_LayerAllEvent* h, float dx, float dy, int steps, bool settle = true) {
@@ -208,12 +217,7 @@ TEST_F(EventHubTest, TheRecruitmentPageIsTheScreenAndItsRewardGoesOnTheHub) {
     push(WireFrame(11102).u16(0).u16(6).u8(2).u32(30011).u8(2).u32(30011).u8(2).u32(30011).u8(2).u32(30011)
              .u8(2).u32(30011).u8(2).u32(30011));
     QZ_CallGeneralData::getInstance()->setcanCallGeneral(true);
-    auto* entry = QZ_LayerActivityEntry::create(0);
-    scene()->addChild(entry);
-    step(2);
-    entry->changeSubLayer(0, 2);
-    step(30);
-    QZ_LayerAllEvent* h = hub();
+    QZ_LayerAllEvent* h = openGroupTwo();
     ASSERT_NE(h, nullptr);
     ASSERT_EQ(h->getStaticKeys().front(), "callgeneral");
     ASSERT_NE(testsupport::findNode<QZ_CallGeneralMainView>(h->getContainer()->getChildByTag(0)), nullptr);
@@ -225,12 +229,7 @@ TEST_F(EventHubTest, TheRecruitmentPageIsTheScreenAndItsRewardGoesOnTheHub) {
 }
 
 TEST_F(EventHubTest, DragsTurnPagesWithinTheBounds) {
-    auto* entry = QZ_LayerActivityEntry::create(0);
-    scene()->addChild(entry);
-    step(2);
-    entry->changeSubLayer(0, 2);
-    step(30);
-    QZ_LayerAllEvent* h = hub();
+    QZ_LayerAllEvent* h = openGroupTwo();
     ASSERT_NE(h, nullptr);
     drag(h, -20, 0, 4);
     EXPECT_EQ(h->getIndex(), 1) << "60 points of a 320 page, still moving";
