@@ -11,8 +11,8 @@
 
 namespace {
 
-// The level-up popup is opened by the adventure reward screens and the experience pool (stand-ins
-// so far), with the values from before the rise: one level below the role's, z-order 4.
+// The level-up popup as the adventure reward screens and the experience pool open it, with the
+// values from before the rise: one level below the role's, z-order 4.
 engine::Node* levelUp() {
     QZ_RoleData* role = QZ_RoleData::getInstance();
     int level = static_cast<int>(role->getLevel());
@@ -31,8 +31,8 @@ engine::Node* kingdomWar() {
     return nullptr;
 }
 
-// A page of the all-events hub, made by its key and shown in a hub of its own (the hub's pager,
-// which would show it, is a stand-in so far).
+// A page of the all-events hub, made by its key and shown in a hub of its own (the road does not
+// page the activity list's hub to it).
 engine::Node* hubPage(const char* key) {
     QZ_LayerAllEvent* hub = QZ_LayerAllEvent::create();
     QZ_LayerWindow* page = hub ? QZ_ActivityData::getWindowByName(key) : nullptr;
