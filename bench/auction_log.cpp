@@ -11,6 +11,7 @@
 #include "Common/SocketResponse.h"
 #include "Common/QZ_Format.h"
 #include "Common/QZ_GameInfo.h"
+#include "Common/QZ_TextMgr.h"
 #include "Common/Util.h"
 #include "Game/Shop/QZ_AuctionData.h"
 #include "Game/Shop/AuctionViewIds.h"
@@ -40,6 +41,10 @@ void setUp() {
     director->setContentScaleFactor(2.0f);
     engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_SOURCE_DIR) + "/resources/");
     QZ_GameLoaders::registerAll();
+    // The gold reward's name (the sample language table has none): the page and the baseline both
+    // write it into every line.
+    static const char kTexts[] = "30000552=元宝\n";
+    QZ_TextMgr::getInstance()->loadTextFromBytes(kTexts, sizeof kTexts - 1);
 }
 
 std::string nameOf(uint32_t i) { return "player" + std::to_string(i); }
