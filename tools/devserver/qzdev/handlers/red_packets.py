@@ -96,7 +96,7 @@ def open_packet(session, reader):
         session.reply(16516, Writer().u8(2))
         return
     st["unopened"] -= 1
-    sender = FRIENDS[1]
+    sender = FRIENDS[0]
     st["received"].append(sender[0])
     session.save_player()
     w = Writer().u8(1).u16(1).u32(sender[0]).string(sender[4]).u8(sender[3]).u8(sender[1])
