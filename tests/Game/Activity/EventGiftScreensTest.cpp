@@ -7,6 +7,7 @@
 
 #include "ActivityFixture.h"
 #include "Common/TableView.h"
+#include "Common/TableViewCell.h"
 #include "Game/Activity/QZ_EventGiftData.h"
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Activity/QZ_LayerEventGift.h"
@@ -15,15 +16,40 @@
 #include "Game/Activity/QZ_LayerGiftReward.h"
 #include "Game/Activity/QZ_LayerGiftRules.h"
 #include "Game/Activity/QZ_LayerGiftSend.h"
+#include "Game/Item/RewardTempleteValue.h"
 #include "Game/Social/QZ_NodeSendBackGift.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItem.h"
+#include "engine/Array.h"
+#include "support/LogCapture.h"
 #include "support/NodeLookup.h"
 
 namespace activitytest {
 namespace {
 
 using testsupport::WireFrame;
+
+// The shared grid at three cells a row, over the received list.
+class WideGrid : public QZ_LayerGiftGrid {
+public:
+    static WideGrid* create() {
+        auto* grid = new WideGrid();
+        return engine::autoreleasedIfInit(grid, grid->QZ_LayerWindow::init());
+    }
+    void onCloseClick(engine::Ref*) override {}
+    void widen(unsigned perRow, engine::Size cell) {
+        m_perRow = perRow;
+        m_cellSize = cell;
+    }
+
+private:
+    const std::vector<std::unique_ptr<p_gift_sendInfo>>& records() const override {
+        return QZ_EventGiftData::getInstance()->gettingRecordList();
+    }
+    QZ_NodeSendBackGift* makeCell(const p_gift_sendInfo& record) override {
+        return QZ_NodeSendBackGift::create(record.roleId, 0);
+    }
+};
 
 class EventGiftScreensTest : public ActivityFixture {
 protected:
@@ -181,6 +207,27 @@ TEST_F(EventGiftScreensTest, TheGridFitsCellsToTheListWidthAndNeverDividesByZero
     EXPECT_EQ(label(got, "m_pTimes"), "5");
 }
 
+TEST_F(EventGiftScreensTest, FiveRecordsAtThreeARowMakeTwoRowsTheSecondOfTwoCells) {
+    received(5);
+    WideGrid* grid = WideGrid::create();
+    grid->widen(3, engine::Size(100, 60));
+    TableView* table = TableView::create(grid, engine::Size(300, 200));
+    grid->addChild(table);
+    scene()->addChild(grid);
+    EXPECT_EQ(grid->numberOfCellsInTableView(table), 2u);
+    auto cells = [&](unsigned row) {
+        std::vector<float> xs;
+        TableViewCell* cell = grid->tableCellAtIndex(table, row);
+        for (engine::Ref* o : *cell->getChildren()) xs.push_back(static_cast<engine::Node*>(o)->getPosition().x);
+        return xs;
+    };
+    EXPECT_EQ(cells(0), (std::vector<float>{50, 150, 250}));
+    EXPECT_EQ(cells(1), (std::vector<float>{50, 150}));
+    EXPECT_TRUE(cells(2).empty()) << "a row past the list holds nothing";
+    push(WireFrame(16514).u16(0).u16(0));
+    EXPECT_TRUE(cells(1).empty()) << "a list emptied under the table";
+}
+
 TEST_F(EventGiftScreensTest, SendBackIsOffForPlayersSentToOrWithoutSendsLeft) {
     info(200000, 2, 2);
     received(2);
@@ -209,16 +256,31 @@ TEST_F(EventGiftScreensTest, TheRulesListTheStagesInTheirCurrencies) {
     EXPECT_STREQ(QZ_LayerGiftRules::costName(3), "声望");
     EXPECT_STREQ(QZ_LayerEventGift::costName(4), "声望");
 
-    // 16518: level 20, VIP 1, spending stages 50 and 80, no recharge stages, 10 sends, no reward.
+    // 16518: level 20, VIP 1, spending stages 50 and 80, recharge stages 100 and 200, 10 sends,
+    // no reward.
     info(200000, 1);
-    push(WireFrame(16518).u8(20).u8(1).u16(2).u32(50).u32(80).u16(0).u16(10).u16(0));
+    push(WireFrame(16518).u8(20).u8(1).u16(2).u32(50).u32(80).u16(2).u32(100).u32(200).u16(10).u16(0));
     auto* rules = open(QZ_LayerGiftRules::create());
-    EXPECT_EQ(label(rules, "m_pCostDetail"), "50银两;80银两|");
+    EXPECT_EQ(label(rules, "m_pCostDetail"), "50银两;80银两|100元宝;200元宝");
     EXPECT_EQ(label(rules, "m_pCondition"), "20级、会员1");
     EXPECT_EQ(label(rules, "m_pTotalTimes"), "0/10");
 }
 
+TEST_F(EventGiftScreensTest, TheExtraRewardNamesItemsAndGeneralsAndSkipsTheRest) {
+    itemRow(21101, "Gold", 1);
+    itemRow(30002, "Sword", 1);
+    engine::Array* values = engine::Array::create();
+    values->addObject(RewardTempleteValue::create()->setType(1)->setValueID(21101)->setNumber(100));
+    values->addObject(RewardTempleteValue::create()->setType(3)->setValueID(1)->setNumber(1));
+    values->addObject(RewardTempleteValue::create()->setType(1)->setValueID(30002)->setNumber(2));
+    testsupport::LogCapture log;
+    EXPECT_EQ(QZ_LayerGiftRules::extraReward(values), "Gold*100、Sword*2");
+    EXPECT_EQ(log.count("error occured in gift extro reward value"), 1);
+    EXPECT_EQ(QZ_LayerGiftRules::extraReward(nullptr), "");
+}
+
 TEST_F(EventGiftScreensTest, AnOpenedPacketPopsItsRewardOnTheHub) {
+    itemRow(21101, "Gold", 1);
     push(WireFrame(16506).u16(1).u32(5).u8(1).u8(30).u8(1).str("Zhao Yun").u64(900).u32(0).str("Shu").u8(0));
     QZ_LayerEventGift* page = openPage();
     push(WireFrame(16516).u8(1).u16(1).u32(5).str("Zhao Yun").u8(1).u8(1).u16(1).u8(2).u32(0).u32(100));
@@ -228,6 +290,7 @@ TEST_F(EventGiftScreensTest, AnOpenedPacketPopsItsRewardOnTheHub) {
         if (auto* p = dynamic_cast<QZ_LayerGiftReward*>(o)) popup = p;
     EXPECT_EQ(popup->getSenderRoleId(), 5u);
     EXPECT_EQ(label(popup, "m_pGerName"), "Zhao Yun");
+    EXPECT_EQ(label(popup, "m_pCoin"), "Gold*100");
     popup->onSendBackClick(nullptr, 0);
     EXPECT_EQ(sentGameRequests(wire()), "16508 ");
     (void)page;
