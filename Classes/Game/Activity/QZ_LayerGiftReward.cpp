@@ -49,7 +49,7 @@ bool QZ_LayerGiftReward::init(SerBuffer* buffer) {
     QZ_MessageBox3::addBackdrop(this, 0);
     QZ_LayoutFile::readInto(this, kRewardLayout, this);
     onResetWnd();
-    if (showReward()) QZ_Message::sharedQZ_Message()->removeALLMessage();
+    if (m_rewardType >= 1 && m_rewardType <= 7) QZ_Message::sharedQZ_Message()->removeALLMessage();
     return true;
 }
 
@@ -87,7 +87,7 @@ uint16_t QZ_LayerGiftReward::rewardItem(uint8_t rewardType, uint32_t valueId) {
     }
 }
 
-bool QZ_LayerGiftReward::showReward() {
+void QZ_LayerGiftReward::showReward() {
     if (m_rewardType >= 1 && m_rewardType <= 6) {
         const uint16_t id = rewardItem(m_rewardType, m_valueId);
         QZ_ItemCard* card = QZ_ItemCard::create(0);
@@ -97,7 +97,7 @@ bool QZ_LayerGiftReward::showReward() {
         }
         ItemTemplete* t = ItemManager::getInstance()->getItemTempleteByID(id);
         if (t && m_pCoin) m_pCoin->setString(QZ_Format::fill("%s*%d", t->getItemName(), m_number));
-        return true;
+        return;
     }
     if (m_rewardType == 7) {
         const auto type = static_cast<uint16_t>(m_valueId);
@@ -105,9 +105,7 @@ bool QZ_LayerGiftReward::showReward() {
             if (m_pReward) m_pReward->addChild(card);
         GerTemplete* t = QZ_GerManager::getInstance()->getGerTempleteByID(type);
         if (t && m_pCoin) m_pCoin->setString(QZ_Format::fill("%s*%d", t->getGerName(), 1));
-        return true;
     }
-    return false;
 }
 
 void QZ_LayerGiftReward::onResetWnd() {
@@ -115,6 +113,7 @@ void QZ_LayerGiftReward::onResetWnd() {
     if (m_pReward) m_pReward->removeAllChildren();
     if (m_pGerName) m_pGerName->setString("");
     if (m_pCoin) m_pCoin->setString("");
+    showReward();
     p_gift_friend* sender = QZ_EventGiftData::getInstance()->getFriendByRoldId(m_senderRoleId);
     if (!sender) {
         engine::log("can not find this friend in list");

@@ -36,8 +36,8 @@ private:
     QZ_LayerGiftReward() = default;
     using QZ_LayerWindow::init;
     bool init(SerBuffer* buffer);
-    // The card and "name*count"; false for an unknown type.
-    bool showReward();
+    // The card and "name*count"; nothing for an unknown type.
+    void showReward();
 
     uint32_t m_senderRoleId = 0;
     uint8_t m_rewardType = 0;
