@@ -17,7 +17,6 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Scene.h"
 
@@ -130,7 +129,6 @@ void endInput() {
 
 void endScreenInput() {
     QZ_Message::purge();
-    QZ_PlaceholderWindow::clearOpened();
     SocketManager::getInstance()->flush();
     engine::AutoreleasePool::getInstance()->clear();
 }

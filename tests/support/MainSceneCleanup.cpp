@@ -75,7 +75,6 @@
 #include "Game/Item/QZ_PreciousData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "Game/UI/WarningManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -164,7 +163,6 @@ void destroyMainSceneSingletons() {
     QZ_ArenaManager::destroyInstance();
     QZ_Audio::destroy();
     QZ_RoleData::destroyInstance();
-    QZ_PlaceholderWindow::clearOpened();
 }
 
 }  // namespace testsupport

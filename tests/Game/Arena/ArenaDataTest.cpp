@@ -6,7 +6,6 @@
 #include "Game/Arena/QZ_LayerArenaMain.h"
 #include "Game/Fight/QZ_SceneArena.h"
 #include "Game/Main/QZ_SceneMain.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "Game/UI/QZ_RewardData.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

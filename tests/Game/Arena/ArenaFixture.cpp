@@ -9,7 +9,6 @@
 #include "Game/Arena/QZ_DataPVPManager.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
@@ -47,13 +46,7 @@ void ArenaTest::SetUp() {
     // The managers the loading makes register before any screen.
     QZ_DataPVPManager::getInstance();
     QZ_ArenaManager::getInstance();
-    QZ_PlaceholderWindow::clearOpened();
     clearPrompts();
-}
-
-void ArenaTest::TearDown() {
-    QZ_PlaceholderWindow::clearOpened();
-    GameScreenFixture::TearDown();
 }
 
 void ArenaTest::serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
@@ -63,7 +56,6 @@ QZ_SceneMain* ArenaTest::runMain() {
     step();
     clearPrompts();
     wire().clearSent();
-    QZ_PlaceholderWindow::clearOpened();
     return QZ_SceneMain::getRunning();
 }
 
@@ -78,12 +70,6 @@ bool ArenaTest::shown(engine::Node* root, const char* name) {
 }
 
 engine::Node* ArenaTest::runningScene() { return engine::Director::getInstance()->getRunningScene(); }
-
-std::string ArenaTest::opened() const {
-    std::string out;
-    for (const std::string& s : QZ_PlaceholderWindow::opened()) out += (out.empty() ? "" : " ") + s;
-    return out;
-}
 
 testsupport::WireFrame ArenaTest::ladderList(uint16_t myRank, const std::vector<Entry>& entries) {
     testsupport::WireFrame f = wire().reply(10802);

@@ -37,14 +37,11 @@ std::string arenaTexts();
 class ArenaTest : public testsupport::GameScreenFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     void serverTime(uint32_t seconds);
     // A new scene with a main scene, in place of the running one, after a frame.
     QZ_SceneMain* runMain();
     static engine::Node* runningScene();
-    // The placeholder screens made since the last clear, joined by " ".
-    std::string opened() const;
 
     // 10802 with the rank and the entries.
     testsupport::WireFrame ladderList(uint16_t myRank, const std::vector<Entry>& entries);

@@ -26,7 +26,6 @@
 #include "Game/Arena/QZ_LayerArenaMain.h"
 #include "Game/Arena/QZ_LayerExtremeMain.h"
 #include "Game/BloodWar/QZ_LayerBloodWarMain.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 
 namespace arenatest {
 namespace {
@@ -41,7 +40,6 @@ protected:
     static std::string shown(QZ_LayerPVP* c) {
         QZ_LayerWindow* sub = c->getSubLayer();
         if (!sub) return "none";
-        if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->getPlaceholderClass();
         if (dynamic_cast<QZ_PvpTable*>(sub)) return "QZ_PvpTable";
         if (dynamic_cast<QZ_LayerThreeVsThree*>(sub)) return "QZ_LayerThreeVsThree";
         if (dynamic_cast<QZ_TreasureRobTable*>(sub)) return "QZ_TreasureRobTable";

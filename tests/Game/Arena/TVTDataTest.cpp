@@ -12,7 +12,6 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/Prompts.h"

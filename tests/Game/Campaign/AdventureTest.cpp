@@ -22,7 +22,6 @@
 #include "Game/Role/QZ_LayerRoleLevelUp.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/LabelTTF.h"
 #include "engine/ScrollView.h"
 #include "engine/SettingsStore.h"
@@ -194,7 +193,6 @@ TEST_F(AdventureTest, TheResultsFullHintAndItsNextStep) {
         const char* next;  // the class on the scene afterwards
     } cases[] = {{true, false, 10, "collect"}, {false, true, 10, "none"}, {false, true, 9, "level"}};
     for (const Case& c : cases) {
-        QZ_PlaceholderWindow::clearOpened();
         QZ_LayerAdventureReward* popup = QZ_LayerAdventureReward::create();
         scene()->addChild(popup);
         popup->setHasNext(c.hasNext, true);
@@ -360,7 +358,6 @@ TEST_F(AdventureTest, ExploreButtonSendsOnceOrAutoAndOpensTheResultWithTheSnapsh
     EXPECT_TRUE(button->getFindNode()->isVisible());
     EXPECT_FALSE(button->getBuyNode()->isVisible());
 
-    QZ_PlaceholderWindow::clearOpened();
     button->onActivityClicked(nullptr);
     ASSERT_EQ(wire().sentCount(10501), 1u);
     wire().reply(10502).u8(1).u16(1).u16(501).u32(5000).u32(0).u8(0).u32(30).u32(20).u32(10).u8(2).u32(5).push();
@@ -376,7 +373,6 @@ TEST_F(AdventureTest, ExploreButtonSendsOnceOrAutoAndOpensTheResultWithTheSnapsh
     EXPECT_NE(find<QZ_NodeAdventureDetail>(scene()), nullptr);
 
     engine::SettingsStore::getInstance()->setBoolForKey("autoGoDiscovery", true);
-    QZ_PlaceholderWindow::clearOpened();
     button->onActivityClicked(nullptr);
     ASSERT_EQ(wire().sentCount(10532), 1u);
     wire().reply(10533).u8(1).u16(0).u32(1).u32(2).u32(3).u8(1).u32(0).push();

@@ -12,7 +12,6 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
@@ -44,12 +43,6 @@ void CampaignTest::SetUp() {
     GameScreenFixture::SetUp();
     loadTexts(campaignTexts());
     writeTable("xml/subsystem/god_list.xml", "<root/>");  // an empty challenge-god board
-    QZ_PlaceholderWindow::clearOpened();
-}
-
-void CampaignTest::TearDown() {
-    QZ_PlaceholderWindow::clearOpened();
-    GameScreenFixture::TearDown();
 }
 
 void CampaignTest::chapterList(const std::string& file, const std::vector<Chapter>& chapters) {
@@ -149,12 +142,6 @@ bool CampaignTest::press(engine::Node* root, const std::string& selector) {
     if (!button) return false;
     tap(button);
     return true;
-}
-
-std::string CampaignTest::opened() const {
-    std::string out;
-    for (const std::string& s : QZ_PlaceholderWindow::opened()) out += (out.empty() ? "" : " ") + s;
-    return out;
 }
 
 }  // namespace campaigntest

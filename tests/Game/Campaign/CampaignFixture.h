@@ -37,7 +37,6 @@ std::string campaignTexts();
 class CampaignTest : public testsupport::GameScreenFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Writes a chapter list ("xml/chapter/chapterlist.xml", "...2.xml", "...3.xml").
     void chapterList(const std::string& file, const std::vector<Chapter>& chapters);
@@ -86,8 +85,6 @@ protected:
     static engine::Node* member(engine::Node* root, const std::string& name);
     // Taps the first menu item or button whose handler is that selector.
     bool press(engine::Node* root, const std::string& selector);
-    // The placeholder screens made since the last clear, joined by " ".
-    std::string opened() const;
 };
 
 

@@ -21,7 +21,6 @@
 #include "Game/Dungeon/QZ_LayerTerrace.h"
 #include "Game/Dungeon/QZ_NodeHuLao.h"
 #include "Game/Dungeon/QZ_NodeNanMan.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Scene.h"
 
 namespace campaigntest {
@@ -31,7 +30,6 @@ class HubTest : public CampaignTest {
 protected:
     std::string shown() {
         QZ_LayerWindow* sub = hub() ? hub()->getSubLayer() : nullptr;
-        if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->describe();
         if (dynamic_cast<QZ_LayerNormal*>(sub)) return "QZ_LayerNormal";
         if (dynamic_cast<QZ_NodeHuLao*>(sub)) return "QZ_NodeHuLao";
         if (dynamic_cast<QZ_NodeNanMan*>(sub)) return "QZ_NodeNanMan";

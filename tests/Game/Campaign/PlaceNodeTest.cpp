@@ -16,7 +16,6 @@
 #include "Game/Campaign/QZ_NodeDungeonCooinate.h"
 #include "Game/Campaign/QZ_NodeFastCollect.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/LabelTTF.h"
 #include "support/ActivityData.h"
 #include "support/ExplorerData.h"

@@ -10,7 +10,6 @@
 #include "Game/Dungeon/QZ_LayerHuarongReward.h"
 #include "Game/Dungeon/QZ_NodeHuaRong.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/FileUtils.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"

@@ -21,7 +21,6 @@
 #include "Game/Team/LiBoxTemlete.h"
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "Common/ScrollViewEX.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
@@ -33,10 +32,6 @@ namespace {
 
 class EquipPageTest : public GerViewTest {
 protected:
-    void SetUp() override {
-        GerViewTest::SetUp();
-        QZ_PlaceholderWindow::clearOpened();
-    }
     void lineup(int level, int count, uint16_t type = 1002, uint16_t rank = 0) {
         role()->setLevel(static_cast<uint16_t>(level));
         QZ_TeamData* team = QZ_TeamData::getInstance();

@@ -16,7 +16,6 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/LiBoxTemlete.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItemImage.h"
@@ -29,10 +28,6 @@ namespace {
 
 class LineupTest : public GerViewTest {
 protected:
-    void SetUp() override {
-        GerViewTest::SetUp();
-        QZ_PlaceholderWindow::clearOpened();
-    }
     // Level and count generals on positions 0..count-1 (ids 101...).
     void lineup(int level, int count) {
         role()->setLevel(static_cast<uint16_t>(level));
@@ -58,7 +53,6 @@ protected:
     static std::string text(engine::LabelTTF* l) { return l ? l->getString() : "<none>"; }
     static std::string subOf(QZ_LayerGerCommand* m) {
         QZ_LayerWindow* sub = m->getSubLayer();
-        if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(sub)) return p->describe();
         if (dynamic_cast<QZ_LayerGerTeam*>(sub)) return "QZ_LayerGerTeam";
         if (dynamic_cast<QZ_LayerTalentMain*>(sub)) return "QZ_LayerTalentMain";
         if (auto* a = dynamic_cast<QZ_LayerGerAssistant*>(sub)) return "QZ_LayerGerAssistant(" + std::to_string(a->getType()) + ")";

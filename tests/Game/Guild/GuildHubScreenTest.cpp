@@ -162,10 +162,9 @@ TEST_P(GuildHubWarTest, TheWarEntryFollowsThePhase) {
     EXPECT_TRUE(waitMaskUp());
     wire().clearSent();
     clearPrompts();
-    clearOpened();
     wire().reply(UnionWarMsg::kFightInfoReply).u8(1).push();  // a cut reply: the manager keeps the times
     deliver();
-    std::string seen = opened();
+    std::string seen;
     if (find<QZ_LayerUnionWar>()) seen += "QZ_LayerUnionWar";
     for (uint16_t n : sentNumbers()) seen += "send " + std::to_string(n);
     for (const std::string& line : QZ_Message::sharedQZ_Message()->calls())
@@ -196,7 +195,8 @@ TEST_F(GuildHubTest, TheGarrisonOpensByItsStageAndEachDelegateRunsOnce) {
     clearPrompts();
     pillage->setstage(2);
     pillage->dispach(7, nullptr);
-    EXPECT_EQ(opened(), "") << "the delegate dropped itself";
+    step();
+    EXPECT_EQ(find<QZ_LayerPillageBackground>(), nullptr) << "the delegate dropped itself";
     h->onBaseClick(nullptr, 0);
     pillage->dispach(7, nullptr);
     step();

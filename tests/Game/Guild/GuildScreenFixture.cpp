@@ -18,7 +18,6 @@
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/UI/QZ_LayerWindow.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Director.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
@@ -38,7 +37,6 @@ void GuildScreenFixture::SetUp() {
     r->setGold(500);
     QZ_TutorialManager::getInstance();  // both guides finished: no step waits
     serverTime(1700000000);
-    clearOpened();
     m_host = QZ_LayerWindow::create();
     scene()->addChild(m_host);
 }
@@ -92,14 +90,6 @@ void GuildScreenFixture::press(engine::Node* node) {
     touches->injectTouchEnded(3, at);
     step();
 }
-
-std::string GuildScreenFixture::opened() const {
-    std::string out;
-    for (const std::string& o : QZ_PlaceholderWindow::opened()) out += (out.empty() ? "" : " ") + o;
-    return out;
-}
-
-void GuildScreenFixture::clearOpened() { QZ_PlaceholderWindow::clearOpened(); }
 
 void GuildScreenFixture::serverTime(uint32_t seconds) { SocketClient::getInstance()->getHeartBit()->setServerTime(seconds); }
 

@@ -52,9 +52,6 @@ protected:
     }
     // Presses the node's centre through the touch dispatcher (began, a frame, ended).
     void press(engine::Node* node);
-    // The placeholders made since the last clear ("QZ_LayerX(args)"), and forgetting them.
-    std::string opened() const;
-    void clearOpened();
     void serverTime(uint32_t seconds);
     void experienceTable(const std::vector<std::pair<int, int>>& levels);
 

@@ -3,7 +3,9 @@
 
 #include "Game/Campaign/QZ_DataWanted.h"
 #include "support/ActivityData.h"
+#include "support/NodeLookup.h"
 #include "Game/Campaign/WantedServerInfo.h"
+#include "Game/Dungeon/QZ_LayerTerrace.h"
 #include "Game/Item/FactoryItem.h"
 #include "Game/Item/QZ_DataSmeltManager.h"
 #include "Game/Main/QZ_NodeHome.h"
@@ -50,10 +52,10 @@ TEST_F(HomeTest, TerraceAtItsLimit_NoTip_ClickWaitsForTheTerraceData) {
     EXPECT_FALSE(terrace.tip->isVisible());
     EXPECT_FALSE(terrace.tipBack->isVisible());
     clearPrompts();
-    clearOpened();
     home->onTerraceClick(nullptr);
+    step();
     EXPECT_EQ(prompts(), "");
-    EXPECT_EQ(opened(), "") << "the terrace data has not arrived";
+    EXPECT_EQ(testsupport::findNode<QZ_LayerTerrace>(scene()), nullptr) << "the terrace data has not arrived";
 }
 
 TEST_F(HomeTest, BountyNotBegun_NoDot_BegunAndDone_Dot) {

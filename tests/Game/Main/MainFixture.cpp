@@ -37,7 +37,6 @@
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/MainSceneCleanup.h"
@@ -68,7 +67,6 @@ void MainTest::SetUp() {
     // No tutorial step waits (the guides start finished): the daily reward window does not open
     // over the main layer.
     QZ_Message::sharedQZ_Message()->clearCalls();
-    QZ_PlaceholderWindow::clearOpened();
 }
 
 void MainTest::TearDown() {
@@ -101,19 +99,10 @@ std::string MainTest::prompts() const { return testsupport::promptTranscript(); 
 
 void MainTest::clearPrompts() { testsupport::clearPromptCalls(); }
 
-std::string MainTest::opened() const {
-    std::string out;
-    for (const std::string& s : QZ_PlaceholderWindow::opened()) out += (out.empty() ? "" : " ") + s;
-    return out;
-}
-
-void MainTest::clearOpened() { QZ_PlaceholderWindow::clearOpened(); }
-
 std::string MainTest::current() const {
     QZ_SceneMain* m = main();
     QZ_LayerWindow* w = m ? m->getLayerMain() : nullptr;
     if (!w) return "none";
-    if (auto* p = dynamic_cast<QZ_PlaceholderWindow*>(w)) return p->describe();
     if (auto* e = dynamic_cast<QZ_LayerActivityEntry*>(w)) return "QZ_LayerActivityEntry(" + std::to_string(e->getType()) + ")";
     if (auto* events = dynamic_cast<QZ_LayerAllEvent*>(w)) {
         const std::vector<std::string> keys = events->getStaticKeys();

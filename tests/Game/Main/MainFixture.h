@@ -35,9 +35,6 @@ protected:
     // The message service's calls since the last clear, one per line.
     std::string prompts() const;
     void clearPrompts();
-    // The placeholder screens made since the last clear, joined by " ".
-    std::string opened() const;
-    void clearOpened();
     // The current screen's class as the router put it ("QZ_LayerMain", "QZ_LayerPVP(31)" ...).
     std::string current() const;
     QZ_MessageBox2* box() const;

@@ -18,7 +18,6 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_ChartsManager.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "MainFixture.h"
 #include "engine/LabelTTF.h"
 
@@ -159,10 +158,12 @@ TEST_F(MainLayerTest, ThreeSpecialActivities_OneWaitMask_OpenOnTheThirdReply) {
     step();
     EXPECT_EQ(current(), "QZ_LayerSpecialActivity()") << "pushed at once";
     EXPECT_EQ(l->getSpecialRepliesPending(), 0);
-    clearOpened();
+    QZ_LayerWindow* shown = main()->getLayerMain();
+    clearPrompts();
     wire().reply(11911).push();
     step();
-    EXPECT_EQ(opened(), "") << "11911 is no longer registered";
+    EXPECT_EQ(main()->getLayerMain(), shown) << "11911 is no longer registered";
+    EXPECT_EQ(prompts(), "") << "11911 is no longer registered";
 }
 
 TEST_F(MainLayerTest, ChartsOpenReply_RequestsWhenTheIconIsHidden_NotTheSpecials) {

@@ -6,12 +6,14 @@
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Arena/QZ_LayerPvpCommand.h"
 #include "Game/Campaign/QZ_LayerPveCommand.h"
+#include "Game/Dungeon/QZ_LayerTerrace.h"
+#include "Game/Dungeon/QZ_TerraceData.h"
 #include "Game/Main/QZ_LayerHome.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_LayerFirstRecharge.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "MainFixture.h"
 #include "support/ActivityData.h"
+#include "support/NodeLookup.h"
 #include "Game/Main/QZ_LayerMap.h"
 #include "Game/UI/QZ_LayerWarningHeader.h"
 #include "engine/Menu.h"
@@ -91,8 +93,7 @@ TEST_P(RouterTableTest, BuildsTheGroupsScreenWithItsArgumentsInItsPlace) {
         EXPECT_EQ(layer(), first) << "the main layer stays the current screen";
         engine::Node* over = first->getSubLayer();
         ASSERT_NE(over, nullptr);
-        auto* placeholder = dynamic_cast<QZ_PlaceholderWindow*>(over);
-        EXPECT_EQ(placeholder ? placeholder->describe() : over->getClassName(), expectedScreen(c));
+        EXPECT_EQ(over->getClassName(), expectedScreen(c));
         EXPECT_EQ(over->getParent(), first);
     }
     if (c.group == 2) {
@@ -120,7 +121,6 @@ TEST_F(RouterTest, UnknownGroup_LogsAndKeepsItsStatuses) {
 
 TEST_F(RouterTest, HomeWithAnotherScreen_CreatesNothing) {
     QZ_SceneMain* m = runMain();
-    clearOpened();
     m->enterLayer(12, 57, false);
     EXPECT_EQ(current(), "QZ_LayerMain");
     EXPECT_EQ(m->getMainLayerStatus(), 12);
@@ -146,9 +146,13 @@ TEST_F(RouterTest, HomeBountyAndTerrace_RunTheirBuildingsClicks) {
     QZ_SceneMain* m = runMain();
     m->enterLayer(12, 54, false);
     EXPECT_EQ(wire().sentCount(17601), 1u);
-    clearOpened();
     m->enterLayer(12, 55, false);
-    EXPECT_EQ(opened(), "") << "the terrace waits for its data";
+    step();
+    EXPECT_EQ(testsupport::findNode<QZ_LayerTerrace>(scene()), nullptr) << "the terrace waits for its data";
+    QZ_TerraceData::getInstance()->setIsRecvInfo(true);
+    m->enterLayer(12, 55, false);
+    step();
+    EXPECT_NE(testsupport::findNode<QZ_LayerTerrace>(scene()), nullptr);
 }
 
 TEST_F(RouterTest, TalentScreen_OpensOnTheNewMainLayer) {
@@ -265,7 +269,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RouterTest, ShowCommonView_PushesOverTheCurrentScreen) {
     runMain();
-    QZ_PlaceholderWindow::clearOpened();
     QZ_RoleData::getInstance()->goFirstCharge();
     auto* shown = dynamic_cast<QZ_LayerFirstRecharge*>(layer()->getSubLayer());
     ASSERT_NE(shown, nullptr);

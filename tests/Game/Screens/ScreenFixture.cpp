@@ -21,7 +21,6 @@
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/Control.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -198,7 +197,6 @@ void ScreenFixture::reset() {
 
 void ScreenFixture::clearRecords() {
     QZ_Message::sharedQZ_Message()->clearCalls();
-    QZ_PlaceholderWindow::clearOpened();
     wire().clearSent();
     m_h.shell().clear();
     m_notes.clear();

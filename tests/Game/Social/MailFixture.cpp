@@ -5,7 +5,6 @@
 #include "Common/SocketHeartBit.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_MailData.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 
 namespace mailtest {
 
@@ -40,13 +39,7 @@ void MailTest::SetUp() {
     role()->setName("ZhaoYun");
     role()->setLevel(30);
     mail();
-    QZ_PlaceholderWindow::clearOpened();
     clearPrompts();
-}
-
-void MailTest::TearDown() {
-    QZ_PlaceholderWindow::clearOpened();
-    GameScreenFixture::TearDown();
 }
 
 QZ_MailData* MailTest::mail() { return QZ_MailData::getInstance(); }

@@ -42,7 +42,6 @@ struct Report {
 class MailTest : public testsupport::GameScreenFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     QZ_MailData* mail();
     void serverTime(uint32_t seconds);
