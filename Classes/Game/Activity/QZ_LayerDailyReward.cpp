@@ -19,6 +19,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_PopupFrame.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 
@@ -126,9 +127,7 @@ TableViewCell* QZ_LayerDailyReward::tableCellAtIndex(TableView* table, unsigned 
 void QZ_LayerDailyReward::tableCellTouched(TableView*, TableViewCell*) {}
 
 QZ_LayerDailyReward* QZ_LayerDailyReward::above(const engine::Node* row) {
-    for (engine::Node* n = row ? row->getParent() : nullptr; n; n = n->getParent())
-        if (auto* s = dynamic_cast<QZ_LayerDailyReward*>(n)) return s;
-    return nullptr;
+    return engine::findAncestor<QZ_LayerDailyReward>(row);
 }
 
 // Claim all: title, login and guild rewards that can be claimed, then the list again; the main
