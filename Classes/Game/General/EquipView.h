@@ -48,6 +48,10 @@ struct LieuBoxes {
     engine::LabelTTF* hpTotal = nullptr;
 };
 void releaseBoxes(LieuBoxes& boxes);
+// Binds the block's member of a layout name: "m_pNodeSpecial", "m_pSpecailName", "m_pLabelIsAcive",
+// "m_pNodeAddAtk", "m_pAddAttakName", "m_pLabelAddAttak", "m_pNodeAddHp", "m_pAddHpName",
+// "m_pLabelHp", with totals also "m_pAddAtkAid" and "m_pAddHpAid"; false for another name.
+bool bindBoxes(LieuBoxes& boxes, const std::string& memberName, engine::Node* node, bool totals);
 // A missing box leaves the special block as it was; the attack and HP totals then show zero.
 void showSpecial(const LieuBoxes& boxes, uint16_t boxID, bool active);
 void showAttackBox(const LieuBoxes& boxes, uint16_t boxID, int powerChange);
