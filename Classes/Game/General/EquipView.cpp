@@ -251,4 +251,10 @@ void placeStrip(engine::ScrollView* strip, int cells, float cellWidth, bool anim
     else container->setPosition(to);
 }
 
+QZ_NodeGerAid* stripHead(engine::ScrollView* strip, int index, int headTag) {
+    engine::Node* cells = strip ? strip->getContainer() : nullptr;
+    engine::Node* cell = cells ? cells->getChildByTag(index) : nullptr;
+    return cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(headTag)) : nullptr;
+}
+
 }  // namespace equip_view

@@ -11,6 +11,7 @@
 class GerData;
 class GerTemplete;
 class ItemData;
+class QZ_NodeGerAid;
 class QZ_DestinyData;
 namespace engine {
 class LabelTTF;
@@ -77,5 +78,7 @@ void slidePages(engine::ScrollView* pages, int index, engine::Ref* target, engin
 int settlePages(engine::ScrollView* pages, int index, int pageCount);
 // Puts the strip container at `cells` cell widths, in the page move time or at once.
 void placeStrip(engine::ScrollView* strip, int cells, float cellWidth, bool animated);
+// The head tagged `headTag` in the strip's cell tagged `index`, or none.
+QZ_NodeGerAid* stripHead(engine::ScrollView* strip, int index, int headTag);
 
 }  // namespace equip_view

@@ -275,16 +275,12 @@ void QZ_LayerGerEquipment::placeStrip(bool animated) {
 }
 
 void QZ_LayerGerEquipment::changeSelect(int oldIndex, int newIndex) {
-    engine::Node* cells = m_strip->getContainer();
     if (oldIndex != newIndex && oldIndex != -1) {
-        engine::Node* cell = cells->getChildByTag(oldIndex);
-        if (auto* head = cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr)
-            head->setIsSelect(false);
+        if (QZ_NodeGerAid* head = equip_view::stripHead(m_strip, oldIndex, kHeadTag)) head->setIsSelect(false);
         QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
         if (tutorial->getIsOpen() && tutorial->getCurTypeID(0) == kTutorialChoose) tutorial->triggerComplete(false);
     }
-    engine::Node* cell = cells->getChildByTag(newIndex);
-    auto* head = cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr;
+    QZ_NodeGerAid* head = equip_view::stripHead(m_strip, newIndex, kHeadTag);
     if (!head) return;
     head->setIsSelect(true);
     m_gerID = head->getData();
