@@ -170,9 +170,11 @@ void frame() {
     if (s.fast) keepPaceWithTheConnection(s);
     s.trace->frame();
     if (s.player) s.player->frame();
-    if (!s.interactive) return;
-    takeInput(s);
-    if (s.inputEnded && s.player->finished()) endInput(s);
+    if (s.interactive) {
+        takeInput(s);
+        if (s.inputEnded && s.player->finished()) endInput(s);
+    }
+    s.trace->afterActs();
 }
 
 }  // namespace
