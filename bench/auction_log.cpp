@@ -1,6 +1,7 @@
 // The auction screen's bid log redraw with 1,000 log lines (each line filled from the template
 // with the checked formatter, the names escaped, joined and set into the rich box) against the
-// same 1,000 lines formatted beforehand, joined and set into the same box.
+// same 1,000 lines formatted beforehand, joined and set into the same box; the run stops when the
+// baseline's text is not the page's.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,9 +9,14 @@
 
 #include "Common/SocketConnection.h"
 #include "Common/SocketResponse.h"
+#include "Common/QZ_Format.h"
+#include "Common/QZ_GameInfo.h"
+#include "Common/QZ_TextMgr.h"
 #include "Common/Util.h"
 #include "Game/Shop/QZ_AuctionData.h"
+#include "Game/Shop/AuctionViewIds.h"
 #include "Game/Shop/QZ_LayerAuctionMain.h"
+#include "Game/Shop/QZ_NodeAuctionItem.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/RichBox.h"
 #include "SpeedGoal.h"
@@ -35,6 +41,10 @@ void setUp() {
     director->setContentScaleFactor(2.0f);
     engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_SOURCE_DIR) + "/resources/");
     QZ_GameLoaders::registerAll();
+    // The gold reward's name (the sample language table has none): the page and the baseline both
+    // write it into every line.
+    static const char kTexts[] = "30000552=元宝\n";
+    QZ_TextMgr::getInstance()->loadTextFromBytes(kTexts, sizeof kTexts - 1);
 }
 
 std::string nameOf(uint32_t i) { return "player" + std::to_string(i); }
@@ -81,16 +91,22 @@ void BM_Goal_AuctionLogRedraw(benchmark::State& st) {
     QZ_LayerAuctionMain* page = QZ_LayerAuctionMain::create();
     page->retain();
     RichBox* box = page->getLogBox();
-    const std::string item = "元宝";
-    const std::string markup =
-        Util::convertToRbfString("{prop ffffff00-12}%s{prop ffffffff-12}出价{prop ffff0000-12}%d"
-                                 "{prop ffffffff-12}元宝竞拍{prop ff00ff00-12}%s");
-    std::vector<std::string> lines;
+    // The baseline's lines: the page's own template, item name and names, filled beforehand.
+    const std::string markup = Util::convertToRbfString(
+        QZ_GameInfo::GetConfigValue(AuctionView::kLogTemplateFile, AuctionView::kLogTemplateEntry, "des"));
     const p_auction_sync* sync = QZ_AuctionData::getInstance()->getSyncInfo(1);
-    for (const p_auctionLog& log : sync->logs) {
-        char buf[256];
-        snprintf(buf, sizeof buf, markup.c_str(), log.roleName.c_str(), int(log.new_bid), item.c_str());
-        lines.push_back(buf);
+    const std::string name = QZ_NodeAuctionItem::rewardName(QZ_AuctionData::getInstance()->getBaseInfo(1)->getReward());
+    const std::string item = Util::escapeRbfText(name);
+    std::vector<std::string> lines;
+    for (const p_auctionLog& log : sync->logs)
+        lines.push_back(QZ_Format::fill(markup, Util::escapeRbfText(log.roleName), log.new_bid, item));
+    std::string all;
+    for (const std::string& line : lines) all += (all.empty() ? "" : "\n") + line;
+    if (lines.size() != kLines || markup.empty() || name.empty() ||
+        all != QZ_LayerAuctionMain::logText(markup, sync->logs, name)) {
+        st.SkipWithError("the baseline's lines are not the page's");
+        page->release();
+        return;
     }
     engine::AutoreleasePool::getInstance()->clear();
     for (auto _ : st) {

@@ -1,7 +1,5 @@
 #include "RoadScreens.h"
 
-#include "Game/Activity/QZ_ActivityData.h"
-#include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/CityWar/QZ_QZWarData.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_LayerRoleLevelUp.h"
@@ -31,21 +29,6 @@ engine::Node* kingdomWar() {
     return nullptr;
 }
 
-// A page of the all-events hub, made by its key and shown in a hub of its own (the hub's pager,
-// which would show it, is a stand-in so far).
-engine::Node* hubPage(const char* key) {
-    QZ_LayerAllEvent* hub = QZ_LayerAllEvent::create();
-    QZ_LayerWindow* page = hub ? QZ_ActivityData::getWindowByName(key) : nullptr;
-    if (!page) return nullptr;
-    hub->addChild(page);
-    return hub;
-}
-engine::Node* prayerPage() { return hubPage("limittimegod"); }
-engine::Node* levelRankingPage() { return hubPage("levelmatch"); }
-engine::Node* sevenDayPage() { return hubPage("sevenconsume"); }
-engine::Node* returningPage() { return hubPage("olduserreturn"); }
-engine::Node* auctionPage() { return hubPage("auction"); }
-
 struct Entry {
     const char* name;
     engine::Node* (*make)();
@@ -65,11 +48,6 @@ const Entry kScreens[] = {
     {"QZ_LayerAdventure", nullptr, 0, 2, 18},
     {"QZ_LayerExplore", nullptr, 0, 9, 0},
     {"QZ_LayerQZWarSignUp", kingdomWar, 0, 0, 0, true},
-    {"QZ_LayerLimitTimeGod", prayerPage, 4, 0, 0},
-    {"QZ_LayerLevelMatch", levelRankingPage, 4, 0, 0},
-    {"QZ_LayerSevenConsume", sevenDayPage, 4, 0, 0},
-    {"QZ_LayerOldUserReturn", returningPage, 4, 0, 0},
-    {"QZ_LayerAuctionMain", auctionPage, 4, 0, 0},
 };
 
 }  // namespace

@@ -630,7 +630,8 @@ void QZ_LayerEventKingTreasure::onServerMsgRecv(engine::Node*, void* data) {
         return;
     case kRefreshReply: refreshAllCards(); return;
     case kOpenBaseBoxReply:
-        if (QZ_RewardData* reward = house()->getRewardDataByIndex(m_lastBox)) reward->showReward(this, 0);
+        // On the hub (else the main screen's window): a popup inside the page would turn with the pager.
+        if (QZ_RewardData* reward = house()->getRewardDataByIndex(m_lastBox)) reward->showReward(EventHub::above(this), 0);
         updateOpenedBoxes();
         return;
     case kRankInfoReply: {
@@ -645,7 +646,7 @@ void QZ_LayerEventKingTreasure::onServerMsgRecv(engine::Node*, void* data) {
         return;
     }
     case kRankRewardReply:
-        if (QZ_RewardData* reward = house()->getRankReward()) reward->showReward(this, 0);
+        if (QZ_RewardData* reward = house()->getRankReward()) reward->showReward(EventHub::above(this), 0);
         onResetWnd();
         return;
     default: return;

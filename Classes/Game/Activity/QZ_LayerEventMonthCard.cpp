@@ -15,6 +15,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_LayerRewardOne.h"
 #include "Game/UI/QZ_LayoutFile.h"
+#include "Game/UI/QZ_RewardData.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -198,32 +199,20 @@ void QZ_LayerEventMonthCard::onBagDetailClicked(engine::Ref*) {
     if (QZ_LayerItemDetail* detail = QZ_LayerItemDetail::createByType(m_bagItem)) scene->addChild(detail, kDetailZOrder);
 }
 
-// The reward block: u16 (unused); u32 amounts of 21100, 21103, 21104, 21101 (the gift's gold),
-// 21102; u16 item count, per item u16 type id, u8, u8, u16 number; u16 general count, per general
-// u16, u16, u16 type id. The gift block gives its gold, the bag block its last item.
+// Two reward blocks in the common layout (QZ_RewardData) follow the role's fields: the gift block
+// gives its gold (the fourth amount), the bag block its last item. A cut block keeps the old values.
 void QZ_LayerEventMonthCard::readBlocks(SerBuffer* buffer) {
     ReplyReader r(buffer);
     r.skip(4 + 2 * 4 + 3);  // the role's fields, read by the role
-    for (int block = 0; block < 2; ++block) {
-        r.skip(2);
-        uint32_t amounts[5] = {};
-        for (uint32_t& a : amounts) r.read(a);
-        if (block == 0 && r.ok()) m_giftGold = amounts[3];
-        uint16_t count = 0;
-        r.read(count);
-        for (auto each = r.entries(count, 6); each.next();) {
-            uint16_t id = 0, number = 0;
-            uint8_t unused = 0;
-            if (!r.read(id) || !r.read(unused) || !r.read(unused) || !r.read(number)) break;
-            if (block == 1) {
-                m_bagItem = id;
-                m_bagNumber = number;
-            }
-        }
-        count = 0;
-        r.read(count);
-        for (auto each = r.entries(count, 6); each.next();) r.skip(6);
-    }
+    QZ_RewardData gift;
+    gift.read(r);
+    if (!r.ok()) return;
+    m_giftGold = gift.gold;
+    QZ_RewardData bag;
+    bag.read(r);
+    if (!r.ok() || bag.items.empty()) return;
+    m_bagItem = bag.items.back().itemTypeID;
+    m_bagNumber = bag.items.back().itemNum;
 }
 
 // 13302: the role's fields (QZ_RoleData::sc_monthVIP_info), then the two reward blocks; the page

@@ -351,7 +351,7 @@ void QZ_MainLayerFireCracker::onServerMsgRecv(engine::Node*, void* data) {
         if (result != 1) return;
         uint16_t has = 0;
         if (r.u16(has) && has != 0)
-            if (QZ_RewardData* block = QZ_RewardData::create(r)) block->showReward(this, 0);
+            if (QZ_RewardData* block = QZ_RewardData::create(r)) block->showReward(EventHub::above(this), 0);
         show(ger_reward_btn, false);
         return;
     }

@@ -16,6 +16,7 @@
 #include "Game/Activity/QZ_NodeBlessOnce.h"
 #include "Game/UI/QZ_LayerMultiBoxShow.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
+#include "Game/UI/QZ_LayerRewardOne.h"
 #include "engine/ScrollView.h"
 #include "support/NodeLookup.h"
 
@@ -124,6 +125,19 @@ TEST_F(FireCrackerScreensTest, ARewardReplyWithoutARewardStillHidesTheButton) {
     QZ_MainLayerFireCracker* p = page();
     ASSERT_TRUE(findMember(p, "ger_reward_btn")->isVisible());
     push(WireFrame(13112).u8(1).u16(0));
+    EXPECT_FALSE(findMember(p, "ger_reward_btn")->isVisible());
+}
+
+TEST_F(FireCrackerScreensTest, TheClaimedRewardShowsOnTheHub) {
+    open(3000, 5000);
+    QZ_MainLayerFireCracker* p = page();
+    WireFrame f(13112);
+    f.u8(1).u16(1);
+    block(f, 50);
+    push(f);
+    auto* reward = findNode<QZ_LayerRewardOne>(m_hub);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(findNode<QZ_LayerRewardOne>(p), nullptr);
     EXPECT_FALSE(findMember(p, "ger_reward_btn")->isVisible());
 }
 

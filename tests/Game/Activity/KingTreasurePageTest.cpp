@@ -12,6 +12,7 @@
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Activity/QZ_LayerEventKingTreasure.h"
 #include "Game/UI/QZ_LayerMultiBoxShow.h"
+#include "Game/UI/QZ_LayerRewardOne.h"
 #include "support/NodeLookup.h"
 #include "support/Prompts.h"
 
@@ -179,6 +180,21 @@ TEST_F(KingTreasurePageTest, AnOpenedBoxShowsItsTextAndSendsNothing) {
     p->onTreasureBox1Clicked(nullptr);
     EXPECT_TRUE(prompted("toast(Opened)")) << testsupport::promptTranscript();
     EXPECT_EQ(sentGameRequests(wire()), "");
+}
+
+// The reward popup goes on the hub: inside the page it would sit in the pager and turn with it.
+TEST_F(KingTreasurePageTest, AnOpenedBoxShowsItsRewardOnTheHub) {
+    WireFrame boxes(13021);
+    boxes.u16(2);
+    for (uint8_t box = 1; box <= 2; ++box) boxes.u8(box).u32(50u * box).u32(1000u * box).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0);
+    push(boxes);
+    Page* p = page();
+    p->onTreasureBox2Clicked(nullptr);
+    push(WireFrame(13014).u8(1).u16(2).u8(1).u8(0).u8(2).u8(0));
+    auto* reward = testsupport::findNode<QZ_LayerRewardOne>(m_hub);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(testsupport::findNode<QZ_LayerRewardOne>(p), nullptr);
+    EXPECT_EQ(reward->getParent(), m_hub);
 }
 
 }  // namespace

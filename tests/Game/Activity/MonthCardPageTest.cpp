@@ -37,8 +37,8 @@ protected:
     void info(uint32_t endDay, uint16_t days, uint16_t paid, uint16_t need, uint8_t giftFlag = 1,
               uint32_t giftGold = 30) {
         push(WireFrame(13302).u32(endDay).u16(days).u16(paid).u16(50).u16(need).u8(giftFlag).u8(1).u8(0)
-                 .u16(0).u32(0).u32(0).u32(0).u32(giftGold).u32(0).u16(0).u16(0)
-                 .u16(0).u32(0).u32(0).u32(0).u32(0).u32(0).u16(2).u16(101).u8(0).u8(0).u16(1).u16(102).u8(0).u8(0)
+                 .u32(0).u32(0).u32(0).u32(giftGold).u32(0).u16(0).u16(0)
+                 .u32(0).u32(0).u32(0).u32(0).u32(0).u16(2).u16(101).u8(0).u8(0).u16(1).u16(102).u8(0).u8(0)
                  .u16(3).u16(0));
     }
     void press(const char* selector) { tap(testsupport::findSelector(page, selector)); }
@@ -164,6 +164,12 @@ TEST_F(MonthCardPageTest, ACutInformationKeepsWhatItHad) {
     info(20030, 30, 100, 100, 1, 30);
     push(WireFrame(13302).u32(20030).u16(29));
     EXPECT_EQ(page->getGiftGold(), 30u);
+    EXPECT_EQ(page->getBagItem(), 102);
+    // A whole gift block and a bag block cut in its item list: the new gold, the old bag.
+    push(WireFrame(13302).u32(20030).u16(29).u16(100).u16(50).u16(100).u8(1).u8(1).u8(0)
+             .u32(0).u32(0).u32(0).u32(40).u32(0).u16(0).u16(0)
+             .u32(0).u32(0).u32(0).u32(0).u32(0).u16(1).u16(105));
+    EXPECT_EQ(page->getGiftGold(), 40u);
     EXPECT_EQ(page->getBagItem(), 102);
 }
 

@@ -53,7 +53,7 @@ class EventsTest(ServerCase):
         number, r = self.ask(13004)
         self.assertEqual((number, r.u8()), (13005, 1))
         number, r = self.ask(13001)
-        self.assertEqual((number, r.u8(), r.u8(), r.u8(), r.u16()), (13003, 1, 3, 0, 0))
+        self.assertEqual((number, r.u8(), r.u8(), r.u8(), r.u16()), (13003, 1, 1, 0, 0), "one free exploration")
         r.u32()
         cards = [(r.u8(), r.u8(), r.u8(), r.u8(), r.u32()) for _ in range(r.u16())]
         self.assertEqual([c[0] for c in cards], list(range(1, 17)))
@@ -90,6 +90,15 @@ class EventsTest(ServerCase):
         self.assertEqual((number, r.u8(), r.u8()), (13007, 1, 1))
         self.assertEqual(results(r, 1), [(6, 1, 4, 1, 10)])
         self.assertEqual(r.remaining(), 0)
+        def free_left():
+            r = self.ask(13001)[1]
+            r.u8()
+            return r.u8()
+
+        self.assertEqual(free_left(), 0, "the free exploration is used")
+        number, r = self.ask(13006)
+        self.assertEqual((number, r.u8(), r.u8(), results(r, 1)), (13007, 1, 1, [(11, 1, 4, 1, 20)]), "a paid one")
+        self.assertEqual(free_left(), 0)
         number, r = self.ask(13009)
         self.assertEqual((number, r.u8(), r.u8(), r.u8()), (13010, 1, 0, 2))
         reached = results(r, 10)

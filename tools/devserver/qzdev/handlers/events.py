@@ -14,12 +14,12 @@ u16, u16 type id). Times are around the moment of asking.
 16503 -> 16504: u32 end (in a day), u8 2, u32 0, u32 0, u16 5 sends left, u16 2 unopened, u16 0,
          u16 10, u32 60, u32 100, str name, str icon.
 13004 -> 13005: u8 1 (open; the client then asks 13001, 13016, 13020).
-13001 -> 13003: u8 1, u8 3 free, u8 0, u16 0 boxes, u32 end (in a day), u16 16 cards, u16 price 20,
+13001 -> 13003: u8 1, u8 free explorations left (one a connection), u8 0, u16 0 boxes, u32 end (in a day), u16 16 cards, u16 price 20,
          u16 refresh 5, u32 stop (in half a day).
 13016 -> 13017: u8 1, u8 0, own row (u8 0, u16 0, u32 0, str name, block), u16 1 row.
 13020 -> 13021: u16 5 boxes (u8 number, u32 threshold, block).
 13013 (u8 box number) -> 13014: u8 1, u16 1 opened box (u8 number, u8 0); u8 2 for a number past 5.
-13006 -> 13007: u8 1, u8 box progress 1, u16 1 result; 13009 -> 13010 and 13025 -> 13026: u8 1, u8 0,
+13006 -> 13007 (the free exploration first): u8 1, u8 box progress 1, u16 1 result; 13009 -> 13010 and 13025 -> 13026: u8 1, u8 0,
          u8 box progress 2, u16 10 (or 100) results. A result: u16 reached cards, the cards, u16
          replacements, the cards (the same card again). The n-th exploration of the
          connection reaches position 1 + (5n mod 16) (a small doubling card at 3, else coin).
@@ -112,10 +112,17 @@ def treasure_is_open(session, reader):
     session.reply(13005, Writer().u8(1))
 
 
+FREE_EXPLORATIONS = 1
+
+
+def _free_left(session):
+    return max(0, FREE_EXPLORATIONS - session.values.get("treasure_free_used", 0))
+
+
 @on(13001, "treaHouse_get_list")
 def treasure_list(session, reader):
     t = now()
-    w = Writer().u8(1).u8(3).u8(0).u16(0).u32(t + 86400).u16(16)
+    w = Writer().u8(1).u8(_free_left(session)).u8(0).u16(0).u32(t + 86400).u16(16)
     for pos in range(1, 17):
         kind = 3 + pos % 5
         w.u8(pos).u8(1).u8(kind).u8(1).u32(100 * pos)
@@ -152,6 +159,8 @@ def _treasure_results(session, count):
 
 @on(13006, "treaHouse_explore_one")
 def treasure_explore_one(session, reader):
+    if _free_left(session):
+        session.values["treasure_free_used"] = session.values.get("treasure_free_used", 0) + 1
     session.reply(13007, Writer().u8(1).u8(1).raw(_treasure_results(session, 1).bytes()))
 
 

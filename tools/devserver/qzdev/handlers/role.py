@@ -14,10 +14,7 @@ player gets a new default role. Integers are big-endian; strings a u16 length an
                               players, str inviter name, u16 first-pay rewards from them.
 12701 request: no fields.  -> 12702: u16 free challenges, u16 paid challenges, u8 general
                               position, u8 gold per paid challenge.
-13301 request: no fields.  -> 13302: u32 month-card seconds left, u16 days left, u16 gold value,
-                              u16 reward price, u16 gold needed, u8 gift taken, u8 reward bought,
-                              u8 pass state, then two reward blocks (5 x u32 amounts, u16 item
-                              count, items, u16 general count, generals), empty here.
+(The month card's 13301 is month_card.py's.)
 """
 import copy
 import time
@@ -115,8 +112,3 @@ def role_challengegod_info(session, reader):
     session.reply(12702, Writer().u16(role["challenge_free"]).u16(role["challenge_paid"])
                   .u8(role["challenge_pos"]).u8(role["challenge_price"]))
 
-
-@on(13301, "monthVIP_info")
-def month_vip_info(session, reader):
-    w = Writer().u32(0).u16(0).u16(0).u16(0).u16(0).u8(0).u8(0).u8(0)
-    session.reply(13302, empty_reward_block(empty_reward_block(w)))
