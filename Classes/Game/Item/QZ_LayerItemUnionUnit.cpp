@@ -7,7 +7,6 @@
 #include "Game/General/QZ_LayerGerUnion.h"
 #include "Game/General/QZ_NodeGer.h"
 #include "Game/Item/ItemLook.h"
-#include "Game/Item/EnclosingScreen.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_LayerItemDetail.h"
 #include "Game/Item/QZ_LayerListEquip.h"
@@ -18,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -161,8 +161,8 @@ void QZ_LayerItemUnionUnit::onSoldClick(engine::Ref*) {
     if (m_isBusy || !m_fragments) return;
     m_isBusy = true;
     QZ_Message::sharedQZ_Message()->showMessage(" ", kWaitSeconds);
-    QZ_LayerGerUnion* gerUnion = enclosingScreen<QZ_LayerGerUnion>(this);
-    QZ_LayerListEquip* bag = enclosingScreen<QZ_LayerListEquip>(this);
+    QZ_LayerGerUnion* gerUnion = engine::findAncestor<QZ_LayerGerUnion>(this);
+    QZ_LayerListEquip* bag = engine::findAncestor<QZ_LayerListEquip>(this);
     bool all = (gerUnion && gerUnion->getAutoSelectAll()) || (bag && bag->getAutoSelectAll());
     ItemManager* items = ItemManager::getInstance();
     if (all) items->cs_item_compound_all(m_fragments->getItemID());
