@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -93,6 +92,39 @@ std::string trim(const std::string& s) {
     const size_t b = s.find_first_not_of(" \t\n");
     const size_t e = s.find_last_not_of(" \t\n");
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool endsWith(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+bool isKeyLiteral(const std::string& s) {
+    if (s.size() != 10 || s.front() != '"' || s.back() != '"') return false;
+    return std::all_of(s.begin() + 1, s.end() - 1, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// A name such as kTimes or T::kTimes.
+bool isName(const std::string& s) {
+    return !s.empty() && !std::isdigit(static_cast<unsigned char>(s[0])) &&
+           std::all_of(s.begin(), s.end(), [](char c) { return isWordChar(c) || c == ':'; });
+}
+
+// The argument of a text lookup such as QZ_TextMgr::getText(X) or text(X).c_str(), into arg.
+bool lookupArgument(const std::string& s, std::string& arg) {
+    const size_t open = s.find('(');
+    if (open == std::string::npos) return false;
+    const std::string callee = s.substr(0, open);
+    if (!isName(callee) || !(endsWith(callee, "text") || endsWith(callee, "getText"))) return false;
+    std::string rest = s;
+    if (endsWith(rest, ".c_str()")) rest.resize(rest.size() - std::strlen(".c_str()"));
+    if (rest.back() != ')') return false;
+    const std::vector<std::string> args = callArguments(rest, open);
+    if (args.size() != 1) return false;
+    arg = trim(args[0]);
+    return true;
 }
 
 // How many arguments a printf-style text takes; -1 when a conversion is unfinished.
@@ -215,14 +247,10 @@ TEST(ShippedLanguage, FormatTextsTakeTheArgumentsTheirCallersPass) {
     };
     const auto texts = shippedTexts();
     const KeyConstants constants;
-    static const std::regex keyLiteral(R"re(^"(\d{8})"$)re");
-    static const std::regex identifier(R"re(^[A-Za-z_][\w:]*$)re");
-    static const std::regex lookup(R"re(^[\w:]*(?:getText|text)\((.*)\)(?:\.c_str\(\))?$)re");
-    static const std::regex anyKey(R"re("(\d{8})")re");
     int checked = 0;
     for (const Source& src : sources()) {
         for (size_t at = src.text.find("fill"); at != std::string::npos; at = src.text.find("fill", at + 4)) {
-            if (at > 0 && (std::isalnum(static_cast<unsigned char>(src.text[at - 1])) || src.text[at - 1] == '_')) continue;
+            if (at > 0 && isWordChar(src.text[at - 1])) continue;
             const bool byKey = src.text.compare(at, 7, "fillKey") == 0;
             size_t open = at + (byKey ? 7 : 4);
             while (open < src.text.size() && std::isspace(static_cast<unsigned char>(src.text[open]))) ++open;
@@ -236,30 +264,26 @@ TEST(ShippedLanguage, FormatTextsTakeTheArgumentsTheirCallersPass) {
             if (expands) continue;
             std::vector<std::string> keys;
             std::string format;
-            std::smatch m;
             std::string inner = first;
             if (!byKey) {
-                if (!std::regex_match(first, m, lookup)) {
+                if (!lookupArgument(first, inner)) {
                     // A literal format: check it too.
                     if (first.size() >= 2 && first.front() == '"' && first.back() == '"' &&
                         first.find('"', 1) == first.size() - 1)
                         format = first.substr(1, first.size() - 2);
                     else
                         continue;
-                } else {
-                    inner = trim(m[1]);
                 }
             }
             if (format.empty()) {
-                if (std::regex_match(inner, m, keyLiteral)) {
-                    keys.push_back(m[1]);
-                } else if (std::regex_match(inner, identifier)) {
+                if (isKeyLiteral(inner)) {
+                    keys.push_back(inner.substr(1, 8));
+                } else if (isName(inner)) {
                     const std::string key = constants.resolve(src, inner);
                     if (key.empty()) continue;
                     keys.push_back(key);
                 } else if (inner.find('(') == std::string::npos && inner.find('?') != std::string::npos) {
-                    for (std::sregex_iterator k(inner.begin(), inner.end(), anyKey), e; k != e; ++k)
-                        keys.push_back((*k)[1]);
+                    forEachKeyLiteral(inner, [&](size_t, const std::string& key) { keys.push_back(key); });
                 }
             }
             const int line = lineOf(src.text, at);
