@@ -18,12 +18,19 @@ inline Node* findNode(Node* root, const std::function<bool(Node*)>& accept) {
     return nullptr;
 }
 
+// The node itself when it is a T, else its nearest ancestor that is one, or null: how a row or a
+// popup finds the screen it sits in.
+template <class T>
+T* findSelfOrAncestor(const Node* node) {
+    for (Node* n = const_cast<Node*>(node); n; n = n->getParent())
+        if (T* found = dynamic_cast<T*>(n)) return found;
+    return nullptr;
+}
+
 // The nearest ancestor of the node (its parent first, the node itself not) that is a T, or null.
 template <class T>
 T* findAncestor(const Node* node) {
-    for (Node* n = node ? node->getParent() : nullptr; n; n = n->getParent())
-        if (T* found = dynamic_cast<T*>(n)) return found;
-    return nullptr;
+    return node ? findSelfOrAncestor<T>(node->getParent()) : nullptr;
 }
 
 }  // namespace engine

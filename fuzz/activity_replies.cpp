@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -32,7 +31,6 @@
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Shop/QZ_ShopPoints.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -63,23 +61,16 @@ void teardown() {
     QZ_ShopManager::destroyInstance();
     ItemManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<fuzzsupport::ReplyTarget> kTargets = [] {
-        fuzzsupport::tableRoot("qz_fuzz_activity_replies_", "xml");
-        std::vector<fuzzsupport::ReplyTarget> t = targets();
-        teardown();
-        return t;
-    }();
+    static const std::vector<fuzzsupport::ReplyTarget> kTargets =
+        fuzzsupport::tableSetUp("qz_fuzz_activity_replies_", "xml", targets, teardown);
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_RoleData::getInstance()->setLevel(1);
     // The rows of event 1 listen to the same replies as the manager.
     QZ_MoneyEevntManager::getInstance();
@@ -108,9 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The box shop, whose cards a box list (12008) rebuilds; its draw and take replies.
     QZ_LayerShopBox* box = QZ_LayerShopBox::create();
     if (box) scene->addChild(box);
-    fuzzsupport::forEachMessage(data, size, kTargets.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
-        kTargets[index].manager()->onServerMsgRecv(nullptr, r);
+    fuzzsupport::forEachResponse(data, size, kTargets, [&](const fuzzsupport::ReplyTarget& t, SocketResponse* r) {
+        t.hear(r);
         // The rows read what the manager stored, each from the start of the same message.
         if (unit) unit->onServerMsgRecv(nullptr, r);
         if (special) special->onServerMsgRecv(nullptr, r);
@@ -124,7 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             box->onResetWnd();
             box->delayToShow();
         }
-        r->release();
     });
     if (QZ_LayerEventDetail* page = QZ_LayerEventDetail::create(1)) scene->addChild(page);
     // The special-activity screen lists what the special list holds, on each tab.

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "Common/SocketManager.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
 #include "Game/Activity/QZ_TaskManager.h"
@@ -13,7 +12,6 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -34,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* table = kTables[data[0] % kCount];
     fuzzsupport::writeFile(res + table, data + 1, size - 1);
     int pick = data[0];
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    fuzzsupport::runScene(false);
 
     QZ_ShopManager* shop = QZ_ShopManager::getInstance();
     shop->getShopGoodsItemByID(static_cast<uint16_t>(pick));
@@ -66,9 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_AchievementManager::destroyInstance();
     QZ_ShopManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     std::remove((res + table).c_str());
     return 0;
 }

@@ -4,38 +4,28 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_DataAnniversary.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
 
 namespace {
 const uint16_t kNumbers[] = {17502, 17504, 17507, 17802, 17804, 17806, 17807, 17810, 17812, 17814, 17816, 17817};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        fuzzsupport::shippedScreens("qz_fuzz_anniversary_");
-        return true;
-    }();
+    static const bool ready = (fuzzsupport::shippedScreens("qz_fuzz_anniversary_"), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
     QZ_DataAnniversary* manager = QZ_DataAnniversary::getInstance();
-    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
-    fuzzsupport::forEachMessage(data, size, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
+    fuzzsupport::forEachResponse(data, size, kNumbers, [&](uint16_t, SocketResponse* response) {
         manager->onServerMsgRecv(nullptr, response);
-        response->release();
         manager->refreshActivityArray();
         manager->checkRedPackage();
         if (manager->activityArray->count() > 4) __builtin_trap();
     });
     QZ_DataAnniversary::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

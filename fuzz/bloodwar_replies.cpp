@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
@@ -20,19 +19,18 @@ namespace {
 std::string g_res;
 
 void tables(const uint8_t* data, size_t size) {
-    if (size < 1) return;
-    const std::string files[] = {g_res + "xml/bloodwar/bloodwar_buff.xml", g_res + "xml/bloodwar/bloodwar_shop_goods.xml",
-                                 g_res + "xml/bloodwar/bloodwar_shop_buff.xml"};
-    const std::string& file = files[data[0] % 3];
-    fuzzsupport::writeFile(file, data + 1, size - 1);
-    QZ_ManagerBloodWar* war = QZ_ManagerBloodWar::getInstance();
-    for (int id = -1; id < 40; ++id) {
-        if (BWSkillTemplate* t = war->getBWSkillTemplateByID(id)) (void)t->getDetails().size();
-        if (BWShopTemplate* t = war->getBWGoodsTemplateByID(id)) (void)t->getName().size();
-        if (BWShopTemplate* t = war->getBWBuffTemplateByID(id)) (void)t->getDescription().size();
-    }
-    QZ_ManagerBloodWar::destroyInstance();
-    engine::FileUtils::removeFile(file);
+    const std::vector<std::string> files = {g_res + "xml/bloodwar/bloodwar_buff.xml",
+                                            g_res + "xml/bloodwar/bloodwar_shop_goods.xml",
+                                            g_res + "xml/bloodwar/bloodwar_shop_buff.xml"};
+    fuzzsupport::tableFromInput(files, data, size, [] {
+        QZ_ManagerBloodWar* war = QZ_ManagerBloodWar::getInstance();
+        for (int id = -1; id < 40; ++id) {
+            if (BWSkillTemplate* t = war->getBWSkillTemplateByID(id)) (void)t->getDetails().size();
+            if (BWShopTemplate* t = war->getBWGoodsTemplateByID(id)) (void)t->getName().size();
+            if (BWShopTemplate* t = war->getBWBuffTemplateByID(id)) (void)t->getDescription().size();
+        }
+        QZ_ManagerBloodWar::destroyInstance();
+    });
 }
 
 }  // namespace
@@ -49,15 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::AutoreleasePool::getInstance()->clear();
         return 0;
     }
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    fuzzsupport::runScene(false);
     QZ_ManagerBloodWar* war = QZ_ManagerBloodWar::getInstance();
-    const std::vector<uint16_t> numbers = war->getReplyNumbers();
-    fuzzsupport::forEachMessage(data + 1, size - 1, numbers.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(numbers[index], body, length);
-        war->onServerMsgRecv(nullptr, response);
-        response->release();
-    });
+    fuzzsupport::forEachOwnReply(war, data + 1, size - 1);
     for (bloodWarGerInfo* e : war->m_choiceArr) {
         war->findChoice(e->getGerUID());
         war->findChosenGer(e->getGerUID());
@@ -69,8 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     deleteFightRecord(war->takeFightRecord(true, war->getCurReplayIndex()));
     engine::Director::getInstance()->reset();
     QZ_ManagerBloodWar::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

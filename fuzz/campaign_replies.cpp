@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -75,10 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_NodeDungeonCooinate* place = QZ_NodeDungeonCooinate::create(data[0] % 2 ? 0 : 13);
     place->setNodeId(1);
     QZ_LayerMainCampaign* hub = QZ_LayerMainCampaign::create(25, false);
-    const size_t kCount = sizeof(kTargets) / sizeof(kTargets[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        const Target& t = kTargets[index];
-        SocketResponse* response = fuzzsupport::response(t.number, body, length);
+    fuzzsupport::forEachResponse(data + 1, size - 1, kTargets, [&](const Target& t, SocketResponse* response) {
         switch (t.reader) {
         case Reader::Manager: manager->onServerMsgRecv(nullptr, response); break;
         case Reader::Popup: popup->onServerMsgRecv(nullptr, response); break;
@@ -86,7 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case Reader::Place: place->onServerMsgRecv(nullptr, response); break;
         case Reader::Hub: hub->onServerMsgRecv(nullptr, response); break;
         }
-        response->release();
     });
     engine::AutoreleasePool::getInstance()->clear();
     QZ_ChapterManager::destroyInstance();
@@ -98,8 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_GerManager::destroyInstance();
     ItemManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -12,10 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ready;
     static const uint16_t kNumbers[] = {15103, 15106, 15108, 15111};
     QZ_ChartsManager* charts = QZ_ChartsManager::getInstance();
-    fuzzsupport::forEachMessage(data, size, 4, [charts](size_t target, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kNumbers[target], body, length);
+    fuzzsupport::forEachResponse(data, size, kNumbers, [charts](uint16_t, SocketResponse* r) {
         charts->onServerMsgRecv(nullptr, r);
-        r->release();
     });
     uint64_t sum = 0;
     for (uint32_t type = 100; type <= 104; ++type) {

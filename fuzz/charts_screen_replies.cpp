@@ -32,9 +32,7 @@ void teardown() {
     QZ_DataShowPic::destroyInstance();
     QZ_TeamData::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endScreenInput();
 }
 
 }  // namespace
@@ -46,21 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     if (size < 1 || size > 60000) return 0;
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop();
+    fuzzsupport::runScene(true);
     QZ_ChartsManager::getInstance();
     QZ_TalentData::getInstance();
     QZ_DataShowPic::getInstance();
     engine::Scene* scene = director->getRunningScene();
     QZ_LayerCharts* charts = QZ_LayerCharts::create();
     scene->addChild(charts);
-    fuzzsupport::forEachMessage(data, size, kNumbers.size(), [director](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-        SocketManager::getInstance()->Receiver(nullptr, r);
-        r->release();
-        while (SocketManager::getInstance()->queuedResponses() > 0) SocketManager::getInstance()->dispatchResponseCallbacks(0);
-        director->mainLoop();  // redraws and the claimed reward's popup take effect
-    });
+    fuzzsupport::forEachThroughRegistry(data, size, kNumbers);  // redraws and the claimed reward's popup take effect
     charts->onPowerClick(nullptr);
     director->mainLoop();
     charts->onCampClick(nullptr);

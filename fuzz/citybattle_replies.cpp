@@ -29,7 +29,6 @@
 #include "Game/CityWar/QZ_LayerCityBattleResultBuy.h"
 #include "Game/CityWar/QZ_LayerCityBattleResultCompare.h"
 #include "Game/CityWar/QZ_CityBattleData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -40,13 +39,8 @@ namespace {
 std::string g_writable;
 
 void setUp() {
-    engine::setConsoleLogging(false);
-    g_writable = fuzzsupport::makeTempFolder("qz_fuzz_citybattle_");
+    g_writable = fuzzsupport::shippedScreens("qz_fuzz_citybattle_");
     mkdir((g_writable + "xml").c_str(), 0700);
-    engine::FileUtils::getInstance()->setWritablePath(g_writable);
-    engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
-    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
-    QZ_GameLoaders::registerAll();
 }
 
 // The city table from the input (read from the writable folder first), then its look-ups.
@@ -106,22 +100,19 @@ void screens(const uint8_t* data, size_t size, engine::Scene* scene) {
     for (QZ_LayerWindow* w : std::initializer_list<QZ_LayerWindow*>{map, main, fight, result, buy, compare, build, ranks,
                                                                     schedule, record})
         holder->addChild(w);
-    fuzzsupport::forEachMessage(data, size, sizeof(kScreenNumbers) / sizeof(kScreenNumbers[0]),
-                                [&](size_t index, const uint8_t* body, size_t length) {
-                                    SocketResponse* response = fuzzsupport::response(kScreenNumbers[index], body, length);
-                                    map->onServerMsgRecv(nullptr, response);
-                                    main->onServerMsgRecv(nullptr, response);
-                                    fight->onServerMsgRecv(nullptr, response);
-                                    result->onServerMsgRecv(nullptr, response);
-                                    buy->onServerMsgRecv(nullptr, response);
-                                    compare->onServerMsgRecv(nullptr, response);
-                                    build->onServerMsgRecv(nullptr, response);
-                                    ranks->onServerMsgRecv(nullptr, response);
-                                    schedule->onServerMsgRecv(nullptr, response);
-                                    record->onServerMsgRecv(nullptr, response);
-                                    response->release();
-                                });
-    for (int i = 0; i < 3; ++i) engine::Director::getInstance()->mainLoop();
+    fuzzsupport::forEachResponse(data, size, kScreenNumbers, [&](uint16_t, SocketResponse* response) {
+        map->onServerMsgRecv(nullptr, response);
+        main->onServerMsgRecv(nullptr, response);
+        fight->onServerMsgRecv(nullptr, response);
+        result->onServerMsgRecv(nullptr, response);
+        buy->onServerMsgRecv(nullptr, response);
+        compare->onServerMsgRecv(nullptr, response);
+        build->onServerMsgRecv(nullptr, response);
+        ranks->onServerMsgRecv(nullptr, response);
+        schedule->onServerMsgRecv(nullptr, response);
+        record->onServerMsgRecv(nullptr, response);
+    });
+    fuzzsupport::frames(3);
     holder->removeFromParentAndCleanup(true);
 }
 
@@ -135,8 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         table(data + 1, size - 1);
         return 0;
     }
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_CityBattleData* battle = QZ_CityBattleData::getInstance();
     if (data[0] & 2) {
         CB_Replay* replay = CB_Replay::create();
@@ -153,16 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::AutoreleasePool::getInstance()->clear();
         return 0;
     }
-    const std::vector<uint16_t> numbers = battle->getReplyNumbers();
-    fuzzsupport::forEachMessage(data + 1, size - 1, numbers.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(numbers[index], body, length);
-        battle->onServerMsgRecv(nullptr, response);
-        response->release();
-    });
+    fuzzsupport::forEachOwnReply(battle, data + 1, size - 1);
     engine::Director::getInstance()->reset();
     QZ_CityBattleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -22,10 +21,8 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -44,39 +41,21 @@ void teardown() {
     QZ_EventManager::destroyInstance();
     QZ_TeamData::destroyInstance();
     QZ_GerManager::destroyInstance();
-    ItemManager::destroyInstance();
-    QZ_TaskManager::destroyInstance();
-    QZ_AchievementManager::destroyInstance();
-    QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    QZ_PlaceholderWindow::clearOpened();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::destroyPlayerStores();
+    fuzzsupport::endScreenInput();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<uint16_t> kNumbers = [] {
-        engine::setConsoleLogging(false);
-        engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_climb_replies_"));
-        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
-        SocketConnection::get().setSendHook([](SocketRequest*) {});
-        QZ_GameLoaders::registerAll();
-        std::vector<uint16_t> n = numbers();
-        teardown();
-        return n;
-    }();
+    static const std::vector<uint16_t> kNumbers = fuzzsupport::screenSetUp("qz_fuzz_climb_replies_", numbers, teardown);
     if (size < 1 || size > 60000) return 0;
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop();
+    fuzzsupport::runScene(true);
     QZ_EventManager::getInstence();
     QZ_RoleData::getInstance()->setLevel(30);
     QZ_RoleData::getInstance()->setRoleIsMonthCard(data[0] & 1);
-    QZ_LayerWindow* host = QZ_LayerWindow::create();
-    director->getRunningScene()->addChild(host);
-    host->pushLayer(QZ_LayerHuaRong::create(), false);
+    fuzzsupport::open(fuzzsupport::hostWindow(), QZ_LayerHuaRong::create());
     QZ_NodeHuaRong* floor = QZ_NodeHuaRong::create();
     if (floor) {
         floor->setQuickFight(data[0] & 2);
@@ -85,13 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     QZ_LayerHuarongReward::showOnce(4);
     director->mainLoop();
-    fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [director](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-        SocketManager::getInstance()->Receiver(nullptr, r);
-        r->release();
-        while (SocketManager::getInstance()->queuedResponses() > 0) SocketManager::getInstance()->dispatchResponseCallbacks(0);
-        director->mainLoop();
-    });
+    fuzzsupport::forEachThroughRegistry(data + 1, size - 1, kNumbers);
     teardown();
     return 0;
 }

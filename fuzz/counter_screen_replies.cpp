@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -19,7 +18,6 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -30,14 +28,10 @@ const uint16_t kNumbers[] = {14902, 14904, 13602, 13604, 13606, 17302, 17304, 17
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        fuzzsupport::shippedScreens("qz_fuzz_counters_");
-        return true;
-    }();
+    static const bool ready = (fuzzsupport::shippedScreens("qz_fuzz_counters_"), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_AchievementManager* achievements = QZ_AchievementManager::getInstance();
     QZ_TaskManager* tasks = QZ_TaskManager::getInstance();
     QZ_LayerWindow* base = QZ_LayerWindow::create();
@@ -53,10 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         base->pushLayer(w, false);
     }
     if (pool) pool->onGetClick(nullptr);  // registers the take's reply
-    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
-    fuzzsupport::forEachMessage(data, size, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        uint16_t number = kNumbers[index];
-        SocketResponse* response = fuzzsupport::response(number, body, length);
+    fuzzsupport::forEachResponse(data, size, kNumbers, [&](uint16_t number, SocketResponse* response) {
         if (number >= 14900 && number < 15000) {
             achievements->onServerMsgRecv(nullptr, response);
             if (achievement) achievement->onServerMsgRecv(nullptr, response);
@@ -67,9 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (task) task->onServerMsgRecv(nullptr, response);
             if (pool) pool->onServerMsgRecv(nullptr, response);
         }
-        response->release();
     });
-    for (int i = 0; i < 12; ++i) engine::Director::getInstance()->mainLoop();
+    fuzzsupport::frames(12);
     engine::safeRelease(achievement);
     engine::safeRelease(task);
     engine::safeRelease(pool);
@@ -79,8 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_TaskManager::destroyInstance();
     ItemManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

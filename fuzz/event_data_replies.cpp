@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Common/ReplyReader.h"
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_DragonTreasureData.h"
@@ -28,7 +27,6 @@
 #include "Game/Shop/QZ_AuctionData.h"
 #include "Game/Shop/QZ_LayerAuctionMain.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -74,23 +72,16 @@ void teardown() {
     QZ_DragonTreasureData::destroyInstance();
     QZ_ServerMissionManager::DestroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<fuzzsupport::ReplyTarget> kTargets = [] {
-        fuzzsupport::tableRoot("qz_fuzz_event_data_replies_", "xml");
-        std::vector<fuzzsupport::ReplyTarget> t = targets();
-        teardown();
-        return t;
-    }();
+    static const std::vector<fuzzsupport::ReplyTarget> kTargets =
+        fuzzsupport::tableSetUp("qz_fuzz_event_data_replies_", "xml", targets, teardown);
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_RoleData::getInstance()->setLevel(1);
     OpenedReader listener;
     QZ_EventGiftData::getInstance()->delegateRegister.registDelegate(&listener, dispach_selector(OpenedReader::heard),
@@ -99,10 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (page) scene->addChild(page);
     QZ_LayerAuctionMain* auction = QZ_LayerAuctionMain::create();
     if (auction) scene->addChild(auction);
-    fuzzsupport::forEachMessage(data, size, kTargets.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
-        kTargets[index].manager()->onServerMsgRecv(nullptr, r);
-        r->release();
+    fuzzsupport::forEachResponse(data, size, kTargets, [&](const fuzzsupport::ReplyTarget& t, SocketResponse* r) {
+        t.hear(r);
         if (page) page->onResetWnd();
         if (auction) {
             auction->onResetWnd();

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_ActivityData.h"
@@ -22,8 +21,6 @@
 #include "Game/General/QZ_GerManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -40,22 +37,15 @@ void teardown() {
     QZ_GerManager::destroyInstance();
     ItemManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    QZ_PlaceholderWindow::clearOpened();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endScreenInput();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool kReady = [] {
-        fuzzsupport::shippedScreens("qz_fuzz_event_hub_replies_");
-        return true;
-    }();
+    static const bool kReady = (fuzzsupport::shippedScreens("qz_fuzz_event_hub_replies_"), true);
     (void)kReady;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_RoleData::getInstance();
     QZ_MoneyEevntManager::getInstance();
     if (QZ_LayerAllEvent* money = QZ_LayerAllEvent::create(0, true)) scene->addChild(money);
@@ -66,10 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     scene->addChild(QZ_LayerEventEmperor::create());
     engine::Director::getInstance()->mainLoop();
-    fuzzsupport::forEachMessage(data, size, sizeof kNumbers / sizeof kNumbers[0],
-                                [&](size_t index, const uint8_t* body, size_t length) {
-                                    fuzzsupport::throughRegistry(kNumbers[index], body, length);
-                                });
+    fuzzsupport::forEachThroughRegistry(data, size, kNumbers);
     // The buttons and pages drawn again from what the replies left.
     for (int i = -1; i < 6; ++i) {
         if (QZ_LayerEventBtn* b = QZ_LayerEventBtn::create(i, 0, 1)) scene->addChild(b);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -65,9 +64,7 @@ void teardown() {
     QZ_AchievementManager::destroyInstance();
     ItemManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
 }
 
 }  // namespace
@@ -80,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return t;
     }();
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_EventManager* events = QZ_EventManager::getInstence();
     events->setCBDungeonID(301);
     events->setCBTimes(1);
@@ -100,9 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (QZ_LayerWindow* w : {static_cast<QZ_LayerWindow*>(first), static_cast<QZ_LayerWindow*>(second),
                               static_cast<QZ_LayerWindow*>(report), static_cast<QZ_LayerWindow*>(changban)})
         host->addChild(w);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kTargets.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        const Target& t = kTargets[index];
-        SocketResponse* response = fuzzsupport::response(t.number, body, length);
+    fuzzsupport::forEachResponse(data + 1, size - 1, kTargets, [&](const Target& t, SocketResponse* response) {
         switch (t.reader) {
             case Reader::Manager: events->onServerMsgRecv(nullptr, response); break;
             case Reader::FirstPanel: first->onServerMsgRecv(nullptr, response); break;
@@ -110,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case Reader::Report: report->onServerMsgRecv(nullptr, response); break;
             case Reader::Changban: changban->onServerMsgRecv(nullptr, response); break;
         }
-        response->release();
     });
     teardown();
     return 0;

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Common/SocketManager.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_LayerLevelMatch.h"
 #include "Game/Activity/QZ_LayerLimitTimeGod.h"
@@ -16,7 +15,6 @@
 #include "Game/Activity/QZ_SevenConsumeManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -31,21 +29,15 @@ void teardown() {
     QZ_PowerMatchManager::destroy();
     QZ_SevenConsumeManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool kReady = [] {
-        fuzzsupport::shippedScreens("qz_fuzz_event_reward_pages_");
-        return true;
-    }();
+    static const bool kReady = (fuzzsupport::shippedScreens("qz_fuzz_event_reward_pages_"), true);
     (void)kReady;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_LimitTimeGodData::getInstance();
     QZ_LevelMatchManager::getInstance();
     QZ_PowerMatchManager::getInstance();
@@ -56,10 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                static_cast<engine::Node*>(QZ_LayerSevenConsume::create())})
         if (page) scene->addChild(page);
     engine::Director::getInstance()->mainLoop();
-    fuzzsupport::forEachMessage(data, size, sizeof kNumbers / sizeof kNumbers[0],
-                                [](size_t index, const uint8_t* body, size_t length) {
-                                    fuzzsupport::throughRegistry(kNumbers[index], body, length);
-                                });
+    fuzzsupport::forEachThroughRegistry(data, size, kNumbers);
     teardown();
     return 0;
 }

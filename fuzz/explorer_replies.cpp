@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "Common/ReplyReader.h"
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
@@ -70,27 +69,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] & 4)
         for (QZ_NodeShopSlots* s : shops)
             if (s) s->onGerClicked(0);
-    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
-        if (forPanel(kNumbers[index])) {
+    fuzzsupport::forEachResponse(data + 1, size - 1, kNumbers, [&](uint16_t number, SocketResponse* response) {
+        if (forPanel(number)) {
             if (panel) panel->onServerMsgRecv(nullptr, response);
-            if (giveUp && kNumbers[index] == 10511) giveUp->onServerMsgRecv(nullptr, response);
-        } else if (kNumbers[index] == 10502) {
+            if (giveUp && number == 10511) giveUp->onServerMsgRecv(nullptr, response);
+        } else if (number == 10502) {
             SerBuffer* b = response->getBuffer();
             b->SetReadPos(5);
             ReplyReader r(b);
             manager->sc_explore_one(r);
         } else {
             manager->onServerMsgRecv(nullptr, response);
-            if (forShops(kNumbers[index]))
+            if (forShops(number))
                 for (QZ_NodeShopSlots* s : shops)
                     if (s) {
                         s->onServerMsgRecv(nullptr, response);
                         s->onResetWnd();
                     }
         }
-        response->release();
         if (data[0] & 2) manager->setPreShopIndex();
     });
     engine::safeRelease(panel);
@@ -101,8 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_NotificationManager::destroyInstance();
     ItemManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

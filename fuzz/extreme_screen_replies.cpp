@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Arena/QZ_DataExtreme.h"
@@ -15,19 +14,14 @@
 #include "Game/Arena/QZ_NodeExtremeWinBoxReward.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
 namespace {
 
 void openScreens(uint8_t popupPos) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    QZ_LayerWindow* host = QZ_LayerWindow::create();
-    scene->addChild(host);
+    QZ_LayerWindow* host = fuzzsupport::hostWindow();
     QZ_LayerExtremeMain* main = QZ_LayerExtremeMain::create();
     if (!main) return;
     host->pushLayer(main, false);
@@ -43,34 +37,20 @@ void teardown() {
     QZ_DataExtreme::destroyInstance();
     ItemManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    QZ_PlaceholderWindow::clearOpened();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endScreenInput();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<uint16_t> kNumbers = [] {
-        engine::setConsoleLogging(false);
-        engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_extreme_screens_"));
-        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
-        SocketConnection::get().setSendHook([](SocketRequest*) {});
-        QZ_GameLoaders::registerAll();
-        std::vector<uint16_t> n = QZ_DataExtreme::getInstance()->getReplyNumbers();
-        teardown();
-        return n;
-    }();
+    static const std::vector<uint16_t> kNumbers =
+        fuzzsupport::screenSetUp("qz_fuzz_extreme_screens_",
+            [] { return QZ_DataExtreme::getInstance()->getReplyNumbers(); }, teardown);
     if (size < 2 || size > 60000) return 0;
-    engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop();
+    fuzzsupport::runScene(true);
     QZ_DataExtreme::getInstance();  // registered before the screens, as the loading makes it
     openScreens(data[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [](size_t index, const uint8_t* body, size_t length) {
-        fuzzsupport::throughRegistry(kNumbers[index], body, length);
-    });
+    fuzzsupport::forEachThroughRegistry(data + 1, size - 1, kNumbers);
     teardown();
     return 0;
 }

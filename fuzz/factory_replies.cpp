@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -19,7 +18,6 @@
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/WarningManager.h"
 #include "engine/Array.h"
-#include "engine/AutoreleasePool.h"
 
 namespace {
 
@@ -49,9 +47,7 @@ void teardown() {
     QZ_AchievementManager::destroyInstance();
     WarningManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
 }
 
 }  // namespace
@@ -79,10 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writeSmelt(reinterpret_cast<const uint8_t*>(kSmelt), std::char_traits<char>::length(kSmelt));
     QZ_RoleData::getInstance()->setVipLevel(data[0] >> 4);
     fillBag();
-    fuzzsupport::forEachMessage(data + 1, size - 1, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
-        kTargets[index].manager()->onServerMsgRecv(nullptr, r);
-        r->release();
+    fuzzsupport::forEachResponse(data + 1, size - 1, kTargets, [](const fuzzsupport::ReplyTarget& t, SocketResponse* r) {
+        t.hear(r);
     });
     QZ_DataSmeltManager* smelt = QZ_DataSmeltManager::getInstance();
     for (uint16_t pos = 0; pos <= 4; ++pos) smelt->cs_factory_storeDraw(pos, 3);

@@ -6,14 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_FireCrackerManager.h"
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Activity/QZ_MainLayerFireCracker.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -24,14 +22,10 @@ const uint16_t kNumbers[] = {13102, 13104, 13107, 13109, 13112};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        fuzzsupport::shippedScreens("qz_fuzz_firecracker_");
-        return true;
-    }();
+    static const bool ready = (fuzzsupport::shippedScreens("qz_fuzz_firecracker_"), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_FireCrackerManager* manager = QZ_FireCrackerManager::getInstance();
     QZ_LayerAllEvent* hub = QZ_LayerAllEvent::create();
     if (hub) scene->addChild(hub);
@@ -41,20 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (hub) hub->addChild(page);
         page->onRankbarClick(nullptr, 0);  // registers the rank reply
     }
-    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
-    fuzzsupport::forEachMessage(data, size, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
+    fuzzsupport::forEachResponse(data, size, kNumbers, [&](uint16_t, SocketResponse* response) {
         manager->onServerMsgRecv(nullptr, response);
         if (page) page->onServerMsgRecv(nullptr, response);
-        response->release();
     });
     if (page) page->updateTime(1.0f);
-    for (int i = 0; i < 4; ++i) engine::Director::getInstance()->mainLoop();
+    fuzzsupport::frames(4);
     engine::safeRelease(page);
     engine::Director::getInstance()->reset();
     QZ_FireCrackerManager::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

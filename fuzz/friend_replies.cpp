@@ -16,10 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace FriendIds;
     static const uint16_t kNumbers[] = {kListReply, kAddListReply, kAddReply, kExploreReply, kDeleteReply, kNew};
     QZ_FriendManager* friends = QZ_FriendManager::getInstance();
-    fuzzsupport::forEachMessage(data, size, 6, [friends](size_t target, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kNumbers[target], body, length);
+    fuzzsupport::forEachResponse(data, size, kNumbers, [friends](uint16_t, SocketResponse* r) {
         friends->onServerMsgRecv(nullptr, r);
-        r->release();
     });
     QZ_FriendManager::destroyInstance();
     QZ_AchievementManager::destroyInstance();

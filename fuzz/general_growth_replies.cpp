@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "FuzzSupport.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_CallGeneralMainView.h"
@@ -17,7 +16,6 @@
 #include "Game/General/QZ_LayerTalentMain.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -25,8 +23,7 @@ namespace {
 
 void setUp() {
     fuzzsupport::shippedScreens("qz_fuzz_growth_");
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
-    engine::Director::getInstance()->mainLoop();
+    fuzzsupport::runScene(true);
 }
 
 enum class Screen { Evolution, Letters, Union, Recruitment, Talents };
@@ -46,7 +43,9 @@ const std::vector<Target>& targets() {
     return all;
 }
 
+// The screens of one input, each held until the input ends.
 struct Screens {
+    fuzzsupport::Held hold;
     QZ_LayerEvolution* evolution = nullptr;
     QZ_LayerGerLetters* letters = nullptr;
     QZ_LayerGerUnion* fragments = nullptr;
@@ -54,54 +53,31 @@ struct Screens {
     QZ_LayerTalentMain* talents = nullptr;
 };
 
-Screens makeScreens() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+void makeScreens(Screens& s) {
     QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
     GerData* g = GerData::create();
     g->setGerID(1);
     g->setGerTypeID(1001);
     QZ_GerManager::getInstance()->getGerDataArray()->addObject(g);
-    QZ_LayerWindow* host = QZ_LayerWindow::create();
-    scene->addChild(host);
-    Screens s;
-    s.evolution = QZ_LayerEvolution::create();
-    s.letters = QZ_LayerGerLetters::create();
-    s.fragments = QZ_LayerGerUnion::create();
-    s.recruitment = QZ_CallGeneralMainView::create();
-    s.talents = QZ_LayerTalentMain::create();
+    QZ_LayerWindow* host = fuzzsupport::hostWindow();
+    s.evolution = s.hold(QZ_LayerEvolution::create());
+    s.letters = s.hold(QZ_LayerGerLetters::create());
+    s.fragments = s.hold(QZ_LayerGerUnion::create());
+    s.recruitment = s.hold(QZ_CallGeneralMainView::create());
+    s.talents = s.hold(QZ_LayerTalentMain::create());
     for (QZ_LayerWindow* w : {static_cast<QZ_LayerWindow*>(s.evolution), static_cast<QZ_LayerWindow*>(s.letters),
                               static_cast<QZ_LayerWindow*>(s.fragments), static_cast<QZ_LayerWindow*>(s.recruitment),
                               static_cast<QZ_LayerWindow*>(s.talents)})
-        if (w) {
-            host->addChild(w);
-            w->retain();
-        }
+        if (w) host->addChild(w);
     if (s.evolution) s.evolution->resetGerID(1);
     if (s.letters) s.letters->resetGerID(1);
-    return s;
 }
 
-void drop(Screens& s) {
-    engine::safeRelease(s.evolution);
-    engine::safeRelease(s.letters);
-    engine::safeRelease(s.fragments);
-    engine::safeRelease(s.recruitment);
-    engine::safeRelease(s.talents);
-}
-
-}  // namespace
-
-// The managers live across inputs on purpose; the per-input leak scan would take most of the time.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (setUp(), true);
-    (void)ready;
-    if (size == 0 || size > 60000) return 0;
-    Screens s = makeScreens();
-    fuzzsupport::forEachMessage(data, size, targets().size(), [&](size_t index, const uint8_t* body, size_t length) {
-        const Target& t = targets()[index];
-        SocketResponse* r = fuzzsupport::response(t.number, body, length);
+// The screens of the input hear its messages, then leave the scene (released when s goes).
+void hearReplies(const uint8_t* data, size_t size) {
+    Screens s;
+    makeScreens(s);
+    fuzzsupport::forEachResponse(data, size, targets(), [&](const Target& t, SocketResponse* r) {
         switch (t.screen) {
             case Screen::Evolution:
                 if (s.evolution) s.evolution->onServerMsgRecv(nullptr, r);
@@ -119,15 +95,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (s.talents) s.talents->onServerMsgRecv(nullptr, r);
                 break;
         }
-        r->release();
     });
     engine::Director::getInstance()->getRunningScene()->removeAllChildren();
-    drop(s);
+}
+
+}  // namespace
+
+// The managers live across inputs on purpose; the per-input leak scan would take most of the time.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = (setUp(), true);
+    (void)ready;
+    if (size == 0 || size > 60000) return 0;
+    hearReplies(data, size);
     engine::Director::getInstance()->mainLoop();
     QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
     QZ_Message::sharedQZ_Message()->removeALLMessage();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -61,11 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return targets();
     }();
     if (size < 1 || size > 60000) return 0;
-    fuzzsupport::forEachMessage(data, size, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
-        const Target& t = kTargets[index];
-        SocketResponse* response = fuzzsupport::response(t.number, body, length);
+    fuzzsupport::forEachResponse(data, size, kTargets, [](const Target& t, SocketResponse* response) {
         t.deliver(response);
-        response->release();
     });
     QZ_GerManager::destroyInstance();
     QZ_StarGerManager::destroyInstance();

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "FuzzSupport.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
@@ -27,7 +26,6 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -35,8 +33,7 @@ namespace {
 
 void setUp() {
     fuzzsupport::shippedScreens("qz_fuzz_gerview_");
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
-    engine::Director::getInstance()->mainLoop();
+    fuzzsupport::runScene(true);
 }
 
 enum class Reader { List, LieutenantSlot, AssistantSlot, Detail, RankUp, Breakthrough, Feed, AutoFeed, StarUp, Sell };
@@ -58,6 +55,7 @@ const std::vector<Target>& targets() {
 
 // The views of one input, each held by one reference while the messages come.
 struct Views {
+    fuzzsupport::Held hold;
     QZ_NodeGerList* list = nullptr;
     QZ_NodeGerAid* lieutenant = nullptr;
     QZ_NodeGerAid* assistant = nullptr;
@@ -70,7 +68,7 @@ struct Views {
     QZ_LayerGerSell* sell = nullptr;
 };
 
-Views makeViews() {
+void makeViews(Views& v) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
     for (uint64_t uid = 1; uid <= 3; ++uid) {
@@ -81,33 +79,32 @@ Views makeViews() {
     }
     QZ_TeamData::getInstance()->getTeamPos(0)->setGer(QZ_GerManager::getInstance()->getGerDataByUID(1));
     QZ_RoleData::getInstance()->setReputation(1000);
-    Views v;
     QZ_LayerGerEquipment* page = QZ_LayerGerEquipment::create(1);
     scene->addChild(page);
-    v.list = QZ_NodeGerList::create(1, 0, 0);
+    v.list = v.hold(QZ_NodeGerList::create(1, 0, 0));
     page->pushLayer(v.list, true);
-    v.lieutenant = QZ_NodeGerAid::create(50, 5, false);
-    v.assistant = QZ_NodeGerAid::create(50, 9, false);
-    v.detail = QZ_LayerGerDetail::createWithGerID(1, 0);
-    v.rankUp = QZ_LayerGerEnhance::create(1, 2);
-    v.breakthrough = QZ_LayerGerEnhanceSpecial::create(3);
+    v.lieutenant = v.hold(QZ_NodeGerAid::create(50, 5, false));
+    v.assistant = v.hold(QZ_NodeGerAid::create(50, 9, false));
+    v.detail = v.hold(QZ_LayerGerDetail::createWithGerID(1, 0));
+    v.rankUp = v.hold(QZ_LayerGerEnhance::create(1, 2));
+    v.breakthrough = v.hold(QZ_LayerGerEnhanceSpecial::create(3));
     for (QZ_LayerWindow* w : {static_cast<QZ_LayerWindow*>(v.lieutenant), static_cast<QZ_LayerWindow*>(v.assistant),
                               static_cast<QZ_LayerWindow*>(v.detail), static_cast<QZ_LayerWindow*>(v.rankUp),
                               static_cast<QZ_LayerWindow*>(v.breakthrough)})
         if (w) scene->addChild(w);
-    v.feed = QZ_LayerGerUpdate::create(2);
+    v.feed = v.hold(QZ_LayerGerUpdate::create(2));
     if (v.feed) {
         scene->addChild(v.feed);
         v.feed->addData(QZ_GerManager::getInstance()->getGerDataByUID(3));
-        v.autoFeed = QZ_LayerGerAutoUpdate::create(2, v.feed->getChosenList());
+        v.autoFeed = v.hold(QZ_LayerGerAutoUpdate::create(2, v.feed->getChosenList()));
         if (v.autoFeed) v.feed->pushLayer(v.autoFeed, false);
     }
-    v.starUp = QZ_LayerStarGer::create(2);
+    v.starUp = v.hold(QZ_LayerStarGer::create(2));
     if (v.starUp) {
         scene->addChild(v.starUp);
         v.starUp->setAutoCount(3);
     }
-    v.sell = QZ_LayerGerSell::create();
+    v.sell = v.hold(QZ_LayerGerSell::create());
     if (v.sell) {
         scene->addChild(v.sell);
         v.sell->addToSell(3);
@@ -115,45 +112,13 @@ Views makeViews() {
     if (v.lieutenant) v.lieutenant->goUnlock(nullptr);
     if (v.assistant) v.assistant->goUnlock(nullptr);
     if (v.detail) v.detail->onNodeAttributeClick(nullptr);
-    engine::safeRetain(v.list);
-    engine::safeRetain(v.lieutenant);
-    engine::safeRetain(v.assistant);
-    engine::safeRetain(v.detail);
-    engine::safeRetain(v.rankUp);
-    engine::safeRetain(v.breakthrough);
-    engine::safeRetain(v.feed);
-    engine::safeRetain(v.autoFeed);
-    engine::safeRetain(v.starUp);
-    engine::safeRetain(v.sell);
-    return v;
 }
 
-void drop(Views& v) {
-    engine::safeRelease(v.list);
-    engine::safeRelease(v.lieutenant);
-    engine::safeRelease(v.assistant);
-    engine::safeRelease(v.detail);
-    engine::safeRelease(v.rankUp);
-    engine::safeRelease(v.breakthrough);
-    engine::safeRelease(v.feed);
-    engine::safeRelease(v.autoFeed);
-    engine::safeRelease(v.starUp);
-    engine::safeRelease(v.sell);
-}
-
-}  // namespace
-
-// The managers live across inputs on purpose; the per-input leak scan would take most of the time.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (setUp(), true);
-    (void)ready;
-    if (size == 0 || size > 60000) return 0;
-    Views v = makeViews();
-    fuzzsupport::forEachMessage(data, size, targets().size(), [&](size_t index, const uint8_t* body, size_t length) {
-        const Target& t = targets()[index];
-        SocketResponse* r = fuzzsupport::response(t.number, body, length);
+// The views of the input hear its messages, then leave the scene (released when v goes).
+void hearReplies(const uint8_t* data, size_t size) {
+    Views v;
+    makeViews(v);
+    fuzzsupport::forEachResponse(data, size, targets(), [&](const Target& t, SocketResponse* r) {
         switch (t.reader) {
             case Reader::List:
                 if (v.list) v.list->onServerMsgRecv(nullptr, r);
@@ -186,17 +151,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (v.sell) v.sell->onServerMsgRecv(nullptr, r);
                 break;
         }
-        r->release();
     });
     engine::Director::getInstance()->getRunningScene()->removeAllChildren();
-    drop(v);
+}
+
+}  // namespace
+
+// The managers live across inputs on purpose; the per-input leak scan would take most of the time.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool ready = (setUp(), true);
+    (void)ready;
+    if (size == 0 || size > 60000) return 0;
+    hearReplies(data, size);
     engine::Director::getInstance()->mainLoop();
     // The managers and their tables stay for the next input; what the views left is cleared.
     for (int i = 0; i < QZ_TeamData::kPositions; ++i) QZ_TeamData::getInstance()->getTeamPos(i)->setGer(nullptr);
     QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
     QZ_Message::sharedQZ_Message()->removeALLMessage();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -6,14 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_GiftMoneyActivityUint.h"
 #include "Game/Activity/QZ_GiftMoneyManager.h"
 #include "Game/Activity/QZ_MainLayerGiftMoney.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -24,14 +22,10 @@ const uint16_t kNumbers[] = {11952, 11956};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        fuzzsupport::shippedScreens("qz_fuzz_giftmoney_");
-        return true;
-    }();
+    static const bool ready = (fuzzsupport::shippedScreens("qz_fuzz_giftmoney_"), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_GiftMoneyManager* manager = QZ_GiftMoneyManager::getInstance();
     QZ_LayerWindow* base = QZ_LayerWindow::create();
     scene->addChild(base);
@@ -42,26 +36,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         base->pushLayer(row, false);
         row->onClickCollect(nullptr);
     }
-    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
-    fuzzsupport::forEachMessage(data, size, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
+    fuzzsupport::forEachResponse(data, size, kNumbers, [&](uint16_t, SocketResponse* response) {
         manager->onServerMsgRecv(nullptr, response);
         if (page) page->onServerMsgRecv(nullptr, response);
         if (row) row->onServerMsgRecv(nullptr, response);
-        response->release();
         if (!page && (page = QZ_MainLayerGiftMoney::create())) {  // made on the first reply's list
             page->retain();
             base->pushLayer(page, false);
         }
         if (row) row->setActivityID(static_cast<uint8_t>(row->getActivityID() + 1));
     });
-    for (int i = 0; i < 4; ++i) engine::Director::getInstance()->mainLoop();
+    fuzzsupport::frames(4);
     engine::safeRelease(page);
     engine::safeRelease(row);
     engine::Director::getInstance()->reset();
     QZ_GiftMoneyManager::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -19,9 +18,7 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -36,32 +33,18 @@ void teardown() {
     QZ_GodDataManager::destroyInstance();
     QZ_TeamData::destroyInstance();
     QZ_GerManager::destroyInstance();
-    ItemManager::destroyInstance();
-    QZ_TaskManager::destroyInstance();
-    QZ_AchievementManager::destroyInstance();
-    QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    QZ_PlaceholderWindow::clearOpened();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::destroyPlayerStores();
+    fuzzsupport::endScreenInput();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool kReady = [] {
-        engine::setConsoleLogging(false);
-        engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_god_replies_"));
-        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
-        SocketConnection::get().setSendHook([](SocketRequest*) {});
-        QZ_GameLoaders::registerAll();
-        return true;
-    }();
+    static const bool kReady = (fuzzsupport::shippedScreens("qz_fuzz_god_replies_"), true);
     (void)kReady;
     if (size < 1 || size > 60000) return 0;
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop();
+    fuzzsupport::runScene(true);
     QZ_RoleData* role = QZ_RoleData::getInstance();
     role->setChallengeGodTimes(20);
     role->setChallengeFreeTimes(data[0] & 15);
@@ -73,15 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         main->goChallengeReadyLayer(10001);
     }
     director->mainLoop();
-    fuzzsupport::forEachMessage(data + 1, size - 1, 4, [director, main](size_t index, const uint8_t* body, size_t length) {
+    fuzzsupport::forEachMessage(data + 1, size - 1, 4, [main](size_t index, const uint8_t* body, size_t length) {
         auto* popup = main ? dynamic_cast<QZ_LayerGodReady*>(main->getSubLayer()) : nullptr;
         if (popup && kNumbers[index] == 12706) popup->onChallengeOnceClicked(nullptr);
         if (popup && kNumbers[index] == 12709) popup->onChallengeTenthClicked(nullptr);
-        SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-        SocketManager::getInstance()->Receiver(nullptr, r);
-        r->release();
-        while (SocketManager::getInstance()->queuedResponses() > 0) SocketManager::getInstance()->dispatchResponseCallbacks(0);
-        director->mainLoop();
+        fuzzsupport::throughRegistry(kNumbers[index], body, length);
     });
     if (main) main->release();
     teardown();

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -23,7 +22,6 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -43,39 +41,22 @@ std::vector<fuzzsupport::ReplyTarget> targets() {
 
 void teardown() {
     engine::Director::getInstance()->reset();
-    QZ_GuildPillageData::destroyInstance();
-    QZ_UnionStorageData::destoryInstance();
-    QZ_UnionShopData::destoryInstance();
-    QZ_UnionScienceData::destoryInstance();
-    QZ_UnionBossData::destoryInstance();
-    QZ_UnionWarDataManager::destroyInstance();
-    QZ_GuildDataManager::destroyInstance();
+    fuzzsupport::destroyGuildStores();
     QZ_ChatDataManager::destroyInstance();
-    ItemManager::destroyInstance();
-    QZ_TaskManager::destroyInstance();
-    QZ_AchievementManager::destroyInstance();
-    QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::destroyPlayerStores();
+    fuzzsupport::endInput();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<fuzzsupport::ReplyTarget> kTargets = [] {
-        fuzzsupport::tableRoot("qz_fuzz_guild_replies_", "xml");
-        std::vector<fuzzsupport::ReplyTarget> t = targets();
-        teardown();
-        return t;
-    }();
+    static const std::vector<fuzzsupport::ReplyTarget> kTargets =
+        fuzzsupport::tableSetUp("qz_fuzz_guild_replies_", "xml", targets, teardown);
     if (size < 1 || size > 60000) return 0;
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    fuzzsupport::runScene(false);
     QZ_RoleData::getInstance()->setUID(1);
-    fuzzsupport::forEachMessage(data, size, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
-        kTargets[index].manager()->onServerMsgRecv(nullptr, r);
-        r->release();
+    fuzzsupport::forEachResponse(data, size, kTargets, [](const fuzzsupport::ReplyTarget& t, SocketResponse* r) {
+        t.hear(r);
     });
     QZ_GuildDataManager* guild = QZ_GuildDataManager::getInstance();
     guild->reorderGuildMember();

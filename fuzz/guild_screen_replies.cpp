@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -38,11 +37,8 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/QZ_ChatDataManager.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -59,10 +55,6 @@ std::vector<uint16_t> numbers() {
     return out;
 }
 
-void open(QZ_LayerWindow* host, QZ_LayerWindow* window) {
-    if (window) host->pushLayer(window, false);
-}
-
 void openScreens() {
     QZ_RoleData::getInstance()->setUID(1);
     QZ_RoleData::getInstance()->setClan(1);
@@ -70,18 +62,16 @@ void openScreens() {
     g->setGuildID(5);
     QZ_GuildDataManager::getInstance()->getGuildListArray()->addObject(g);
     g->release();
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    QZ_LayerWindow* host = QZ_LayerWindow::create();
-    scene->addChild(host);
-    open(host, QZ_LayerGuild::create(kmGuildPageList));
+    QZ_LayerWindow* host = fuzzsupport::hostWindow();
+    fuzzsupport::open(host, QZ_LayerGuild::create(kmGuildPageList));
     QZ_NodeGuildAskNumber* row = QZ_NodeGuildAskNumber::create(g, true);
-    open(host, row);
+    fuzzsupport::open(host, row);
     QZ_RoleData::getInstance()->setClan(0);
     row->onJoinClick(nullptr, 0);
     row->onCancelJoinClick(nullptr, 0);
     QZ_RoleData::getInstance()->setClan(1);
     QZ_LayerGuildMain* hub = QZ_LayerGuildMain::create();
-    open(host, hub);
+    fuzzsupport::open(host, hub);
     hub->onMemberlicked(nullptr);
     hub->onRankClicked(nullptr);
     hub->onStorageClicked(nullptr, 0);
@@ -89,63 +79,34 @@ void openScreens() {
     hub->onSecretShopClicked(nullptr, 0);
     QZ_UnionStorageData::getInstance()->setStorageMaxLen(1);
     hub->onTranscriptClicked(nullptr, 0);
-    open(host, QZ_LayerGuildMember::create(kmGuildPageActivity));
-    open(host, QZ_LayerGuildAgreeList::create());
-    open(host, QZ_LayerGuildMemberManager::create("a", 2));
-    open(host, QZ_LayerGuildManager::create());
-    open(host, QZ_LayerGuildDeclaration::create());
-    open(host, QZ_LayerGuildContribution::create());
-    open(host, QZ_LayerGuildLog::create());
+    fuzzsupport::open(host, QZ_LayerGuildMember::create(kmGuildPageActivity));
+    fuzzsupport::open(host, QZ_LayerGuildAgreeList::create());
+    fuzzsupport::open(host, QZ_LayerGuildMemberManager::create("a", 2));
+    fuzzsupport::open(host, QZ_LayerGuildManager::create());
+    fuzzsupport::open(host, QZ_LayerGuildDeclaration::create());
+    fuzzsupport::open(host, QZ_LayerGuildContribution::create());
+    fuzzsupport::open(host, QZ_LayerGuildLog::create());
 }
 
 void teardown() {
     engine::Director::getInstance()->reset();
-    QZ_GuildPillageData::destroyInstance();
-    QZ_UnionStorageData::destoryInstance();
-    QZ_UnionShopData::destoryInstance();
-    QZ_UnionScienceData::destoryInstance();
-    QZ_UnionBossData::destoryInstance();
-    QZ_UnionWarDataManager::destroyInstance();
-    QZ_GuildDataManager::destroyInstance();
+    fuzzsupport::destroyGuildStores();
     QZ_UnrivaledManager::DestoryInstance();
     QZ_MoneyEevntManager::destroyInstance();
     QZ_ChatDataManager::destroyInstance();
     QZ_TeamData::destroyInstance();
-    ItemManager::destroyInstance();
-    QZ_TaskManager::destroyInstance();
-    QZ_AchievementManager::destroyInstance();
-    QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    QZ_PlaceholderWindow::clearOpened();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::destroyPlayerStores();
+    fuzzsupport::endScreenInput();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<uint16_t> kNumbers = [] {
-        engine::setConsoleLogging(false);
-        engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_guild_screens_"));
-        engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
-        SocketConnection::get().setSendHook([](SocketRequest*) {});
-        QZ_GameLoaders::registerAll();
-        std::vector<uint16_t> n = numbers();
-        teardown();
-        return n;
-    }();
+    static const std::vector<uint16_t> kNumbers = fuzzsupport::screenSetUp("qz_fuzz_guild_screens_", numbers, teardown);
     if (size < 1 || size > 60000) return 0;
-    engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop();
+    fuzzsupport::runScene(true);
     openScreens();
-    fuzzsupport::forEachMessage(data, size, kNumbers.size(), [director](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-        SocketManager::getInstance()->Receiver(nullptr, r);
-        r->release();
-        while (SocketManager::getInstance()->queuedResponses() > 0) SocketManager::getInstance()->dispatchResponseCallbacks(0);
-        director->mainLoop();  // redraws, closes and pushes take effect
-    });
+    fuzzsupport::forEachThroughRegistry(data, size, kNumbers);  // redraws, closes and pushes take effect
     teardown();
     return 0;
 }

@@ -133,10 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resetStores();
     placeGenerals();
     // What one message leaves in the bag reaches the next.
-    fuzzsupport::forEachMessage(data, size, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
-        kTargets[index].deliver(r);
-        r->release();
+    fuzzsupport::forEachResponse(data, size, kTargets, [](const auto& target, SocketResponse* r) {
+        target.deliver(r);
     });
     ItemManager* items = ItemManager::getInstance();
     items->getCanEquipTreaArray(1, 4);

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketConnection.h"
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -27,11 +25,8 @@
 #include "Game/Item/QZ_LayerTreasureSell.h"
 #include "Game/Item/QZ_RuneData.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/WarningManager.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace {
@@ -65,12 +60,8 @@ std::vector<Target> targets() {
 void resetStores() {
     static const uint8_t emptyBag[] = {1, 1, 0, 0};
     static const uint8_t emptyGems[] = {0, 0, 0, 0, 5};
-    SocketResponse* bag = fuzzsupport::response(ItemMsg::kBagPiece, emptyBag, sizeof emptyBag);
-    ItemManager::getInstance()->onServerMsgRecv(nullptr, bag);
-    bag->release();
-    SocketResponse* gems = fuzzsupport::response(PreciousMsg::kInfoReply, emptyGems, sizeof emptyGems);
-    QZ_PreciousData::getInstance()->onServerMsgRecv(nullptr, gems);
-    gems->release();
+    fuzzsupport::hear(ItemManager::getInstance(), ItemMsg::kBagPiece, emptyBag, sizeof emptyBag);
+    fuzzsupport::hear(QZ_PreciousData::getInstance(), PreciousMsg::kInfoReply, emptyGems, sizeof emptyGems);
 }
 
 void placeGenerals() {
@@ -180,39 +171,23 @@ void driveScreens(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<Target> kTargets = [] {
-        std::string folder = fuzzsupport::makeTempFolder("qz_fuzz_item_screens_");
-        engine::setConsoleLogging(false);
-        engine::FileUtils::createDirectories(folder + "xml/item");
-        engine::FileUtils::createDirectories(folder + "xml/precious");
-        auto write = [&](const std::string& name, const char* text) {
-            fuzzsupport::writeFile(folder + name, reinterpret_cast<const uint8_t*>(text), std::char_traits<char>::length(text));
-        };
-        write("xml/item/item.xml", kItems);
-        write("xml/item/runeinfo.xml", "<r><Rune itemTypeID=\"12\" runeType=\"1\" runeType1=\"2\"/></r>");
-        write("xml/precious/precious.xml", "<r><pru id=\"21\" type=\"1\" lv=\"1\"/><pru id=\"22\" type=\"1\" lv=\"2\"/></r>");
-        write("xml/treasure_forge_cost.xml", "<r><cost id=\"1\" name=\"a\" num=\"10\"/><cost id=\"2\" name=\"b\" num=\"9\"/></r>");
-        write("xml/treasure_cast.xml", "<r><treasure costrank=\"1\" costtype=\"2\" costnum=\"0\"/></r>");
-        engine::FileUtils::getInstance()->setWritablePath(folder);
-        engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_RESOURCES_DIR) + "/");
-        SocketConnection::get().setSendHook([](SocketRequest*) {});
-        QZ_GameLoaders::registerAll();
+        std::string folder = fuzzsupport::shippedScreens("qz_fuzz_item_screens_");
+        fuzzsupport::writeText(folder, "xml/item/item.xml", kItems);
+        fuzzsupport::writeText(folder, "xml/item/runeinfo.xml", "<r><Rune itemTypeID=\"12\" runeType=\"1\" runeType1=\"2\"/></r>");
+        fuzzsupport::writeText(folder, "xml/precious/precious.xml", "<r><pru id=\"21\" type=\"1\" lv=\"1\"/><pru id=\"22\" type=\"1\" lv=\"2\"/></r>");
+        fuzzsupport::writeText(folder, "xml/treasure_forge_cost.xml", "<r><cost id=\"1\" name=\"a\" num=\"10\"/><cost id=\"2\" name=\"b\" num=\"9\"/></r>");
+        fuzzsupport::writeText(folder, "xml/treasure_cast.xml", "<r><treasure costrank=\"1\" costtype=\"2\" costnum=\"0\"/></r>");
         return targets();
     }();
     if (size < 1 || size > 20000) return 0;
     resetStores();
     placeGenerals();
-    fuzzsupport::forEachMessage(data, size, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
-        kTargets[index].deliver(r);
-        r->release();
-    });
+    fuzzsupport::forEachResponse(data, size, kTargets, [](const Target& t, SocketResponse* r) { t.deliver(r); });
     driveScreens(data, size);
     QZ_TeamData::destroyInstance();
     QZ_AchievementManager::destroyInstance();
     QZ_TaskManager::destroyInstance();
     WarningManager::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -38,11 +37,8 @@
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/WarningManager.h"
-#include "engine/AutoreleasePool.h"
-#include "engine/FileUtils.h"
 
 namespace {
 
@@ -74,12 +70,8 @@ std::vector<Target> targets() {
 void resetStores() {
     static const uint8_t emptyBag[] = {1, 1, 0, 0};
     static const uint8_t emptyGems[] = {0, 0, 0, 0, 0};
-    SocketResponse* bag = fuzzsupport::response(ItemMsg::kBagPiece, emptyBag, sizeof emptyBag);
-    ItemManager::getInstance()->onServerMsgRecv(nullptr, bag);
-    bag->release();
-    SocketResponse* gems = fuzzsupport::response(PreciousMsg::kInfoReply, emptyGems, sizeof emptyGems);
-    QZ_PreciousData::getInstance()->onServerMsgRecv(nullptr, gems);
-    gems->release();
+    fuzzsupport::hear(ItemManager::getInstance(), ItemMsg::kBagPiece, emptyBag, sizeof emptyBag);
+    fuzzsupport::hear(QZ_PreciousData::getInstance(), PreciousMsg::kInfoReply, emptyGems, sizeof emptyGems);
 }
 
 void placeGenerals() {
@@ -122,14 +114,13 @@ void drawViews(const uint8_t* data, size_t size) {
         list->onItemRankClick(nullptr, 0);
         list->onItemLevelClick(nullptr, 0);
         static const uint16_t replies[] = {ItemMsg::kUpEquipReply, ItemMsg::kReinforcementsUpReply, RuneMsg::kEquipReply};
-        SocketResponse* r = fuzzsupport::response(replies[next() % 3], data, size < 16 ? size : 16);
-        list->onServerMsgRecv(nullptr, r);
-        r->release();
+        fuzzsupport::hear(list, replies[next() % 3], data, size < 16 ? size : 16);
     }
 }
 
 // The screens of one input, each held until the input ends.
 struct Screens {
+    fuzzsupport::Held hold;
     QZ_LayerListEquip* equip = nullptr;
     QZ_LayerListTreasure* treasure = nullptr;
     QZ_LayerListOther* other = nullptr;
@@ -137,18 +128,6 @@ struct Screens {
     QZ_LayerItemUpdate* levelUp = nullptr;
     QZ_LayerItemEnhance* rankUp = nullptr;
     QZ_LayerItemForge* forge = nullptr;
-    std::vector<engine::Ref*> held;
-    template <class T>
-    T* hold(T* screen) {
-        if (screen) {
-            screen->retain();
-            held.push_back(screen);
-        }
-        return screen;
-    }
-    ~Screens() {
-        for (engine::Ref* r : held) r->release();
-    }
 };
 Screens* g_screens = nullptr;
 
@@ -196,12 +175,9 @@ void playScreens(const uint8_t* data, size_t size) {
     if (!screens.equip || !screens.treasure || !screens.other || !screens.sale || !screens.levelUp || !screens.rankUp ||
         !screens.forge)
         std::abort();
-    const std::vector<ScreenTarget>& targets = screenTargets();
-    fuzzsupport::forEachMessage(data, size, targets.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(targets[index].number, body, length);
-        targets[index].store(r);
-        targets[index].screen(r);
-        r->release();
+    fuzzsupport::forEachResponse(data, size, screenTargets(), [](const ScreenTarget& t, SocketResponse* r) {
+        t.store(r);
+        t.screen(r);
     });
     screens.levelUp->playEnhanceAnimation();
     screens.rankUp->onCommitClicked(nullptr, 0);
@@ -218,30 +194,16 @@ void playScreens(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<Target> kTargets = [] {
-        std::string folder = fuzzsupport::makeTempFolder("qz_fuzz_views_");
-        engine::setConsoleLogging(false);
-        engine::FileUtils::createDirectories(folder + "xml/item");
-        engine::FileUtils::createDirectories(folder + "xml/precious");
-        auto write = [&](const std::string& name, const char* text) {
-            fuzzsupport::writeFile(folder + name, reinterpret_cast<const uint8_t*>(text), std::char_traits<char>::length(text));
-        };
-        write("xml/item/item.xml", kItems);
-        write("xml/item/runeinfo.xml", "<r><Rune itemTypeID=\"12\" runeType=\"1\" runeType1=\"2\"/></r>");
-        write("xml/precious/precious.xml", "<r><pru id=\"9\" type=\"15\" lv=\"1\"/></r>");
-        engine::FileUtils::getInstance()->setWritablePath(folder);
-        engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_RESOURCES_DIR) + "/");
-        SocketConnection::get().setSendHook([](SocketRequest*) {});
-        QZ_GameLoaders::registerAll();
+        std::string folder = fuzzsupport::shippedScreens("qz_fuzz_views_");
+        fuzzsupport::writeText(folder, "xml/item/item.xml", kItems);
+        fuzzsupport::writeText(folder, "xml/item/runeinfo.xml", "<r><Rune itemTypeID=\"12\" runeType=\"1\" runeType1=\"2\"/></r>");
+        fuzzsupport::writeText(folder, "xml/precious/precious.xml", "<r><pru id=\"9\" type=\"15\" lv=\"1\"/></r>");
         return targets();
     }();
     if (size < 1 || size > 20000) return 0;
     resetStores();
     placeGenerals();
-    fuzzsupport::forEachMessage(data, size, kTargets.size(), [](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kTargets[index].number, body, length);
-        kTargets[index].deliver(r);
-        r->release();
-    });
+    fuzzsupport::forEachResponse(data, size, kTargets, [](const Target& t, SocketResponse* r) { t.deliver(r); });
     drawViews(data, size);
     playScreens(data, size);
     QZ_TeamData::destroyInstance();
@@ -249,8 +211,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_AchievementManager::destroyInstance();
     QZ_TaskManager::destroyInstance();
     WarningManager::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

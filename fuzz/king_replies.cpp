@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Common/QZ_XmlReader.h"
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Arena/QZ_EmperorDataManager.h"
@@ -15,21 +14,11 @@
 #include "Game/Arena/QZ_LayerEmperor.h"
 #include "Game/Arena/QZ_LayerKing.h"
 #include "Game/Arena/QZ_LayerKingAddBuffer.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
 namespace {
-
-void setUp() {
-    engine::setConsoleLogging(false);
-    engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_king_"));
-    engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
-    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
-    QZ_GameLoaders::registerAll();
-}
 
 void buffTable(const uint8_t* data, size_t size) {
     QZ_XmlDoc doc(QZ_XmlReader::parseMemory(reinterpret_cast<const char*>(data), size));
@@ -41,15 +30,14 @@ void buffTable(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (setUp(), true);
+    static bool ready = (fuzzsupport::shippedScreens("qz_fuzz_king_"), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
     if (data[0] & 1) {
         buffTable(data + 1, size - 1);
         return 0;
     }
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_KingDataManager* king = QZ_KingDataManager::getInstance();
     QZ_EmperorDataManager* emperor = QZ_EmperorDataManager::getInstance();
     QZ_LayerKing* kingScreen = QZ_LayerKing::create();
@@ -65,9 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     targets.push_back({12130, false});
     for (uint16_t n : emperor->getReplyNumbers()) targets.push_back({n, true});
     targets.push_back({12820, true});
-    fuzzsupport::forEachMessage(data + 1, size - 1, targets.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        const Target& t = targets[index];
-        SocketResponse* response = fuzzsupport::response(t.number, body, length);
+    fuzzsupport::forEachResponse(data + 1, size - 1, targets, [&](const Target& t, SocketResponse* response) {
         if (!t.emperor) {
             if (t.number != 12130) king->onServerMsgRecv(nullptr, response);
             if (kingScreen) kingScreen->onServerMsgRecv(nullptr, response);
@@ -77,13 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (emperorScreen) emperorScreen->onServerMsgRecv(nullptr, response);
             if (emperorScreen) emperorScreen->onResetWnd();
         }
-        response->release();
     });
     engine::Director::getInstance()->reset();
     QZ_KingDataManager::destroyInstance();
     QZ_EmperorDataManager::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "FuzzSupport.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
@@ -20,7 +19,6 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -32,8 +30,7 @@ constexpr size_t kFirstBoxReply = 13;
 
 void setUp() {
     fuzzsupport::shippedScreens("qz_fuzz_lineup_");
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
-    engine::Director::getInstance()->mainLoop();
+    fuzzsupport::runScene(true);
 }
 
 }  // namespace
@@ -84,8 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < QZ_TeamData::kPositions; ++i) QZ_TeamData::getInstance()->getTeamPos(i)->setGer(nullptr);
     QZ_GerManager::getInstance()->getGerDataArray()->removeAllObjects();
     QZ_Message::sharedQZ_Message()->removeALLMessage();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

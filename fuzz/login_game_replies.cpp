@@ -33,16 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (setUp(), true);
     (void)ready;
     engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_ServerList::getInstance()->initList("", "2,A,1,127.0.0.1,1", "t");
     if (QZ_LayerFirstLogin* screen = QZ_LayerFirstLogin::create()) {
         scene->addChild(screen);
         static const uint16_t kNumbers[] = {12302, 10002};
-        fuzzsupport::forEachMessage(data, size, 2, [&](size_t target, const uint8_t* body, size_t length) {
-            SocketResponse* r = fuzzsupport::response(kNumbers[target], body, length);
+        fuzzsupport::forEachResponse(data, size, kNumbers, [&](uint16_t, SocketResponse* r) {
             screen->onServerMsgRecv(nullptr, r);
-            r->release();
         });
     }
     director->reset();

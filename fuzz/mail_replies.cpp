@@ -6,16 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Social/QZ_MailData.h"
 #include "Game/Social/QZ_MailEdit.h"
 #include "Game/Social/QZ_MailList.h"
 #include "Game/Social/QZ_MailMainView.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -23,30 +20,19 @@ namespace {
 
 const uint16_t kNumbers[] = {11402, 11407, 11409, 11411, 11421, 11431, 11441, 11443, 11502, 11511, 11521, 11531};
 
-void setUp() {
-    engine::setConsoleLogging(false);
-    engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_mail_"));
-    engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
-    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
-    QZ_GameLoaders::registerAll();
-}
-
 void teardown() {
     engine::Director::getInstance()->reset();
     QZ_MailData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (setUp(), true);
+    static bool ready = (fuzzsupport::shippedScreens("qz_fuzz_mail_"), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_MailData* mail = QZ_MailData::getInstance();
     QZ_MailMainView* window = QZ_MailMainView::create();
     QZ_MailList* list = QZ_MailList::create();
@@ -57,14 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A pending report, mail and batch for the replies to act on.
     mail->cs_hist_replay(4, data[0]);
     if (data[0] & 1) mail->cs_mail_delete_all({1, 2, data[0]}, (data[0] & 2) ? 2 : 5);
-    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
+    fuzzsupport::forEachResponse(data + 1, size - 1, kNumbers, [&](uint16_t, SocketResponse* response) {
         mail->onServerMsgRecv(nullptr, response);
         if (window) window->onServerMsgRecv(nullptr, response);
         if (list) list->onServerMsgRecv(nullptr, response);
         if (editor) editor->onServerMsgRecv(nullptr, response);
-        response->release();
     });
     for (uint8_t tab = 1; tab <= 5; ++tab)
         for (const auto& m : mail->getMails(tab)) {

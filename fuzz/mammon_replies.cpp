@@ -5,13 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Shop/QZ_LayerMammon.h"
 #include "Game/Shop/QZ_MammonData.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -20,14 +18,10 @@ const uint16_t kNumbers[] = {15902, 15904};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = [] {
-        fuzzsupport::shippedScreens("qz_fuzz_mammon_");
-        return true;
-    }();
+    static const bool ready = (fuzzsupport::shippedScreens("qz_fuzz_mammon_"), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_MammonData* store = QZ_MammonData::getInstance();
     QZ_LayerWindow* base = QZ_LayerWindow::create();
     scene->addChild(base);
@@ -36,19 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         popup->retain();
         base->pushLayer(popup, false);
     }
-    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
-    fuzzsupport::forEachMessage(data, size, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
+    fuzzsupport::forEachResponse(data, size, kNumbers, [&](uint16_t, SocketResponse* response) {
         store->onServerMsgRecv(nullptr, response);
         if (popup) popup->onServerMsgRecv(nullptr, response);
-        response->release();
-        for (int i = 0; i < 4; ++i) engine::Director::getInstance()->mainLoop();
+        fuzzsupport::frames(4);
     });
     engine::safeRelease(popup);
     engine::Director::getInstance()->reset();
     QZ_MammonData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -17,7 +17,6 @@
 #include "Game/Dungeon/QZ_NodeMineInviteTip.h"
 #include "Game/Dungeon/QZ_TerraceData.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
@@ -31,9 +30,7 @@ void teardown() {
     QZ_MiningDataManager::destroyInstance();
     QZ_TerraceData::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endScreenInput();
 }
 
 }  // namespace
@@ -49,10 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return n;
     }();
     if (size < 1 || size > 60000) return 0;
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
-    director->mainLoop();
+    engine::Scene* scene = fuzzsupport::runScene(true);
     QZ_RoleData::getInstance()->setUID(data[0]);
     QZ_MiningDataManager* mining = QZ_MiningDataManager::getInstance();
     QZ_TerraceData::getInstance();
@@ -66,13 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 static_cast<engine::Node*>(QZ_NodeMineInviteTip::create())})
         if (popup) scene->addChild(popup);
     if (data[0] & 1) mining->cs_mine_replay(data[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [director](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-        SocketManager::getInstance()->Receiver(nullptr, r);
-        r->release();
-        while (SocketManager::getInstance()->queuedResponses() > 0) SocketManager::getInstance()->dispatchResponseCallbacks(0);
-        director->mainLoop();
-    });
+    fuzzsupport::forEachThroughRegistry(data + 1, size - 1, kNumbers);
     for (int i = -1; i < 3; ++i) {
         mining->GetMineFriendByIndex(i);
         mining->GetMinePartnerInviteByIndex(i);

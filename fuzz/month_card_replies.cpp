@@ -3,13 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_LayerEventMonthCard.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -19,9 +17,7 @@ constexpr uint16_t kNumbers[] = {13302, 13304, 13306, 13308, 13310};
 void teardown() {
     engine::Director::getInstance()->reset();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
 }
 }  // namespace
 
@@ -32,17 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)kReady;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_LayerEventMonthCard* page = QZ_LayerEventMonthCard::create();
     if (page) scene->addChild(page);
-    fuzzsupport::forEachMessage(data, size, sizeof kNumbers / sizeof kNumbers[0],
-                                [&](size_t index, const uint8_t* body, size_t length) {
-                                    SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-                                    if (page) page->onServerMsgRecv(nullptr, r);
-                                    r->release();
-                                    if (page) page->onResetWnd();
-                                });
+    fuzzsupport::forEachResponse(data, size, kNumbers, [&](uint16_t, SocketResponse* r) {
+        if (page) page->onServerMsgRecv(nullptr, r);
+        if (page) page->onResetWnd();
+    });
     teardown();
     return 0;
 }

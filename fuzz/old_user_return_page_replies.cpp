@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Common/SocketManager.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_LayerOldUserReturn.h"
 #include "Game/Activity/QZ_OldUserReturnData.h"
@@ -13,7 +12,6 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -35,21 +33,15 @@ void teardown() {
     QZ_OldUserReturnData::destroyInstance();
     QZ_ShopManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool kReady = [] {
-        fuzzsupport::shippedScreens("qz_fuzz_old_user_return_page_");
-        return true;
-    }();
+    static const bool kReady = (fuzzsupport::shippedScreens("qz_fuzz_old_user_return_page_"), true);
     (void)kReady;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_OldUserReturnData::getInstance();
     QZ_LayerOldUserReturn* page = QZ_LayerOldUserReturn::create();
     if (page) scene->addChild(page);

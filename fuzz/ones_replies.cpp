@@ -7,28 +7,17 @@
 #include <vector>
 
 #include "Common/QZ_XmlReader.h"
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Arena/QZ_LayerOnesFight.h"
 #include "Game/Arena/QZ_LayerOnesJonin.h"
 #include "Game/Arena/QZ_LayerOnesSupport.h"
 #include "Game/Arena/QZ_OnesData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
 namespace {
-
-void setUp() {
-    engine::setConsoleLogging(false);
-    engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_ones_"));
-    engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
-    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
-    QZ_GameLoaders::registerAll();
-}
 
 void costTable(const uint8_t* data, size_t size) {
     QZ_XmlDoc doc(QZ_XmlReader::parseMemory(reinterpret_cast<const char*>(data), size));
@@ -40,15 +29,14 @@ void costTable(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (setUp(), true);
+    static bool ready = (fuzzsupport::shippedScreens("qz_fuzz_ones_"), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
     if (data[0] & 1) {
         costTable(data + 1, size - 1);
         return 0;
     }
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_OnesData* ones = QZ_OnesData::getInstance();
     QZ_LayerOnesJonin* signUp = QZ_LayerOnesJonin::create();
     if (signUp) scene->addChild(signUp);
@@ -58,9 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (support) scene->addChild(support);
     std::vector<uint16_t> targets = ones->getReplyNumbers();
     for (uint16_t n : {12907, 12904, 12933}) targets.push_back(n);
-    fuzzsupport::forEachMessage(data + 1, size - 1, targets.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        uint16_t number = targets[index];
-        SocketResponse* response = fuzzsupport::response(number, body, length);
+    fuzzsupport::forEachResponse(data + 1, size - 1, targets, [&](uint16_t number, SocketResponse* response) {
         if (number != 12907 && number != 12904 && number != 12933) ones->onServerMsgRecv(nullptr, response);
         if (signUp) {
             signUp->onServerMsgRecv(nullptr, response);
@@ -71,12 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             bracket->onResetWnd();
         }
         if (support) support->onServerMsgRecv(nullptr, response);
-        response->release();
     });
     engine::Director::getInstance()->reset();
     QZ_OnesData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

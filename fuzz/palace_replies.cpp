@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
@@ -33,18 +32,16 @@ void lookUps(QZ_ManagerPalaceTreasure* pt) {
 }
 
 void tables(const uint8_t* data, size_t size) {
-    if (size < 1) return;
-    const std::string files[] = {g_res + "xml/palace/entrance_position.xml", g_res + "xml/palace/palace_talent.xml",
-                                 g_res + "xml/palace/palace_reward.xml", g_res + "xml/palace/palace_buff.xml",
-                                 g_res + "xml/palace/palace_chapter_1.xml"};
-    const std::string& file = files[data[0] % 5];
-    fuzzsupport::writeFile(file, data + 1, size - 1);
-    QZ_ManagerPalaceTreasure* pt = QZ_ManagerPalaceTreasure::getInstance();
-    pt->initPTChapterBuffXml();
-    pt->initPTChapterXml(1);
-    lookUps(pt);
-    QZ_ManagerPalaceTreasure::destroyInstance();
-    engine::FileUtils::removeFile(file);
+    const std::vector<std::string> files = {g_res + "xml/palace/entrance_position.xml", g_res + "xml/palace/palace_talent.xml",
+                                            g_res + "xml/palace/palace_reward.xml", g_res + "xml/palace/palace_buff.xml",
+                                            g_res + "xml/palace/palace_chapter_1.xml"};
+    fuzzsupport::tableFromInput(files, data, size, [] {
+        QZ_ManagerPalaceTreasure* pt = QZ_ManagerPalaceTreasure::getInstance();
+        pt->initPTChapterBuffXml();
+        pt->initPTChapterXml(1);
+        lookUps(pt);
+        QZ_ManagerPalaceTreasure::destroyInstance();
+    });
 }
 
 }  // namespace
@@ -61,20 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::AutoreleasePool::getInstance()->clear();
         return 0;
     }
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    fuzzsupport::runScene(false);
     QZ_ManagerPalaceTreasure* pt = QZ_ManagerPalaceTreasure::getInstance();
-    const std::vector<uint16_t> numbers = pt->getReplyNumbers();
-    fuzzsupport::forEachMessage(data + 1, size - 1, numbers.size(), [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(numbers[index], body, length);
-        pt->onServerMsgRecv(nullptr, response);
-        response->release();
-    });
+    fuzzsupport::forEachOwnReply(pt, data + 1, size - 1);
     lookUps(pt);
     engine::Director::getInstance()->reset();
     QZ_ManagerPalaceTreasure::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

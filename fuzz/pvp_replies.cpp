@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -35,9 +34,7 @@
 #include "Game/Shop/QZ_ShopGoodsItem.h"
 #include "Game/Shop/QZ_ShopGoodsReward.h"
 #include "Game/Shop/QZ_ShopManager.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -91,14 +88,6 @@ void arenaShop() {
     }
 }
 
-void setUp() {
-    engine::setConsoleLogging(false);
-    engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_pvp_"));
-    engine::FileUtils::getInstance()->setResourceRoot(fuzzsupport::shippedResources());
-    SocketConnection::get().setSendHook([](SocketRequest*) {});  // requests go nowhere
-    QZ_GameLoaders::registerAll();
-}
-
 void teardown() {
     engine::Director::getInstance()->reset();
     QZ_DataPVPManager::destroyInstance();
@@ -110,19 +99,16 @@ void teardown() {
     QZ_TaskManager::destroyInstance();
     QZ_AchievementManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool ready = (setUp(), true);
+    static bool ready = (fuzzsupport::shippedScreens("qz_fuzz_pvp_"), true);
     (void)ready;
     if (size < 1 || size > 60000) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = fuzzsupport::runScene(false);
     QZ_RoleData::getInstance()->setUID(1);
     QZ_DataPVPManager* ladder = QZ_DataPVPManager::getInstance();
     QZ_ArenaManager* arena = QZ_ArenaManager::getInstance();
@@ -147,10 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     arenaShop();
     QZ_LayerArenaShop* shop = QZ_LayerArenaShop::create();
     if (shop) scene->addChild(shop);
-    const size_t kCount = sizeof(kTargets) / sizeof(kTargets[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        const Target& t = kTargets[index];
-        SocketResponse* response = fuzzsupport::response(t.number, body, length);
+    fuzzsupport::forEachResponse(data + 1, size - 1, kTargets, [&](const Target& t, SocketResponse* response) {
         switch (t.reader) {
             case Reader::Ladder: ladder->onServerMsgRecv(nullptr, response); break;
             case Reader::Arena: arena->onServerMsgRecv(nullptr, response); break;
@@ -180,7 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
         }
-        response->release();
     });
     panel->onRestPvp();
     panel->onRestEvent();

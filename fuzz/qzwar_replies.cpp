@@ -12,12 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (fuzzsupport::tableRoot("qz_fuzz_qzwar_", "xml"), true);
     (void)ready;
     QZ_QZWarData* war = QZ_QZWarData::getInstance();
-    const std::vector<uint16_t>& numbers = war->getReplyNumbers();
-    fuzzsupport::forEachMessage(data, size, numbers.size(), [war, &numbers](size_t target, const uint8_t* body,
-                                                                              size_t length) {
-        SocketResponse* r = fuzzsupport::response(numbers[target], body, length);
-        war->onServerMsgRecv(nullptr, r);
-        r->release();
+    fuzzsupport::forEachOwnReply(war, data, size, [war] {
         int32_t pos = 0;
         war->getMyTargetCityAndPos(&pos);
         for (const auto& m : war->getMyReplays()) war->getRecordInfo(m.replay_id);

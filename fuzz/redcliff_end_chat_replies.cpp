@@ -49,8 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_DataRedCliff::destroyInstance();
     QZ_GuildDataManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endScreenInput();
     return 0;
 }

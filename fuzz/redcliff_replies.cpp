@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
 #include "Game/RedCliff/ServerShipInfo.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -32,14 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t table = size < 512 ? size : 512;
     fuzzsupport::writeFile(g_res + "xml/battleship_island.xml", data, table);
     fuzzsupport::writeFile(g_res + "xml/battleship_chat.xml", data, table);
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    fuzzsupport::runScene(false);
     QZ_DataRedCliff* cliff = QZ_DataRedCliff::getInstance();
     cliff->setReplayInfo("a", "b", data[0], data[0]);
-    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
+    fuzzsupport::forEachResponse(data + 1, size - 1, kNumbers, [&](uint16_t, SocketResponse* response) {
         cliff->onServerMsgRecv(nullptr, response);
-        response->release();
     });
     for (uint16_t id = 10000; id < 10004; ++id) {
         cliff->getIslandNameById(id);
@@ -53,8 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cliff->getChatTemplete(data[0]);
     engine::Director::getInstance()->reset();
     QZ_DataRedCliff::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

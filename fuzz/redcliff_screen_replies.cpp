@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     if (size < 1 || size > 60000) return 0;
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop();
+    fuzzsupport::runScene(true);
     QZ_DataRedCliff::getInstance();
     QZ_RoleData::getInstance()->setUID(data[0]);
     engine::Scene* scene = director->getRunningScene();
@@ -38,19 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scene->addChild(map);
     map->pushLayer(QZ_NodeChooseShip::create(), false);
     map->pushLayer(QZ_NodeIslandDetail::create(10002, data[0] & 1), false);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [director](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-        SocketManager::getInstance()->Receiver(nullptr, r);
-        r->release();
-        while (SocketManager::getInstance()->queuedResponses() > 0) SocketManager::getInstance()->dispatchResponseCallbacks(0);
-        director->mainLoop();
-    });
+    fuzzsupport::forEachThroughRegistry(data + 1, size - 1, kNumbers);
     director->reset();
     QZ_DataRedCliff::destroyInstance();
     QZ_GuildDataManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endScreenInput();
     return 0;
 }

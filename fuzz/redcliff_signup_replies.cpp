@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     if (size < 1 || size > 60000) return 0;
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop();
+    fuzzsupport::runScene(true);
     QZ_DataRedCliff::getInstance();
     QZ_RoleData::getInstance()->setUID(data[0]);
     engine::Scene* scene = director->getRunningScene();
@@ -42,15 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     QZ_LayerPVP* side = QZ_LayerPVP::create(45, false);
     scene->addChild(side);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [](size_t index, const uint8_t* body, size_t length) {
-        fuzzsupport::throughRegistry(kNumbers[index], body, length);
-    });
+    fuzzsupport::forEachThroughRegistry(data + 1, size - 1, kNumbers);
     director->reset();
     QZ_DataRedCliff::destroyInstance();
     QZ_GuildDataManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endScreenInput();
     return 0;
 }

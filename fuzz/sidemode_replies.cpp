@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -51,10 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzsupport::addReplyTargets<QZ_MiniGameData>(targets);
         fuzzsupport::addReplyTargets<QZ_UnrivaledManager>(targets);
         for (uint16_t n : QZ_DataWanted::getInstance()->getReplyNumbers()) targets.push_back({n, &wanted});
-        fuzzsupport::forEachMessage(data + 1, size - 1, targets.size(), [&](size_t index, const uint8_t* body, size_t length) {
-            SocketResponse* response = fuzzsupport::response(targets[index].number, body, length);
-            targets[index].manager()->onServerMsgRecv(nullptr, response);
-            response->release();
+        fuzzsupport::forEachResponse(data + 1, size - 1, targets, [&](const auto& target, SocketResponse* response) {
+            target.manager()->onServerMsgRecv(nullptr, response);
         });
         QZ_DataWanted::getInstance()->checkGerIsWorking(1);
         QZ_UnrivaledManager* unrivaled = QZ_UnrivaledManager::getInstance();
@@ -71,8 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_GerManager::destroyInstance();
     ItemManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

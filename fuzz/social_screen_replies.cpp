@@ -37,9 +37,7 @@ void teardown() {
     QZ_WeChatManager::destroyInstance();
     WeiboManager::destroy();
     QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endScreenInput();
 }
 
 }  // namespace
@@ -53,21 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     if (size < 1 || size > 60000) return 0;
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop();
+    fuzzsupport::runScene(true);
     QZ_FriendManager::getInstance();
     QZ_RoleData::getInstance()->setLevel(30);
     engine::Scene* scene = director->getRunningScene();
     scene->addChild(QZ_LayerFriend::create());
     scene->addChild(QZ_LayerFriendAdd::create());
     scene->addChild(QZ_LayerInviteHelp::create());
-    fuzzsupport::forEachMessage(data, size, kNumbers.size(), [director](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* r = fuzzsupport::response(kNumbers[index], body, length);
-        SocketManager::getInstance()->Receiver(nullptr, r);
-        r->release();
-        while (SocketManager::getInstance()->queuedResponses() > 0) SocketManager::getInstance()->dispatchResponseCallbacks(0);
-        director->mainLoop();  // redraws and pushes take effect
-    });
+    fuzzsupport::forEachThroughRegistry(data, size, kNumbers);  // redraws and pushes take effect
     teardown();
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "FuzzSupport.h"
 #include "Common/SocketResponse.h"
 #include "Game/Activity/QZ_AchievementManager.h"
@@ -22,7 +21,6 @@
 #include "Game/Team/QZ_TeamCompareDetail.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Log.h"
 
 namespace {
@@ -94,8 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_TaskManager::destroyInstance();
     QZ_RoleData::destroyInstance();
     QZ_ServerList::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/Arena/QZ_LayerUnrivaledChapter.h"
@@ -23,10 +22,7 @@
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
-#include "Game/UI/QZ_PlaceholderWindow.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -65,10 +61,7 @@ void teardown() {
     QZ_TeamData::destroyInstance();
     ItemManager::destroyInstance();
     QZ_RoleData::destroyInstance();
-    QZ_Message::purge();
-    QZ_PlaceholderWindow::clearOpened();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endScreenInput();
     QZ_NodeChapterFight::m_nLayerOrder = 0;
 }
 
@@ -76,26 +69,18 @@ void teardown() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<uint16_t> kNumbers = [] {
-        engine::setConsoleLogging(false);
-        engine::FileUtils::getInstance()->setWritablePath(fuzzsupport::makeTempFolder("qz_fuzz_unrivaled_screens_"));
-        engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_RESOURCES_DIR) + "/");
-        SocketConnection::get().setSendHook([](SocketRequest*) {});
-        QZ_GameLoaders::registerAll();
+        fuzzsupport::shippedScreens("qz_fuzz_unrivaled_screens_");
         std::vector<uint16_t> n = QZ_UnrivaledManager::getInstance()->getReplyNumbers();
         for (uint16_t w : QZ_DataWanted::getInstance()->getReplyNumbers()) n.push_back(w);
         teardown();
         return n;
     }();
     if (size < 2 || size > 60000) return 0;
-    engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->mainLoop();
+    fuzzsupport::runScene(true);
     QZ_UnrivaledManager::getInstance();  // registered before the screens, as the loading makes them
     QZ_DataWanted::getInstance();
     openScreens(data[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kNumbers.size(), [](size_t index, const uint8_t* body, size_t length) {
-        fuzzsupport::throughRegistry(kNumbers[index], body, length);
-    });
+    fuzzsupport::forEachThroughRegistry(data + 1, size - 1, kNumbers);
     teardown();
     return 0;
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/SocketManager.h"
 #include "Common/SocketResponse.h"
 #include "FuzzSupport.h"
 #include "Game/RedCliff/QZ_FighterInfo.h"
@@ -19,7 +18,6 @@
 #include "Game/RedCliff/QZ_WarRecord.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -38,15 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 60000) return 0;
     fuzzsupport::writeFile(g_res + "xml/worldkill.xml", data, size < 512 ? size : 512);
     fuzzsupport::writeFile(g_res + "xml/worldking.xml", data, size < 512 ? size : 512);
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    fuzzsupport::runScene(false);
     QZ_WorldWarData* war = QZ_WorldWarData::getInstance();
     war->setSelfReplayID(data[0]);
     war->setFightReplayID(data[0]);
-    const size_t kCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
-    fuzzsupport::forEachMessage(data + 1, size - 1, kCount, [&](size_t index, const uint8_t* body, size_t length) {
-        SocketResponse* response = fuzzsupport::response(kNumbers[index], body, length);
+    fuzzsupport::forEachResponse(data + 1, size - 1, kNumbers, [&](uint16_t, SocketResponse* response) {
         war->onServerMsgRecv(nullptr, response);
-        response->release();
     });
     for (int32_t level = 0; level < 8; ++level) war->getComboNameByLevel(level);
     {
@@ -61,8 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (engine::Ref* o : *war->getSelfRecords()) QZ_NodeWorldWarReport::create(static_cast<QZ_SelfRecord*>(o));
     engine::Director::getInstance()->reset();
     QZ_WorldWarData::destroyInstance();
-    QZ_Message::sharedQZ_Message()->clearCalls();
-    SocketManager::getInstance()->flush();
-    engine::AutoreleasePool::getInstance()->clear();
+    fuzzsupport::endInput();
     return 0;
 }

@@ -201,6 +201,13 @@ TableViewCell* TableView::dequeueCell() {
     return cell;
 }
 
+TableViewCell* TableView::dequeueEmptiedCell() {
+    TableViewCell* cell = dequeueCell();
+    if (cell) cell->removeAllChildrenWithCleanup(true);
+    else cell = TableViewCell::create();
+    return cell;
+}
+
 TableViewCell* TableView::cellAtIndex(unsigned idx) const {
     auto it = m_cellsUsed.find(idx);
     return it == m_cellsUsed.end() ? nullptr : it->second;

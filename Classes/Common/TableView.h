@@ -55,6 +55,8 @@ public:
     void reloadData();
     // A cell from the reuse queue (autoreleased), or none.
     TableViewCell* dequeueCell();
+    // A cell from the reuse queue emptied of its children, else a new one (both autoreleased).
+    TableViewCell* dequeueEmptiedCell();
     // The cell shown for the index, or none.
     TableViewCell* cellAtIndex(unsigned idx) const;
     // Asks the data source for that cell again and shows it (the one shown goes to the queue).

@@ -170,9 +170,11 @@ void frame() {
     if (s.fast) keepPaceWithTheConnection(s);
     s.trace->frame();
     if (s.player) s.player->frame();
-    if (!s.interactive) return;
-    takeInput(s);
-    if (s.inputEnded && s.player->finished()) endInput(s);
+    if (s.interactive) {
+        takeInput(s);
+        if (s.inputEnded && s.player->finished()) endInput(s);
+    }
+    s.trace->afterActs();
 }
 
 }  // namespace
@@ -231,11 +233,14 @@ bool Road::failed() { return g_road && g_road->player && g_road->player->failed(
 
 int Road::result() {
     if (!g_road) return 0;
-    std::printf("road: screens %s\n", g_road->trace->screenOrder().c_str());
+    // Both lines in one write: no line of the library's other threads comes between them.
     std::string names;
     for (const auto& entry : g_alive) names += (names.empty() ? " (" : ", ") + entry.first;
-    std::printf("road: %u loading managers alive%s\n", static_cast<unsigned>(QZ_LiveManagerCount::get()),
-                names.empty() ? "" : (names + ")").c_str());
+    std::string report = "road: screens " + g_road->trace->screenOrder() + "\nroad: " +
+                         std::to_string(QZ_LiveManagerCount::get()) + " loading managers alive" +
+                         (names.empty() ? "" : names + ")") + "\n";
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    std::fflush(stdout);
     if (!g_road->player) return 0;
     if (g_road->interactive) return 0;
     g_road->player->stop("the run ended first");

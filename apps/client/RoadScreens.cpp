@@ -9,8 +9,8 @@
 
 namespace {
 
-// The level-up popup is opened by the adventure reward screens and the experience pool (stand-ins
-// so far), with the values from before the rise: one level below the role's, z-order 4.
+// The level-up popup as the adventure reward screens and the experience pool open it, with the
+// values from before the rise: one level below the role's, z-order 4.
 engine::Node* levelUp() {
     QZ_RoleData* role = QZ_RoleData::getInstance();
     int level = static_cast<int>(role->getLevel());

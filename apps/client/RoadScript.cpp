@@ -99,7 +99,7 @@ bool readCondition(const std::vector<std::string>& w, size_t at, const std::stri
     return true;
 }
 
-// One side of "when": a bare class, or a condition that names a screen or a node.
+// One side of "when": a bare class, or a condition that names a screen, a node or a text.
 bool readWhenSide(const std::vector<std::string>& w, const std::string& line, RoadScript::Condition& c,
                   std::string& why) {
     if (w.size() == 1) {
@@ -108,8 +108,8 @@ bool readWhenSide(const std::vector<std::string>& w, const std::string& line, Ro
         return true;
     }
     if (!readCondition(w, 0, line, c, why)) return false;
-    if (c.kind != RoadScript::kScreen && c.kind != RoadScript::kNode) {
-        why = "\"when\" takes a screen or a node";
+    if (c.kind != RoadScript::kScreen && c.kind != RoadScript::kNode && c.kind != RoadScript::kText) {
+        why = "\"when\" takes a screen, a node or a text";
         return false;
     }
     return true;
@@ -214,7 +214,14 @@ bool readLine(const std::string& line, long& limit, RoadScript::Step& step, Line
         }
         std::vector<std::string> first(w.begin() + 1, w.begin() + static_cast<std::ptrdiff_t>(split));
         std::vector<std::string> second(w.begin() + static_cast<std::ptrdiff_t>(split) + 1, w.end());
-        if (!readWhenSide(first, "", step.cond, why) || !readWhenSide(second, "", step.other, why)) return false;
+        // Each side as a line of its own, for a text that runs to its end.
+        auto lineOf = [](const std::vector<std::string>& words) {
+            std::string out;
+            for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+            return out;
+        };
+        if (!readWhenSide(first, lineOf(first), step.cond, why) || !readWhenSide(second, lineOf(second), step.other, why))
+            return false;
         step.kind = RoadScript::kWhen;
         kind = LineKind::kWhen;
     } else {

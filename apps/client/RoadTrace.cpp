@@ -6,6 +6,7 @@
 #include "Common/MessageNames.h"
 #include "Common/SocketClient.h"
 #include "Common/SocketConnection.h"
+#include "Common/SocketManager.h"
 #include "Common/VersionManager.h"
 #include "Game/Login/QZ_LayerVersionCheck.h"
 #include "Game/Login/QZ_SceneLoading.h"
@@ -22,13 +23,15 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 
-namespace {
-
-struct Message {
+struct RoadTrace::Message {
     bool outgoing;
     uint16_t number;
     uint32_t bytes;
 };
+
+namespace {
+
+using Message = RoadTrace::Message;
 
 // Filled by the observer on the sending and the receive threads, emptied by the trace's frame.
 std::mutex g_mutex;
@@ -77,11 +80,38 @@ RoadTrace::~RoadTrace() {
     g_pending.clear();
 }
 
+// The messages come from the network threads, the screens from this frame's look: the replies
+// already handled (and what went before them) are printed before the screens they may have
+// opened, the rest (the requests those screens sent, replies still queued) after them.
 void RoadTrace::frame() {
+    std::vector<Message> messages;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        messages.swap(g_pending);
+    }
+    // Replies are handled in the order they came: the last `queued` ones wait for their dispatch.
+    size_t queued = SocketConnection::get().responseCount() +
+                    (SocketManager::exists() ? SocketManager::getInstance()->queuedResponses() : 0);
+    size_t handled = 0;  // messages up to the last reply handled
+    for (size_t i = messages.size(); i > 0; --i) {
+        if (messages[i - 1].outgoing) continue;
+        if (queued == 0) {
+            handled = i;
+            break;
+        }
+        --queued;
+    }
+    traceMessages(messages.data(), handled);
     traceScene();
     traceWindows();
-    traceMessages();
+    traceMessages(messages.data() + handled, messages.size() - handled);
     traceUpdate();
+    std::fflush(stdout);
+}
+
+void RoadTrace::afterActs() {
+    traceScene();
+    traceWindows();
     std::fflush(stdout);
 }
 
@@ -216,13 +246,9 @@ void RoadTrace::remember(const std::string& line) {
     if (m_last.size() > kKeptMessages) m_last.pop_front();
 }
 
-void RoadTrace::traceMessages() {
-    std::vector<Message> messages;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        messages.swap(g_pending);
-    }
-    for (const Message& m : messages) {
+void RoadTrace::traceMessages(const Message* messages, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const Message& m = messages[i];
         ++(m.outgoing ? m_sent : m_received)[m.number];
         const char* name = MessageNames::nameOf(m.number, m.outgoing);
         std::string line = engine::formatString("%s %u %s", m.outgoing ? "->" : "<-", m.number, name ? name : "(no name)");

@@ -36,6 +36,8 @@ public:
     ~RoadTrace();
 
     void frame();
+    // After the road's steps acted: the screens a touch opened come before the requests they send.
+    void afterActs();
     // One HTTP request sent (no response) or answered: printed and kept with the last messages.
     void http(const engine::HttpRequest* request, const engine::HttpResponse* response);
     // The last messages but heartbeats, oldest first ("game -> 10101 role_info",
@@ -62,6 +64,8 @@ public:
     NodeQuery& query() { return m_query; }
     Level level() const { return m_level; }
 
+    struct Message;  // one request or reply seen by the connection's threads
+
 private:
     void noteScreen(const std::string& name);
     struct Window {
@@ -74,7 +78,7 @@ private:
     std::string describe(engine::Node* window);
     void traceScene();
     void traceWindows();
-    void traceMessages();
+    void traceMessages(const Message* messages, size_t count);
     void traceUpdate();
     void remember(const std::string& line);
 

@@ -2,6 +2,7 @@
 // reload going to the start, and the cell-touch rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Common/TableView.h"
@@ -168,6 +169,26 @@ TEST_F(TableViewTest, CellsThatLeaveTheViewAreReusedForThoseThatComeIn) {
     t->setContentOffset(Point(0, -350));  // 2 leaves, 6 comes in
     EXPECT_EQ(m_list.t.take(), "cell(6) scroll");
     EXPECT_EQ(t->cellAtIndex(2), nullptr);
+}
+
+// Rows are rebuilt in a reused cell: it comes back without the last row's children.
+TEST_F(TableViewTest, AnEmptiedCellIsTheQueuedOneWithoutChildrenElseANewOne) {
+    TableView* t = topDown();
+    t->reloadData();
+    std::vector<TableViewCell*> shown = {t->cellAtIndex(0), t->cellAtIndex(1), t->cellAtIndex(2)};
+    for (TableViewCell* cell : shown) cell->addChild(engine::Node::create());
+    m_list.count = 1;
+    t->reloadData();  // the three go to the queue, the one row takes one back
+    ASSERT_EQ(t->freeCellCount(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        TableViewCell* cell = t->dequeueEmptiedCell();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), cell), shown.end());
+        EXPECT_EQ(cell->getChildrenCount(), 0u);
+    }
+    TableViewCell* fresh = t->dequeueEmptiedCell();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), fresh), shown.end());
+    EXPECT_EQ(fresh->getChildrenCount(), 0u);
 }
 
 TEST_F(TableViewTest, ReloadGoesToTheStartAndACallerThatRestoresTheOffsetKeepsIt) {

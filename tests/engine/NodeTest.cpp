@@ -4,6 +4,7 @@
 #include "engine/Integer.h"
 #include "engine/Layer.h"
 #include "engine/LayerColor.h"
+#include "engine/NodeSearch.h"
 #include "engine/TouchDispatcher.h"
 #include "EngineProbes.h"
 #include "support/EngineFixture.h"
@@ -112,6 +113,25 @@ TEST_F(NodeTest, AddingAChildThatHasAParentOrAnAncestorIsRefused) {
     EXPECT_TRUE(log.contains("below itself"));
     a->addChild(nullptr);
     EXPECT_EQ(a->getChildrenCount(), 1u);
+}
+
+// A row finds the screen it sits in: the nearest one up its parents, itself only when asked.
+TEST_F(NodeTest, AncestorSearchFindsTheNearestOfTheClass) {
+    Layer* outer = Layer::create();
+    Node* middle = Node::create();
+    Layer* inner = Layer::create();
+    Node* row = Node::create();
+    outer->addChild(middle);
+    middle->addChild(inner);
+    inner->addChild(row);
+    EXPECT_EQ(findAncestor<Layer>(row), inner);
+    EXPECT_EQ(findAncestor<Layer>(inner), outer);
+    EXPECT_EQ(findSelfOrAncestor<Layer>(inner), inner);
+    EXPECT_EQ(findSelfOrAncestor<Layer>(middle), outer);
+    EXPECT_EQ(findAncestor<Layer>(outer), nullptr);
+    EXPECT_EQ(findAncestor<LayerColor>(row), nullptr);
+    EXPECT_EQ(findAncestor<Layer>(nullptr), nullptr);
+    EXPECT_EQ(findSelfOrAncestor<Layer>(nullptr), nullptr);
 }
 
 TEST_F(NodeTest, EnterAndExitHookOrderAndParentLinkDuringExit) {

@@ -52,10 +52,12 @@ server_log=(--log "$data/devserver.log")
 python3 "$root/tools/devserver/devserver.py" --data "$data" --ports-file "$work/ports.json" "${server_log[@]}" \
   "${scenario[@]}" &
 server_pid=$!
-for _ in $(seq 100); do
+# Up to a minute for its ports (a fresh clone compiles the server's modules first, maybe on a busy
+# machine); a server that exits ends the wait at once.
+for _ in $(seq 1200); do
   [ -s "$work/ports.json" ] && break
   kill -0 "$server_pid" 2>/dev/null || { echo "run: the dev server did not start" >&2; exit 1; }
-  sleep 0.1
+  sleep 0.05
 done
 [ -s "$work/ports.json" ] || { echo "run: no ports from the dev server" >&2; exit 1; }
 http_port=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["http"])' "$work/ports.json")

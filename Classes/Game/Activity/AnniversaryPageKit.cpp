@@ -9,13 +9,12 @@
 #include "Game/UI/QZ_LayerRewardOne.h"
 #include "Game/UI/QZ_RewardData.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 
 namespace AnniversaryPageKit {
 
 QZ_LayerAnniversary* screenAbove(engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (auto* screen = dynamic_cast<QZ_LayerAnniversary*>(node)) return screen;
-    return nullptr;
+    return engine::findSelfOrAncestor<QZ_LayerAnniversary>(node);
 }
 
 bool showCountdown(engine::LabelTTF* label, uint32_t end) {

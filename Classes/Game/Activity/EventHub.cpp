@@ -2,13 +2,12 @@
 
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/UI/QZ_RewardData.h"
+#include "engine/NodeSearch.h"
 
 namespace EventHub {
 
 QZ_LayerAllEvent* above(engine::Node* node) {
-    for (engine::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent())
-        if (auto* hub = dynamic_cast<QZ_LayerAllEvent*>(n)) return hub;
-    return nullptr;
+    return engine::findAncestor<QZ_LayerAllEvent>(node);
 }
 
 void pushPopup(engine::Node* from, QZ_LayerWindow* popup) {

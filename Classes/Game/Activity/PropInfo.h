@@ -5,7 +5,7 @@
 
 #include "engine/Ref.h"
 
-// TODO: stand-in; the activities' subsystem owns the record. Copies are new objects.
+// It owns nothing; a copy is a new object with the same id and count.
 class PropInfo : public engine::Ref {
 public:
     PropInfo() = default;

@@ -10,6 +10,7 @@
 #include "Game/Activity/QZ_LayerAllEvent.h"
 #include "Game/Activity/QZ_LayerEventChangeCoin.h"
 #include "Game/Activity/QZ_LayerEventEmperor.h"
+#include "Game/Activity/QZ_LayerEventGift.h"
 #include "Game/Activity/QZ_LayerEventKingTreasure.h"
 #include "Game/Activity/QZ_LayerEventMonthCard.h"
 #include "Game/Activity/QZ_LayerEventRecoveryEnergy.h"
@@ -231,7 +232,7 @@ QZ_LayerWindow* QZ_ActivityData::getWindowByName(const std::string& key) {
     if (key == "olduserreturn") return QZ_LayerOldUserReturn::create();
     if (key == "auction") return QZ_LayerAuctionMain::create();
     if (key == "kingtreasures") return QZ_LayerEventKingTreasure::create();
-    // TODO: the red packets' page ("redgift") joins here once its screens are built.
+    if (key == "redgift") return QZ_LayerEventGift::create();
     return nullptr;
 }
 

@@ -149,11 +149,7 @@ engine::Size QZ_LayerActivityEntry::cellSizeForTable(TableView*) { return m_cell
 unsigned QZ_LayerActivityEntry::numberOfCellsInTableView(TableView*) { return static_cast<unsigned>(m_groups.size()); }
 
 TableViewCell* QZ_LayerActivityEntry::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx >= m_groups.size()) return cell;
     QZ_NodeActivityEntry* node = QZ_NodeActivityEntry::create(m_groups[idx]);
     if (!node) return cell;

@@ -424,11 +424,7 @@ unsigned QZ_LayerAllEvent::numberOfCellsInTableView(TableView*) { return static_
 
 TableViewCell* QZ_LayerAllEvent::tableCellAtIndex(TableView* table, unsigned idx) {
     engine::log("idx is %d , staticNum is %d ", static_cast<int>(idx), m_staticCount);
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     int index = static_cast<int>(idx);
     if (!m_money) {
         index = getStaticIndexByPos(index);

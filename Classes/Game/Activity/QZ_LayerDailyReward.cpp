@@ -19,10 +19,10 @@
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_PopupFrame.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 
-constexpr uint16_t kDrawReply = 11006;
 constexpr uint8_t kGuildHidden = 3;
 constexpr uint8_t kGuildClaimable = 1;
 constexpr int kTutorialStep = 50;
@@ -36,31 +36,21 @@ QZ_LayerDailyReward* QZ_LayerDailyReward::create() {
     return engine::autoreleasedIfInit(screen, screen->init());
 }
 
-QZ_LayerDailyReward::~QZ_LayerDailyReward() {
-    QZ_Replies::unregisterAll(this);
-    engine::safeRelease(container);
-    engine::safeRelease(cellSize);
-}
+QZ_LayerDailyReward::~QZ_LayerDailyReward() = default;
 
 bool QZ_LayerDailyReward::init() {
     if (!QZ_LayerWindow::init()) return false;
     QZ_PopupFrame::addModalBackdrop(this, 0);
     QZ_LayoutFile::readInto(this, kLayout, this);
-    QZ_LayoutFile::readMembersOnly(kCellLayout, this);
-    if (cellSize) m_cellSize = cellSize->getContentSize();
     m_rows = items()->getDailyGuildLv() != 0 && items()->getDailyGuildState() != kGuildHidden ? 3 : 2;
-    QZ_Replies::registerAll(this, {kDrawReply}, callfuncND_selector(QZ_LayerDailyReward::onServerMsgRecv));
-    onResetWnd();
-    m_table = GuildScreenKit::addTable(container, this, this);
-    if (m_table) m_table->reloadData();
+    showList(kCellLayout, callfuncND_selector(QZ_LayerDailyReward::onServerMsgRecv));
     return true;
 }
 
 bool QZ_LayerDailyReward::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
                                                     engine::Node* node) {
-    QZ_BIND_BASE(QZ_LayerWindow);
-    QZ_BIND_MEMBER("container", engine::Node*, container);
-    QZ_BIND_MEMBER("cellSize", engine::Node*, cellSize);
+    QZ_BIND_BASE(DailyRewardList);
+    QZ_BIND_MEMBER("container", engine::Node*, m_container);
     return false;
 }
 
@@ -100,8 +90,6 @@ uint8_t QZ_LayerDailyReward::valueOfKind(uint8_t kind) const {
     return kind == ItemManager::kDailyTitleKind ? m_PVPValue : m_ItemValue;
 }
 
-engine::Size QZ_LayerDailyReward::cellSizeForTable(TableView*) { return m_cellSize; }
-
 unsigned QZ_LayerDailyReward::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_LayerDailyReward::tableCellAtIndex(TableView* table, unsigned idx) {
@@ -123,12 +111,8 @@ TableViewCell* QZ_LayerDailyReward::tableCellAtIndex(TableView* table, unsigned 
     return GuildScreenKit::cellWithRow(table, row, m_cellSize);
 }
 
-void QZ_LayerDailyReward::tableCellTouched(TableView*, TableViewCell*) {}
-
 QZ_LayerDailyReward* QZ_LayerDailyReward::above(const engine::Node* row) {
-    for (engine::Node* n = row ? row->getParent() : nullptr; n; n = n->getParent())
-        if (auto* s = dynamic_cast<QZ_LayerDailyReward*>(n)) return s;
-    return nullptr;
+    return engine::findAncestor<QZ_LayerDailyReward>(row);
 }
 
 // Claim all: title, login and guild rewards that can be claimed, then the list again; the main

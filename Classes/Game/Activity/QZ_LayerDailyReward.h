@@ -5,12 +5,8 @@
 #include <cstdint>
 
 #include "Common/QZ_Property.h"
-#include "Common/TableViewDataSource.h"
-#include "Common/TableViewDelegate.h"
-#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/Activity/DailyRewardList.h"
 #include "Game/UI/QZ_LayoutBinding.h"
-#include "engine/Geometry.h"
-#include "engine/SelectorResolver.h"
 
 class RewardTemplete;
 class TableView;
@@ -21,10 +17,7 @@ class Array;
 // Layout "ccbfiles/gui_reward_daily.ccbi" over a touch-blocking backdrop; a table in "container"
 // of two rows, or three with the guild row (a guild level and a guild state other than 3). A
 // successful 11006 makes its kind's state 2 here first; the rows redraw with it.
-class QZ_LayerDailyReward : public QZ_LayerWindow,
-                            public engine::SelectorResolver,
-                            public TableViewDataSource,
-                            public TableViewDelegate {
+class QZ_LayerDailyReward : public DailyRewardList {
     QZ_PROPERTY(uint8_t, ItemValue)
     QZ_PROPERTY(uint8_t, ItemIsGet)
     QZ_PROPERTY(uint8_t, PVPValue)
@@ -42,10 +35,8 @@ public:
     QZ_DECLARE_LAYOUT_BINDING();
     void onResetWnd() override;
     void onServerMsgRecv(engine::Node* node, void* data);
-    engine::Size cellSizeForTable(TableView* table) override;
     TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(TableView* table) override;
-    void tableCellTouched(TableView* table, TableViewCell* cell) override;
 
     void onCloseClicked(engine::Ref* sender);
     void onCommitClicked(engine::Ref* sender);
@@ -60,17 +51,12 @@ public:
     RewardTemplete* getCurrentLogin() const { return m_login; }
     RewardTemplete* getCurrentTitle() const { return m_title; }
     unsigned getRowCount() const { return m_rows; }
-    TableView* getTable() const { return m_table; }
 
 private:
     QZ_LayerDailyReward() = default;
     using QZ_LayerWindow::init;
     bool init() override;
 
-    engine::Node* container = nullptr;
-    engine::Node* cellSize = nullptr;
-    engine::Size m_cellSize;
-    TableView* m_table = nullptr;
     RewardTemplete* m_login = nullptr;  // rows of the item store's tables
     RewardTemplete* m_title = nullptr;
     unsigned m_rows = 2;

@@ -14,8 +14,6 @@
 #include "engine/Log.h"
 
 namespace {
-constexpr uint16_t kDrawReply = 11006;
-
 void completeTutorialStep() {
     QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
     if (tutorial->getIsOpen()) tutorial->triggerComplete(false);
@@ -27,30 +25,20 @@ QZ_LayerDailyRewardWill* QZ_LayerDailyRewardWill::create() {
     return engine::autoreleasedIfInit(screen, screen->init());
 }
 
-QZ_LayerDailyRewardWill::~QZ_LayerDailyRewardWill() {
-    QZ_Replies::unregisterAll(this);
-    engine::safeRelease(m_pContainer);
-    engine::safeRelease(cellSize);
-}
+QZ_LayerDailyRewardWill::~QZ_LayerDailyRewardWill() = default;
 
 bool QZ_LayerDailyRewardWill::init() {
     if (!QZ_LayerWindow::init()) return false;
     QZ_PopupFrame::addModalBackdrop(this, 0);
     QZ_LayoutFile::readInto(this, kLayout, this);
-    QZ_LayoutFile::readMembersOnly(kCellLayout, this);
-    if (cellSize) m_cellSize = cellSize->getContentSize();
-    QZ_Replies::registerAll(this, {kDrawReply}, callfuncND_selector(QZ_LayerDailyRewardWill::onServerMsgRecv));
-    onResetWnd();
-    m_table = GuildScreenKit::addTable(m_pContainer, this, this);
-    if (m_table) m_table->reloadData();
+    showList(kCellLayout, callfuncND_selector(QZ_LayerDailyRewardWill::onServerMsgRecv));
     return true;
 }
 
 bool QZ_LayerDailyRewardWill::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
                                                         engine::Node* node) {
-    QZ_BIND_BASE(QZ_LayerWindow);
-    QZ_BIND_MEMBER("m_pContainer", engine::Node*, m_pContainer);
-    QZ_BIND_MEMBER("cellSize", engine::Node*, cellSize);
+    QZ_BIND_BASE(DailyRewardList);
+    QZ_BIND_MEMBER("m_pContainer", engine::Node*, m_container);
     return false;
 }
 
@@ -74,16 +62,12 @@ void QZ_LayerDailyRewardWill::onResetWnd() {
     m_IsGet = login.isGet;
 }
 
-engine::Size QZ_LayerDailyRewardWill::cellSizeForTable(TableView*) { return m_cellSize; }
-
 unsigned QZ_LayerDailyRewardWill::numberOfCellsInTableView(TableView*) { return kRows; }
 
 TableViewCell* QZ_LayerDailyRewardWill::tableCellAtIndex(TableView* table, unsigned idx) {
     RewardTemplete* row = DailyRewardKit::loginRowAt(static_cast<size_t>(m_Value) + idx);
     return GuildScreenKit::cellWithRow(table, QZ_LayerDailyRewardUnitWill::create(row, static_cast<int>(idx)), m_cellSize);
 }
-
-void QZ_LayerDailyRewardWill::tableCellTouched(TableView*, TableViewCell*) {}
 
 void QZ_LayerDailyRewardWill::onCloseClicked(engine::Ref*) {
     engine::log("onCloseClicked");

@@ -4,21 +4,14 @@
 #include <cstdint>
 
 #include "Common/QZ_Property.h"
-#include "Common/TableViewDataSource.h"
-#include "Common/TableViewDelegate.h"
-#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/Activity/DailyRewardList.h"
 #include "Game/UI/QZ_LayoutBinding.h"
-#include "engine/Geometry.h"
-#include "engine/SelectorResolver.h"
 
 class TableView;
 
 // Layout "ccbfiles/gui_reward_daily02.ccbi" over a touch-blocking backdrop; 29 rows, row i the
 // login row at position value + i (wrapped into the table's cycle).
-class QZ_LayerDailyRewardWill : public QZ_LayerWindow,
-                                public engine::SelectorResolver,
-                                public TableViewDataSource,
-                                public TableViewDelegate {
+class QZ_LayerDailyRewardWill : public DailyRewardList {
     QZ_PROPERTY(uint8_t, Value)
     QZ_PROPERTY(uint8_t, IsGet)
 
@@ -32,23 +25,16 @@ public:
     QZ_DECLARE_LAYOUT_BINDING();
     void onResetWnd() override;
     void onServerMsgRecv(engine::Node* node, void* data);
-    engine::Size cellSizeForTable(TableView* table) override;
     TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(TableView* table) override;
-    void tableCellTouched(TableView* table, TableViewCell* cell) override;
 
     void onCloseClicked(engine::Ref* sender);
     void onCommitClicked(engine::Ref* sender);
     void onDetailClicked(engine::Ref* sender);
-    TableView* getTable() const { return m_table; }
 
 private:
     QZ_LayerDailyRewardWill() = default;
     using QZ_LayerWindow::init;
     bool init() override;
 
-    engine::Node* m_pContainer = nullptr;
-    engine::Node* cellSize = nullptr;
-    engine::Size m_cellSize;
-    TableView* m_table = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -243,8 +244,6 @@ void QZ_LayerEventBtn::onEventClick(engine::Ref*) {
             settings()->setBoolForKey(kEnergyKey2, true);
     }
     const int group = m_static ? QZ_ActivityData::getInstance()->getActivityTypeByIndex(m_index) : -1;
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* entry = dynamic_cast<QZ_LayerActivityEntry*>(n)) return entry->changeSubLayer(m_index, group);
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* hub = dynamic_cast<QZ_LayerAllEvent*>(n)) return hub->changeSubLayer(m_index);
+    if (auto* entry = engine::findAncestor<QZ_LayerActivityEntry>(this)) return entry->changeSubLayer(m_index, group);
+    if (auto* hub = engine::findAncestor<QZ_LayerAllEvent>(this)) return hub->changeSubLayer(m_index);
 }

@@ -98,11 +98,7 @@ engine::Size QZ_LayerEventDetail::cellSizeForTable(TableView*) { return m_cellSi
 unsigned QZ_LayerEventDetail::numberOfCellsInTableView(TableView*) { return m_cellCount; }
 
 TableViewCell* QZ_LayerEventDetail::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (!m_event) return cell;
     QZ_LayerWindow* row = nullptr;
     engine::Size own;

@@ -75,11 +75,7 @@ unsigned QZ_LayerLimitTimeGodReward::numberOfCellsInTableView(TableView*) {
 }
 
 TableViewCell* QZ_LayerLimitTimeGodReward::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     const auto& rows = QZ_LimitTimeGodData::getInstance()->getRankList();
     if (idx >= rows.size()) return cell;
     if (QZ_NodeLimitTimeGodReward* row = QZ_NodeLimitTimeGodReward::create(rows[idx])) {

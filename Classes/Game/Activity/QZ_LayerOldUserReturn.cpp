@@ -83,11 +83,7 @@ unsigned QZ_LayerOldUserReturn::numberOfCellsInTableView(TableView*) {
 }
 
 TableViewCell* QZ_LayerOldUserReturn::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     QZ_OldUserReturnData* back = data();
     QZ_LayerWindow* row = nullptr;
     engine::Size own;

@@ -65,11 +65,7 @@ void QZ_LayerRankMatch::timeTick(float) {
 }
 
 TableViewCell* QZ_LayerRankMatch::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (QZ_NodeRankMatch* row = makeRow(static_cast<int>(idx))) {
         row->setPosition(engine::Point(m_cellSize.width / 2, m_cellSize.height / 2));
         cell->addChild(row);

@@ -399,11 +399,7 @@ unsigned QZ_LayerSevenConsume::numberOfCellsInTableView(TableView*) {
 }
 
 TableViewCell* QZ_LayerSevenConsume::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     const SevenConsumeData* day = selectedDay();
     const std::vector<RandomTaskData>* list = day ? listOf(*day, m_tab) : nullptr;
     if (!list || idx >= list->size()) return cell;

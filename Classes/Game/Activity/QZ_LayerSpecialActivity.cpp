@@ -191,11 +191,7 @@ void QZ_LayerSpecialActivity::onResetWnd() {
 }
 
 TableViewCell* QZ_LayerSpecialActivity::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx >= m_rows.size()) return cell;
     const Row& row = m_rows[idx];
     engine::log("special act id :%d,draw id :%d", row.first, row.second);

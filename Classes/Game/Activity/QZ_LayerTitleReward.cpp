@@ -18,7 +18,6 @@
 #include "engine/Log.h"
 
 namespace {
-constexpr uint16_t kDrawReply = 11006;
 const std::vector<RewardTemplete*>& titles() { return ItemManager::getInstance()->getTitleRewardArray(); }
 }  // namespace
 
@@ -27,30 +26,20 @@ QZ_LayerTitleReward* QZ_LayerTitleReward::create() {
     return engine::autoreleasedIfInit(screen, screen->init());
 }
 
-QZ_LayerTitleReward::~QZ_LayerTitleReward() {
-    QZ_Replies::unregisterAll(this);
-    engine::safeRelease(m_pContainer);
-    engine::safeRelease(cellSize);
-}
+QZ_LayerTitleReward::~QZ_LayerTitleReward() = default;
 
 bool QZ_LayerTitleReward::init() {
     if (!QZ_LayerWindow::init()) return false;
     QZ_PopupFrame::addModalBackdrop(this, 0);
     QZ_LayoutFile::readInto(this, kLayout, this);
-    QZ_LayoutFile::readMembersOnly(kCellLayout, this);
-    if (cellSize) m_cellSize = cellSize->getContentSize();
-    QZ_Replies::registerAll(this, {kDrawReply}, callfuncND_selector(QZ_LayerTitleReward::onServerMsgRecv));
-    onResetWnd();
-    m_table = GuildScreenKit::addTable(m_pContainer, this, this);
-    if (m_table) m_table->reloadData();
+    showList(kCellLayout, callfuncND_selector(QZ_LayerTitleReward::onServerMsgRecv));
     return true;
 }
 
 bool QZ_LayerTitleReward::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
                                                     engine::Node* node) {
-    QZ_BIND_BASE(QZ_LayerWindow);
-    QZ_BIND_MEMBER("m_pContainer", engine::Node*, m_pContainer);
-    QZ_BIND_MEMBER("cellSize", engine::Node*, cellSize);
+    QZ_BIND_BASE(DailyRewardList);
+    QZ_BIND_MEMBER("m_pContainer", engine::Node*, m_container);
     return false;
 }
 
@@ -73,8 +62,6 @@ void QZ_LayerTitleReward::onResetWnd() {
     m_Value = state.value;
     m_IsGet = state.isGet;
 }
-
-engine::Size QZ_LayerTitleReward::cellSizeForTable(TableView*) { return m_cellSize; }
 
 unsigned QZ_LayerTitleReward::numberOfCellsInTableView(TableView*) { return static_cast<unsigned>(titles().size()); }
 

@@ -4,12 +4,8 @@
 #include <cstdint>
 
 #include "Common/QZ_Property.h"
-#include "Common/TableViewDataSource.h"
-#include "Common/TableViewDelegate.h"
-#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/Activity/DailyRewardList.h"
 #include "Game/UI/QZ_LayoutBinding.h"
-#include "engine/Geometry.h"
-#include "engine/SelectorResolver.h"
 
 class TableView;
 
@@ -18,10 +14,7 @@ class TableView;
 // the daily list's title entry at creation and each redraw, so a successful claim of the title
 // kind, sent while it was claimable, shows the rewards of the title in force (multiplied by a
 // reborn role's title bonus).
-class QZ_LayerTitleReward : public QZ_LayerWindow,
-                            public engine::SelectorResolver,
-                            public TableViewDataSource,
-                            public TableViewDelegate {
+class QZ_LayerTitleReward : public DailyRewardList {
     QZ_PROPERTY(uint8_t, Value)
     QZ_PROPERTY(uint8_t, IsGet)
 
@@ -34,7 +27,6 @@ public:
     QZ_DECLARE_LAYOUT_BINDING();
     void onResetWnd() override;
     void onServerMsgRecv(engine::Node* node, void* data);
-    engine::Size cellSizeForTable(TableView* table) override;
     TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(TableView* table) override;
     void tableCellTouched(TableView* table, TableViewCell* cell) override;
@@ -42,15 +34,10 @@ public:
     void onCloseClicked(engine::Ref* sender);
     void onCommitClicked(engine::Ref* sender);
     void onDetailClicked(engine::Ref* sender, unsigned int event);
-    TableView* getTable() const { return m_table; }
 
 private:
     QZ_LayerTitleReward() = default;
     using QZ_LayerWindow::init;
     bool init() override;
 
-    engine::Node* m_pContainer = nullptr;
-    engine::Node* cellSize = nullptr;
-    engine::Size m_cellSize;
-    TableView* m_table = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 #include "engine/actions/CallFunc.h"
 
 using namespace AchievementIds;
@@ -124,15 +125,11 @@ void QZ_NodeAchievementUnit::onGoAchievementClick(engine::Ref*) {
 }
 
 QZ_LayerWindow* QZ_NodeAchievementUnit::closeOntoMainLayer() {
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        auto* screen = dynamic_cast<QZ_LayerAchievement*>(n);
-        if (!screen) continue;
-        auto* main = dynamic_cast<QZ_LayerMain*>(screen->getLogicParent());
-        if (!main) return nullptr;
-        screen->popLayer(false);
-        return main;
-    }
-    return nullptr;
+    auto* screen = engine::findAncestor<QZ_LayerAchievement>(this);
+    auto* main = screen ? dynamic_cast<QZ_LayerMain*>(screen->getLogicParent()) : nullptr;
+    if (!main) return nullptr;
+    screen->popLayer(false);
+    return main;
 }
 
 // Where each type is advanced; a level check below its unlock level shows "50000082".

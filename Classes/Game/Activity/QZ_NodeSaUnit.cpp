@@ -5,6 +5,7 @@
 #include "Game/UI/QZ_RewardData.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 QZ_NodeSaUnit* QZ_NodeSaUnit::create(int type) {
     auto* u = new QZ_NodeSaUnit();
@@ -35,7 +36,6 @@ void QZ_NodeSaUnit::setActivityAndUnit(uint16_t activityID, uint16_t drawID) {
 // On the nearest special-activity screen above, its parent left shown.
 void QZ_NodeSaUnit::showPopup(QZ_LayerWindow* popup) {
     if (!popup) return;
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* screen = dynamic_cast<QZ_LayerSpecialActivity*>(n)) return screen->pushLayer(popup, false);
+    if (auto* screen = engine::findAncestor<QZ_LayerSpecialActivity>(this)) return screen->pushLayer(popup, false);
     QZ_RewardData::pushRewardLayer(popup);
 }

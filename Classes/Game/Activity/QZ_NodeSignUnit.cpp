@@ -15,6 +15,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -110,11 +111,9 @@ engine::Size QZ_NodeSignUnit::getSize() const { return m_cellSize ? m_cellSize->
 // The cell's menu lets touches through and the calendar scrolls cells out of its view: a cell out
 // of view shows nothing (a tap on a button below the calendar would open a detail as well).
 void QZ_NodeSignUnit::onIconClick(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* view = dynamic_cast<engine::ScrollView*>(n)) {
-            if (!view->getViewRect().containsPoint(convertToWorldSpace(engine::Point(0, 0)))) return;
-            break;
-        }
+    if (auto* view = engine::findAncestor<engine::ScrollView>(this)) {
+        if (!view->getViewRect().containsPoint(convertToWorldSpace(engine::Point(0, 0)))) return;
+    }
     engine::log("on click ");
     auto templateID = static_cast<uint16_t>(m_id);
     QZ_LayerWindow* detail = nullptr;

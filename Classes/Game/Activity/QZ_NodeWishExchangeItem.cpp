@@ -18,6 +18,7 @@
 #include "Game/UI/QZ_RewardData.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItem.h"
+#include "engine/NodeSearch.h"
 
 using namespace AnniversaryIds;
 
@@ -131,9 +132,5 @@ void QZ_NodeWishExchangeItem::onServerMsgRecv(engine::Node*, void* data) {
     exchange->setPoints(points >= m_draw->getCostPoint() ? points - m_draw->getCostPoint() : 0);
     showState();
     AnniversaryPageKit::showFirstReward(this, AnniversaryPageKit::readRewardValues(r), false, false);
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* page = dynamic_cast<QZ_NodeWishExchange*>(n)) {
-            page->setPoint();
-            break;
-        }
+    if (auto* page = engine::findAncestor<QZ_NodeWishExchange>(this)) page->setPoint();
 }

@@ -79,9 +79,7 @@ engine::Size QZ_LayerArenaList::cellSizeForTable(TableView*) { return m_rowSize;
 unsigned QZ_LayerArenaList::numberOfCellsInTableView(TableView*) { return rowCount(); }
 
 TableViewCell* QZ_LayerArenaList::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (engine::Node* row = makeRow(idx)) {
         row->setPosition(engine::Point(m_rowSize.width / 2, m_rowSize.height / 2));
         cell->addChild(row, 0, static_cast<int>(idx));

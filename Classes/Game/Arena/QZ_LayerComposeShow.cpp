@@ -15,6 +15,7 @@
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 #include "engine/SettingsStore.h"
 
 using namespace TreasureIds;
@@ -175,9 +176,7 @@ void QZ_LayerComposeShow::onChangeClick(engine::Ref*) {
 }
 
 QZ_TreasureDelegate* QZ_LayerComposeShow::delegate() const {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* d = dynamic_cast<QZ_TreasureDelegate*>(n)) return d;
-    return nullptr;
+    return engine::findAncestor<QZ_TreasureDelegate>(this);
 }
 
 bool QZ_LayerComposeShow::bagHasRoom() {

@@ -468,9 +468,7 @@ engine::Size QZ_LayerEmperor::cellSizeForTable(TableView*) { return m_rowSize; }
 unsigned QZ_LayerEmperor::numberOfCellsInTableView(TableView*) { return m_shownRows; }
 
 TableViewCell* QZ_LayerEmperor::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (m_live && idx < m_live->count())
         if (QZ_NodeEmperorRpUnit* row = QZ_NodeEmperorRpUnit::create(m_live->objectAtIndex(idx))) {
             row->setPosition(engine::Point(m_rowSize.width / 2, m_rowSize.height / 2));

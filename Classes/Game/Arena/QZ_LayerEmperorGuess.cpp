@@ -60,9 +60,7 @@ engine::Size QZ_LayerEmperorGuess::cellSizeForTable(TableView*) { return m_rowSi
 unsigned QZ_LayerEmperorGuess::numberOfCellsInTableView(TableView*) { return m_records->count(); }
 
 TableViewCell* QZ_LayerEmperorGuess::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx < m_records->count())
         if (QZ_NodeEmperorGuess* row =
                 QZ_NodeEmperorGuess::create(static_cast<QZ_EmperorBetInfoData*>(m_records->objectAtIndex(idx)))) {

@@ -59,9 +59,7 @@ engine::Size QZ_LayerEmperorReplay::cellSizeForTable(TableView*) { return m_rowS
 unsigned QZ_LayerEmperorReplay::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_LayerEmperorReplay::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx < m_list->count())
         if (QZ_NodeEmperorRpUnit* row = QZ_NodeEmperorRpUnit::create(m_list->objectAtIndex(idx))) {
             row->setPosition(engine::Point(m_rowSize.width / 2, m_rowSize.height / 2));

@@ -34,9 +34,7 @@ engine::Size QZ_LayerExtremeList::cellSizeForTable(TableView*) { return m_rowSiz
 unsigned QZ_LayerExtremeList::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_LayerExtremeList::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (engine::Node* row = makeRow(idx)) {
         row->setPosition(engine::Point(m_rowSize.width / 2, m_rowSize.height / 2));
         cell->addChild(row);

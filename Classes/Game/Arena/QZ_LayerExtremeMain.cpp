@@ -21,6 +21,7 @@
 #include "engine/Array.h"
 #include "engine/Log.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 using namespace ExtremeIds;
@@ -267,9 +268,7 @@ void QZ_LayerExtremeMain::onCloseClick(engine::Ref*) {
 // --- rewards
 
 QZ_LayerExtremeMain* QZ_LayerExtremeMain::findAbove(engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (auto* screen = dynamic_cast<QZ_LayerExtremeMain*>(node)) return screen;
-    return nullptr;
+    return engine::findSelfOrAncestor<QZ_LayerExtremeMain>(node);
 }
 
 engine::Array* QZ_LayerExtremeMain::readRewardValues(ReplyReader& reader) {

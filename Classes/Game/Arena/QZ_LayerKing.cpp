@@ -440,9 +440,7 @@ engine::Size QZ_LayerKing::cellSizeForTable(TableView*) { return m_rowSize; }
 unsigned QZ_LayerKing::numberOfCellsInTableView(TableView*) { return m_shownRows; }
 
 TableViewCell* QZ_LayerKing::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     engine::Array* list = king()->getFightList();
     if (idx < list->count())
         if (QZ_LayerRpUnit* row = QZ_LayerRpUnit::create(list->objectAtIndex(idx))) {

@@ -110,9 +110,7 @@ engine::Size QZ_LayerKingRank::cellSizeForTable(TableView*) { return m_rowSize; 
 unsigned QZ_LayerKingRank::numberOfCellsInTableView(TableView*) { return m_shownRows; }
 
 TableViewCell* QZ_LayerKingRank::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (m_rows && idx < m_rows->count())
         if (QZ_LayerKingRankUnit* row = QZ_LayerKingRankUnit::create()) {
             row->setData(static_cast<QZ_KingRankUnit*>(m_rows->objectAtIndex(idx)), m_start + static_cast<int>(idx));

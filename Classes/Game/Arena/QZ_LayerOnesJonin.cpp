@@ -364,9 +364,7 @@ engine::Size QZ_LayerOnesJonin::cellSizeForTable(TableView*) { return m_rowSize;
 unsigned QZ_LayerOnesJonin::numberOfCellsInTableView(TableView*) { return m_shownRows; }
 
 TableViewCell* QZ_LayerOnesJonin::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx < m_rows->count())
         if (QZ_NodeOnesRpUnit* row = QZ_NodeOnesRpUnit::create(m_rows->objectAtIndex(idx))) {
             row->setPosition(engine::Point(m_rowSize.width / 2, m_rowSize.height / 2));

@@ -65,9 +65,7 @@ engine::Size QZ_LayerOnesRankList::cellSizeForTable(TableView*) { return m_rowSi
 unsigned QZ_LayerOnesRankList::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_LayerOnesRankList::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     auto name = [this](unsigned i) { return static_cast<engine::String*>(m_names->objectAtIndex(i))->getString(); };
     QZ_NodeUnitOnesShow* row = nullptr;
     if (idx == 0) {

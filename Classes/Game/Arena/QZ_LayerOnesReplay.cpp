@@ -83,9 +83,7 @@ unsigned QZ_LayerOnesReplay::numberOfCellsInTableView(TableView*) { return m_row
 
 // Row i: the wins of each role over fights 0 to i; role one attacks when i is even.
 TableViewCell* QZ_LayerOnesReplay::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     QZ_OnesReplayUint* fight = m_record ? m_record->fightAt(idx) : nullptr;
     QZ_NodeOnesRplayUnit* row = fight ? QZ_NodeOnesRplayUnit::create() : nullptr;
     if (!row) return cell;

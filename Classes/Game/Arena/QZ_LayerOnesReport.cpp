@@ -112,9 +112,7 @@ engine::Size QZ_LayerOnesReport::cellSizeForTable(TableView*) { return m_rowSize
 unsigned QZ_LayerOnesReport::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_LayerOnesReport::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (!m_list || idx >= m_list->count()) return cell;
     engine::Ref* element = m_list->objectAtIndex(idx);
     engine::Node* row = nullptr;

@@ -118,9 +118,7 @@ engine::Size QZ_LayerOnesSupport::cellSizeForTable(TableView*) { return m_rowSiz
 unsigned QZ_LayerOnesSupport::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_LayerOnesSupport::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx >= m_list->count()) return cell;
     if (QZ_NodeOnesSupport* row = QZ_NodeOnesSupport::create()) {
         row->setData(static_cast<QZ_OnesSupport*>(m_list->objectAtIndex(idx)), m_supported != 0);

@@ -133,9 +133,7 @@ engine::Size QZ_LayerPVPRanking::cellSizeForTable(TableView*) { return m_rowSize
 unsigned QZ_LayerPVPRanking::numberOfCellsInTableView(TableView*) { return ladder()->getListCount(); }
 
 TableViewCell* QZ_LayerPVPRanking::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (QZ_NodePVPInfo* row = QZ_NodePVPInfo::create(ladder()->getEntry(idx), static_cast<int>(idx) == getTutorialRow())) {
         row->setPosition(engine::Point(m_rowSize.width / 2, m_rowSize.height / 2));
         cell->addChild(row);

@@ -12,12 +12,10 @@
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Menu.h"
 #include "engine/ScrollView.h"
-#include "engine/TouchDispatcher.h"
 
 using namespace ArenaIds;
 
@@ -41,7 +39,6 @@ QZ_LayerPvpCommand::~QZ_LayerPvpCommand() {
     engine::safeRelease(m_pNode);
     engine::safeRelease(m_pScrollSize);
     engine::safeRelease(m_pScroller);
-    engine::safeRelease(m_pAnimationManager);
     QZ_Replies::unregisterAll(this);
 }
 
@@ -145,37 +142,6 @@ void QZ_LayerPvpCommand::logMissingMembers() const {
             QZ_LayoutBinding::logMissingMember(__FILE__, __FUNCTION__, __LINE__);
     }
     if (!m_pNode || !m_pScrollSize || !m_pScroller) QZ_LayoutBinding::logMissingMember(__FILE__, __FUNCTION__, __LINE__);
-}
-
-// --- opening and closing
-
-void QZ_LayerPvpCommand::onOpen() { CommandMenuKit::playOpen(m_pAnimationManager); }
-
-// Without a "close" timeline the panel goes at once. A closing panel takes no more touches: the
-// blocker may be gone before its timeline ends (a reply removes every prompt), and a touch then
-// meant for the screen it opened must not close it again.
-void QZ_LayerPvpCommand::onClose() {
-    setTouchEnabled(false);
-    if (!CommandMenuKit::playClose(m_pAnimationManager, this, callfunc_selector(QZ_LayerPvpCommand::onCloseComplete)))
-        onCloseComplete();
-}
-
-// The panel leaves its parent at once and is destroyed after the frame.
-void QZ_LayerPvpCommand::onCloseComplete() { CommandMenuKit::leave(this, m_pAnimationManager); }
-
-void QZ_LayerPvpCommand::onExit() {
-    if (m_pAnimationManager) m_pAnimationManager->clearAnimationCompletedCallback();
-    QZ_LayerWindow::onExit();
-}
-
-// --- touches
-
-void QZ_LayerPvpCommand::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool QZ_LayerPvpCommand::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    return CommandMenuKit::closesOnTouch(m_pScrollSize, touch);
 }
 
 // --- answers

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/Main/CommandMenuPanel.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/SelectorResolver.h"
 
@@ -24,9 +24,8 @@ class ScrollView;
 //
 // Touches: single, at -128, swallowing. A touch that begins left of, right of or above
 // "scrollsize" closes the panel through the main scene and is claimed; one inside or below is not.
-class QZ_LayerPvpCommand : public QZ_LayerWindow, public engine::SelectorResolver {
+class QZ_LayerPvpCommand : public CommandMenuPanel, public engine::SelectorResolver {
 public:
-    static constexpr int kTouchPriority = -128;
     // The formatted lines' work buffers, and the blood war's toasts'.
     static constexpr size_t kLineBytes = 100;
     static constexpr size_t kBloodWarToastBytes = 64;
@@ -36,12 +35,6 @@ public:
     bool init() override;
     QZ_DECLARE_LAYOUT_BINDING();
 
-    void onOpen();
-    void onClose();
-    void onCloseComplete();
-    void onExit() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onServerMsgRecv(engine::Node* node, void* data);
 
     // The state lines: ladder, plunder, three-versus-three, arena, battleship, extreme, blood war.
@@ -68,8 +61,7 @@ public:
     // The city battle's answer 0, one action step after it came.
     void onRestCityBattle();
 
-    engine::ScrollView* getScrollView() const { return m_scrollView; }
-    engine::Node* getScrollSize() const { return m_pScrollSize; }
+    engine::Node* getScrollSize() const override { return m_pScrollSize; }
 
     // The layout members: a tip, a notice node and a number label per entry (some have none).
     struct Line {
@@ -100,6 +92,4 @@ private:
     engine::Node* m_pNode = nullptr;
     engine::Node* m_pScrollSize = nullptr;
     engine::Menu* m_pScroller = nullptr;
-    engine::ScrollView* m_scrollView = nullptr;
-    engine::LayoutAnimationManager* m_pAnimationManager = nullptr;  // retained
 };

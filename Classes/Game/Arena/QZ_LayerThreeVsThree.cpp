@@ -372,9 +372,7 @@ unsigned QZ_LayerThreeVsThree::numberOfCellsInTableView(TableView*) {
 }
 
 TableViewCell* QZ_LayerThreeVsThree::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     engine::Node* row = nullptr;
     QZ_TVTManager* m = manager();
     if (m_viewMode == kRankView && idx < m->getRankList().size())

@@ -48,9 +48,7 @@ unsigned QZ_LayerUnrivaledRank::numberOfCellsInTableView(TableView*) {
 }
 
 TableViewCell* QZ_LayerUnrivaledRank::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (const UnrivalRankDetail* detail = mode()->getRankDetailByIndex(static_cast<int>(idx)))
         if (QZ_NodeUnrivaledRankUnit* row = QZ_NodeUnrivaledRankUnit::create(*detail)) {
             row->setPosition(engine::Point(getContentSize().width / 2, m_rowSize.height / 2));

@@ -150,9 +150,7 @@ engine::Size QZ_LayerWantedMain::cellSizeForTable(TableView*) { return m_rowSize
 unsigned QZ_LayerWantedMain::numberOfCellsInTableView(TableView*) { return static_cast<unsigned>(m_rows->count()); }
 
 TableViewCell* QZ_LayerWantedMain::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx >= m_rows->count()) return cell;
     auto* task = static_cast<WantedServerInfo*>(m_rows->objectAtIndex(idx));
     engine::Node* row = nullptr;

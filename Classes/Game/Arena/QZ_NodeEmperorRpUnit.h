@@ -1,26 +1,23 @@
 // One row of the emperor contest's live panel and replay list: a fight or a separator.
 #pragma once
 
-#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/Arena/KingReplayRow.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/SelectorResolver.h"
 
 class QZ_EmperorLiveData;
 namespace engine {
-class Control;
-class LabelTTF;
 class LayoutAnimationManager;
 }
 
 // A fight (or the size probe, without a record) reads "obj_king_rp_unit": "10000252" with both
 // names, "10000253" with the winner; a new fight plays "Default Timeline" once. A separator reads
 // "obj_king_rp_unit<type>" with its text. The row keeps its fight.
-class QZ_NodeEmperorRpUnit : public QZ_LayerWindow, public engine::SelectorResolver {
+class QZ_NodeEmperorRpUnit : public KingReplayRow, public engine::SelectorResolver {
 public:
     static QZ_NodeEmperorRpUnit* create(engine::Ref* record);
     ~QZ_NodeEmperorRpUnit() override;
     QZ_DECLARE_LAYOUT_BINDING();
-    engine::Size getUnitSize() const;
     void structData(QZ_EmperorLiveData* record, engine::LayoutAnimationManager* manager);
     void onClickReport(engine::Ref* sender, unsigned int event);
 
@@ -30,10 +27,4 @@ private:
     bool init(engine::Ref* record);
 
     QZ_EmperorLiveData* m_record = nullptr;  // retained
-    engine::LayoutAnimationManager* m_manager = nullptr;
-    engine::LabelTTF* m_pFighter = nullptr;
-    engine::LabelTTF* m_pWiner = nullptr;
-    engine::LabelTTF* m_pLabelWait = nullptr;
-    engine::Node* m_cellSize = nullptr;
-    engine::Control* m_pControl = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "Game/UI/RichBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 
 using namespace ArenaIds;
 
@@ -20,9 +21,7 @@ constexpr size_t kTextBytes = 512;
 constexpr size_t kTimeBytes = 12;
 
 QZ_ReportBoxDelegate* delegateOf(engine::Node* row) {
-    for (engine::Node* n = row ? row->getParent() : nullptr; n; n = n->getParent())
-        if (auto* d = dynamic_cast<QZ_ReportBoxDelegate*>(n)) return d;
-    return nullptr;
+    return engine::findAncestor<QZ_ReportBoxDelegate>(row);
 }
 }  // namespace
 

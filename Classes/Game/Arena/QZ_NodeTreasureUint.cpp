@@ -12,6 +12,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 using ArenaText::setText;
@@ -107,6 +108,5 @@ void QZ_NodeTreasureUint::onResetWnd() {
 }
 
 void QZ_NodeTreasureUint::onUnitClick(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* page = dynamic_cast<QZ_LayerComposeShow*>(n)) return page->onSelect(this);
+    if (auto* page = engine::findAncestor<QZ_LayerComposeShow>(this)) return page->onSelect(this);
 }

@@ -92,9 +92,7 @@ engine::Size QZ_NodeWantedGerList::cellSizeForTable(TableView*) { return m_rowSi
 unsigned QZ_NodeWantedGerList::numberOfCellsInTableView(TableView*) { return static_cast<unsigned>(m_candidates.size()); }
 
 TableViewCell* QZ_NodeWantedGerList::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx < m_candidates.size())
         if (QZ_NodeGerUnit* row = QZ_NodeGerUnit::create(m_candidates[idx], false)) {
             row->setUnitType(kChooserUnitType);

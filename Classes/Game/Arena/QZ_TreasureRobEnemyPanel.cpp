@@ -113,9 +113,7 @@ engine::Size QZ_TreasureRobEnemyPanel::cellSizeForTable(TableView*) { return m_c
 unsigned QZ_TreasureRobEnemyPanel::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_TreasureRobEnemyPanel::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (QZ_TreasureRobEnemySubItem* row = QZ_TreasureRobEnemySubItem::create()) {
         row->setPosition(engine::Point(m_cellSize.width / 2, m_cellSize.height / 2));
         cell->addChild(row, 0, static_cast<int>(idx));

@@ -27,6 +27,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/SpriteFrame.h"
@@ -232,8 +233,7 @@ void QZ_TreasureRobTable::timeTick(float) {
 void QZ_TreasureRobTable::updateComposeItem() {
     if (!m_selected) return;
     m_selected->onResetWnd();
-    for (engine::Node* n = m_selected->getParent(); n; n = n->getParent())
-        if (auto* page = dynamic_cast<QZ_LayerComposeShow*>(n)) return page->onSelect(m_selected);
+    if (auto* page = engine::findAncestor<QZ_LayerComposeShow>(m_selected)) return page->onSelect(m_selected);
 }
 
 // --- a unit's button

@@ -63,9 +63,7 @@ void QZ_LayerBloodWarReport::onResetWnd() {
 }
 
 TableViewCell* QZ_LayerBloodWarReport::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     bwRePlayItem* item = QZ_ManagerBloodWar::getInstance()->m_replayArr.at(idx);
     if (idx < m_count && item)
         if (QZ_NodeBloodWarReport* row = QZ_NodeBloodWarReport::create(static_cast<int>(item->getReplayID()))) {

@@ -143,9 +143,7 @@ unsigned QZ_LayerBloodWarShop::numberOfCellsInTableView(TableView*) {
 }
 
 TableViewCell* QZ_LayerBloodWarShop::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     bwShopItem* item = (m_tab == kGoods ? war()->m_itemArr : war()->m_buffArr).at(idx);
     if (!item) return cell;
     engine::log("id:%d,times:%d", item->m_id, item->m_times);

@@ -76,9 +76,7 @@ void QZ_LayerPalaceTreasureBattle::onResetWnd() {
 }
 
 TableViewCell* QZ_LayerPalaceTreasureBattle::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (QZ_NodePalaceTreasureBattle* row = QZ_NodePalaceTreasureBattle::create(m_chapterID, static_cast<uint16_t>(idx))) {
         row->setPosition(engine::Point(m_cellSize.width / 2, m_cellSize.height / 2));
         cell->addChild(row);

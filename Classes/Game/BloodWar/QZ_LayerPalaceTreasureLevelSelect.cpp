@@ -10,6 +10,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 using namespace PalaceTreasureIds;
 
@@ -98,7 +99,7 @@ void QZ_LayerPalaceTreasureLevelSelect::onServerMsgRecv(engine::Node*, void* dat
     uint8_t result = 0;
     if (!QZ_Replies::result(data, result)) return;
     if (result == 1) {
-        auto* entrance = PalaceTreasureView::ancestor<QZ_LayerPalaceTreasureEntrance>(this);
+        auto* entrance = engine::findAncestor<QZ_LayerPalaceTreasureEntrance>(this);
         if (entrance) entrance->replaceLayer(QZ_LayerPalaceTreasureMain::create(), false);
     } else if (result == 2) {
         BloodWarView::toastKey("90000239");

@@ -8,6 +8,7 @@
 #include "Game/BloodWar/QZ_ManagerPalaceTreasure.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
@@ -109,6 +110,6 @@ void QZ_LayerPalaceTreasureMainMap::onServerMsgRecv(engine::Node*, void* data) {
     }
     if (!m_chapterRequested) return;
     m_chapterRequested = 0;
-    if (auto* main = PalaceTreasureView::ancestor<QZ_LayerPalaceTreasureMain>(this))
+    if (auto* main = engine::findAncestor<QZ_LayerPalaceTreasureMain>(this))
         main->pushLayer(QZ_LayerPalaceTreasureBattle::create(pt()->getCurChapterID()), false);
 }

@@ -71,9 +71,7 @@ void QZ_LayerPalaceTreasureReward::onResetWnd() {
 }
 
 TableViewCell* QZ_LayerPalaceTreasureReward::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (QZ_NodePalaceTreasureReward* row = QZ_NodePalaceTreasureReward::create(static_cast<uint16_t>(idx + 1))) {
         row->setPosition(engine::Point(m_rowSize.width / 2, m_rowSize.height / 2));
         cell->addChild(row);

@@ -13,6 +13,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 using namespace BloodWarView;
@@ -116,11 +117,7 @@ void QZ_NodeBloodWarSkillCompose::onGerClick(engine::Ref*) {
 
 void QZ_NodeBloodWarSkillCompose::onSkillClick(engine::Ref*) {
     if (m_skillID == 0) return;
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* compose = dynamic_cast<QZ_LayerBloodWarCompose*>(n)) {
-            compose->cancelSkill(m_uid, m_skillID);
-            break;
-        }
+    if (auto* compose = engine::findAncestor<QZ_LayerBloodWarCompose>(this)) compose->cancelSkill(m_uid, m_skillID);
     m_skillID = 0;
     show(m_NdNone, true);
     show(m_NDSkill, false);

@@ -9,6 +9,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 using namespace PalaceTreasureIds;
@@ -82,5 +83,5 @@ void QZ_NodePalaceTreasureEnhance::onResetWnd() {
 }
 
 void QZ_NodePalaceTreasureEnhance::onIconClick(engine::Ref*) {
-    if (auto* screen = PalaceTreasureView::ancestor<QZ_LayerPalaceTreasureEnhance>(this)) screen->selectOne(m_id);
+    if (auto* screen = engine::findAncestor<QZ_LayerPalaceTreasureEnhance>(this)) screen->selectOne(m_id);
 }

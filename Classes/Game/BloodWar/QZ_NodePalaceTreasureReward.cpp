@@ -114,9 +114,7 @@ engine::Size QZ_NodePalaceTreasureReward::cellSizeForTable(TableView*) { return 
 unsigned QZ_NodePalaceTreasureReward::numberOfCellsInTableView(TableView*) { return kBoxItems; }
 
 TableViewCell* QZ_NodePalaceTreasureReward::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (!m_hasRow || idx >= static_cast<unsigned>(kItems) || m_ids[idx] <= 0 || m_ids[idx] > 0xFFFF) return cell;
     if (QZ_NodeItem* item = QZ_NodeItem::create(static_cast<uint16_t>(m_ids[idx]))) {
         item->setNum(m_counts[idx], true);

@@ -38,7 +38,8 @@ public:
     QZ_PROPERTY(int32_t, Pos)
 
 public:
-    // TODO: the card picture of encounter chapters; the chapter tables carry none, so 0.
+    // No chapter table carries a draw id, so 0; an encounter's card picture is the frame named by
+    // QZ_ExplorerData's chapter card.
     virtual int32_t getDrawID() const { return 0; }
 
     std::string name;

@@ -114,9 +114,7 @@ unsigned QZ_DungeonPopup::numberOfCellsInTableView(TableView*) { return m_rowCou
 void QZ_DungeonPopup::tableCellTouched(TableView*, TableViewCell*) {}
 
 TableViewCell* QZ_DungeonPopup::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     // Rows higher in the list come later in the drawing order, so the first row is the one on top.
     cell->setZOrder(-static_cast<int>(idx));
     unsigned dungeons = m_dungeons ? m_dungeons->count() : 0;

@@ -17,6 +17,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 
@@ -229,12 +230,9 @@ void QZ_LayerEventTreasure::onQitianClick(engine::Ref*, unsigned int) {
 
 // The reward list goes on the nearest activities screen above the page.
 void QZ_LayerEventTreasure::onRewardClick(engine::Ref*, unsigned int) {
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        if (auto* hub = dynamic_cast<QZ_LayerAllEvent*>(n)) {
-            if (QZ_LayerDragonReward* list = QZ_LayerDragonReward::create(data()->getCurrentArea() - 1))
-                hub->pushLayer(list, false);
-            return;
-        }
+    if (auto* hub = engine::findAncestor<QZ_LayerAllEvent>(this)) {
+        if (QZ_LayerDragonReward* list = QZ_LayerDragonReward::create(data()->getCurrentArea() - 1))
+            hub->pushLayer(list, false);
     }
 }
 

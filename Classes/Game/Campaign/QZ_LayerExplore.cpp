@@ -99,9 +99,7 @@ engine::Size QZ_LayerExplore::cellSizeForTable(TableView*) { return m_cellSize; 
 unsigned QZ_LayerExplore::numberOfCellsInTableView(TableView*) { return m_rowCount; }
 
 TableViewCell* QZ_LayerExplore::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     ExploreData* data = idx <= UINT16_MAX ? explore()->getDataByIndex(static_cast<uint16_t>(idx)) : nullptr;
     if (QZ_NodeExploreUnit* row = data ? QZ_NodeExploreUnit::create() : nullptr) {
         row->setData(data);

@@ -29,6 +29,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/NodeSearch.h"
 
 using namespace CampaignIds;
 
@@ -39,9 +40,7 @@ constexpr int kTenTimes = 10;
 QZ_Message* messages() { return QZ_Message::sharedQZ_Message(); }
 
 QZ_ChallengeGodMain* mainOf(engine::Node* n) {
-    for (n = n ? n->getParent() : nullptr; n; n = n->getParent())
-        if (auto* main = dynamic_cast<QZ_ChallengeGodMain*>(n)) return main;
-    return nullptr;
+    return engine::findAncestor<QZ_ChallengeGodMain>(n);
 }
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
 #include "engine/LayoutAnimationManager.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 
 using namespace CampaignIds;
@@ -86,9 +87,7 @@ void QZ_LayerMainCampaign::onResetWnd() {
 }
 
 QZ_LayerMainCampaign* QZ_LayerMainCampaign::findHub(engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (auto* hub = dynamic_cast<QZ_LayerMainCampaign*>(node)) return hub;
-    return nullptr;
+    return engine::findSelfOrAncestor<QZ_LayerMainCampaign>(node);
 }
 
 QZ_LayerMainCampaign* QZ_LayerMainCampaign::runningHub() {

@@ -9,12 +9,10 @@
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Menu.h"
 #include "engine/ScrollView.h"
-#include "engine/TouchDispatcher.h"
 
 using namespace CampaignIds;
 
@@ -44,7 +42,6 @@ QZ_LayerPveCommand::~QZ_LayerPveCommand() {
     QZ_PVE_MEMBERS(QZ_PVE_RELEASE)
 #undef QZ_PVE_RELEASE
     engine::safeRelease(m_pScroller);
-    engine::safeRelease(m_pAnimationManager);
     QZ_Replies::unregisterAll(this);
 }
 
@@ -103,36 +100,6 @@ void QZ_LayerPveCommand::logMissingMembers() const {
     QZ_PVE_MEMBERS(QZ_PVE_CHECK)
 #undef QZ_PVE_CHECK
     if (!m_pScroller) QZ_LayoutBinding::logMissingMember(__FILE__, __FUNCTION__, __LINE__);
-}
-
-// --- opening and closing
-
-void QZ_LayerPveCommand::onOpen() { CommandMenuKit::playOpen(m_pAnimationManager); }
-
-// Without a "close" timeline the menu goes at once. A closing menu takes no more touches: a touch
-// meant for the screen it opened must not close it again.
-void QZ_LayerPveCommand::onClose() {
-    setTouchEnabled(false);
-    if (!CommandMenuKit::playClose(m_pAnimationManager, this, callfunc_selector(QZ_LayerPveCommand::onCloseComplete)))
-        onCloseComplete();
-}
-
-// The menu leaves its parent at once and is destroyed after the frame.
-void QZ_LayerPveCommand::onCloseComplete() { CommandMenuKit::leave(this, m_pAnimationManager); }
-
-void QZ_LayerPveCommand::onExit() {
-    if (m_pAnimationManager) m_pAnimationManager->clearAnimationCompletedCallback();
-    QZ_LayerWindow::onExit();
-}
-
-// --- touches
-
-void QZ_LayerPveCommand::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
-bool QZ_LayerPveCommand::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    return CommandMenuKit::closesOnTouch(m_m.scrollsize, touch);
 }
 
 // --- answers

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/Main/CommandMenuPanel.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/SelectorResolver.h"
 
@@ -23,9 +23,8 @@ class ScrollView;
 //
 // Touches: single, at -128, swallowing. A touch that begins left of, right of or above
 // "scrollsize" closes the menu through the main scene and is claimed; one inside or below is not.
-class QZ_LayerPveCommand : public QZ_LayerWindow, public engine::SelectorResolver {
+class QZ_LayerPveCommand : public CommandMenuPanel, public engine::SelectorResolver {
 public:
-    static constexpr int kTouchPriority = -128;
     // The tips' work buffer.
     static constexpr size_t kLineBytes = 100;
 
@@ -34,12 +33,6 @@ public:
     bool init() override;
     QZ_DECLARE_LAYOUT_BINDING();
 
-    void onOpen();
-    void onClose();
-    void onCloseComplete();
-    void onExit() override;
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onServerMsgRecv(engine::Node* node, void* data);
 
     // Energy, adventure, terrace, challenge god, Changban, divining, horse run, palace treasure.
@@ -64,8 +57,7 @@ public:
     void onOpenTreasureBag(engine::Ref* sender);
     void onOpenEquipmentBag(engine::Ref* sender);
 
-    engine::ScrollView* getScrollView() const { return m_scrollView; }
-    engine::Node* getScrollSize() const { return m_m.scrollsize; }
+    engine::Node* getScrollSize() const override { return m_m.scrollsize; }
 
     // The bound members, by their layout names.
     struct Members {
@@ -126,8 +118,6 @@ private:
     // ask again while this menu may still be alive).
     bool m_unrivaledAsked = false;
     engine::Menu* m_pScroller = nullptr;
-    engine::ScrollView* m_scrollView = nullptr;
-    engine::LayoutAnimationManager* m_pAnimationManager = nullptr;  // retained
     // The floor-climbing open time is asked again once per menu: a stale answer would ask anew.
     bool m_climbTimeAsked = false;
 };

@@ -31,6 +31,7 @@
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -288,12 +289,9 @@ bool QZ_NodeDungeonCooinate::onCountDownEnded() {
 }
 
 void QZ_NodeDungeonCooinate::resetAdventure(bool now) {
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        if (auto* adventure = dynamic_cast<QZ_LayerAdventure*>(n)) {
-            if (now) adventure->onResetWnd();
-            else adventure->dirty();
-            return;
-        }
+    if (auto* adventure = engine::findAncestor<QZ_LayerAdventure>(this)) {
+        if (now) adventure->onResetWnd();
+        else adventure->dirty();
     }
 }
 
@@ -455,9 +453,7 @@ void QZ_NodeDungeonCooinate::onCollected(SerBuffer* buffer) {
         QZ_ExplorerData* record = explorer->getExplorerInAllDataByID(id);
         if (!record) return;
         engine::RetainScope keep(record);
-        QZ_LayerAdventure* adventure = nullptr;
-        for (engine::Node* n = getParent(); n && !adventure; n = n->getParent())
-            adventure = dynamic_cast<QZ_LayerAdventure*>(n);
+        QZ_LayerAdventure* adventure = engine::findAncestor<QZ_LayerAdventure>(this);
         explorer->removeExplorerByChapterId(id);
         if (adventure) adventure->onResetWnd();
         if (record->getType() == kCollectItem) {

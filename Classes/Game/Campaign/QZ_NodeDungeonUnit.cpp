@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "engine/NodeSearch.h"
 
 using namespace CampaignIds;
 using CampaignText::setText;
@@ -38,19 +39,12 @@ const char* layoutOf(uint8_t type) {
     return kRowLayout;
 }
 
-template <class T>
-T* ancestorOf(engine::Node* node) {
-    for (engine::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent())
-        if (auto* found = dynamic_cast<T*>(n)) return found;
-    return nullptr;
-}
-
 // The popup of the row type among the row's parents, or none (the guild list has no sweep).
 QZ_DungeonPopup* popupOf(engine::Node* row, uint8_t type) {
-    if (type == kTypeElite) return ancestorOf<QZ_LayerNodeDownInfoAdvance>(row);
-    if (type == kTypeHard) return ancestorOf<QZ_LayerNodeDownInfoHard>(row);
+    if (type == kTypeElite) return engine::findAncestor<QZ_LayerNodeDownInfoAdvance>(row);
+    if (type == kTypeHard) return engine::findAncestor<QZ_LayerNodeDownInfoHard>(row);
     if (type == kTypePillage) return nullptr;
-    return ancestorOf<QZ_NodeDowninfo>(row);
+    return engine::findAncestor<QZ_NodeDowninfo>(row);
 }
 
 }  // namespace
@@ -196,7 +190,7 @@ void QZ_NodeDungeonUnit::onResetWnd() {
 void QZ_NodeDungeonUnit::onBattleClick(engine::Ref*) {
     if (!m_dungeon || QZ_TeamData::getInstance()->isTeamNone()) return;
     if (m_type == kTypePillage) {
-        if (auto* pillage = ancestorOf<QZ_LayerPillageDungeon>(this)) pillage->onGoBattle(m_dungeon);
+        if (auto* pillage = engine::findAncestor<QZ_LayerPillageDungeon>(this)) pillage->onGoBattle(m_dungeon);
         return;
     }
     if (QZ_DungeonPopup* popup = popupOf(this, m_type)) popup->onGoBattle(m_dungeon);

@@ -8,6 +8,7 @@
 #include "Game/General/GerDisplay.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/UI/QZ_LayoutFile.h"
+#include "engine/NodeSearch.h"
 
 QZ_NodeGeneralHeadUint* QZ_NodeGeneralHeadUint::create(GerData* ger) {
     auto* head = new QZ_NodeGeneralHeadUint();
@@ -65,9 +66,7 @@ bool QZ_NodeGeneralHeadUint::onInitializedCCbi(GerData* ger) {
 void QZ_NodeGeneralHeadUint::setSelect(bool on) { CampaignText::show(m_pSelectFrame, on); }
 
 void QZ_NodeGeneralHeadUint::onItemClick(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* popup = dynamic_cast<QZ_LayerGodReady*>(n)) {
-            popup->cs_challengeGod_select_ger(static_cast<uint16_t>(m_index + 1));
-            return;
-        }
+    if (auto* popup = engine::findAncestor<QZ_LayerGodReady>(this)) {
+        popup->cs_challengeGod_select_ger(static_cast<uint16_t>(m_index + 1));
+    }
 }

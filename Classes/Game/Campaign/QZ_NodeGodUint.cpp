@@ -9,6 +9,7 @@
 #include "Game/General/QZ_GerManager.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 QZ_NodeGodUint* QZ_NodeGodUint::create(uint16_t pos, uint16_t dungeonID) {
     auto* cell = new QZ_NodeGodUint();
@@ -65,9 +66,5 @@ bool QZ_NodeGodUint::setGodUintType(uint16_t pos, uint16_t dungeonID) {
 }
 
 void QZ_NodeGodUint::OnChallengeClick(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* main = dynamic_cast<QZ_ChallengeGodMain*>(n)) {
-            main->goChallengeReadyLayer(m_dungeonID);
-            return;
-        }
+    if (auto* main = engine::findAncestor<QZ_ChallengeGodMain>(this)) main->goChallengeReadyLayer(m_dungeonID);
 }

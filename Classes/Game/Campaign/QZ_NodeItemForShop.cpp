@@ -20,6 +20,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItem.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -139,8 +140,7 @@ void QZ_NodeItemForShop::clickbuy(engine::Ref*) {
     }
     QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
     if (tutorial->getIsOpen()) tutorial->triggerComplete(false);
-    QZ_NodeItemShop* shop = nullptr;
-    for (engine::Node* n = getParent(); n && !shop; n = n->getParent()) shop = dynamic_cast<QZ_NodeItemShop*>(n);
+    QZ_NodeItemShop* shop = engine::findAncestor<QZ_NodeItemShop>(this);
     QZ_ExplorerShop* itemShop = QZ_ExplorerManager::getInstance()->getItemShop();
     if (shop && itemShop) shop->cs_shop_buy(static_cast<uint16_t>(itemShop->getShop()), m_item->getSellID(), 1);
 }

@@ -72,9 +72,7 @@ unsigned QZ_NodeItemShop::numberOfCellsInTableView(TableView*) {
 void QZ_NodeItemShop::tableCellTouched(TableView*, TableViewCell*) {}
 
 TableViewCell* QZ_NodeItemShop::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     engine::Array* goods = goodsOf(getChapterData());
     if (!goods || idx >= goods->count()) return cell;
     if (QZ_NodeItemForShop* row = QZ_NodeItemForShop::create()) {

@@ -18,6 +18,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 #include "engine/SettingsStore.h"
 
 using namespace ExplorerIds;
@@ -175,8 +176,7 @@ void QZ_NodeQuickSearch::onServerMsgRecv(engine::Node*, void* data) {
 }
 
 void QZ_NodeQuickSearch::showReward(ReplyReader& r, bool single) {
-    QZ_LayerAdventure* map = nullptr;
-    for (engine::Node* n = getParent(); n && !map; n = n->getParent()) map = dynamic_cast<QZ_LayerAdventure*>(n);
+    QZ_LayerAdventure* map = engine::findAncestor<QZ_LayerAdventure>(this);
     if (!map) return;
     uint32_t roleExp = 0, gerExp = 0, coins = 0, extra = 0;
     uint8_t crit = 0;

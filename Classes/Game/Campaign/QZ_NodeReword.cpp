@@ -22,6 +22,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "engine/ControlButton.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 
 using CampaignText::setText;
 using CampaignText::show;
@@ -233,8 +234,7 @@ void QZ_NodeReword::onServerMsgRecv(engine::Node*, void* data) {
     QZ_ExplorerManager::getInstance()->removeExplorerByChapterId(m_chapter->getID());
     m_chapter = nullptr;
     message()->showMessage(1.0f);
-    QZ_NodeDowninfo* popup = nullptr;
-    for (engine::Node* n = getParent(); n && !popup; n = n->getParent()) popup = dynamic_cast<QZ_NodeDowninfo*>(n);
+    QZ_NodeDowninfo* popup = engine::findAncestor<QZ_NodeDowninfo>(this);
     QZ_LayerMainCampaign* hub = popup ? QZ_LayerMainCampaign::findHub(popup) : nullptr;
     if (!popup || !hub) return;
     popup->popLayer(false);

@@ -14,6 +14,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "engine/ControlButton.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -59,9 +60,7 @@ void showMapMarks(int32_t city, engine::Node* particle, engine::Node* own, engin
 }
 
 QZ_LayerQZWarMap* mapAbove(engine::Node* node) {
-    for (engine::Node* n = node; n; n = n->getParent())
-        if (auto* map = dynamic_cast<QZ_LayerQZWarMap*>(n)) return map;
-    return nullptr;
+    return engine::findSelfOrAncestor<QZ_LayerQZWarMap>(node);
 }
 
 bool setButtonFrames(engine::ControlButton* button, const std::string& normal, const std::string& other, int width,

@@ -44,9 +44,7 @@ engine::Size QZ_LayerCityBattleListFrame::cellSizeForTable(TableView*) { return 
 unsigned QZ_LayerCityBattleListFrame::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_LayerCityBattleListFrame::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx >= m_rows) return cell;
     if (engine::Node* row = makeRow(idx)) {
         float width = m_pAllContainer ? m_pAllContainer->getContentSize().width : m_rowSize.width;

@@ -171,9 +171,7 @@ engine::Size QZ_LayerCityBattleRankList::cellSizeForTable(TableView*) { return m
 unsigned QZ_LayerCityBattleRankList::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_LayerCityBattleRankList::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx >= m_rows) return cell;
     engine::Node* row = nullptr;
     switch (m_mode) {

@@ -124,9 +124,7 @@ engine::Size QZ_LayerCityBattleRecord::cellSizeForTable(TableView*) { return m_r
 unsigned QZ_LayerCityBattleRecord::numberOfCellsInTableView(TableView*) { return m_rows; }
 
 TableViewCell* QZ_LayerCityBattleRecord::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     engine::Array* group = m_groups[m_tab];
     if (idx >= m_rows || idx >= group->count()) return cell;
     if (auto* row = QZ_NodeCityBattleRecord::create(CityBattleLists::at<CB_Replay>(group, idx), m_info)) {

@@ -159,9 +159,7 @@ unsigned QZ_LayerCityBattleResultBuild::numberOfCellsInTableView(TableView*) {
 }
 
 TableViewCell* QZ_LayerCityBattleResultBuild::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     engine::Array* members = guild()->getGuildMemberArray();
     if (!members || idx >= members->count()) return cell;
     auto* member = static_cast<QZ_GuildMemberTemplete*>(members->objectAtIndex(idx));

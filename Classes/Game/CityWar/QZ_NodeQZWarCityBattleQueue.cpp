@@ -14,6 +14,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 using GuildScreenKit::setText;
 using GuildScreenKit::show;
@@ -170,11 +171,10 @@ void QZ_NodeQZWarCityBattleQueue::onGerClick(int slot) {
     } else if (m_state[slot] == kShown) {
         const p_march_info* queue = march();
         if (!queue || static_cast<size_t>(slot) >= queue->members.size()) return;
-        for (engine::Node* n = getParent(); n; n = n->getParent())
-            if (auto* info = dynamic_cast<QZ_LayerQZWarCityInfo*>(n)) {
-                info->showMemberInfo(queue->members[static_cast<size_t>(slot)]);
-                return;
-            }
+        if (auto* info = engine::findAncestor<QZ_LayerQZWarCityInfo>(this)) {
+            info->showMemberInfo(queue->members[static_cast<size_t>(slot)]);
+            return;
+        }
     }
 }
 

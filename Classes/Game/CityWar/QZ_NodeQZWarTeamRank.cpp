@@ -8,6 +8,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/ControlButton.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 
 using GuildScreenKit::setText;
 
@@ -61,8 +62,7 @@ engine::SEL_ControlHandler QZ_NodeQZWarTeamRank::onResolveCCBCCControlSelector(e
 
 // The member rank closes (deferred) and the map centres and enters the city.
 void QZ_NodeQZWarTeamRank::onLocationClick(engine::Ref*, unsigned int) {
-    QZ_LayerQZWarTeamRank* screen = nullptr;
-    for (engine::Node* n = getParent(); n && !screen; n = n->getParent()) screen = dynamic_cast<QZ_LayerQZWarTeamRank*>(n);
+    QZ_LayerQZWarTeamRank* screen = engine::findAncestor<QZ_LayerQZWarTeamRank>(this);
     QZ_LayerQZWarMap* map = QZWarKit::mapAbove(this);
     if (screen) screen->popLayer(false);
     if (!map) return;

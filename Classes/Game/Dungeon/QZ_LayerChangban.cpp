@@ -87,9 +87,9 @@ bool QZ_LayerChangban::buildCard(int position, const char* blank) {
                                           static_cast<short>(ger->getGerQuallity()));
     if (card && m_pNodeGer[position]) {
         m_pNodeGer[position]->addChild(card);
-        // A card without a size of its own is as large as its holder. TODO: QZ_NodeGer::getSize
-        // (the frame sprite's size) once the generals' icon node is built.
-        m_cardSize = card->getContentSize().width > 0 ? card->getContentSize() : m_pNodeGer[position]->getContentSize();
+        // The card's frame sprite sets the touch area; a frame without a size, the holder's.
+        const engine::Size frame = card->getSize();
+        m_cardSize = frame.width > 0 ? frame : m_pNodeGer[position]->getContentSize();
     }
     if (m_pGerName[position]) {
         m_pGerName[position]->setString(CampaignText::gerName(ger->getGerTypeID(), ger->getGerQuallity()));

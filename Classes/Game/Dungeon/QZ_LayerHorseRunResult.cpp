@@ -20,6 +20,7 @@
 #include "engine/ControlButton.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 using namespace SideModeIds;
 
@@ -107,9 +108,7 @@ void QZ_LayerHorseRunResult::onResetWnd() {
 }
 
 QZ_LayerHorseRun* QZ_LayerHorseRunResult::playScreen() const {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* play = dynamic_cast<QZ_LayerHorseRun*>(n)) return play;
-    return nullptr;
+    return engine::findAncestor<QZ_LayerHorseRun>(this);
 }
 
 void QZ_LayerHorseRunResult::onReplayClicked(engine::Ref*, unsigned int) {

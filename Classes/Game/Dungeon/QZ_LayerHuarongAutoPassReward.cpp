@@ -4,6 +4,7 @@
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerHuaRong.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 QZ_LayerHuarongAutoPassReward* QZ_LayerHuarongAutoPassReward::create() {
     auto* popup = new QZ_LayerHuarongAutoPassReward();
@@ -13,10 +14,5 @@ QZ_LayerHuarongAutoPassReward* QZ_LayerHuarongAutoPassReward::create() {
 
 void QZ_LayerHuarongAutoPassReward::leave(bool confirmed) {
     if (confirmed) engine::log("QZ_LayerHuarongAutoPassReward::onConfirmClick");
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        if (auto* lobby = dynamic_cast<QZ_LayerHuaRong*>(n)) {
-            lobby->onGetAutoPassReward();
-            return;
-        }
-    }
+    if (auto* lobby = engine::findAncestor<QZ_LayerHuaRong>(this)) lobby->onGetAutoPassReward();
 }

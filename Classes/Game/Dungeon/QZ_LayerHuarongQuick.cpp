@@ -16,6 +16,7 @@
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 using namespace EventIds;
 
@@ -68,8 +69,7 @@ void QZ_LayerHuarongQuick::setCanReachLevel(uint32_t floor) {
 }
 
 void QZ_LayerHuarongQuick::endBusy() {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* floor = dynamic_cast<QZ_NodeHuaRong*>(n)) return floor->changeLayerStatu();
+    if (auto* floor = engine::findAncestor<QZ_NodeHuaRong>(this)) return floor->changeLayerStatu();
 }
 
 void QZ_LayerHuarongQuick::onCloseClick(engine::Ref*) {

@@ -3,6 +3,7 @@
 #include "Game/Dungeon/ClimbAchievement.h"
 #include "Game/Dungeon/QZ_NodeHuaRong.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 QZ_LayerHuarongQuickReward* QZ_LayerHuarongQuickReward::create(engine::Array* rewards) {
     auto* popup = new QZ_LayerHuarongQuickReward();
@@ -18,11 +19,8 @@ void QZ_LayerHuarongQuickReward::setDungeon(uint32_t floor) {
 
 void QZ_LayerHuarongQuickReward::leave(bool confirmed) {
     if (confirmed) engine::log("QZ_LayerHuarongQuickReward::onConfirmClick");
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        if (auto* floor = dynamic_cast<QZ_NodeHuaRong*>(n)) {
-            floor->usedOneKey();
-            floor->onResetWnd();
-            return;
-        }
+    if (auto* floor = engine::findAncestor<QZ_NodeHuaRong>(this)) {
+        floor->usedOneKey();
+        floor->onResetWnd();
     }
 }

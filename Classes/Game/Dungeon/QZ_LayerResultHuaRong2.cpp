@@ -6,6 +6,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_MessageBox3.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 constexpr const char* kLayout = "ccbfiles/gui_huarong_celeritybattle.ccbi";
@@ -69,12 +70,9 @@ void QZ_LayerResultHuaRong2::onCloseClick(engine::Ref*) { close(); }
 void QZ_LayerResultHuaRong2::onCommitClicked(engine::Ref*) { close(); }
 
 void QZ_LayerResultHuaRong2::close() {
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        if (auto* floor = dynamic_cast<QZ_NodeHuaRong*>(n)) {
-            floor->setCanFail(false);
-            floor->onResetWnd();
-            break;
-        }
+    if (auto* floor = engine::findAncestor<QZ_NodeHuaRong>(this)) {
+        floor->setCanFail(false);
+        floor->onResetWnd();
     }
     closeDeferred();
 }

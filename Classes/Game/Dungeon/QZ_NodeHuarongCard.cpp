@@ -16,6 +16,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -32,9 +33,7 @@ void iconFrom(engine::Sprite* sprite, const char* file, uint16_t row) {
     if (unit) ItemManager::getInstance()->setSpriteFrame(sprite, unit->valueOf("Icon"));
 }
 QZ_LayerHuarongReward* popupOf(engine::Node* card) {
-    for (engine::Node* n = card->getParent(); n; n = n->getParent())
-        if (auto* popup = dynamic_cast<QZ_LayerHuarongReward*>(n)) return popup;
-    return nullptr;
+    return engine::findAncestor<QZ_LayerHuarongReward>(card);
 }
 }  // namespace
 

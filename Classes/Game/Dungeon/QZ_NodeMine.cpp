@@ -8,6 +8,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 
 QZ_NodeMine* QZ_NodeMine::create(int mineTypeId, const std::string& ownerName) {
     auto* node = new QZ_NodeMine();
@@ -68,11 +69,7 @@ void QZ_NodeMine::onMineBtnClicked(engine::Ref*) {
     QZ_MiningDataManager* mining = QZ_MiningDataManager::getInstance();
     QZ_MineDataUnit* mine = mining->GetMineData(m_ownerID);
     if (!mine) return;
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        auto* map = dynamic_cast<QZ_LayerMining*>(n);
-        if (!map) continue;
+    if (auto* map = engine::findAncestor<QZ_LayerMining>(this))
         if (QZ_LayerMineAttack* popup = QZ_LayerMineAttack::create(*mine)) map->pushLayer(popup, false);
-        break;
-    }
     mining->cs_mine_detail(static_cast<uint32_t>(m_ownerID));
 }

@@ -21,6 +21,7 @@
 #include "Game/Team/LiBoxTemlete.h"
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/QZ_TeamData.h"
+#include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/Actions.h"
 #include "engine/LabelTTF.h"
 #include "engine/ScrollView.h"
@@ -131,6 +132,30 @@ void releaseBoxes(LieuBoxes& b) {
     engine::safeRelease(b.hpTotal);
 }
 
+namespace {
+template <class T>
+bool bindBox(T*& field, engine::Node* node) {
+    if (!QZ_LayoutBinding::bindMember(field, node))
+        QZ_LayoutBinding::logMissingMember(__FILE__, __FUNCTION__, __LINE__);
+    return true;
+}
+}  // namespace
+
+bool bindBoxes(LieuBoxes& b, const std::string& name, engine::Node* node, bool totals) {
+    if (name == "m_pNodeSpecial") return bindBox(b.special, node);
+    if (name == "m_pSpecailName") return bindBox(b.specialName, node);
+    if (name == "m_pLabelIsAcive") return bindBox(b.activeMark, node);
+    if (name == "m_pNodeAddAtk") return bindBox(b.attack, node);
+    if (name == "m_pAddAttakName") return bindBox(b.attackName, node);
+    if (name == "m_pLabelAddAttak") return bindBox(b.attackValue, node);
+    if (name == "m_pNodeAddHp") return bindBox(b.hp, node);
+    if (name == "m_pAddHpName") return bindBox(b.hpName, node);
+    if (name == "m_pLabelHp") return bindBox(b.hpValue, node);
+    if (totals && name == "m_pAddAtkAid") return bindBox(b.attackTotal, node);
+    if (totals && name == "m_pAddHpAid") return bindBox(b.hpTotal, node);
+    return false;
+}
+
 void showSpecial(const LieuBoxes& b, uint16_t boxID, bool active) {
     LiBoxTemlete* box = QZ_TeamData::getInstance()->getLiBoxTemleteByID(boxID);
     if (!box) return;
@@ -224,6 +249,12 @@ void placeStrip(engine::ScrollView* strip, int cells, float cellWidth, bool anim
     container->stopAllActions();
     if (animated) container->runAction(engine::MoveTo::create(kMoveSeconds, to));
     else container->setPosition(to);
+}
+
+QZ_NodeGerAid* stripHead(engine::ScrollView* strip, int index, int headTag) {
+    engine::Node* cells = strip ? strip->getContainer() : nullptr;
+    engine::Node* cell = cells ? cells->getChildByTag(index) : nullptr;
+    return cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(headTag)) : nullptr;
 }
 
 }  // namespace equip_view

@@ -11,6 +11,7 @@
 class GerData;
 class GerTemplete;
 class ItemData;
+class QZ_NodeGerAid;
 class QZ_DestinyData;
 namespace engine {
 class LabelTTF;
@@ -48,6 +49,10 @@ struct LieuBoxes {
     engine::LabelTTF* hpTotal = nullptr;
 };
 void releaseBoxes(LieuBoxes& boxes);
+// Binds the block's member of a layout name: "m_pNodeSpecial", "m_pSpecailName", "m_pLabelIsAcive",
+// "m_pNodeAddAtk", "m_pAddAttakName", "m_pLabelAddAttak", "m_pNodeAddHp", "m_pAddHpName",
+// "m_pLabelHp", with totals also "m_pAddAtkAid" and "m_pAddHpAid"; false for another name.
+bool bindBoxes(LieuBoxes& boxes, const std::string& memberName, engine::Node* node, bool totals);
 // A missing box leaves the special block as it was; the attack and HP totals then show zero.
 void showSpecial(const LieuBoxes& boxes, uint16_t boxID, bool active);
 void showAttackBox(const LieuBoxes& boxes, uint16_t boxID, int powerChange);
@@ -73,5 +78,7 @@ void slidePages(engine::ScrollView* pages, int index, engine::Ref* target, engin
 int settlePages(engine::ScrollView* pages, int index, int pageCount);
 // Puts the strip container at `cells` cell widths, in the page move time or at once.
 void placeStrip(engine::ScrollView* strip, int cells, float cellWidth, bool animated);
+// The head tagged `headTag` in the strip's cell tagged `index`, or none.
+QZ_NodeGerAid* stripHead(engine::ScrollView* strip, int index, int headTag);
 
 }  // namespace equip_view

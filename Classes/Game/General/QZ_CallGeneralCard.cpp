@@ -11,6 +11,7 @@
 #include "Game/Item/ItemTemplete.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -155,9 +156,5 @@ void QZ_CallGeneralCard::onResetWnd() {
 
 void QZ_CallGeneralCard::onClickCard(engine::Ref*) {
     if (m_isReward) return;
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* screen = dynamic_cast<QZ_CallGeneralMainView*>(n)) {
-            screen->onClickCard(this);
-            return;
-        }
+    if (auto* screen = engine::findAncestor<QZ_CallGeneralMainView>(this)) screen->onClickCard(this);
 }

@@ -23,6 +23,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 
 using namespace general_ids;
@@ -333,9 +334,8 @@ void QZ_CallGeneralMainView::onCardTurnFront() {
         m_popupPending = false;
         QZ_CallGeneralData* game = QZ_CallGeneralData::getInstance();
         sCallGeneralCard* card = game->queryCallGeneralCard(game->getTakePos());
-        QZ_LayerAllEvent* events = nullptr;
-        for (engine::Node* n = getParent(); n && !events; n = n->getParent()) events = dynamic_cast<QZ_LayerAllEvent*>(n);
-        // TODO: the activity hub is a stand-in; its "callgeneral" window opens this screen once built.
+        QZ_LayerAllEvent* events = engine::findAncestor<QZ_LayerAllEvent>(this);
+        // The hub's "callgeneral" page holds this screen; elsewhere (the shop) no popup shows.
         if (events && card) {
             QZ_LayerRewardOne* popup = QZ_LayerRewardOne::create(card->getType() == kmCardType_General ? 2 : 1,
                                                                  static_cast<uint16_t>(card->getID()), card->getNum());

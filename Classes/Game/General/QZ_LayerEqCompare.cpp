@@ -148,11 +148,7 @@ void QZ_LayerEqCompare::placeStrip(bool animated) {
 }
 
 void QZ_LayerEqCompare::changeSelect(int oldIndex, int newIndex) {
-    engine::Node* cells = m_strip->getContainer();
-    auto headAt = [cells](int n) {
-        engine::Node* cell = cells->getChildByTag(n);
-        return cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr;
-    };
+    auto headAt = [this](int n) { return equip_view::stripHead(m_strip, n, kHeadTag); };
     if (oldIndex != newIndex && oldIndex != -1)
         if (QZ_NodeGerAid* head = headAt(oldIndex)) head->setIsSelect(false);
     if (QZ_NodeGerAid* head = headAt(newIndex)) head->setIsSelect(true);

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "Game/General/EquipGerPage.h"
 #include "Game/Team/TeamDataStruct.h"
-#include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/SelectorResolver.h"
 
@@ -21,7 +21,7 @@ class Sprite;
 // records it is given (name, card, level, attack, HP, power, stars, destinies, items, treasures
 // always open, the lieutenants' bonus); destinies are tested against that team and its
 // lieutenants, not the player's own. Taps on the card and the items do nothing.
-class QZ_LayerEqOther : public QZ_LayerWindow, public engine::SelectorResolver {
+class QZ_LayerEqOther : public EquipGerPage, public engine::SelectorResolver {
 public:
     static constexpr int kRecords = 6;
 
@@ -47,15 +47,6 @@ public:
     void onNothingClick(engine::Ref* sender);
 
     int getPosition() const { return m_position; }
-    engine::LabelTTF* getNameLabel() const { return m_pGerName; }
-    engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
-    engine::LabelTTF* getDestinyLabel(int k) const { return k >= 0 && k < 5 ? m_pDestiny[k] : nullptr; }
-    engine::LabelTTF* getItemName(int k) const { return k >= 0 && k < 3 ? m_pItemName[k] : nullptr; }
-    engine::LabelTTF* getBaoName(int k) const { return k >= 0 && k < 3 ? m_pBaoName[k] : nullptr; }
-    engine::Node* getTreasureCover(int k) const { return k >= 0 && k < 3 ? m_pNodeLimit[k] : nullptr; }
-    engine::Sprite* getStar(int k) const { return k >= 0 && k < 8 ? m_pStar[k] : nullptr; }
-    engine::LabelTTF* getAidAddAtk() const { return m_pAidAddAtk; }
-    engine::LabelTTF* getAidAddHp() const { return m_pAidAddHp; }
     engine::Node* getCardHolder() const { return m_pGerCard; }
 
     // Copies the general and item references of one record (the target keeps its own).
@@ -72,22 +63,6 @@ private:
     unsigned short m_attackBonus = 0;
     unsigned short m_hpBonus = 0;
 
-    engine::Node* m_pNodeEquipment = nullptr;
-    engine::Node* m_pNodeTreasure = nullptr;
-    engine::Node* m_pItem[3] = {};
-    engine::LabelTTF* m_pItemName[3] = {};
-    engine::Node* m_pBao[3] = {};
-    engine::LabelTTF* m_pBaoName[3] = {};
-    engine::LabelTTF* m_pDestiny[5] = {};
-    engine::Sprite* m_pStar[8] = {};
-    engine::LabelTTF* m_pGerName = nullptr;
-    engine::LabelTTF* m_pLevel = nullptr;
-    engine::LabelTTF* m_pAttack = nullptr;
-    engine::LabelTTF* m_pLife = nullptr;
-    engine::LabelTTF* m_pFightPower = nullptr;
     engine::Node* m_pGerCard = nullptr;
-    engine::Node* m_pNodeLimit[3] = {};
-    engine::LabelTTF* m_pAidAddAtk = nullptr;
-    engine::LabelTTF* m_pAidAddHp = nullptr;
     engine::Menu* m_pMenu = nullptr;
 };

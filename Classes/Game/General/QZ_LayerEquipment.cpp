@@ -50,26 +50,10 @@ QZ_LayerEquipment* QZ_LayerEquipment::create(long long gerID, int position, uint
 }
 
 QZ_LayerEquipment::~QZ_LayerEquipment() {
-    engine::safeRelease(m_pNodeEquipment);
-    engine::safeRelease(m_pNodeTreasure);
     engine::safeRelease(m_pNodeLibox);
-    QZ_RELEASE_MEMBER_ARRAY(m_pItem);
-    QZ_RELEASE_MEMBER_ARRAY(m_pItemName);
-    QZ_RELEASE_MEMBER_ARRAY(m_pBao);
-    QZ_RELEASE_MEMBER_ARRAY(m_pBaoName);
-    QZ_RELEASE_MEMBER_ARRAY(m_pDestiny);
-    QZ_RELEASE_MEMBER_ARRAY(m_pStar);
-    engine::safeRelease(m_pGerName);
-    engine::safeRelease(m_pLevel);
-    engine::safeRelease(m_pAttack);
-    engine::safeRelease(m_pLife);
-    engine::safeRelease(m_pFightPower);
     engine::safeRelease(m_pGerCard);
-    QZ_RELEASE_MEMBER_ARRAY(m_pNodeLimit);
     engine::safeRelease(m_pMainGerCmd);
     engine::safeRelease(m_pNodeLiCmd);
-    engine::safeRelease(m_pAidAddAtk);
-    engine::safeRelease(m_pAidAddHp);
     engine::safeRelease(m_pLabelFigterCovert);
     equip_view::releaseBoxes(m_boxes);
 }
@@ -93,39 +77,13 @@ bool QZ_LayerEquipment::init(long long gerID, int position) {
 
 bool QZ_LayerEquipment::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
                                                   engine::Node* node) {
-    QZ_BIND_BASE(QZ_LayerWindow);
-    QZ_BIND_MEMBER("node_equipment", engine::Node*, m_pNodeEquipment);
-    QZ_BIND_MEMBER("node_treasure", engine::Node*, m_pNodeTreasure);
+    QZ_BIND_BASE(EquipGerPage);
     QZ_BIND_MEMBER("node_libox", engine::Node*, m_pNodeLibox);
-    QZ_BIND_MEMBER_ARRAY("itemname%d", engine::LabelTTF*, m_pItemName, 1);
-    QZ_BIND_MEMBER_ARRAY("item%d", engine::Node*, m_pItem, 1);
-    QZ_BIND_MEMBER_ARRAY("baoitem%dname", engine::LabelTTF*, m_pBaoName, 1);
-    QZ_BIND_MEMBER_ARRAY("baoitem%d", engine::Node*, m_pBao, 1);
-    QZ_BIND_MEMBER_ARRAY("destinyName%d", engine::LabelTTF*, m_pDestiny, 1);
-    QZ_BIND_MEMBER_ARRAY("star%d", engine::Sprite*, m_pStar, 1);
-    QZ_BIND_MEMBER("m_pGerName", engine::LabelTTF*, m_pGerName);
-    QZ_BIND_MEMBER("m_pLevel", engine::LabelTTF*, m_pLevel);
-    QZ_BIND_MEMBER("m_pAttack", engine::LabelTTF*, m_pAttack);
-    QZ_BIND_MEMBER("m_pLife", engine::LabelTTF*, m_pLife);
-    QZ_BIND_MEMBER("m_pFightPower", engine::LabelTTF*, m_pFightPower);
     QZ_BIND_MEMBER("gerCard", engine::Node*, m_pGerCard);
-    QZ_BIND_MEMBER("m_pNodeLimit20", engine::Node*, m_pNodeLimit[0]);
-    QZ_BIND_MEMBER("m_pNodeLimit30", engine::Node*, m_pNodeLimit[1]);
-    QZ_BIND_MEMBER("m_pNodeLimit40", engine::Node*, m_pNodeLimit[2]);
     QZ_BIND_MEMBER("m_pMainGerCmd", engine::Node*, m_pMainGerCmd);
     QZ_BIND_MEMBER("m_pNodeLiCmd", engine::Node*, m_pNodeLiCmd);
-    QZ_BIND_MEMBER("m_pAidAddAtk", engine::LabelTTF*, m_pAidAddAtk);
-    QZ_BIND_MEMBER("m_pAidAddHp", engine::LabelTTF*, m_pAidAddHp);
     QZ_BIND_MEMBER("m_pLabelFigterCovert", engine::LabelTTF*, m_pLabelFigterCovert);
-    QZ_BIND_MEMBER("m_pNodeSpecial", engine::Node*, m_boxes.special);
-    QZ_BIND_MEMBER("m_pSpecailName", engine::LabelTTF*, m_boxes.specialName);
-    QZ_BIND_MEMBER("m_pLabelIsAcive", engine::Node*, m_boxes.activeMark);
-    QZ_BIND_MEMBER("m_pNodeAddAtk", engine::Node*, m_boxes.attack);
-    QZ_BIND_MEMBER("m_pAddAttakName", engine::LabelTTF*, m_boxes.attackName);
-    QZ_BIND_MEMBER("m_pLabelAddAttak", engine::LabelTTF*, m_boxes.attackValue);
-    QZ_BIND_MEMBER("m_pNodeAddHp", engine::Node*, m_boxes.hp);
-    QZ_BIND_MEMBER("m_pAddHpName", engine::LabelTTF*, m_boxes.hpName);
-    QZ_BIND_MEMBER("m_pLabelHp", engine::LabelTTF*, m_boxes.hpValue);
+    if (target == this && equip_view::bindBoxes(m_boxes, memberName, node, false)) return true;
     return false;
 }
 

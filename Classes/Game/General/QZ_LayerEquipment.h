@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "Game/General/EquipGerPage.h"
 #include "Game/General/EquipView.h"
-#include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/SelectorResolver.h"
 
@@ -20,7 +20,7 @@ class Sprite;
 // type 2: the lieutenant at a lieutenant position ("gui_equip_gerneral2": items and box block).
 // Another type reads no layout. Position -1 shows no general. The same buttons as the equipment
 // page, on this screen's general; nothing in the game opens it.
-class QZ_LayerEquipment : public QZ_LayerWindow, public engine::SelectorResolver {
+class QZ_LayerEquipment : public EquipGerPage, public engine::SelectorResolver {
 public:
     static constexpr uint8_t kMain = 0, kLieutenant = 2;
 
@@ -54,15 +54,7 @@ public:
 
     uint64_t getGerID() const { return m_gerID; }
     int getPosition() const { return m_position; }
-    engine::LabelTTF* getNameLabel() const { return m_pGerName; }
-    engine::LabelTTF* getAttackLabel() const { return m_pAttack; }
-    engine::LabelTTF* getLifeLabel() const { return m_pLife; }
-    engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
-    engine::LabelTTF* getFightPowerLabel() const { return m_pFightPower; }
-    engine::LabelTTF* getItemName(int k) const { return k >= 0 && k < 3 ? m_pItemName[k] : nullptr; }
-    engine::LabelTTF* getAidAddAtk() const { return m_pAidAddAtk; }
     engine::Node* getCardHolder() const { return m_pGerCard; }
-    engine::Sprite* getStar(int k) const { return k >= 0 && k < 8 ? m_pStar[k] : nullptr; }
     const equip_view::LieuBoxes& getBoxes() const { return m_boxes; }
 
 private:
@@ -76,26 +68,10 @@ private:
     int m_position = -1;
     uint8_t m_type = kMain;
 
-    engine::Node* m_pNodeEquipment = nullptr;
-    engine::Node* m_pNodeTreasure = nullptr;
     engine::Node* m_pNodeLibox = nullptr;
-    engine::Node* m_pItem[3] = {};
-    engine::LabelTTF* m_pItemName[3] = {};
-    engine::Node* m_pBao[3] = {};
-    engine::LabelTTF* m_pBaoName[3] = {};
-    engine::LabelTTF* m_pDestiny[5] = {};
-    engine::Sprite* m_pStar[8] = {};
-    engine::LabelTTF* m_pGerName = nullptr;
-    engine::LabelTTF* m_pLevel = nullptr;
-    engine::LabelTTF* m_pAttack = nullptr;
-    engine::LabelTTF* m_pLife = nullptr;
-    engine::LabelTTF* m_pFightPower = nullptr;
     engine::Node* m_pGerCard = nullptr;
-    engine::Node* m_pNodeLimit[3] = {};
     engine::Node* m_pMainGerCmd = nullptr;
     engine::Node* m_pNodeLiCmd = nullptr;
-    engine::LabelTTF* m_pAidAddAtk = nullptr;
-    engine::LabelTTF* m_pAidAddHp = nullptr;
     engine::LabelTTF* m_pLabelFigterCovert = nullptr;
     equip_view::LieuBoxes m_boxes;
 };

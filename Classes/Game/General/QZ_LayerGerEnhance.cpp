@@ -5,13 +5,10 @@
 #include "Common/QZ_Format.h"
 #include "Common/QZ_ReplyManager.h"
 #include "Common/QZ_TextMgr.h"
-#include "Common/SocketClient.h"
-#include "Common/SocketManager.h"
 #include "Game/Campaign/QZ_DataWanted.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerRankHead.h"
 #include "Game/General/GerTemplete.h"
-#include "Game/General/GeneralIds.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerEnhanceSpecial.h"
 #include "Game/General/QZ_LayerGerEquipment.h"
@@ -26,7 +23,6 @@
 #include "Game/UI/WarningManager.h"
 #include "engine/ControlButton.h"
 #include "engine/LabelTTF.h"
-#include "engine/LayoutAnimationManager.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -53,43 +49,23 @@ QZ_LayerGerEnhance* QZ_LayerGerEnhance::create(int entry, unsigned long long ger
 }
 
 QZ_LayerGerEnhance::~QZ_LayerGerEnhance() {
-    if (SocketClient::isAlive()) SocketManager::getInstance()->unregisterAllResponseObjectForTarget(this);
-    if (m_animationManager) m_animationManager->clearAnimationCompletedCallback();
-    engine::safeRelease(m_animationManager);
-    engine::safeRelease(m_pCard);
-    engine::safeRelease(m_pGerName);
-    QZ_RELEASE_MEMBER_ARRAY(m_pStar);
-    engine::safeRelease(m_pExpBar);
-    engine::safeRelease(m_pTextLevel);
-    engine::safeRelease(m_pTextAttack);
-    engine::safeRelease(m_pTextLife);
     engine::safeRelease(m_pCostIcon);
     engine::safeRelease(m_pTextCostName);
     engine::safeRelease(m_pTextCostCoin);
     engine::safeRelease(m_pButtonCommit);
     engine::safeRelease(m_pButtonChange);
     engine::safeRelease(m_pNodeCover);
-    QZ_RELEASE_MEMBER_ARRAY(m_pRoute);
-    engine::safeRelease(m_pEffect);
-    engine::safeRelease(m_pEffect1);
 }
 
 bool QZ_LayerGerEnhance::init(int entry, unsigned long long gerID) {
     if (!QZ_LayerWindow::init()) return false;
     m_entry = entry;
     m_gerID = gerID;
-    SocketManager::getInstance()->registerResponseObject(
-        general_ids::kGerUpRankReply, callfuncND_selector(QZ_LayerGerEnhance::onServerMsgRecv), this);
+    listenForRankUp(callfuncND_selector(QZ_LayerGerEnhance::onServerMsgRecv));
     QZ_LayoutFile::readInto(this, kLayout, this, m_animationManager);
-    show(m_pEffect, false);
-    show(m_pEffect1, false);
+    endRankUp();
     onResetWnd();
     return true;
-}
-
-void QZ_LayerGerEnhance::onExit() {
-    if (m_animationManager) m_animationManager->clearAnimationCompletedCallback();
-    QZ_LayerWindow::onExit();
 }
 
 void QZ_LayerGerEnhance::resetGerID(unsigned long long uid) {
@@ -135,14 +111,9 @@ uint64_t QZ_LayerGerEnhance::rankUpCost(uint8_t star, int rank, int costRank, in
 }
 
 void QZ_LayerGerEnhance::clearScreen() {
-    for (engine::LabelTTF* l : {m_pTextLevel, m_pTextAttack, m_pTextLife, m_pTextCostName, m_pTextCostCoin})
+    clearHead();
+    for (engine::LabelTTF* l : {m_pTextCostName, m_pTextCostCoin})
         if (l) l->setString("");
-    if (m_pGerName) {
-        m_pGerName->setString("");
-        m_pGerName->setVisible(false);
-    }
-    for (engine::Sprite* s : m_pStar) show(s, false);
-    show(m_pExpBar, false);
     if (m_pCostIcon) {
         m_pCostIcon->removeAllChildren();
         m_pCostIcon->setVisible(false);
@@ -151,7 +122,7 @@ void QZ_LayerGerEnhance::clearScreen() {
         if (b) b->setEnabled(false);
     show(m_pNodeCover, false);
     m_route = kRouteRank;
-    for (int k = 0; k < 5; ++k) show(m_pRoute[k], k == kRouteRank);
+    showRoute(kRouteRank);
 }
 
 void QZ_LayerGerEnhance::onResetWnd() {
@@ -165,11 +136,11 @@ void QZ_LayerGerEnhance::onResetWnd() {
     if (!target) return;
     const int star = t->getGerStar();
     const int rank = target->getGerQuallity();
-    GerRankHead::draw(m_pGerName, m_pStar, m_pCard, m_pExpBar, m_barUnit, target, star);
+    drawHead(target, star);
     for (engine::ControlButton* b : {m_pButtonCommit, m_pButtonChange})
         if (b) b->setEnabled(true);
     m_route = routeFor(star, rank, gers->getGodCostByID(t->getRankGodID()) != nullptr);
-    for (int k = 0; k < 5; ++k) show(m_pRoute[k], k == m_route);
+    showRoute(m_route);
 
     GerData* cost = chooseCost(target);
     int newLevel = target->getGerLevel();
@@ -285,19 +256,10 @@ void QZ_LayerGerEnhance::onServerMsgRecv(engine::Node*, void* data) {
     if (!QZ_Replies::result(data, result) || result != 1) return;
     MainTutorial::completeStep();
     dirty();
-    if (m_animationManager && m_animationManager->findSequence(kSequence)) {
-        m_animationManager->setAnimationCompletedCallback(this, callfunc_selector(QZ_LayerGerEnhance::onAnimation));
-        m_animationManager->runAnimationsForSequenceNamed(kSequence);
-    }
-    show(m_pEffect, true);
-    show(m_pEffect1, true);
+    playRankUp(callfunc_selector(QZ_LayerGerEnhance::onAnimation));
 }
 
-void QZ_LayerGerEnhance::onAnimation() {
-    if (m_animationManager) m_animationManager->clearAnimationCompletedCallback();
-    show(m_pEffect, false);
-    show(m_pEffect1, false);
-}
+void QZ_LayerGerEnhance::onAnimation() { endRankUp(); }
 
 // ---------------------------------------------------------------- other buttons
 
@@ -325,38 +287,17 @@ void QZ_LayerGerEnhance::onCloseClicked(engine::Ref*, unsigned int) {
     popLayer(!fromEquipment);
 }
 
-engine::Sprite* QZ_LayerGerEnhance::getStar(int i) const { return i >= 1 && i <= kStars ? m_pStar[i - 1] : nullptr; }
-
 // ---------------------------------------------------------------- binding
 
 bool QZ_LayerGerEnhance::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
                                                    engine::Node* node) {
-    QZ_BIND_BASE(QZ_LayerWindow);
-    QZ_BIND_MEMBER("m_pCard", engine::Node*, m_pCard);
-    QZ_BIND_MEMBER("m_pGerName", engine::LabelTTF*, m_pGerName);
-    QZ_BIND_MEMBER_ARRAY("m_pStar%d", engine::Sprite*, m_pStar, 1);
-    if (target == this && memberName == "m_pExpBar") {
-        if (!QZ_LayoutBinding::bindMember(m_pExpBar, node))
-            QZ_LayoutBinding::logMissingMember(__FILE__, __FUNCTION__, __LINE__);
-        if (m_pExpBar) m_barUnit = static_cast<int>(m_pExpBar->getContentSize().width / 9);
-        return true;
-    }
-    QZ_BIND_MEMBER("m_pTextLevel", engine::LabelTTF*, m_pTextLevel);
-    QZ_BIND_MEMBER("m_pTextAttack", engine::LabelTTF*, m_pTextAttack);
-    QZ_BIND_MEMBER("m_pTextLife", engine::LabelTTF*, m_pTextLife);
+    QZ_BIND_BASE(GerRankScreen);
     QZ_BIND_MEMBER("m_pCostIcon", engine::Node*, m_pCostIcon);
     QZ_BIND_MEMBER("m_pTextCostName", engine::LabelTTF*, m_pTextCostName);
     QZ_BIND_MEMBER("m_pTextCostCoin", engine::LabelTTF*, m_pTextCostCoin);
     QZ_BIND_MEMBER("m_pButtonCommit", engine::ControlButton*, m_pButtonCommit);
     QZ_BIND_MEMBER("m_pButtonChange", engine::ControlButton*, m_pButtonChange);
     QZ_BIND_MEMBER("nodeCover", engine::Node*, m_pNodeCover);
-    QZ_BIND_MEMBER("m_pNodeRank", engine::Node*, m_pRoute[kRouteRank]);
-    QZ_BIND_MEMBER("m_pNodeRankMaxTip", engine::Node*, m_pRoute[kRouteMaxTip]);
-    QZ_BIND_MEMBER("m_pNodeGod", engine::Node*, m_pRoute[kRouteGod]);
-    QZ_BIND_MEMBER("m_pNodeSaint", engine::Node*, m_pRoute[kRouteSaint]);
-    QZ_BIND_MEMBER("m_pNodeEmperor", engine::Node*, m_pRoute[kRouteEmperor]);
-    QZ_BIND_MEMBER("m_pEffect", engine::Node*, m_pEffect);
-    QZ_BIND_MEMBER("m_pEffect1", engine::Node*, m_pEffect1);
     return false;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/General/GerRankScreen.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 
 class GerData;
@@ -12,8 +12,6 @@ class GerTemplete;
 namespace engine {
 class ControlButton;
 class LabelTTF;
-class LayoutAnimationManager;
-class Sprite;
 }  // namespace engine
 
 // Layout "ccbfiles/gui_enhance_gerrank.ccbi". The entry (1 from the list row, the line-up and the
@@ -22,16 +20,10 @@ class Sprite;
 // and not busy, is taken. At ranks 9, 19 and 29 the breakthrough buttons lead to the breakthrough
 // screen. The commit checks, in order: the top rank ("10000304"), a cost general ("10000305"),
 // letters ("70000188") or star-up ("70000187") of the cost general (a confirm box), the coins.
-class QZ_LayerGerEnhance : public QZ_LayerWindow, public engine::SelectorResolver {
+class QZ_LayerGerEnhance : public GerRankScreen, public engine::SelectorResolver {
 public:
     static constexpr const char* kLayout = "ccbfiles/gui_enhance_gerrank.ccbi";
-    static constexpr const char* kSequence = "rankup";
-    static constexpr int kStars = 8;
     static constexpr int kTopRank = 30;
-    static constexpr float kWaitSeconds = 15.0f;
-
-    // The node a star and rank show.
-    enum Route { kRouteRank, kRouteMaxTip, kRouteGod, kRouteSaint, kRouteEmperor };
 
     static QZ_LayerGerEnhance* create(int entry, unsigned long long gerID);
     ~QZ_LayerGerEnhance() override;
@@ -40,7 +32,6 @@ public:
     QZ_DECLARE_LAYOUT_BINDING();
 
     int getEntry() const { return m_entry; }
-    uint64_t getGerID() const { return m_gerID; }
     uint64_t getCostGerID() const { return m_costGerID; }
     // Another general: the cost general is chosen again.
     void resetGerID(unsigned long long uid);
@@ -48,7 +39,6 @@ public:
     void resetCostGerID(unsigned long long uid);
 
     void onResetWnd() override;
-    void onExit() override;
 
     void onCommitClicked(engine::Ref* sender, unsigned int event);
     void onChangeCostClicked(engine::Ref* sender, unsigned int event);
@@ -75,17 +65,10 @@ public:
     Route getRoute() const { return m_route; }
     int getTargetRank() const { return m_targetRank; }
     uint64_t getCost() const { return m_cost; }
-    engine::LabelTTF* getNameLabel() const { return m_pGerName; }
-    engine::LabelTTF* getLevelLabel() const { return m_pTextLevel; }
     engine::LabelTTF* getCostNameLabel() const { return m_pTextCostName; }
     engine::LabelTTF* getCostLabel() const { return m_pTextCostCoin; }
-    engine::Sprite* getExpBar() const { return m_pExpBar; }
-    int getBarUnit() const { return m_barUnit; }
     engine::Node* getCover() const { return m_pNodeCover; }
     engine::Node* getCostIcon() const { return m_pCostIcon; }
-    engine::Node* getRouteNode(Route route) const { return m_pRoute[route]; }
-    engine::Sprite* getStar(int i) const;  // 1 to 8
-    engine::Node* getEffect(int i) const { return i == 0 ? m_pEffect : m_pEffect1; }
 
 private:
     QZ_LayerGerEnhance() = default;
@@ -94,28 +77,15 @@ private:
     void askCommit(const char* key);
 
     int m_entry = 0;
-    uint64_t m_gerID = 0;
     uint64_t m_costGerID = 0;
-    int m_barUnit = 0;
     Route m_route = kRouteRank;
     int m_targetRank = 0;
     uint64_t m_cost = 0;
-    engine::LayoutAnimationManager* m_animationManager = nullptr;  // retained
 
-    engine::Node* m_pCard = nullptr;
-    engine::LabelTTF* m_pGerName = nullptr;
-    engine::Sprite* m_pStar[kStars] = {};
-    engine::Sprite* m_pExpBar = nullptr;
-    engine::LabelTTF* m_pTextLevel = nullptr;
-    engine::LabelTTF* m_pTextAttack = nullptr;
-    engine::LabelTTF* m_pTextLife = nullptr;
     engine::Node* m_pCostIcon = nullptr;
     engine::LabelTTF* m_pTextCostName = nullptr;
     engine::LabelTTF* m_pTextCostCoin = nullptr;
     engine::ControlButton* m_pButtonCommit = nullptr;
     engine::ControlButton* m_pButtonChange = nullptr;
     engine::Node* m_pNodeCover = nullptr;
-    engine::Node* m_pRoute[5] = {};
-    engine::Node* m_pEffect = nullptr;
-    engine::Node* m_pEffect1 = nullptr;
 };

@@ -7,14 +7,11 @@
 #include "Common/QZ_ReplyManager.h"
 #include "Common/QZ_TextMgr.h"
 #include "Common/ReplyReader.h"
-#include "Common/SocketClient.h"
-#include "Common/SocketManager.h"
 #include "Game/Activity/QZ_LayerNewFuncTipDivine.h"
 #include "Game/Dungeon/QZ_DiviningData.h"
 #include "Game/General/GerData.h"
 #include "Game/General/GerRankHead.h"
 #include "Game/General/GerTemplete.h"
-#include "Game/General/GeneralIds.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/General/QZ_LayerGerEnhance.h"
 #include "Game/Item/ItemLook.h"
@@ -26,7 +23,6 @@
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
-#include "engine/LayoutAnimationManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -48,39 +44,19 @@ QZ_LayerGerEnhanceSpecial* QZ_LayerGerEnhanceSpecial::create(unsigned long long 
 }
 
 QZ_LayerGerEnhanceSpecial::~QZ_LayerGerEnhanceSpecial() {
-    if (SocketClient::isAlive()) SocketManager::getInstance()->unregisterAllResponseObjectForTarget(this);
-    if (m_animationManager) m_animationManager->clearAnimationCompletedCallback();
-    engine::safeRelease(m_animationManager);
-    engine::safeRelease(m_pCard);
-    engine::safeRelease(m_pGerName);
-    QZ_RELEASE_MEMBER_ARRAY(m_pStar);
-    engine::safeRelease(m_pExpBar);
-    engine::safeRelease(m_pTextLevel);
-    engine::safeRelease(m_pTextAttack);
-    engine::safeRelease(m_pTextLife);
     QZ_RELEASE_MEMBER_ARRAY(m_pCostIcon);
     QZ_RELEASE_MEMBER_ARRAY(m_pTextCostName);
     QZ_RELEASE_MEMBER_ARRAY(m_pCover);
-    QZ_RELEASE_MEMBER_ARRAY(m_pRoute);
-    engine::safeRelease(m_pEffect);
-    engine::safeRelease(m_pEffect1);
 }
 
 bool QZ_LayerGerEnhanceSpecial::init(unsigned long long gerID) {
     if (!QZ_LayerWindow::init()) return false;
     m_gerID = gerID;
-    SocketManager::getInstance()->registerResponseObject(
-        general_ids::kGerUpRankReply, callfuncND_selector(QZ_LayerGerEnhanceSpecial::sc_ger_up_rank), this);
+    listenForRankUp(callfuncND_selector(QZ_LayerGerEnhanceSpecial::sc_ger_up_rank));
     QZ_LayoutFile::readInto(this, kLayout, this, m_animationManager);
-    show(m_pEffect, false);
-    show(m_pEffect1, false);
+    endRankUp();
     onResetWnd();
     return true;
-}
-
-void QZ_LayerGerEnhanceSpecial::onExit() {
-    if (m_animationManager) m_animationManager->clearAnimationCompletedCallback();
-    QZ_LayerWindow::onExit();
 }
 
 void QZ_LayerGerEnhanceSpecial::resetGerID(unsigned long long uid) {
@@ -104,14 +80,7 @@ int64_t QZ_LayerGerEnhanceSpecial::heldOf(uint16_t itemID) {
 }
 
 void QZ_LayerGerEnhanceSpecial::clearScreen() {
-    if (m_pGerName) {
-        m_pGerName->setString("");
-        m_pGerName->setVisible(false);
-    }
-    for (engine::Sprite* s : m_pStar) show(s, false);
-    show(m_pExpBar, false);
-    for (engine::LabelTTF* l : {m_pTextLevel, m_pTextAttack, m_pTextLife})
-        if (l) l->setString("");
+    clearHead();
     for (int k = 0; k < kSlots; ++k) {
         if (m_pCostIcon[k]) {
             m_pCostIcon[k]->removeAllChildren();
@@ -120,7 +89,7 @@ void QZ_LayerGerEnhanceSpecial::clearScreen() {
         if (m_pTextCostName[k]) m_pTextCostName[k]->setString("");
         show(m_pCover[k], false);
     }
-    for (int k = 0; k < 5; ++k) show(m_pRoute[k], k == QZ_LayerGerEnhance::kRouteRank);
+    showRoute(kRouteRank);
 }
 
 void QZ_LayerGerEnhanceSpecial::onResetWnd() {
@@ -134,11 +103,10 @@ void QZ_LayerGerEnhanceSpecial::onResetWnd() {
     const int star = t->getGerStar();
     const uint16_t rank = target->getGerQuallity();
     const uint16_t level = target->getGerLevel();
-    GerRankHead::draw(m_pGerName, m_pStar, m_pCard, m_pExpBar, m_barUnit, target, star);
+    drawHead(target, star);
     if (m_pTextLevel) m_pTextLevel->setString(QZ_Format::fillKey("10000307", static_cast<int>(level)));
     // Here the god route shows at rank 9 whatever the table holds.
-    int route = QZ_LayerGerEnhance::routeFor(star, rank, true);
-    for (int k = 0; k < 5; ++k) show(m_pRoute[k], k == route);
+    showRoute(QZ_LayerGerEnhance::routeFor(star, rank, true));
     const int32_t attack = static_cast<int32_t>(t->getGerAttack());
     const uint16_t next = static_cast<uint16_t>(rank + 1);
     if (m_pTextAttack)
@@ -229,12 +197,7 @@ void QZ_LayerGerEnhanceSpecial::sc_ger_up_rank(engine::Node*, void* data) {
     uint8_t result = 0;
     if (!r.u8(result) || result != 1) return;
     dirty();
-    if (m_animationManager && m_animationManager->findSequence(kSequence)) {
-        m_animationManager->setAnimationCompletedCallback(this, callfunc_selector(QZ_LayerGerEnhanceSpecial::whenover));
-        m_animationManager->runAnimationsForSequenceNamed(kSequence);
-    }
-    show(m_pEffect, true);
-    show(m_pEffect1, true);
+    playRankUp(callfunc_selector(QZ_LayerGerEnhanceSpecial::whenover));
     QZ_DiviningData* divining = QZ_DiviningData::getInstance();
     if (!divining->getFirstIn()) return;
     const uint16_t limit = QZ_RoleData::getInstance()->getRoleDivineLimit();
@@ -249,39 +212,16 @@ void QZ_LayerGerEnhanceSpecial::sc_ger_up_rank(engine::Node*, void* data) {
     divining->cs_augur_info(true);
 }
 
-void QZ_LayerGerEnhanceSpecial::whenover() {
-    if (m_animationManager) m_animationManager->clearAnimationCompletedCallback();
-    show(m_pEffect, false);
-    show(m_pEffect1, false);
-}
+void QZ_LayerGerEnhanceSpecial::whenover() { endRankUp(); }
 
 // ---------------------------------------------------------------- binding
 
 bool QZ_LayerGerEnhanceSpecial::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
                                                           engine::Node* node) {
-    QZ_BIND_BASE(QZ_LayerWindow);
-    QZ_BIND_MEMBER("m_pCard", engine::Node*, m_pCard);
-    QZ_BIND_MEMBER("m_pGerName", engine::LabelTTF*, m_pGerName);
-    QZ_BIND_MEMBER_ARRAY("m_pStar%d", engine::Sprite*, m_pStar, 1);
-    if (target == this && memberName == "m_pExpBar") {
-        if (!QZ_LayoutBinding::bindMember(m_pExpBar, node))
-            QZ_LayoutBinding::logMissingMember(__FILE__, __FUNCTION__, __LINE__);
-        if (m_pExpBar) m_barUnit = static_cast<int>(m_pExpBar->getContentSize().width / 9);
-        return true;
-    }
-    QZ_BIND_MEMBER("m_pTextLevel", engine::LabelTTF*, m_pTextLevel);
-    QZ_BIND_MEMBER("m_pTextAttack", engine::LabelTTF*, m_pTextAttack);
-    QZ_BIND_MEMBER("m_pTextLife", engine::LabelTTF*, m_pTextLife);
+    QZ_BIND_BASE(GerRankScreen);
     QZ_BIND_MEMBER_ARRAY("m_pCostIcon%d", engine::Node*, m_pCostIcon, 1);
     QZ_BIND_MEMBER_ARRAY("m_pTextCostName%d", engine::LabelTTF*, m_pTextCostName, 1);
     QZ_BIND_MEMBER_ARRAY("nodeCover%d", engine::Node*, m_pCover, 1);
-    QZ_BIND_MEMBER("m_pNodeRank", engine::Node*, m_pRoute[QZ_LayerGerEnhance::kRouteRank]);
-    QZ_BIND_MEMBER("m_pNodeRankMaxTip", engine::Node*, m_pRoute[QZ_LayerGerEnhance::kRouteMaxTip]);
-    QZ_BIND_MEMBER("m_pNodeGod", engine::Node*, m_pRoute[QZ_LayerGerEnhance::kRouteGod]);
-    QZ_BIND_MEMBER("m_pNodeSaint", engine::Node*, m_pRoute[QZ_LayerGerEnhance::kRouteSaint]);
-    QZ_BIND_MEMBER("m_pNodeEmperor", engine::Node*, m_pRoute[QZ_LayerGerEnhance::kRouteEmperor]);
-    QZ_BIND_MEMBER("m_pEffect", engine::Node*, m_pEffect);
-    QZ_BIND_MEMBER("m_pEffect1", engine::Node*, m_pEffect1);
     return false;
 }
 

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/UI/QZ_LayerWindow.h"
+#include "Game/General/GerRankScreen.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 
 namespace engine {
 class LabelTTF;
-class LayoutAnimationManager;
-class Sprite;
 }  // namespace engine
 
 // Layout "ccbfiles/gui_enhance_gerrank2.ccbi". The template's cost id of the rank (god at 9, saint
@@ -19,12 +17,10 @@ class Sprite;
 // breakthrough is asked only with no cover shown ("10000085", or "60000008" for the emperor's).
 // After a success, when divining is still new and some general's rank equals the role's divine
 // limit, the divining tip opens and the divining info is asked.
-class QZ_LayerGerEnhanceSpecial : public QZ_LayerWindow, public engine::SelectorResolver {
+class QZ_LayerGerEnhanceSpecial : public GerRankScreen, public engine::SelectorResolver {
 public:
     static constexpr const char* kLayout = "ccbfiles/gui_enhance_gerrank2.ccbi";
-    static constexpr const char* kSequence = "rankup";
     static constexpr int kSlots = 4;
-    static constexpr float kWaitSeconds = 15.0f;
     static constexpr uint16_t kCoinItem = 21100, kGoldItem = 21101, kReputationItem = 21102;
 
     static QZ_LayerGerEnhanceSpecial* create(unsigned long long gerID);
@@ -33,13 +29,11 @@ public:
     virtual bool init(unsigned long long gerID);
     QZ_DECLARE_LAYOUT_BINDING();
 
-    uint64_t getGerID() const { return m_gerID; }
     void resetGerID(unsigned long long uid);
     // The screen keeps no cost general: only a redraw.
     void resetCostGerID(unsigned long long uid);
 
     void onResetWnd() override;
-    void onExit() override;
 
     void onRankClicked(engine::Ref* sender, unsigned int event);
     void onGodClicked(engine::Ref* sender, unsigned int event);
@@ -60,9 +54,6 @@ public:
     engine::Node* getCostIcon(int n) const { return n >= 1 && n <= kSlots ? m_pCostIcon[n - 1] : nullptr; }
     engine::LabelTTF* getCostName(int n) const { return n >= 1 && n <= kSlots ? m_pTextCostName[n - 1] : nullptr; }
     engine::Node* getCover(int n) const { return n >= 1 && n <= kSlots ? m_pCover[n - 1] : nullptr; }
-    engine::Node* getRouteNode(int route) const { return route >= 0 && route < 5 ? m_pRoute[route] : nullptr; }
-    engine::LabelTTF* getLevelLabel() const { return m_pTextLevel; }
-    engine::Node* getEffect(int i) const { return i == 0 ? m_pEffect : m_pEffect1; }
 
 private:
     QZ_LayerGerEnhanceSpecial() = default;
@@ -71,21 +62,7 @@ private:
     void breakThrough(const char* lackingKey);
     void showDetail(int slot);
 
-    uint64_t m_gerID = 0;
-    int m_barUnit = 0;
-    engine::LayoutAnimationManager* m_animationManager = nullptr;  // retained
-
-    engine::Node* m_pCard = nullptr;
-    engine::LabelTTF* m_pGerName = nullptr;
-    engine::Sprite* m_pStar[8] = {};
-    engine::Sprite* m_pExpBar = nullptr;
-    engine::LabelTTF* m_pTextLevel = nullptr;
-    engine::LabelTTF* m_pTextAttack = nullptr;
-    engine::LabelTTF* m_pTextLife = nullptr;
     engine::Node* m_pCostIcon[kSlots] = {};
     engine::LabelTTF* m_pTextCostName[kSlots] = {};
     engine::Node* m_pCover[kSlots] = {};
-    engine::Node* m_pRoute[5] = {};
-    engine::Node* m_pEffect = nullptr;
-    engine::Node* m_pEffect1 = nullptr;
 };

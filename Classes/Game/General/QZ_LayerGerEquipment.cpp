@@ -81,24 +81,8 @@ QZ_LayerGerEquipment::~QZ_LayerGerEquipment() {
     engine::safeRelease(m_pNodeScroller);
     engine::safeRelease(m_pSpLeft);
     engine::safeRelease(m_pSpRight);
-    engine::safeRelease(m_pNodeEquipment);
-    engine::safeRelease(m_pNodeTreasure);
     engine::safeRelease(m_pNodeLibox);
-    QZ_RELEASE_MEMBER_ARRAY(m_pItem);
-    QZ_RELEASE_MEMBER_ARRAY(m_pItemName);
-    QZ_RELEASE_MEMBER_ARRAY(m_pBao);
-    QZ_RELEASE_MEMBER_ARRAY(m_pBaoName);
-    QZ_RELEASE_MEMBER_ARRAY(m_pStar);
-    QZ_RELEASE_MEMBER_ARRAY(m_pDestiny);
-    engine::safeRelease(m_pGerName);
-    engine::safeRelease(m_pLevel);
-    engine::safeRelease(m_pAttack);
-    engine::safeRelease(m_pLife);
-    engine::safeRelease(m_pFightPower);
     engine::safeRelease(m_pAidFightPower);
-    QZ_RELEASE_MEMBER_ARRAY(m_pNodeLimit);
-    engine::safeRelease(m_pAidAddAtk);
-    engine::safeRelease(m_pAidAddHp);
     engine::safeRelease(m_pGerLetterRankName);
     engine::safeRelease(m_pGerLetterRankName2);
     engine::safeRelease(m_pLabelFigterCovert);
@@ -157,45 +141,17 @@ void QZ_LayerGerEquipment::listen(bool on) {
 
 bool QZ_LayerGerEquipment::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
                                                      engine::Node* node) {
-    QZ_BIND_BASE(QZ_LayerWindow);
+    QZ_BIND_BASE(EquipGerPage);
     QZ_BIND_MEMBER("m_pScoller", engine::Node*, m_pScoller);
     QZ_BIND_MEMBER("m_pNodeScroller", engine::Node*, m_pNodeScroller);
     QZ_BIND_MEMBER("m_pSpLeft", engine::Sprite*, m_pSpLeft);
     QZ_BIND_MEMBER("m_pSpRight", engine::Sprite*, m_pSpRight);
-    QZ_BIND_MEMBER("node_equipment", engine::Node*, m_pNodeEquipment);
-    QZ_BIND_MEMBER("node_treasure", engine::Node*, m_pNodeTreasure);
     QZ_BIND_MEMBER("node_libox", engine::Node*, m_pNodeLibox);
-    QZ_BIND_MEMBER_ARRAY("itemname%d", engine::LabelTTF*, m_pItemName, 1);
-    QZ_BIND_MEMBER_ARRAY("item%d", engine::Node*, m_pItem, 1);
-    QZ_BIND_MEMBER_ARRAY("baoitem%dname", engine::LabelTTF*, m_pBaoName, 1);
-    QZ_BIND_MEMBER_ARRAY("baoitem%d", engine::Node*, m_pBao, 1);
-    QZ_BIND_MEMBER_ARRAY("star%d", engine::Sprite*, m_pStar, 1);
-    QZ_BIND_MEMBER_ARRAY("destinyName%d", engine::LabelTTF*, m_pDestiny, 1);
-    QZ_BIND_MEMBER("m_pGerName", engine::LabelTTF*, m_pGerName);
-    QZ_BIND_MEMBER("m_pLevel", engine::LabelTTF*, m_pLevel);
-    QZ_BIND_MEMBER("m_pAttack", engine::LabelTTF*, m_pAttack);
-    QZ_BIND_MEMBER("m_pLife", engine::LabelTTF*, m_pLife);
-    QZ_BIND_MEMBER("m_pFightPower", engine::LabelTTF*, m_pFightPower);
     QZ_BIND_MEMBER("m_pAidFightPower", engine::LabelTTF*, m_pAidFightPower);
-    QZ_BIND_MEMBER("m_pNodeLimit20", engine::Node*, m_pNodeLimit[0]);
-    QZ_BIND_MEMBER("m_pNodeLimit30", engine::Node*, m_pNodeLimit[1]);
-    QZ_BIND_MEMBER("m_pNodeLimit40", engine::Node*, m_pNodeLimit[2]);
-    QZ_BIND_MEMBER("m_pAidAddAtk", engine::LabelTTF*, m_pAidAddAtk);
-    QZ_BIND_MEMBER("m_pAidAddHp", engine::LabelTTF*, m_pAidAddHp);
     QZ_BIND_MEMBER("m_pGerLetterRankName", engine::LabelTTF*, m_pGerLetterRankName);
     QZ_BIND_MEMBER("m_pGerLetterRankName2", engine::LabelTTF*, m_pGerLetterRankName2);
     QZ_BIND_MEMBER("m_pLabelFigterCovert", engine::LabelTTF*, m_pLabelFigterCovert);
-    QZ_BIND_MEMBER("m_pNodeSpecial", engine::Node*, m_boxes.special);
-    QZ_BIND_MEMBER("m_pSpecailName", engine::LabelTTF*, m_boxes.specialName);
-    QZ_BIND_MEMBER("m_pLabelIsAcive", engine::Node*, m_boxes.activeMark);
-    QZ_BIND_MEMBER("m_pNodeAddAtk", engine::Node*, m_boxes.attack);
-    QZ_BIND_MEMBER("m_pAddAttakName", engine::LabelTTF*, m_boxes.attackName);
-    QZ_BIND_MEMBER("m_pLabelAddAttak", engine::LabelTTF*, m_boxes.attackValue);
-    QZ_BIND_MEMBER("m_pAddAtkAid", engine::LabelTTF*, m_boxes.attackTotal);
-    QZ_BIND_MEMBER("m_pNodeAddHp", engine::Node*, m_boxes.hp);
-    QZ_BIND_MEMBER("m_pAddHpName", engine::LabelTTF*, m_boxes.hpName);
-    QZ_BIND_MEMBER("m_pLabelHp", engine::LabelTTF*, m_boxes.hpValue);
-    QZ_BIND_MEMBER("m_pAddHpAid", engine::LabelTTF*, m_boxes.hpTotal);
+    if (target == this && equip_view::bindBoxes(m_boxes, memberName, node, true)) return true;
     QZ_BIND_MEMBER("m_pNodeWeapon", engine::Node*, m_pRedDot[0]);
     QZ_BIND_MEMBER("m_pNodeEquip", engine::Node*, m_pRedDot[1]);
     QZ_BIND_MEMBER("m_pNodeHorse", engine::Node*, m_pRedDot[2]);
@@ -319,16 +275,12 @@ void QZ_LayerGerEquipment::placeStrip(bool animated) {
 }
 
 void QZ_LayerGerEquipment::changeSelect(int oldIndex, int newIndex) {
-    engine::Node* cells = m_strip->getContainer();
     if (oldIndex != newIndex && oldIndex != -1) {
-        engine::Node* cell = cells->getChildByTag(oldIndex);
-        if (auto* head = cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr)
-            head->setIsSelect(false);
+        if (QZ_NodeGerAid* head = equip_view::stripHead(m_strip, oldIndex, kHeadTag)) head->setIsSelect(false);
         QZ_TutorialManager* tutorial = QZ_TutorialManager::getInstance();
         if (tutorial->getIsOpen() && tutorial->getCurTypeID(0) == kTutorialChoose) tutorial->triggerComplete(false);
     }
-    engine::Node* cell = cells->getChildByTag(newIndex);
-    auto* head = cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr;
+    QZ_NodeGerAid* head = equip_view::stripHead(m_strip, newIndex, kHeadTag);
     if (!head) return;
     head->setIsSelect(true);
     m_gerID = head->getData();

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "Game/General/EquipGerPage.h"
 #include "Game/General/EquipStrip.h"
 #include "Game/General/EquipView.h"
-#include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_LayoutBinding.h"
 #include "engine/ScrollViewDelegate.h"
 #include "engine/SelectorResolver.h"
@@ -28,7 +28,7 @@ class Sprite;
 // generals, then add, locked and price cells) over paged cards, one page per general; a tap on a
 // head or a swipe chooses the general whose name, level, attack, HP, power, stars and items show.
 // Line-up and assistant generals show treasures and runes, lieutenants their box block.
-class QZ_LayerGerEquipment : public QZ_LayerWindow,
+class QZ_LayerGerEquipment : public EquipGerPage,
                              public engine::SelectorResolver,
                              public engine::ScrollViewDelegate {
 public:
@@ -87,17 +87,7 @@ public:
     engine::ScrollView* getStrip() const { return m_strip; }
     engine::Node* getStripContainer() const;
     engine::Node* getPageContainer() const;
-    engine::LabelTTF* getNameLabel() const { return m_pGerName; }
-    engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
-    engine::Sprite* getStar(int k) const { return k >= 0 && k < 8 ? m_pStar[k] : nullptr; }
-    engine::LabelTTF* getItemName(int k) const { return k >= 0 && k < 3 ? m_pItemName[k] : nullptr; }
-    engine::LabelTTF* getDestinyLabel(int k) const { return k >= 0 && k < 5 ? m_pDestiny[k] : nullptr; }
-    engine::LabelTTF* getBaoName(int k) const { return k >= 0 && k < 3 ? m_pBaoName[k] : nullptr; }
-    engine::Node* getTreasureCover(int k) const { return k >= 0 && k < 3 ? m_pNodeLimit[k] : nullptr; }
-    engine::Node* getTreasureBlock() const { return m_pNodeTreasure; }
     engine::Node* getLiboxBlock() const { return m_pNodeLibox; }
-    engine::LabelTTF* getAidAddAtk() const { return m_pAidAddAtk; }
-    engine::LabelTTF* getAidAddHp() const { return m_pAidAddHp; }
     engine::LabelTTF* getLetterTitle(int k) const { return k == 0 ? m_pGerLetterRankName : m_pGerLetterRankName2; }
     engine::LabelTTF* getPowerChangeLabel() const { return m_pLabelFigterCovert; }
     const equip_view::LieuBoxes& getBoxes() const { return m_boxes; }
@@ -138,24 +128,8 @@ private:
     engine::Node* m_pNodeScroller = nullptr;
     engine::Sprite* m_pSpLeft = nullptr;
     engine::Sprite* m_pSpRight = nullptr;
-    engine::Node* m_pNodeEquipment = nullptr;
-    engine::Node* m_pNodeTreasure = nullptr;
     engine::Node* m_pNodeLibox = nullptr;
-    engine::Node* m_pItem[3] = {};
-    engine::LabelTTF* m_pItemName[3] = {};
-    engine::Node* m_pBao[3] = {};
-    engine::LabelTTF* m_pBaoName[3] = {};
-    engine::Sprite* m_pStar[8] = {};
-    engine::LabelTTF* m_pDestiny[5] = {};
-    engine::LabelTTF* m_pGerName = nullptr;
-    engine::LabelTTF* m_pLevel = nullptr;
-    engine::LabelTTF* m_pAttack = nullptr;
-    engine::LabelTTF* m_pLife = nullptr;
-    engine::LabelTTF* m_pFightPower = nullptr;
     engine::LabelTTF* m_pAidFightPower = nullptr;
-    engine::Node* m_pNodeLimit[3] = {};
-    engine::LabelTTF* m_pAidAddAtk = nullptr;
-    engine::LabelTTF* m_pAidAddHp = nullptr;
     engine::LabelTTF* m_pGerLetterRankName = nullptr;
     engine::LabelTTF* m_pGerLetterRankName2 = nullptr;
     engine::LabelTTF* m_pLabelFigterCovert = nullptr;

@@ -165,21 +165,15 @@ void QZ_LayerGerUniqueSkill::resetTeamShow() {
 }
 
 int QZ_LayerGerUniqueSkill::getIndexByGerType(uint16_t type) const {
-    engine::Node* cells = m_strip->getContainer();
     for (int n = 0; n < m_count; ++n) {
-        engine::Node* cell = cells->getChildByTag(n);
-        auto* head = cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr;
+        QZ_NodeGerAid* head = equip_view::stripHead(m_strip, n, kHeadTag);
         if (head && head->getGerType() == type) return n;
     }
     return 0;
 }
 
 void QZ_LayerGerUniqueSkill::changeSelect(int oldIndex, int newIndex) {
-    engine::Node* cells = m_strip->getContainer();
-    auto headAt = [cells](int n) {
-        engine::Node* cell = cells->getChildByTag(n);
-        return cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr;
-    };
+    auto headAt = [this](int n) { return equip_view::stripHead(m_strip, n, kHeadTag); };
     if (oldIndex != newIndex && oldIndex != -1) {
         if (QZ_NodeGerAid* old = headAt(oldIndex)) {
             old->setIsSelect(false);
@@ -308,11 +302,7 @@ void QZ_LayerGerUniqueSkill::onServerMsgRecv(engine::Node*, void* data) {
     QZ_Replies::open(data, number);
     if (number != ItemMsg::kCompoundReply) return;
     QZ_Message::sharedQZ_Message()->removeALLMessage();
-    engine::Node* cells = m_strip->getContainer();
-    for (int n = 0; n < m_count; ++n) {
-        engine::Node* cell = cells->getChildByTag(n);
-        if (auto* head = cell ? dynamic_cast<QZ_NodeGerAid*>(cell->getChildByTag(kHeadTag)) : nullptr)
-            head->resetGerStatusData();
-    }
+    for (int n = 0; n < m_count; ++n)
+        if (QZ_NodeGerAid* head = equip_view::stripHead(m_strip, n, kHeadTag)) head->resetGerStatusData();
     dirty();
 }

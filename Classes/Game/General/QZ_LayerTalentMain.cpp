@@ -31,6 +31,7 @@
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 
@@ -432,11 +433,10 @@ void QZ_LayerTalentMain::onConfirmReset(engine::Ref*) {
 
 // Back to the command menu's line-up page, or the router's general group.
 void QZ_LayerTalentMain::onCloseClick(engine::Ref*, unsigned int) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* menu = dynamic_cast<QZ_LayerGerCommand*>(n)) {
-            menu->enterTeamPage();
-            return;
-        }
+    if (auto* menu = engine::findAncestor<QZ_LayerGerCommand>(this)) {
+        menu->enterTeamPage();
+        return;
+    }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (auto* main = dynamic_cast<QZ_SceneMain*>(scene ? scene->getChildByTag(role_screen::kMainSceneTag) : nullptr))
         main->enterLayer(4, 51, false);

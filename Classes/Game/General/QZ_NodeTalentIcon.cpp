@@ -6,6 +6,7 @@
 #include "Game/General/QZ_TalentData.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 #include "engine/SpriteFrameCache.h"
 
 QZ_NodeTalentIcon* QZ_NodeTalentIcon::create(int talent) {
@@ -69,9 +70,5 @@ void QZ_NodeTalentIcon::setSelected(bool selected) {
 }
 
 void QZ_NodeTalentIcon::onUnitClick(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* screen = dynamic_cast<QZ_LayerTalentMain*>(n)) {
-            screen->onSelTalent(m_talent);
-            return;
-        }
+    if (auto* screen = engine::findAncestor<QZ_LayerTalentMain>(this)) screen->onSelTalent(m_talent);
 }

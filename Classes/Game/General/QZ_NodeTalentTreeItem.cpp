@@ -6,6 +6,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 
@@ -75,12 +76,10 @@ void QZ_NodeTalentTreeItem::setSelected(bool selected) {
 }
 
 void QZ_NodeTalentTreeItem::onTalentClick(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* screen = dynamic_cast<QZ_LayerTalentMain*>(n)) {
-            if (QZ_TalentData::getInstance()->isTreeActive(m_tree))
-                screen->onSelTree(m_tree);
-            else
-                screen->onTalentTreeOpen(m_tree);
-            return;
-        }
+    if (auto* screen = engine::findAncestor<QZ_LayerTalentMain>(this)) {
+        if (QZ_TalentData::getInstance()->isTreeActive(m_tree))
+            screen->onSelTree(m_tree);
+        else
+            screen->onTalentTreeOpen(m_tree);
+    }
 }

@@ -127,9 +127,7 @@ TableView* addTable(engine::Node* container, TableViewDataSource* source, TableV
 }
 
 TableViewCell* cellWithRow(TableView* table, engine::Node* row, const engine::Size& cellSize, int tag) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (tag >= 0) cell->setTag(tag);
     if (row) {
         row->setPosition(engine::Point(cellSize.width / 2, cellSize.height / 2));

@@ -15,6 +15,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "engine/Control.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 constexpr float kRankWait = 15;
@@ -141,8 +142,7 @@ void QZ_LayerGuildManager::onTeamCodeClicked(engine::Ref*, unsigned int) { Guild
 
 void QZ_LayerGuildManager::onTeamRankClicked(engine::Ref*, unsigned int) {
     QZ_Message::sharedQZ_Message()->showMessage("", kRankWait);
-    QZ_LayerGuildMain* hub = nullptr;
-    for (engine::Node* n = getParent(); n && !hub; n = n->getParent()) hub = dynamic_cast<QZ_LayerGuildMain*>(n);
+    QZ_LayerGuildMain* hub = engine::findAncestor<QZ_LayerGuildMain>(this);
     if (hub) hub->onRankClicked(this);
     popLayer(false);
 }

@@ -14,6 +14,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 constexpr float kManagerWait = 45;
@@ -98,8 +99,7 @@ void QZ_LayerGuildNumberItem::onMemberFunctionClicked(engine::Ref*) {
     if (!m_member || isPlayer() || !data->getGuildCanChangePower() ||
         m_member->getMemberOfficalPosition() == data->getGuildOfficalPosition())
         return;
-    QZ_LayerGuildMember* screen = nullptr;
-    for (engine::Node* n = getParent(); n && !screen; n = n->getParent()) screen = dynamic_cast<QZ_LayerGuildMember*>(n);
+    QZ_LayerGuildMember* screen = engine::findAncestor<QZ_LayerGuildMember>(this);
     if (!screen || dynamic_cast<QZ_LayerGuildMemberManager*>(screen->getSubLayer())) return;
     QZ_Message::sharedQZ_Message()->showMessage("", kManagerWait);
     screen->pushLayer(QZ_LayerGuildMemberManager::create(m_member->getMemberName(), m_member->getMemberRoleID()), false);

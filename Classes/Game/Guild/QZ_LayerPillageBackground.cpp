@@ -25,6 +25,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/MenuItem.h"
+#include "engine/NodeSearch.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/actions/CallFunc.h"
@@ -68,9 +69,7 @@ QZ_LayerPillageBackground* QZ_LayerPillageBackground::create() {
 }
 
 QZ_LayerPillageBackground* QZ_LayerPillageBackground::of(engine::Node* node) {
-    for (engine::Node* n = node; n; n = n->getParent())
-        if (auto* screen = dynamic_cast<QZ_LayerPillageBackground*>(n)) return screen;
-    return nullptr;
+    return engine::findSelfOrAncestor<QZ_LayerPillageBackground>(node);
 }
 
 QZ_LayerPillageBackground::QZ_LayerPillageBackground() {

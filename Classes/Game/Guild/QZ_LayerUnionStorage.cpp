@@ -113,9 +113,7 @@ engine::Size QZ_LayerUnionStorage::cellSizeForTable(TableView*) { return m_cellS
 unsigned QZ_LayerUnionStorage::numberOfCellsInTableView(TableView*) { return (m_count + kPerRow - 1) / kPerRow; }
 
 TableViewCell* QZ_LayerUnionStorage::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     float width = getContentSize().width;
     for (unsigned k = 0; k < kPerRow; ++k) {
         QZ_UnionStorageTemplete* entry = storage()->getUnionStorageTemplete(static_cast<int>(idx * kPerRow + k));

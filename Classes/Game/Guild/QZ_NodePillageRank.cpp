@@ -7,6 +7,7 @@
 #include "Game/Guild/QZ_NodePillageConfirm.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 
 using GuildScreenKit::setText;
 
@@ -83,10 +84,8 @@ void QZ_NodePillageRank::Fight(engine::Ref*, unsigned int) {
         return;
     }
     // The rank list is the row's window parent.
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* window = dynamic_cast<QZ_LayerWindow*>(n)) {
-            if (QZ_NodePillageConfirm* confirm = QZ_NodePillageConfirm::create(static_cast<int>(rank)))
-                window->pushLayer(confirm, false);
-            return;
-        }
+    if (auto* window = engine::findAncestor<QZ_LayerWindow>(this)) {
+        if (QZ_NodePillageConfirm* confirm = QZ_NodePillageConfirm::create(static_cast<int>(rank)))
+            window->pushLayer(confirm, false);
+    }
 }

@@ -17,6 +17,7 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 
 using GuildScreenKit::show;
 
@@ -125,8 +126,7 @@ void QZ_NodeUnionStorage::onDetailedClicked(engine::Ref*) {
         GuildPrompts::toast("30000335");
         return;
     }
-    QZ_LayerUnionStorage* overview = nullptr;
-    for (engine::Node* n = getParent(); n && !overview; n = n->getParent()) overview = dynamic_cast<QZ_LayerUnionStorage*>(n);
+    QZ_LayerUnionStorage* overview = engine::findAncestor<QZ_LayerUnionStorage>(this);
     if (!overview) return;
     GuildPrompts::wait(15);
     if (QZ_LayerUnionStorageReqestList* list = QZ_LayerUnionStorageReqestList::create(m_entry))

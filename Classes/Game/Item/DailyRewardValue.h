@@ -6,7 +6,7 @@
 #include "Common/QZ_Property.h"
 #include "engine/Ref.h"
 
-// TODO: stand-in; the items subsystem fills the list from 11002 and 11006.
+// ItemManager keeps the list (getDailyArray) from the replies 11002 (all kinds) and 11006 (a claim).
 class DailyRewardValue : public engine::Ref {
     QZ_PROPERTY(uint8_t, Type)   // 1 title, 2 login, 3 level, 4 guild
     QZ_PROPERTY(uint8_t, Value)  // the kind's current key

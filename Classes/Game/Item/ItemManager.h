@@ -82,7 +82,8 @@ public:
     ItemArray* preciousArray;       // type 34
     ItemArray* preciousPieceArray;  // type 35
     ItemArray* canEquipTreaArray;   // the last getCanEquipTreaArray
-    ItemArray* boxArray;            // boxes, each counting its number. TODO: the split leaves it empty
+    ItemArray* boxArray;            // boxes, each counting its number; nothing fills it (the split puts
+                                    // boxes, type 24, into otherItemArray)
     std::vector<uint64_t> eatItemArray;  // uids of the foods of the last eat request
     MultiEat multiEatArray;
     std::vector<uint16_t> enhanceLevelList;  // level gains of the last enhance reply
@@ -224,8 +225,7 @@ public:
     void cs_reinforcements_up_item(uint64_t itemUID, uint8_t toPos, uint8_t fromPos);
     void cs_reinforcements_down_item(uint8_t pos);
     void cs_daily_get_list();
-    // Request 11005: u8 kind (4 the guild's daily reward); the reply 11006 updates the list.
-    // TODO: the daily reward screens call it with their kinds once they are built.
+    // Request 11005: u8 kind (the kDaily*Kind above); the reply 11006 updates the list.
     void cs_daily_draw(uint8_t kind);
 
     // --- replies and pushes (the buffer is positioned after the message number)

@@ -178,9 +178,7 @@ unsigned QZ_LayerFactorySystem::numberOfCellsInTableView(TableView* table) {
 }
 
 TableViewCell* QZ_LayerFactorySystem::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     const float width = m_pContainer ? m_pContainer->getContentSize().width : 0;
     for (int k = 0; k < kTilesPerRow; ++k) {
         QZ_ArmamentConfig* production = entryAt(m_length - (kTilesPerRow * static_cast<int>(idx) + k) - 1);

@@ -7,7 +7,6 @@
 #include "Common/SocketManager.h"
 #include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_NodeGerCard.h"
-#include "Game/Item/EnclosingScreen.h"
 #include "Game/Item/FactoryMessages.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_ArmamentConfig.h"
@@ -21,6 +20,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 
 using namespace FactoryMsg;
@@ -167,7 +167,7 @@ void QZ_LayerFactoryTip::onDetailClicked(engine::Ref*) {
 }
 
 void QZ_LayerFactoryTip::onCloseClick(engine::Ref*) {
-    if (QZ_LayerFactorySystem* list = enclosingScreen<QZ_LayerFactorySystem>(this)) list->setScrollTouchEnabled(true);
+    if (auto* list = engine::findAncestor<QZ_LayerFactorySystem>(this)) list->setScrollTouchEnabled(true);
     popLayer(false);
 }
 

@@ -3,10 +3,10 @@
 #include "Common/QZ_Format.h"
 #include "Game/General/GerTemplete.h"
 #include "Game/General/QZ_GerManager.h"
+#include "Game/General/QZ_LayerGerDetail.h"
 #include "Game/General/QZ_LayerGerUnion.h"
 #include "Game/General/QZ_NodeGer.h"
 #include "Game/Item/ItemLook.h"
-#include "Game/Item/EnclosingScreen.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_LayerItemDetail.h"
 #include "Game/Item/QZ_LayerListEquip.h"
@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -146,13 +147,12 @@ void QZ_LayerItemUnionUnit::onCheckClick(engine::Ref*) {
     if (!m_fragments) return;
     const ItemTemplete* piece = ItemManager::getInstance()->findItemTemplete(m_fragments->getItemID());
     if (!piece) return;
-    if (isGeneralFragment()) {
-        // TODO: the general detail popup (QZ_LayerGerDetail::create(target, 0)) once it is built.
-        engine::log("QZ_LayerItemUnionUnit: the general detail popup is not built yet");
-        return;
-    }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    QZ_LayerItemDetail* popup = QZ_LayerItemDetail::createByType(piece->getComposeItemID());
+    engine::Node* popup = nullptr;
+    if (isGeneralFragment())
+        popup = QZ_LayerGerDetail::create(static_cast<short>(piece->getComposeItemID()), 0);
+    else
+        popup = QZ_LayerItemDetail::createByType(piece->getComposeItemID());
     if (scene && popup) scene->addChild(popup, ItemView::kPopupZOrder);
 }
 
@@ -161,8 +161,8 @@ void QZ_LayerItemUnionUnit::onSoldClick(engine::Ref*) {
     if (m_isBusy || !m_fragments) return;
     m_isBusy = true;
     QZ_Message::sharedQZ_Message()->showMessage(" ", kWaitSeconds);
-    QZ_LayerGerUnion* gerUnion = enclosingScreen<QZ_LayerGerUnion>(this);
-    QZ_LayerListEquip* bag = enclosingScreen<QZ_LayerListEquip>(this);
+    QZ_LayerGerUnion* gerUnion = engine::findAncestor<QZ_LayerGerUnion>(this);
+    QZ_LayerListEquip* bag = engine::findAncestor<QZ_LayerListEquip>(this);
     bool all = (gerUnion && gerUnion->getAutoSelectAll()) || (bag && bag->getAutoSelectAll());
     ItemManager* items = ItemManager::getInstance();
     if (all) items->cs_item_compound_all(m_fragments->getItemID());

@@ -5,7 +5,6 @@
 #include "Common/SocketClient.h"
 #include "Common/TableView.h"
 #include "Game/General/QZ_NodeGer.h"
-#include "Game/Item/EnclosingScreen.h"
 #include "Game/Item/QZ_ArmamentConfig.h"
 #include "Game/Item/QZ_FactorySystemData.h"
 #include "Game/Item/QZ_LayerFactorySystem.h"
@@ -16,6 +15,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 constexpr uint32_t kLevelOnly = 99;   // needVip 99: only the level opens the production
@@ -167,7 +167,7 @@ void QZ_NodeFactorySystem::onItemClicked(engine::Ref*) {
             QZ_TextMgr::getText(m_production->getNeedVip() == kLevelOnly ? "30000665" : "30000666").c_str());
         return;
     }
-    QZ_LayerFactorySystem* list = enclosingScreen<QZ_LayerFactorySystem>(this);
+    QZ_LayerFactorySystem* list = engine::findAncestor<QZ_LayerFactorySystem>(this);
     if (list && list->getCanTableCellTouched()) list->openTip(m_production);
 }
 

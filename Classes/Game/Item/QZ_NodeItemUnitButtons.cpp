@@ -2,7 +2,6 @@
 // nearest ancestor of that class); with none it does nothing.
 #include "Common/QZ_TextMgr.h"
 #include "Game/General/QZ_LayerEvolution.h"
-#include "Game/Item/EnclosingScreen.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_LayerBoxOpenChoose.h"
 #include "Game/Item/QZ_LayerItemDetail.h"
@@ -33,6 +32,7 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -54,8 +54,8 @@ void push(QZ_LayerWindow* screen, QZ_LayerWindow* pushed) {
 
 // The equipment bag, else the equipment change list: the screens an equipment row pushes on.
 QZ_LayerWindow* equipmentHost(const engine::Node* row) {
-    if (QZ_LayerListEquip* bag = enclosingScreen<QZ_LayerListEquip>(row)) return bag;
-    return enclosingScreen<QZ_LayerListEquipChange>(row);
+    if (QZ_LayerListEquip* bag = engine::findAncestor<QZ_LayerListEquip>(row)) return bag;
+    return engine::findAncestor<QZ_LayerListEquipChange>(row);
 }
 
 void wait(float seconds, const char* text) { QZ_Message::sharedQZ_Message()->showMessage(text, seconds); }
@@ -88,17 +88,17 @@ void QZ_NodeItemUnit::onForgeClicked(engine::Ref*) {
 }
 
 void QZ_NodeItemUnit::onTreasureForgeClicked(engine::Ref*) {
-    QZ_LayerWindow* host = enclosingScreen<QZ_LayerListTreasure>(this);
-    if (!host) host = enclosingScreen<QZ_LayerListEquipChange>(this);
+    QZ_LayerWindow* host = engine::findAncestor<QZ_LayerListTreasure>(this);
+    if (!host) host = engine::findAncestor<QZ_LayerListEquipChange>(this);
     if (host) push(host, QZ_LayerTreasureForge::create(m_itemUID));
 }
 
 void QZ_NodeItemUnit::onEnhance2Clicked(engine::Ref*) {
-    if (QZ_LayerListTreasure* bag = enclosingScreen<QZ_LayerListTreasure>(this)) {
+    if (QZ_LayerListTreasure* bag = engine::findAncestor<QZ_LayerListTreasure>(this)) {
         push(bag, QZ_LayerTreasureEnhance::create(m_itemUID));
-    } else if (QZ_LayerListTreasureEnhance* list = enclosingScreen<QZ_LayerListTreasureEnhance>(this)) {
+    } else if (QZ_LayerListTreasureEnhance* list = engine::findAncestor<QZ_LayerListTreasureEnhance>(this)) {
         list->changeItem(m_itemUID);
-    } else if (QZ_LayerListEquipChange* change = enclosingScreen<QZ_LayerListEquipChange>(this)) {
+    } else if (QZ_LayerListEquipChange* change = engine::findAncestor<QZ_LayerListEquipChange>(this)) {
         if (m_subType == ItemView::kRowRuneChange) push(change, QZ_LayerRuneEnhance::create(m_itemUID));
         else push(change, QZ_LayerTreasureEnhance::create(m_itemUID));
     }
@@ -109,13 +109,13 @@ void QZ_NodeItemUnit::onSaleClicked(engine::Ref*) {
     if (!item) return;
     item->setReadyForSell(!item->getReadyForSell());
     show(kIsChecked, item->getReadyForSell());
-    if (QZ_LayerListItemSale* sale = enclosingScreen<QZ_LayerListItemSale>(this)) sale->refreshCount();
+    if (QZ_LayerListItemSale* sale = engine::findAncestor<QZ_LayerListItemSale>(this)) sale->refreshCount();
 }
 
 // The equip request of the slot the enclosing change list fills; the list closes on the reply.
 void QZ_NodeItemUnit::onChangeClicked(engine::Ref*) {
     engine::log("onChangeClicked");
-    QZ_LayerListEquipChange* list = enclosingScreen<QZ_LayerListEquipChange>(this);
+    QZ_LayerListEquipChange* list = engine::findAncestor<QZ_LayerListEquipChange>(this);
     ItemData* item = currentItem();
     if (!list || !item) return;
     if (m_subType == ItemView::kRowReinforcement) {
@@ -136,7 +136,7 @@ void QZ_NodeItemUnit::onChooseClicked(engine::Ref*) {
     engine::log("onChooseClicked");
     switch (m_subType) {
         case ItemView::kRowEvolution:
-            if (QZ_LayerListEquipChange* list = enclosingScreen<QZ_LayerListEquipChange>(this)) {
+            if (QZ_LayerListEquipChange* list = engine::findAncestor<QZ_LayerListEquipChange>(this)) {
                 if (auto* evolution = dynamic_cast<QZ_LayerEvolution*>(list->getLogicParent())) {
                     evolution->resetItemID(m_itemUID);
                     engine::log("nodeitemunit resetitemid %llu", static_cast<unsigned long long>(m_itemUID));
@@ -145,25 +145,25 @@ void QZ_NodeItemUnit::onChooseClicked(engine::Ref*) {
             }
             return;
         case ItemView::kRowGemMaterial:
-            if (QZ_LayerPreciousList* list = enclosingScreen<QZ_LayerPreciousList>(this)) {
+            if (QZ_LayerPreciousList* list = engine::findAncestor<QZ_LayerPreciousList>(this)) {
                 list->chooseCallback(m_itemUID);
                 popNextFrame(list);
             }
             return;
         case ItemView::kRowGemEquip:
-            if (QZ_LayerPreciousEquipList* list = enclosingScreen<QZ_LayerPreciousEquipList>(this)) {
+            if (QZ_LayerPreciousEquipList* list = engine::findAncestor<QZ_LayerPreciousEquipList>(this)) {
                 list->chooseCallback(m_itemUID);
                 popNextFrame(list);
             }
             return;
         case ItemView::kRowRuneTarget:
-            if (QZ_LayerListRuneEnhance* list = enclosingScreen<QZ_LayerListRuneEnhance>(this)) {
+            if (QZ_LayerListRuneEnhance* list = engine::findAncestor<QZ_LayerListRuneEnhance>(this)) {
                 if (auto* screen = dynamic_cast<QZ_LayerRuneEnhance*>(list->getLogicParent())) screen->resetItemUID(m_itemUID);
                 popNextFrame(list);
             }
             return;
         default:
-            if (QZ_LayerListItemEnhance* list = enclosingScreen<QZ_LayerListItemEnhance>(this)) {
+            if (QZ_LayerListItemEnhance* list = engine::findAncestor<QZ_LayerListItemEnhance>(this)) {
                 if (auto* screen = dynamic_cast<QZ_LayerItemEnhance*>(list->getLogicParent()))
                     screen->resetCostItemUID(m_itemUID);
                 popNextFrame(list);
@@ -174,13 +174,13 @@ void QZ_NodeItemUnit::onChooseClicked(engine::Ref*) {
 
 void QZ_NodeItemUnit::onTreChooseClicked(engine::Ref*) {
     ItemData* item = currentItem();
-    QZ_LayerListMaterialChoice* list = enclosingScreen<QZ_LayerListTreasureEnhance>(this);
-    if (!list) list = enclosingScreen<QZ_LayerListRuneEnhance>(this);
+    QZ_LayerListMaterialChoice* list = engine::findAncestor<QZ_LayerListTreasureEnhance>(this);
+    if (!list) list = engine::findAncestor<QZ_LayerListRuneEnhance>(this);
     if (list && item) show(kIsTreChecked, list->changeSelect(item));
 }
 
 void QZ_NodeItemUnit::openChooser(int count, bool pills) {
-    QZ_LayerListOther* bag = enclosingScreen<QZ_LayerListOther>(this);
+    QZ_LayerListOther* bag = engine::findAncestor<QZ_LayerListOther>(this);
     QZ_LayerBoxOpenChoose* chooser = bag ? QZ_LayerBoxOpenChoose::create(this, count) : nullptr;
     if (!chooser) return;
     chooser->setIsRebornPill(pills);
@@ -218,12 +218,12 @@ void QZ_NodeItemUnit::goEquipBag(engine::Ref*) { openMainBag(3); }
 
 void QZ_NodeItemUnit::onUseClicked(engine::Ref*) {
     engine::log("onUseClicked");
-    if (QZ_LayerListForgeTreasure* list = enclosingScreen<QZ_LayerListForgeTreasure>(this)) {
+    if (QZ_LayerListForgeTreasure* list = engine::findAncestor<QZ_LayerListForgeTreasure>(this)) {
         if (auto* forge = dynamic_cast<QZ_LayerTreasureForge*>(list->getLogicParent())) forge->setsoldId(m_itemUID);
         popNextFrame(list);
         return;
     }
-    if (!enclosingScreen<QZ_LayerListOther>(this)) return;
+    if (!engine::findAncestor<QZ_LayerListOther>(this)) return;
     ItemData* item = currentItem();
     const ItemTemplete* t = item ? ItemManager::getInstance()->findItemTemplete(item->getItemID()) : nullptr;
     if (!t) return;
@@ -236,14 +236,14 @@ void QZ_NodeItemUnit::onUseClicked(engine::Ref*) {
 }
 
 void QZ_NodeItemUnit::onPreciousInlayClicked(engine::Ref*) {
-    if (QZ_LayerPreciousList* list = enclosingScreen<QZ_LayerPreciousList>(this)) {
+    if (QZ_LayerPreciousList* list = engine::findAncestor<QZ_LayerPreciousList>(this)) {
         list->inlayCallback(m_itemUID);
         popNextFrame(list);
     }
 }
 
 void QZ_NodeItemUnit::onRecastClicked(engine::Ref*) {
-    if (QZ_LayerTreasureSell* reset = enclosingScreen<QZ_LayerTreasureSell>(this)) reset->clickReset(m_itemUID);
+    if (QZ_LayerTreasureSell* reset = engine::findAncestor<QZ_LayerTreasureSell>(this)) reset->clickReset(m_itemUID);
 }
 
 void QZ_NodeItemUnit::onOpenManyBox(int32_t count) {

@@ -1,7 +1,6 @@
 #include "Game/Item/QZ_NodeSmeltItem.h"
 
 #include "Common/QZ_Format.h"
-#include "Game/Item/EnclosingScreen.h"
 #include "Game/Item/ItemLook.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/QZ_LayerItemWorkshop.h"
@@ -10,6 +9,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -73,10 +73,10 @@ void QZ_NodeSmeltItem::setIsSelect(bool selected) {
 
 void QZ_NodeSmeltItem::onDetailClicked(engine::Ref*) {
     if (m_mode == kSmelting) {
-        QZ_LayerSmeltItem* screen = enclosingScreen<QZ_LayerSmeltItem>(this);
+        QZ_LayerSmeltItem* screen = engine::findAncestor<QZ_LayerSmeltItem>(this);
         if (screen && m_number != 0) screen->clickOneItem(m_index);
     } else if (m_mode == kRecipe) {
-        if (QZ_LayerItemWorkshop* screen = enclosingScreen<QZ_LayerItemWorkshop>(this)) screen->setIndex(m_index);
+        if (QZ_LayerItemWorkshop* screen = engine::findAncestor<QZ_LayerItemWorkshop>(this)) screen->setIndex(m_index);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Game/UI/QZ_MessageBox5.h"
 #include "engine/EditBox.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 QZ_Message* message() { return QZ_Message::sharedQZ_Message(); }
@@ -107,11 +108,8 @@ void QZ_LayerIdentify::sc_role_auth(SerBuffer* b) {
     uint8_t result = 0;
     r.read(result);
     if (result == 1) {
-        for (engine::Node* n = getParent(); n; n = n->getParent()) {
-            if (auto* notice = dynamic_cast<QZ_LoginNotice*>(n)) {
-                if (QZ_LayerIdentifySuccess* success = QZ_LayerIdentifySuccess::create()) notice->pushLayer(success, false);
-                break;
-            }
+        if (auto* notice = engine::findAncestor<QZ_LoginNotice>(this)) {
+            if (QZ_LayerIdentifySuccess* success = QZ_LayerIdentifySuccess::create()) notice->pushLayer(success, false);
         }
         popLayer(false);
         return;

@@ -8,6 +8,7 @@
 #include "engine/LayoutAnimationManager.h"
 #include "engine/LayoutReader.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 
 QZ_NodeServerInfo* QZ_NodeServerInfo::create(const std::string& zone, const std::string& name, int status,
                                              int serverId) {
@@ -58,10 +59,5 @@ engine::SEL_ControlHandler QZ_NodeServerInfo::onResolveCCBCCControlSelector(engi
 }
 
 void QZ_NodeServerInfo::onZoneNodeClick(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        if (auto* list = dynamic_cast<QZ_SceneServerList*>(n)) {
-            list->onServerChosen(m_serverId);
-            return;
-        }
-    }
+    if (auto* list = engine::findAncestor<QZ_SceneServerList>(this)) list->onServerChosen(m_serverId);
 }

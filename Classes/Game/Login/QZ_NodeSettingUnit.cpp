@@ -3,6 +3,7 @@
 #include "Game/Login/QZ_LayerSettingMain.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/ControlButton.h"
+#include "engine/NodeSearch.h"
 
 QZ_NodeSettingUnit::~QZ_NodeSettingUnit() { engine::safeRelease(m_pSize); }
 
@@ -24,9 +25,7 @@ engine::SEL_MenuHandler QZ_NodeSettingUnit::onResolveCCBCCMenuItemSelector(engin
 }
 
 QZ_LayerSettingMain* QZ_NodeSettingUnit::getSettingMain() const {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* main = dynamic_cast<QZ_LayerSettingMain*>(n)) return main;
-    return nullptr;
+    return engine::findAncestor<QZ_LayerSettingMain>(this);
 }
 
 void QZ_NodeSettingUnit::showPair(engine::ControlButton* switchOn, engine::ControlButton* switchOff, bool on) {

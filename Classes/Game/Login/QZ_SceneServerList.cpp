@@ -74,11 +74,7 @@ engine::Size QZ_SceneServerList::cellSizeForTable(TableView*) {
 unsigned QZ_SceneServerList::numberOfCellsInTableView(TableView*) { return static_cast<unsigned>(m_totalRows); }
 
 TableViewCell* QZ_SceneServerList::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     engine::Size size = cellSizeForTable(table);
     const char* header = nullptr;
     bool withLatest = QZ_ServerList::getInstance()->getLatestCount() > 0;

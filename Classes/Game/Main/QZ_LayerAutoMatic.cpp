@@ -17,6 +17,7 @@
 #include "Game/UI/QZ_MessageBox3.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ const char* const kKindLayouts[QZ_LayerAutoMatic::kKinds] = {
 
 // The nearest ancestor that is the main layer.
 QZ_LayerMain* mainLayerAbove(engine::Node* node) {
-    for (engine::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent())
-        if (auto* main = dynamic_cast<QZ_LayerMain*>(n)) return main;
-    return nullptr;
+    return engine::findAncestor<QZ_LayerMain>(node);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "engine/LayoutReader.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -128,9 +129,7 @@ engine::Size QZ_NodeHome::getNodeSize() const { return m_pNodeSize ? m_pNodeSize
 // ---------------------------------------------------------------- screens over the home
 
 QZ_LayerHome* QZ_NodeHome::findHome() const {
-    for (engine::Node* p = getParent(); p; p = p->getParent())
-        if (auto* home = dynamic_cast<QZ_LayerHome*>(p)) return home;
-    return nullptr;
+    return engine::findAncestor<QZ_LayerHome>(this);
 }
 
 void QZ_NodeHome::pushOverHome(QZ_LayerWindow* screen) {
@@ -139,11 +138,9 @@ void QZ_NodeHome::pushOverHome(QZ_LayerWindow* screen) {
 }
 
 void QZ_NodeHome::hideRoleHeader() const {
-    for (engine::Node* p = getParent(); p; p = p->getParent())
-        if (auto* main = dynamic_cast<QZ_SceneMain*>(p)) {
-            if (QZ_LayerRoleInfoHeader* header = main->getLayerRoleInfoHeader()) header->setVisible(false);
-            return;
-        }
+    if (auto* main = engine::findAncestor<QZ_SceneMain>(this)) {
+        if (QZ_LayerRoleInfoHeader* header = main->getLayerRoleInfoHeader()) header->setVisible(false);
+    }
 }
 
 // ---------------------------------------------------------------- clicks

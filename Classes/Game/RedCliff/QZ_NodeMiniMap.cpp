@@ -10,6 +10,7 @@
 #include "Game/RedCliff/RedCliffKit.h"
 #include "Game/RedCliff/ServerShipInfo.h"
 #include "Game/UI/QZ_LayoutFile.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -17,9 +18,7 @@ int tagOf(uint32_t roleId) { return static_cast<int>(roleId); }
 
 // The nearest battle map above the node, or null.
 QZ_LayerRedChiffMain* battleMapAbove(engine::Node* node) {
-    for (engine::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent())
-        if (auto* map = dynamic_cast<QZ_LayerRedChiffMain*>(n)) return map;
-    return nullptr;
+    return engine::findAncestor<QZ_LayerRedChiffMain>(node);
 }
 }  // namespace
 

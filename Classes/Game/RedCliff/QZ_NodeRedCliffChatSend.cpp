@@ -4,6 +4,7 @@
 #include "Game/RedCliff/QZ_LayerRedCliffChatSend.h"
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
+#include "engine/NodeSearch.h"
 
 QZ_NodeRedCliffChatSend* QZ_NodeRedCliffChatSend::create() {
     auto* row = new QZ_NodeRedCliffChatSend();
@@ -45,9 +46,5 @@ engine::Size QZ_NodeRedCliffChatSend::getNodeSize() const {
 }
 
 void QZ_NodeRedCliffChatSend::onContentClick(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* picker = dynamic_cast<QZ_LayerRedCliffChatSend*>(n)) {
-            picker->onSendClick(m_chatId);
-            return;
-        }
+    if (auto* picker = engine::findAncestor<QZ_LayerRedCliffChatSend>(this)) picker->onSendClick(m_chatId);
 }

@@ -437,11 +437,7 @@ void QZ_LayerAuctionMain::onServerMsgRecv(engine::Node*, void* data) {
 }
 
 TableViewCell* QZ_LayerAuctionMain::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx >= m_ids.size()) return cell;
     const uint16_t id = m_ids[idx];
     cell->setTag(id);

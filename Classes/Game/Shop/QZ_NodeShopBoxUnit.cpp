@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 void setText(engine::LabelTTF* label, const std::string& text) {
@@ -222,8 +223,7 @@ void QZ_NodeShopBoxUnit::onAnimOver() {
 }
 
 bool QZ_NodeShopBoxUnit::carouselDragged() const {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* ring = dynamic_cast<QZ_LayerCireCleChange*>(n)) return ring->getTouchMoved();
+    if (auto* ring = engine::findAncestor<QZ_LayerCireCleChange>(this)) return ring->getTouchMoved();
     return false;
 }
 

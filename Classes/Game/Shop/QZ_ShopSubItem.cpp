@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -32,9 +33,7 @@ void setText(engine::LabelTTF* label, const std::string& text) {
 
 // The nearest ancestor that is a goods list.
 QZ_ShopBase* enclosingList(engine::Node* node) {
-    for (engine::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent())
-        if (auto* list = dynamic_cast<QZ_ShopBase*>(n)) return list;
-    return nullptr;
+    return engine::findAncestor<QZ_ShopBase>(node);
 }
 
 constexpr int kPopupZOrder = 4;

@@ -224,9 +224,7 @@ engine::Size QZ_LayerCharts::cellSizeForTable(TableView*) { return m_cellSize; }
 unsigned QZ_LayerCharts::numberOfCellsInTableView(TableView*) { return m_cellCount; }
 
 TableViewCell* QZ_LayerCharts::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (QZ_NodeChartsUnit* row = QZ_NodeChartsUnit::create(static_cast<int32_t>(idx) + 1, m_chartType)) {
         row->setPosition(engine::Point(m_cellSize.width * 0.5f, m_cellSize.height * 0.5f));
         cell->addChild(row);

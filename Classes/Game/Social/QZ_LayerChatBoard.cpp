@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/NodeSearch.h"
 #include "engine/Scene.h"
 
 QZ_LayerChatBoard* QZ_LayerChatBoard::create(const std::string& name, uint32_t roleId) {
@@ -78,8 +79,7 @@ void QZ_LayerChatBoard::onAddFriendClick(engine::Ref*, unsigned int) {
 // The main scene (rebuilt when there is none) opens the friend group and asks for the friend list;
 // the mail editor for the name goes over its main layer and the chat window goes.
 void QZ_LayerChatBoard::onMailClick(engine::Ref*, unsigned int) {
-    QZ_LayerChatList* chat = nullptr;
-    for (engine::Node* n = getParent(); n && !chat; n = n->getParent()) chat = dynamic_cast<QZ_LayerChatList*>(n);
+    QZ_LayerChatList* chat = engine::findAncestor<QZ_LayerChatList>(this);
     QZ_SceneMain* main = QZ_SceneMain::getRunning();
     if (!main) {
         engine::Scene* scene = QZ_SceneMain::scene();

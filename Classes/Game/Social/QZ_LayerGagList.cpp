@@ -63,9 +63,7 @@ engine::Size QZ_LayerGagList::cellSizeForTable(TableView*) { return m_cellSize; 
 unsigned QZ_LayerGagList::numberOfCellsInTableView(TableView*) { return m_count; }
 
 TableViewCell* QZ_LayerGagList::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     engine::Array* names = QZ_ChatDataManager::getInstance()->getGagArray();
     if (idx < names->count()) {
         auto* name = static_cast<engine::String*>(names->objectAtIndex(idx));

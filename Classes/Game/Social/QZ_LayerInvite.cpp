@@ -57,9 +57,7 @@ engine::Size QZ_LayerInvite::cellSizeForTable(TableView*) { return m_cellSize; }
 unsigned QZ_LayerInvite::numberOfCellsInTableView(TableView*) { return m_invitees->count(); }
 
 TableViewCell* QZ_LayerInvite::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell) cell->removeAllChildrenWithCleanup(true);
-    else cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     if (idx < m_invitees->count()) {
         auto* entry = static_cast<inviteData*>(m_invitees->objectAtIndex(idx));
         if (QZ_LayerInviteUnite* row = QZ_LayerInviteUnite::create(entry)) {

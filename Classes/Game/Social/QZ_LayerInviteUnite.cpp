@@ -8,6 +8,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 QZ_LayerInviteUnite* QZ_LayerInviteUnite::create(inviteData* entry) {
@@ -63,9 +64,7 @@ engine::SEL_ControlHandler QZ_LayerInviteUnite::onResolveCCBCCControlSelector(en
 engine::Size QZ_LayerInviteUnite::getNodeSize() const { return size ? size->getContentSize() : engine::Size(); }
 
 void QZ_LayerInviteUnite::onMailClick(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* list = dynamic_cast<QZ_LayerInvite*>(n)) {
-            if (QZ_MailEdit* editor = QZ_MailEdit::create(m_name)) list->pushLayer(editor, true);
-            return;
-        }
+    if (auto* list = engine::findAncestor<QZ_LayerInvite>(this)) {
+        if (QZ_MailEdit* editor = QZ_MailEdit::create(m_name)) list->pushLayer(editor, true);
+    }
 }

@@ -5,6 +5,7 @@
 #include "Game/Social/QZ_MailData.h"
 #include "Game/Social/QZ_MailMainView.h"
 #include "Game/UI/LabelFX.h"
+#include "engine/NodeSearch.h"
 
 QZ_MailEnter* QZ_MailEnter::create() {
     auto* icon = new QZ_MailEnter();
@@ -52,9 +53,7 @@ void QZ_MailEnter::onResetWnd() {
 void QZ_MailEnter::onMessage(uint32_t, engine::Ref*) { dirty(); }
 
 void QZ_MailEnter::OnClickOpenMail(engine::Ref*) {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* main = dynamic_cast<QZ_LayerMain*>(n)) {
-            if (QZ_MailMainView* window = QZ_MailMainView::create()) main->pushLayer(window, true);
-            return;
-        }
+    if (auto* main = engine::findAncestor<QZ_LayerMain>(this)) {
+        if (QZ_MailMainView* window = QZ_MailMainView::create()) main->pushLayer(window, true);
+    }
 }

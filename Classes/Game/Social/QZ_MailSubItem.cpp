@@ -17,6 +17,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 using namespace MailIds;
@@ -174,9 +175,7 @@ void QZ_MailSubItem::setSelectStatus(bool on) {
 }
 
 QZ_MailMainView* QZ_MailSubItem::mailWindow() const {
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* w = dynamic_cast<QZ_MailMainView*>(n)) return w;
-    return nullptr;
+    return engine::findAncestor<QZ_MailMainView>(this);
 }
 
 void QZ_MailSubItem::OnClickTake(engine::Ref*) {

@@ -20,6 +20,7 @@
 #include "Game/UI/RichBox.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 
 namespace {
 std::string markup(std::string text) {
@@ -127,12 +128,8 @@ std::string QZ_NodeChatInformation::lineText(const QZ_ChatData* m) {
 
 void QZ_NodeChatInformation::onClickRole(engine::Ref*) {
     if (!m_message || m_message->getName() == QZ_RoleData::getInstance()->getName()) return;
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        auto* chat = dynamic_cast<QZ_LayerChatList*>(n);
-        if (!chat) continue;
-        if (dynamic_cast<QZ_LayerChatBoard*>(chat->getSubLayer())) return;
-        if (QZ_LayerChatBoard* board = QZ_LayerChatBoard::create(m_message->getName(), m_message->getRoleID()))
-            chat->pushLayer(board, false);
-        return;
-    }
+    QZ_LayerChatList* chat = engine::findAncestor<QZ_LayerChatList>(this);
+    if (!chat || dynamic_cast<QZ_LayerChatBoard*>(chat->getSubLayer())) return;
+    if (QZ_LayerChatBoard* board = QZ_LayerChatBoard::create(m_message->getName(), m_message->getRoleID()))
+        chat->pushLayer(board, false);
 }

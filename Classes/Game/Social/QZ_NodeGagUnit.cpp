@@ -5,6 +5,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 
 QZ_NodeGagUnit* QZ_NodeGagUnit::create(const std::string& name) {
     auto* row = new QZ_NodeGagUnit();
@@ -53,9 +54,5 @@ engine::Size QZ_NodeGagUnit::getNodeSize() const {
 
 void QZ_NodeGagUnit::onDelClick(engine::Ref*) {
     QZ_ChatDataManager::getInstance()->cs_ungag_one(m_name);
-    for (engine::Node* n = getParent(); n; n = n->getParent())
-        if (auto* list = dynamic_cast<QZ_LayerGagList*>(n)) {
-            list->dirty();
-            return;
-        }
+    if (auto* list = engine::findAncestor<QZ_LayerGagList>(this)) list->dirty();
 }

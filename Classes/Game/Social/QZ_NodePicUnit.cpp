@@ -8,6 +8,7 @@
 #include "Game/UI/QZ_Message.h"
 #include "engine/LabelTTF.h"
 #include "engine/Menu.h"
+#include "engine/NodeSearch.h"
 #include "engine/Sprite.h"
 
 QZ_NodePicUnit* QZ_NodePicUnit::create() {
@@ -81,12 +82,9 @@ void QZ_NodePicUnit::onChooseClick(engine::Ref*) {
         QZ_Message::sharedQZ_Message()->showMessage(QZ_TextMgr::getText("60000060").c_str());
         return;
     }
-    for (engine::Node* n = getParent(); n; n = n->getParent()) {
-        if (auto* popup = dynamic_cast<QZ_LayerChangePic*>(n)) {
-            popup->setCurrentPicId(m_picId);
-            popup->resetNodeChoose();
-            choosed();
-            return;
-        }
+    if (auto* popup = engine::findAncestor<QZ_LayerChangePic>(this)) {
+        popup->setCurrentPicId(m_picId);
+        popup->resetNodeChoose();
+        choosed();
     }
 }

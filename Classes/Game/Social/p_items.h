@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// TODO: stand-in; the mail subsystem owns the record and its screens.
+// Filled by QZ_RewardData::getAllItemsDetail for the screens that list a reward's contents.
 struct p_items {
     std::string icon;     // picture path
     std::string name;

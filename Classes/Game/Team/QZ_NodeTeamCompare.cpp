@@ -16,6 +16,7 @@
 #include "Game/UI/QZ_LayoutFile.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/Log.h"
+#include "engine/NodeSearch.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
 #include "platform/PlatformLog.h"
@@ -163,8 +164,7 @@ void QZ_NodeTeamCompare::onServerMsgRecv(engine::Node*, void* data) {
     QZ_TeamCompareDetail detail;
     detail.read(b);
     int index = detail.indexOfType(m_ger->getGerTypeID());
-    QZ_SceneTeamCompare* scene = nullptr;
-    for (engine::Node* n = getParent(); n && !scene; n = n->getParent()) scene = dynamic_cast<QZ_SceneTeamCompare*>(n);
+    QZ_SceneTeamCompare* scene = engine::findAncestor<QZ_SceneTeamCompare>(this);
     if (!scene) {
         engine::log("QZ_NodeTeamCompare: no compare scene above the card");
         return;

@@ -15,7 +15,10 @@
 #include "Game/Activity/QZ_LayerEventDetail.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
 #include "Game/Activity/QZ_NodeActivityEntry.h"
+#include "Game/General/QZ_CallGeneralData.h"
+#include "Game/General/QZ_CallGeneralMainView.h"
 #include "Game/Role/QZ_RoleData.h"
+#include "Game/UI/QZ_LayerRewardOne.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/ScrollView.h"
@@ -114,6 +117,15 @@ protected:
         return out;
     }
     QZ_LayerAllEvent* hub() const { return testsupport::findNode<QZ_LayerAllEvent>(scene()); }
+    // The hub of group 2 (the recruitment first), opened from the activity screen.
+    QZ_LayerAllEvent* openGroupTwo() {
+        auto* entry = QZ_LayerActivityEntry::create(0);
+        scene()->addChild(entry);
+        step(2);
+        entry->changeSubLayer(0, 2);
+        step(30);
+        return hub();
+    }
     engine::TouchDispatcher* touches() { return engine::Director::getInstance()->getTouchDispatcher(); }
     // A drag through the dispatcher from the centre of the page area: the moves in steps of (dx, dy).
     void drag(QZ_LayerAllEvent* h, float dx, float dy, int steps, bool settle = true) {
@@ -198,13 +210,26 @@ TEST_F(EventHubTest, PressingACellsButtonOpensTheHubOnThatActivity) {
     EXPECT_EQ(h->getIndex(), 0);
 }
 
+// The hub's recruitment page is the recruitment screen; a single draw there shows its reward popup
+// on that hub.
+TEST_F(EventHubTest, TheRecruitmentPageIsTheScreenAndItsRewardGoesOnTheHub) {
+    QZ_CallGeneralData::getInstance();  // hears the deal
+    push(WireFrame(11102).u16(0).u16(6).u8(2).u32(30011).u8(2).u32(30011).u8(2).u32(30011).u8(2).u32(30011)
+             .u8(2).u32(30011).u8(2).u32(30011));
+    QZ_CallGeneralData::getInstance()->setcanCallGeneral(true);
+    QZ_LayerAllEvent* h = openGroupTwo();
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->getStaticKeys().front(), "callgeneral");
+    ASSERT_NE(testsupport::findNode<QZ_CallGeneralMainView>(h->getContainer()->getChildByTag(0)), nullptr);
+    QZ_CallGeneralData::getInstance()->cs_card_draw(4);
+    push(WireFrame(11106).u8(1).u8(4).u16(1).u8(2).u32(30011));
+    frames().runFor(0.7f);
+    EXPECT_NE(testsupport::findNode<QZ_LayerRewardOne>(h), nullptr);
+    QZ_CallGeneralData::destroyInstance();
+}
+
 TEST_F(EventHubTest, DragsTurnPagesWithinTheBounds) {
-    auto* entry = QZ_LayerActivityEntry::create(0);
-    scene()->addChild(entry);
-    step(2);
-    entry->changeSubLayer(0, 2);
-    step(30);
-    QZ_LayerAllEvent* h = hub();
+    QZ_LayerAllEvent* h = openGroupTwo();
     ASSERT_NE(h, nullptr);
     drag(h, -20, 0, 4);
     EXPECT_EQ(h->getIndex(), 1) << "60 points of a 320 page, still moving";

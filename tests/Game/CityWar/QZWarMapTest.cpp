@@ -179,7 +179,9 @@ TEST_F(QZWarMapTest, HorsesRunAlongTheirMarch) {
         ASSERT_EQ(map->getHorses().size(), 1u);
         QZ_NodeQZWarHorse* h = map->getHorses()[0];
         EXPECT_EQ(h->isVisible(), c.placed);
-        if (c.placed) EXPECT_NEAR(h->getPositionX(), c.x, 0.001);
+        if (c.placed) {
+            EXPECT_NEAR(h->getPositionX(), c.x, 0.001);
+        }
         auto* rider = dynamic_cast<engine::Sprite*>(
             findMember(h, "m_pNodeWei")->getChildByTag(QZ_NodeQZWarHorse::kRiderTag));
         ASSERT_NE(rider, nullptr);

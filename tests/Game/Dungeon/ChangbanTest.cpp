@@ -95,6 +95,18 @@ TEST_F(ChangbanTest, ALineUpWithinTheLimitIgnoresTaps_ATouchOffTheCardsIsNotClai
     EXPECT_EQ(wire().sentCount(10409), 0u);
 }
 
+// A card takes touches within half its frame sprite's size (the icon layout's 60 x 60) of its
+// holder's origin.
+TEST_F(ChangbanTest, ACardTakesTouchesWithinItsFrame) {
+    QZ_LayerChangban* s = open(6);
+    touches()->injectTap(1, at(s, 0) + engine::Point(29, -29));
+    step();
+    EXPECT_EQ(marks(s), "1");
+    touches()->injectTap(1, at(s, 1) + engine::Point(31, 0));
+    step();
+    EXPECT_EQ(marks(s), "1") << "outside the frame";
+}
+
 TEST_F(ChangbanTest, ADropOnAnotherHolderMovesTheLineUp_ADropOutsideComesBack) {
     QZ_LayerChangban* s = open(6);
     touches()->injectTouchBegan(1, at(s, 0));

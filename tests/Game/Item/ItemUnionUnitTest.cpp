@@ -21,7 +21,7 @@ protected:
         m_scene->addChild(host);
         QZ_LayerItemUnionUnit* r = QZ_LayerItemUnionUnit::create();
         host->addChild(r);
-        r->setData(give(600 + piece % 100, piece, number));
+        r->setData(give(piece, piece, number));  // one stack per fragment kind
         return r;
     }
     static std::string need(QZ_LayerItemUnionUnit* r) {
@@ -134,13 +134,22 @@ TEST_F(ItemUnionUnitTest, ARowShowingItsNeedStaysBusy) {
     EXPECT_EQ(wire().sentCount(ItemMsg::kCompound), 1u);
 }
 
+// An item fragment opens the item's detail, a general fragment the general's.
 TEST_F(ItemUnionUnitTest, DetailOfTheTargetOpensOnTheScene) {
-    QZ_LayerItemUnionUnit* r = row(4101, 5);
-    r->onCheckClick(nullptr);
-    bool found = false;
-    for (engine::Ref* c : *m_scene->getChildren())
-        if (static_cast<engine::Node*>(c)->getClassName() == "QZ_LayerItemDetail") found = static_cast<engine::Node*>(c)->getZOrder() == 4;
-    EXPECT_TRUE(found);
+    gerTemplete(5001, "Zhang", 4);
+    const struct {
+        uint16_t piece;
+        const char* popup;
+    } cases[] = {{4101, "QZ_LayerItemDetail"}, {4001, "QZ_LayerGerDetail"}};
+    for (const auto& c : cases) {
+        QZ_LayerItemUnionUnit* r = row(c.piece, 5);
+        r->onCheckClick(nullptr);
+        bool found = false;
+        for (engine::Ref* child : *m_scene->getChildren())
+            if (static_cast<engine::Node*>(child)->getClassName() == c.popup)
+                found = static_cast<engine::Node*>(child)->getZOrder() == 4;
+        EXPECT_TRUE(found) << c.piece;
+    }
 }
 
 }  // namespace

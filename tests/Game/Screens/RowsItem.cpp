@@ -135,6 +135,17 @@ QZ_SCREEN_ROWS(item) = {
        
         "onCheckClick: +QZ_LayerItemDetail\n"
         "onSoldClick: send 10631, removeALLMessage, wait(15)\n"},
+    {"QZ_LayerItemUnionUnit", "general", [](Ctx& c) -> engine::Node* {
+         QZ_LayerWindow* host = QZ_LayerWindow::create();
+         c.push(host);
+         QZ_LayerItemUnionUnit* row = QZ_LayerItemUnionUnit::create();
+         row->setPosition(engine::Point(160, 240));
+         row->setData(give(8102, 40001, 12));  // fragments of general 1002
+         host->addChild(row);
+         return row; },
+        "onCheckClick: +QZ_LayerGerDetail\n"
+        "onSoldClick: send 10631, removeALLMessage, wait(15)\n"
+        "onIconClick: disabled\n"},
     {"QZ_NodeItemUnit", "equipBag", [](Ctx& c) {
          give(8201, 30001);
          return ownRow(c, QZ_LayerListEquip::create(0), 8201); },

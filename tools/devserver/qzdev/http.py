@@ -71,7 +71,8 @@ class HttpServer:
         self.port = self.httpd.server_address[1]
 
     def serve_forever(self):
-        self.httpd.serve_forever()
+        # stop() waits for the loop's next poll: a short one ends the server (and each test) at once.
+        self.httpd.serve_forever(poll_interval=0.02)
 
     def stop(self):
         self.httpd.shutdown()

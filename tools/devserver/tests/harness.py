@@ -100,12 +100,18 @@ class ServerCase(unittest.TestCase):
         self.client.send(number, body)
         return self.client.recv()
 
+    def wait_session(self, seconds=10):
+        """Waits until the server holds the client's session (its accept thread may lag behind
+        the connect on a busy machine); fails the test when it never comes."""
+        deadline = time.monotonic() + seconds
+        while not self.server.sessions:
+            if time.monotonic() > deadline:
+                self.fail("the server took no session within %d s" % seconds)
+            time.sleep(0.005)
+
     def post(self, fn, **query):
         """Calls a control route's function once the client's session is up."""
-        for _ in range(100):
-            if self.server.sessions:
-                break
-            time.sleep(0.01)
+        self.wait_session()
         return fn(Request(_Routes(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
 
 

@@ -4,7 +4,6 @@ the control routes, and god challenges once and ten times."""
 import os
 import struct
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -41,10 +40,7 @@ class Case(ServerCase):
 
     def post(self, route, **query):
         request = Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b"")
-        for _ in range(100):
-            if self.server.sessions:
-                break
-            time.sleep(0.01)
+        self.wait_session()
         return route(request)[0]
 
     def skip_fight_body(self, r):

@@ -36,12 +36,6 @@ class DungeonTest(ServerCase):
         request = Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b"")
         return handlers.dungeon.world_boss(request)[0]
 
-    def wait_session(self):
-        for _ in range(100):
-            if self.server.sessions:
-                return
-            time.sleep(0.01)
-
     def skip_fight_body(self, r):
         test_campaign.CampaignTest.skip_fight_body(self, r)
 

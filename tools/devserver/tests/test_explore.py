@@ -2,7 +2,6 @@
 import os
 import struct
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -76,10 +75,7 @@ class ExploreTest(ServerCase):
 
     def test_closing_pushes_to_the_connection_holding_it(self):
         self.explore()
-        for _ in range(100):
-            if self.server.sessions:
-                break
-            time.sleep(0.01)
+        self.wait_session()
         status = explore.push_close(Request(Dev(self.server), "POST", "/", {"id": "1"}, {}, b""))[0]
         self.assertEqual(status, 200)
         n, r = self.client.recv()

@@ -46,6 +46,15 @@ class FactoryTest(ServerCase):
         r = self.ask(15010, struct.pack(">I", 20001), 15011)
         self.assertEqual((r.u32(), r.u8()), (20001, 1))                          # nothing runs
 
+    def test_a_sped_up_production_finished_a_second_ago_is_collected_at_once(self):
+        self.ask(15004, struct.pack(">I", 20001), 15005)
+        r = self.ask(15008, struct.pack(">I", 20001), 15009)
+        self.assertEqual((r.u32(), r.u8(), r.u32(), r.u32(), r.u32()), (20001, 0, 999999, 0, 20001))
+        r = self.ask(15006, struct.pack(">I", 20001), 15007)
+        self.assertEqual((r.u32(), r.u8()), (20001, 0))
+        r = self.ask(15008, struct.pack(">I", 20001), 15009)
+        self.assertEqual((r.u32(), r.u8()), (20001, 2))                          # nothing runs
+
     def test_a_workshop_make_is_drawn_into_the_bag_when_its_time_is_over(self):
         r = self.ask(17705, b"", 17706)
         self.assertEqual((r.u64(), r.u64(), r.u64()), (500, 500, 500))

@@ -1,7 +1,6 @@
 """The main scene's answers and pushes of the dev server, played through a real connection to it."""
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -19,12 +18,6 @@ class Dev:
 class MainSceneTest(ServerCase):
     def post(self, fn, **query):
         return fn(Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b""))
-
-    def wait_session(self):
-        for _ in range(100):
-            if self.server.sessions:
-                return
-            time.sleep(0.01)
 
     def test_the_fortune_gets_its_smallest_reply(self):
         self.client.send(15901)

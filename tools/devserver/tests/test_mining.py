@@ -3,7 +3,6 @@ fight and report, the buff, partners and a pushed invitation, through a real con
 import os
 import struct
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -30,12 +29,6 @@ class MiningTest(ServerCase):
     def post(self, **query):
         request = Request(Dev(self.server), "POST", "/", {k: str(v) for k, v in query.items()}, {}, b"")
         return handlers.mining.dev_mining(request)[0]
-
-    def wait_session(self):
-        for _ in range(100):
-            if self.server.sessions:
-                return
-            time.sleep(0.01)
 
     def mines(self):
         self.client.send(13703)

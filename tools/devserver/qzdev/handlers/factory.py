@@ -7,7 +7,7 @@
 15010 cs_armament_interrupt: u32 production id.
     -> 15005: u8 result (0 begun with the running record, 1 one is running, 2 unknown id).
     -> 15007: u32 id, u8 result (0 collected with the reward block, 1 not finished or not running).
-    -> 15009: u32 id, u8 result (0 with the running record finishing now, 2 not running).
+    -> 15009: u32 id, u8 result (0 with the running record, finished a second ago, 2 not running).
     -> 15011: u32 id, u8 result (0 stopped, 1 not running).
 17701 cs_factory_smelterInfo: no fields. -> 17702: u64 upgrade start, u8 level, u16 energy,
     u64 next-energy time.
@@ -135,7 +135,9 @@ def armament_expedite(session, reader):
     if s["running"] != pid:
         session.reply(15009, Writer().u32(pid).u8(2))
         return
-    s["finish"] = now()
+    # A second in the past: the client counts it finished only once its clock is past the finish,
+    # and a heartbeat's answer may set that clock back to the second of the speed-up.
+    s["finish"] = now() - 1
     _save(session)
     w = Writer().u32(pid).u8(0)
     _running(w, s)
