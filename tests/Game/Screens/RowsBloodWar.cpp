@@ -195,9 +195,9 @@ QZ_SCREEN_ROWS(bloodwar) = {
          matching();
          return c.push(QZ_LayerBloodWarMain::create()); },
         "onJunYueTaiClick: ran\n"
-        "onStoreClick: removeALLMessage, confirm(|||)\n"
-        "onFightResultClick: removeALLMessage, confirm(|||)\n"
-        "onRewardClick: removeALLMessage, confirm(|||)\n"},
+        "onStoreClick: removeALLMessage, confirm(90000202|90000229|90000204|90000205)\n"
+        "onFightResultClick: removeALLMessage, confirm(90000202|90000229|90000204|90000205)\n"
+        "onRewardClick: removeALLMessage, confirm(90000202|90000229|90000204|90000205)\n"},
     {"QZ_LayerBloodWarEntrance", "ticket", [](Ctx& c) {
          baseInfo(0);
          return c.push(QZ_LayerBloodWarEntrance::create()); },
@@ -207,7 +207,7 @@ QZ_SCREEN_ROWS(bloodwar) = {
          QZ_RoleData::getInstance()->setGold(0);
          QZ_RoleData::getInstance()->setGoldBoune(0);
          return c.push(QZ_LayerBloodWarEntrance::create()); },
-        "onEnterClick: toast()\n"},
+        "onEnterClick: toast(90000214)\n"},
     {"QZ_NodeBloodWarGerCard", "", [](Ctx& c) {
          baseInfo(3);
          return c.push(QZ_NodeBloodWarGerCard::create(kFirstUid, 0, 0)); },
@@ -236,9 +236,9 @@ QZ_SCREEN_ROWS(bloodwar) = {
          baseInfo(5);
          matching();
          return c.push(QZ_LayerBloodWarPrepare::create()); },
-        "onComposeClick: removeALLMessage, confirm(|||)\n"
+        "onComposeClick: removeALLMessage, confirm(90000202|90000206|90000204|90000205)\n"
         "onMatchClick: hidden\n"
-        "onMatchCancelClick: removeALLMessage, confirm(|||)\n"
+        "onMatchCancelClick: removeALLMessage, confirm(90000202|90000203|90000204|90000205)\n"
         "onRewardClick: hidden\n"},
     {"QZ_LayerBloodWarPrepare", "over", [](Ctx& c) {
          baseInfo(5, true, 12, 0);
@@ -279,7 +279,7 @@ QZ_SCREEN_ROWS(bloodwar) = {
          return c.push(QZ_NodeBloodWarShopGood::create(1, 3)); },
         "onBuyClick: send 20228, removeALLMessage, wait(20)\n"},
     {"QZ_NodeBloodWarShopGood", "sold out", [](Ctx& c) { return c.push(QZ_NodeBloodWarShopGood::create(3, 0)); },
-        "onBuyClick: toast()\n"},
+        "onBuyClick: toast(90000220)\n"},
     {"QZ_NodeBloodWarShopBuff", "", [](Ctx& c) {
          baseInfo(5);
          return c.push(QZ_NodeBloodWarShopBuff::create(1, 1)); },

@@ -337,7 +337,7 @@ QZ_SCREEN_ROWS(campaign) = {
         "onUserType1Click: toast(10000278)\n"
         "onUserType2Click: toast(10000278)\n"
         "onUserType3Click: send 10516, removeALLMessage, wait(600)\n"
-        "onGiveupClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"
+        "onGiveupClick: removeALLMessage, removeALLMessage, confirm(10000644|10000738|30000583|30000584)\n"
         "gameBack: ran\n"},
     {"QZ_NodeFastCollect", "general", [](Ctx& c) -> engine::Node* {
          QZ_ExplorerManager::destroyInstance();
@@ -346,7 +346,7 @@ QZ_SCREEN_ROWS(campaign) = {
         "onUserType1Click: toast(10000278)\n"
         "onUserType2Click: toast(10000278)\n"
         "onUserType3Click: send 10516, removeALLMessage, wait(600)\n"
-        "onGiveupClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"
+        "onGiveupClick: removeALLMessage, removeALLMessage, confirm(10000644|10000739|30000583|30000584)\n"
         "gameBack: ran\n"},
     {"QZ_NodeGerShop", "", [](Ctx& c) -> engine::Node* {
          return inHub(c, [] { return QZ_NodeGerShop::create(encounterShop(6, 0, 1001)); }); },
@@ -395,7 +395,7 @@ QZ_SCREEN_ROWS(campaign) = {
     {"QZ_LayerShopCommon", "", [](Ctx& c) -> engine::Node* {
          return inHub(c, [] { return QZ_LayerShopCommon::create(encounterShop(3, 1, 30001)); }); },
         "onCloseClick: +QZ_ChallengeGodMain, -QZ_LayerShopCommon, send 12701\n"
-        "onQuickFreeClick: toast()\n"
+        "onQuickFreeClick: toast(60000036)\n"
         "onGer1DetailClick: ran\n"
         "onGer1Clicked: send 10704, removeALLMessage, wait(600)\n"
         "onGer2DetailClick: ran\n"
@@ -501,7 +501,7 @@ QZ_SCREEN_ROWS(campaign) = {
          QZ_ExplorerManager::destroyInstance();
          testsupport::giveEncounters({{2, 2000000000u}});
          return c.add(QZ_NodeReword::createGiveUp(QZ_ExplorerManager::getInstance()->getExplorerDataByID(2))); },
-        "onGiveUpClick: removeALLMessage, removeALLMessage, confirm(||30000583|30000584)\n"},
+        "onGiveUpClick: removeALLMessage, removeALLMessage, confirm(30000581|30000582|30000583|30000584)\n"},
     {"QZ_NodeNewSweep", "small", [](Ctx& c) { return c.add(QZ_NodeNewSweep::create(sweepFights(2, 1), 2, 5)); }, "onCommitClicked: -QZ_NodeNewSweep\n"},
     {"QZ_NodeNewSweep", "large", [](Ctx& c) {
          p_reward* fights = sweepFights(1, 0);

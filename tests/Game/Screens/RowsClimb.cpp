@@ -135,7 +135,7 @@ QZ_SCREEN_ROWS(climb) = {
         "onThreeClick: send 11331, removeALLMessage, wait(600)\n"
         "onBuffClick: ran\n"
         "onRankListClick: send 11313, removeALLMessage, wait(600)\n"
-        "onJumpFightClick: removeALLMessage, confirm(||60000010|60000011)\n"
+        "onJumpFightClick: removeALLMessage, confirm(|60000017|60000010|60000011)\n"
         "onBackClick: ran\n"},
     {"QZ_NodeHuaRong", "buff", [](Ctx& c) -> engine::Node* {
          QZ_NodeHuaRong* s = floor(c);

@@ -84,7 +84,7 @@ QZ_SCREEN_ROWS(eventhub) = {
          return c.add(QZ_LayerEventChangeCoin::create()); },
         "onChangeCenterClick: hidden\n"
         "onChangeLeftClick: send 10105, removeALLMessage, wait(600)\n"
-        "onChangeTenClick: removeALLMessage, wait(600), removeALLMessage, confirm(|||30000584)\n"
+        "onChangeTenClick: removeALLMessage, wait(600), removeALLMessage, confirm(30000775|30000776|30000139|30000584)\n"
         "onChargeClick: +QZ_SceneMain, +QZ_LayerChatMain, -QZ_LayerEventChangeCoin, scene QZ_SceneMain, send 11901, "
         "send 15901, send 15604, shell MISDKManager.showFlow\n"},
     {"QZ_LayerEventRecoveryEnergy", "", [](Ctx& c) {

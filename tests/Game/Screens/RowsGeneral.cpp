@@ -198,7 +198,7 @@ QZ_SCREEN_ROWS(general) = {
         kFrameLines
         "onCloseClicked: -QZ_layerGerAssisBackup\n"
         "onEquipChange: +QZ_LayerListEquipChange, -QZ_layerGerAssisBackup\n"
-        "onItemEnhanceClick: toast()\n"
+        "onItemEnhanceClick: toast(70000130)\n"
         "onCloseClicked#2: -QZ_layerGerAssisBackup\n", 1.5f, kFrameOwner},
     {"QZ_LayerAidGerBox", "", [](Ctx& c) { return c.push(QZ_LayerAidGerBox::create(0)); },
         "onLockSpecialClick: send 10463, removeALLMessage, wait(15)\n"
@@ -206,7 +206,7 @@ QZ_SCREEN_ROWS(general) = {
         "onLockHpClick: send 10463, removeALLMessage, wait(15)\n"
         "onFreeRefreshClick: hidden\n"
         "onRefreshClick: send 10467, removeALLMessage, wait(15)\n"
-        "onBatRefreshClick: toast()\n"
+        "onBatRefreshClick: toast(10000390)\n"
         "onBackClick: -QZ_LayerAidGerBox\n"},
     {"QZ_LayerAidGerBatBox", "", [](Ctx& c) { return c.push(QZ_LayerAidGerBatBox::create(0)); },
         "onLockSpecialRoleClick: send 10463, removeALLMessage, wait(60)\n"
@@ -223,7 +223,7 @@ QZ_SCREEN_ROWS(general) = {
         "onUseThisAttr9: hidden\n"
         "onUseThisAttr10: hidden\n"
         "onBatRefreshClick: send 10467, removeALLMessage, wait(15)\n"
-        "onSaveClick: toast()\n"
+        "onSaveClick: toast(10000384)\n"
         "onBackClick: -QZ_LayerAidGerBatBox\n"},
     {"QZ_LayerGerAidHelp", "", [](Ctx& c) { return c.push(QZ_LayerGerAidHelp::create(false)); },
         "onCloseClicked: -QZ_LayerGerAidHelp\n"},
@@ -458,8 +458,8 @@ QZ_SCREEN_ROWS(general) = {
         "onChangeGer: +QZ_NodeGerList, -QZ_LayerGerUpdate\n"
         "onUpdateClick: hidden\n"
         "onAutoUpdateClick: hidden\n"
-        "onUpdateClick#2: removeALLMessage, confirm(|||10000003)\n"
-        "onAutoUpdateClick#2: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(||60000010|60000011)\n"
+        "onUpdateClick#2: removeALLMessage, confirm(10000202|10000203|10000204|10000003)\n"
+        "onAutoUpdateClick#2: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(|60000012|60000010|60000011)\n"
         "onOneUpdateClick: +QZ_LayerGerAutoUpdate\n"
         "onCloseClick: -QZ_LayerGerUpdate\n"},
     {"QZ_LayerGerUpdate", "low", [](Ctx& c) {
@@ -468,8 +468,8 @@ QZ_SCREEN_ROWS(general) = {
          return c.push(QZ_LayerGerUpdate::create(9001)); },
         "onListClick: +QZ_NodeUpdateGerList, -QZ_LayerGerUpdate\n"
         "onChangeGer: +QZ_NodeGerList, -QZ_LayerGerUpdate\n"
-        "onUpdateClick: toast()\n"
-        "onAutoUpdateClick: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(||60000010|60000011)\n"
+        "onUpdateClick: toast(10000200)\n"
+        "onAutoUpdateClick: removeALLMessage, wait(600), removeALLMessage, removeALLMessage, confirm(|60000012|60000010|60000011)\n"
         "onUpdateClick#2: hidden\n"
         "onAutoUpdateClick#2: hidden\n"
         "onOneUpdateClick: hidden\n"
@@ -493,7 +493,7 @@ QZ_SCREEN_ROWS(general) = {
          starStep();
          return c.push(QZ_LayerStarGer::create(9001)); },
         "onIconClick: disabled\n"
-        "onBtClicked: removeALLMessage, confirm(|*1 *50 |60000010|60000011)\n"
+        "onBtClicked: removeALLMessage, confirm(|60000013*1 60000016*50 60000014|60000010|60000011)\n"
         "onDetailClicked: +QZ_LayerStarGerHelp, -QZ_LayerStarGer\n"
         "onCloseClick: -QZ_LayerStarGer\n"},
     {"QZ_LayerStarGerAuto", "", [](Ctx& c) {
@@ -527,7 +527,7 @@ QZ_SCREEN_ROWS(general) = {
         "onSelectThreeStarClicked: ran\n"
         "onSelectFourStarClicked: ran\n"
         "onAutoClicked: ran\n"
-        "onCommitClicked: toast()\n"
+        "onCommitClicked: toast(10000160)\n"
         "onBackClicked: -QZ_LayerGerSell\n"},
 };
 

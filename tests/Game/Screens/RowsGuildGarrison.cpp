@@ -100,7 +100,7 @@ QZ_SCREEN_ROWS(guildgarrison) = {
     {"QZ_LayerGuildPractice", "level-up", [](Ctx& c) {
          testsupport::seedForce(2, 5000, 3, 100000, 150);
          return c.push(QZ_LayerGuildPractice::create()); },
-        "onPracticeClick: removeALLMessage, confirm(||30000048|30000049)\n"
+        "onPracticeClick: removeALLMessage, confirm(|80000183|30000048|30000049)\n"
         "onCloseClick: -QZ_LayerGuildPractice\n"},
     {"QZ_LayerPillageReplay", "", [](Ctx& c) {
          garrison();

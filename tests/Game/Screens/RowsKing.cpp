@@ -147,7 +147,7 @@ QZ_SCREEN_ROWS(king) = {
         "onChargeClick: hidden\n"
         "onJoinClick: hidden\n"
         "onAddBuffClick: hidden\n"
-        "onBattleClick: toast()\n"
+        "onBattleClick: toast(10000522)\n"
         "onRankClick: send 12160, removeALLMessage, wait(60)\n"
         "onLastRankClick: send 12160, removeALLMessage, wait(60)\n"
         "onReportClick: send 12150, removeALLMessage, wait(60)\n"

@@ -99,7 +99,7 @@ QZ_SCREEN_ROWS(main) = {
         "send 11901, send 14701, send 14801, removeALLMessage\n"},
     {"QZ_LayerRoleInfoHeader", "", [](Ctx& c) { return c.push(QZ_LayerRoleInfoHeader::create()); },
         "onCommitClicked: +QZ_LayerRoleDetail\n"
-        "onBuyEnergeClick: removeALLMessage, confirm(||30000369)\n"
+        "onBuyEnergeClick: removeALLMessage, confirm(30000506|30000507|30000369)\n"
         "onChargeClick: +QZ_SceneMain, +QZ_LayerChatMain, -QZ_LayerRoleInfoHeader, scene QZ_SceneMain, send 11901, send 15901, send 15604, shell MISDKManager.showFlow\n"
         "onTalentClick: ran\n"
         "onPicClick: +QZ_LayerChangePic\n"},
@@ -121,7 +121,7 @@ QZ_SCREEN_ROWS(main) = {
         "onGoIndexClick: -QZ_LayerAutoMatic\n"
         "onCloseClick: -QZ_LayerAutoMatic\n"},
     {"QZ_LayerRoleDetail", "", [](Ctx& c) { return c.push(QZ_LayerRoleDetail::create()); },
-        "onBuyEnergeClick: -QZ_LayerRoleDetail, removeALLMessage, confirm(||30000369)\n"
+        "onBuyEnergeClick: -QZ_LayerRoleDetail, removeALLMessage, confirm(30000506|30000507|30000369)\n"
         "onChargeClick: +QZ_SceneMain, +QZ_LayerChatMain, -QZ_LayerRoleDetail, scene QZ_SceneMain, send 11901, send 15901, send 15604, shell MISDKManager.showFlow\n"
         "onRebornClick: +QZ_LayerRebornMain, -QZ_LayerRoleDetail\n"
         "onCommitClicked: -QZ_LayerRoleDetail\n"

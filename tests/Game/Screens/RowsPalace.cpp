@@ -101,7 +101,7 @@ QZ_SCREEN_ROWS(palace) = {
          baseInfo(0);
          return c.push(QZ_LayerPalaceTreasureLevelSelect::create()); },
         "onLowerClicked: ran\n"
-        "onBigerClicked: toast()\n"
+        "onBigerClicked: toast(90000265)\n"
         "onConfirmClicked: send 20306, removeALLMessage, wait(20)\n"
         "onCalcelClicked: -QZ_LayerPalaceTreasureLevelSelect\n"},
     {"QZ_LayerPalaceTreasureMain", "", [](Ctx& c) {
@@ -131,8 +131,8 @@ QZ_SCREEN_ROWS(palace) = {
     {"QZ_NodePalaceTreasureGerState", "attempt", [](Ctx& c) {
          baseInfo(1);
          return centred(c.push(QZ_NodePalaceTreasureGerState::create(0))); },
-        "onIconClick: toast()\n"
-        "onEnterClick: toast()\n"},
+        "onIconClick: toast(90000262)\n"
+        "onEnterClick: toast(90000262)\n"},
     {"QZ_LayerPalaceTreasureBattle", "", [](Ctx& c) {
          baseInfo(1);
          chapterState(101);
@@ -148,7 +148,7 @@ QZ_SCREEN_ROWS(palace) = {
          chapterState(101);
          pt()->initPTChapterXml(1);
          return centred(c.push(QZ_NodePalaceTreasureBattle::create(1, 0))); },
-        "onBattleClick: toast()\n"
+        "onBattleClick: toast(90000251)\n"
         "onSweepClick: hidden\n"},
     {"QZ_LayerPalaceTreasureBattleSuccess", "", [](Ctx& c) { return c.push(QZ_LayerPalaceTreasureBattleSuccess::create()); },
         "onConfirmClicked: -QZ_LayerPalaceTreasureBattleSuccess\n"},

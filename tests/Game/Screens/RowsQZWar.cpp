@@ -166,7 +166,7 @@ QZ_SCREEN_ROWS(qzwar) = {
         "onMessageClick: +QZ_LayerQZWarMessage, -QZ_LayerQZWarMap, send 16355, send 16341\n"
         "onUserGuideClick: +QZ_LayerQZWarUserGuide, -QZ_LayerQZWarMap\n"
         "onCenterMyCityClick: send 16313, removeALLMessage, wait(15)\n"
-        "onGatherClick: send 16344, toast(), removeALLMessage, wait(5)\n"
+        "onGatherClick: send 16344, toast(70000201), removeALLMessage, wait(5)\n"
         "onFuncShowClick: ran\n"
         "onRankClick: hidden\n"
         "onKingdomInfoClick: hidden\n"
@@ -219,8 +219,8 @@ QZ_SCREEN_ROWS(qzwar) = {
          QZ_RoleData::getInstance()->setGold(1000);
          teleports();
          return c.push(QZ_LayerQZWarCityInfo::create(2)); },
-        "onAttackCallClick: send 16344, toast(), removeALLMessage, wait(5)\n"
-        "onTeleportClick: removeALLMessage, confirm(|||10000003)\n"
+        "onAttackCallClick: send 16344, toast(70000202), removeALLMessage, wait(5)\n"
+        "onTeleportClick: removeALLMessage, confirm(70000219|70000220|70000219|10000003)\n"
         "onCloseClick: -QZ_LayerQZWarCityInfo\n"
         "onGerInfoClick: hidden\n"},
     {"QZ_LayerQZWarCityInfo", "member", [](Ctx& c) -> engine::Node* {
@@ -230,7 +230,7 @@ QZ_SCREEN_ROWS(qzwar) = {
          c.push(info);
          info->showMemberInfo(war()->getCampInfo().marches.at(2).members.at(0));
          return info; },
-        "onAttackCallClick: send 16344, toast(), removeALLMessage, wait(5)\n"
+        "onAttackCallClick: send 16344, toast(70000202), removeALLMessage, wait(5)\n"
         "onTeleportClick: disabled\n"
         "onCloseClick: -QZ_LayerQZWarCityInfo\n"
         "onGerInfoClick: ran\n"
