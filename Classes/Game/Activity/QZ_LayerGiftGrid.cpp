@@ -58,11 +58,7 @@ engine::Size QZ_LayerGiftGrid::cellSizeForTable(TableView*) {
 unsigned QZ_LayerGiftGrid::numberOfCellsInTableView(TableView*) { return rowCount(records().size(), m_perRow); }
 
 TableViewCell* QZ_LayerGiftGrid::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     const auto& list = records();
     const size_t first = size_t(idx) * m_perRow;
     placedRow(idx, static_cast<unsigned>(first), 0);

@@ -71,11 +71,7 @@ unsigned QZ_LayerGiftSend::numberOfCellsInTableView(TableView*) {
 }
 
 TableViewCell* QZ_LayerGiftSend::tableCellAtIndex(TableView* table, unsigned idx) {
-    TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        cell->removeAllChildrenWithCleanup(true);
-    else
-        cell = TableViewCell::create();
+    TableViewCell* cell = table->dequeueEmptiedCell();
     const auto& friends = gifts()->friendList();
     if (idx >= friends.size()) return cell;
     if (QZ_NodeSendGift* row = QZ_NodeSendGift::create(friends[idx]->roleId)) {
