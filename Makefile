@@ -9,7 +9,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros
 
 CMAKE_COMMON = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps run play test test-asan test-tsan test-odr fuzz bench build-release clean
+.PHONY: deps run play test test-asan test-tsan test-odr test-opt fuzz bench build-release clean
 
 deps:
 	@bash tools/scripts/install-deps.sh
@@ -36,6 +36,11 @@ play: build-release
 build/asan/build.ninja:
 	cmake -S . -B build/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_SANITIZE=ON -DQZ_APPS=ON
 
+# The unit tests optimised and without sanitizers: the allocator reuses freed memory at once here,
+# so a test that leans on a freed object's address shows itself.
+build/opt/build.ninja:
+	cmake -S . -B build/opt $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DQZ_APPS=OFF
+
 build/tsan/build.ninja:
 	cmake -S . -B build/tsan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQZ_TSAN=ON
 
@@ -56,6 +61,10 @@ test-tsan: deps build/tsan/build.ninja
 	cmake --build build/tsan -j $(JOBS)
 	cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS)
 
+test-opt: deps build/opt/build.ninja
+	cmake --build build/opt -j $(JOBS)
+	cd build/opt && ctest --output-on-failure -j $(JOBS)
+
 # One definition per class: the library linked whole with link-time optimisation at -O0, and the
 # main layer's and the role's tests run unoptimised.
 test-odr: deps build/odr/build.ninja
@@ -66,7 +75,7 @@ fuzz: deps build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
 	@bash tools/scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
-test: test-asan test-tsan test-odr fuzz
+test: test-asan test-opt test-tsan test-odr fuzz
 
 # Every bench program runs; the goal rows they print (measured side, baseline, ratio, limit) are
 # also collected into SPEED_TABLE, which docs/architecture.md's speed section copies.

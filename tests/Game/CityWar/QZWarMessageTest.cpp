@@ -71,10 +71,13 @@ TEST_F(QZWarMessageTest, APushKeepsTheRowsOfUnchangedMessages) {
     EXPECT_NE(content->getChildByTag(1), nullptr);
     EXPECT_GT(five->getPosition().y, content->getChildByTag(1)->getPosition().y);
     EXPECT_GT(content->getChildByTag(1)->getPosition().y, seven->getPosition().y);
+    // The edited message gets a new row: the old one is gone (its address may be reused).
+    engine::WeakRef<engine::Node> oldFive(five);
     wire().reply(16363).u8(1).u16(1).u32(1700000000).str("P5").str("edited").u32(5).u8(1).push();
     step(2);
     ASSERT_EQ(content->getChildrenCount(), 3u);
-    EXPECT_NE(content->getChildByTag(0), five);
+    EXPECT_FALSE(oldFive.alive());
+    EXPECT_NE(content->getChildByTag(0), nullptr);
     EXPECT_EQ(static_cast<QZ_ChatData*>(board->getItems()->objectAtIndex(0))->getText(), "edited");
     EXPECT_EQ(content->getChildByTag(2), seven);
 }
