@@ -25,8 +25,8 @@
 namespace {
 
 constexpr uint32_t kComposeEntryBytes = 6;    // u8 + u8 + u32
-constexpr uint32_t kTargetBytes = 25;         // u32 u8 u16 str u8 u64 u32 str
-constexpr uint32_t kTarget121Bytes = 27;      // the same and a u16
+constexpr uint32_t kTargetBytes = 24;         // u32 u8 u16 str u8 u64 u32 str
+constexpr uint32_t kTarget121Bytes = 26;      // the same and a u16
 constexpr float kLongWait = 3600.0f, kBeginWait = 15.0f, kFightWait = 10.0f;
 constexpr int kRobTaskType = 4;
 constexpr int32_t kRobFightType = 3;

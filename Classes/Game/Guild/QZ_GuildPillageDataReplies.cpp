@@ -17,7 +17,7 @@ using namespace PillageMsg;
 
 namespace {
 constexpr uint32_t kStationBytes = 33;
-constexpr uint32_t kReplayBytes = 41;
+constexpr uint32_t kReplayBytes = 37;
 constexpr uint32_t kTrophyBytes = 29;
 constexpr uint32_t kMemberBytes = 31;
 constexpr uint32_t kChapterBytes = 16;

@@ -209,6 +209,31 @@ TEST_F(PillageDataTest, GuardedRequests_OutsideTheBattleStageSendNothing) {
     EXPECT_EQ(store()->getreplayId(), 99u);
 }
 
+// An entry is 37 bytes with its four names empty; entries of 40 bytes (one name empty) are all
+// kept, the last one too.
+TEST_F(PillageDataTest, ReplayList_ShortNamesKeepEveryEntry) {
+    store();
+    listen({10});
+    {
+        testsupport::WireFrame f = wire().reply(kReplayReply);
+        f.u8(1).u16(3);
+        for (uint64_t id : {7u, 8u, 9u})
+            f.u32(1).u32(2).str("A").str("").str("G").str("H").u32(11).u32(12).u64(id).u32(3).u8(1);
+        f.push();
+    }
+    deliver();
+    const auto& logs = store()->getReplayLogs();
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_EQ(logs[2]->replayId, 9u);
+    EXPECT_EQ(logs[2]->attackerName, "A");
+    EXPECT_EQ(logs[2]->defenderName, "");
+    EXPECT_EQ(logs[2]->attackerGuildName, "G");
+    EXPECT_EQ(logs[2]->defenderGuildName, "H");
+    EXPECT_EQ(logs[2]->defenderGuildId, 12u);
+    EXPECT_EQ(logs[2]->attackerWon, 1u);
+    EXPECT_EQ(listener.types, (std::vector<int>{10}));
+}
+
 TEST_F(PillageDataTest, BossDamage_SignedByIsPlus_HighestFirst) {
     store();
     wire().reply(kBossRecountReply).u16(3)
