@@ -13,9 +13,12 @@
 #include "Game/Activity/QZ_EventGiftData.h"
 #include "Game/Activity/QZ_FireCrackerManager.h"
 #include "Game/Activity/QZ_GiftMoneyManager.h"
+#include "Game/Activity/QZ_KingTreasuresEventManager.h"
 #include "Game/Activity/QZ_LevelMatchManager.h"
 #include "Game/Activity/QZ_LimitTimeGodData.h"
 #include "Game/Activity/QZ_MoneyEevntManager.h"
+#include "Game/Activity/QZ_OldUserReturnData.h"
+#include "Game/Activity/QZ_SevenConsumeManager.h"
 #include "Game/Activity/QZ_SignData.h"
 #include "Game/Activity/QZ_TaskManager.h"
 #include "Game/Arena/QZ_ArenaManager.h"
@@ -42,6 +45,7 @@
 #include "Game/Login/QZ_PublicNoticeData.h"
 #include "Game/RedCliff/QZ_DataRedCliff.h"
 #include "Game/RedCliff/QZ_WorldWarData.h"
+#include "Game/Shop/QZ_AuctionData.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Shop/QZ_ShopManager.h"
 #include "Game/Social/QZ_ChartsManager.h"
@@ -340,6 +344,57 @@ std::vector<ListReader> readers() {
          },
          [] { return count(QZ_LevelMatchManager::getInstance()->getArray()); }});
 
+    add({"KingTreasure13017Ranks", 13017, [] { QZ_KingTreasuresEventManager::getInstance(); },
+         [](WireFrame& f, uint16_t n) {
+             auto row = [](WireFrame& e, uint16_t i) {
+                 e.u8(0).u16(i).u32(0).str("");
+                 emptyBlock(e);
+             };
+             f.u8(1).u8(0);
+             row(f, 0);
+             list(f, n, row);
+         },
+         [] { return size_t(QZ_KingTreasuresEventManager::getInstance()->getRank()); }, [] {}, 20});  // 20 rows at most
+    add({"OldUser14002Rewards", 14002, [] { QZ_OldUserReturnData::getInstance(); },
+         [](WireFrame& f, uint16_t n) {
+             f.u8(1).u8(0).u32(0).u32(0).u8(0).u8(0).u8(0).u32(0);
+             list(f, n, [](WireFrame& e, uint16_t i) {
+                 e.u8(static_cast<uint8_t>(i));
+                 emptyBlock(e);
+             });
+             f.u16(0);
+         },
+         [] { return QZ_OldUserReturnData::getInstance()->getRewards().size(); }});
+    add({"SevenConsume14802Days", 14802, [] { QZ_SevenConsumeManager::getInstance(); },
+         [](WireFrame& f, uint16_t n) {
+             f.u8(0).u32(1).u32(100);
+             list(f, n, [](WireFrame& e, uint16_t i) { e.u32(1u + i).u16(0).u16(0); });
+         },
+         [] { return QZ_SevenConsumeManager::getInstance()->days().size(); }});
+    add({"SevenConsume14802Tasks", 14802, [] { QZ_SevenConsumeManager::getInstance(); },
+         [](WireFrame& f, uint16_t n) {
+             f.u8(0).u32(1).u32(100).u16(1).u32(1);
+             list(f, n, [](WireFrame& e, uint16_t i) {
+                 e.u32(i).u8(1).u32(0).u32(0).u32(0).u8(0);
+                 emptyBlock(e);
+             });
+             f.u16(0);
+         },
+         [] {
+             const auto& days = QZ_SevenConsumeManager::getInstance()->days();
+             return days.size() == 1 ? days[0].taskList1.size() : 0;
+         }});
+    add({"Auction16704Items", 16704, [] { QZ_AuctionData::getInstance(); },
+         [](WireFrame& f, uint16_t n) {
+             f.u8(0).u16(0).u16(0).u32(0).u32(0);
+             list(f, n, [](WireFrame& e, uint16_t i) {
+                 e.u16(i);
+                 emptyBlock(e);
+                 e.u64(0).u64(0).u32(0).u8(0);
+             });
+         },
+         [] { return QZ_AuctionData::getInstance()->getBaseInfos().size(); }});
+
     // --- generals
     add({"Gers14027Page", 14027, [] { QZ_GerManager::getInstance(); },
          [](WireFrame& f, uint16_t n) {
@@ -381,6 +436,32 @@ std::vector<ListReader> readers() {
              });
          },
          [war] { return war()->getBalance().size(); }});
+    add({"QZWar16331Standings", 16331, [war] { war(); },
+         [](WireFrame& f, uint16_t n) {
+             list(f, n, [](WireFrame& e, uint16_t i) {
+                 e.u8(0).u8(0).u8(0).u32(0).u8(static_cast<uint8_t>(i));
+                 emptyBlock(e);
+                 e.u8(0);
+             });
+             f.u16(0);
+         },
+         [war] { return war()->getKingdomInfo().standings.size(); }});
+    add({"QZWar16331Generals", 16331, [war] { war(); },
+         [](WireFrame& f, uint16_t n) {
+             f.u16(0);
+             list(f, n, [](WireFrame& e, uint16_t) { e.u16(0).u64(0).u64(0).u8(0); });
+         },
+         [war] { return war()->getKingdomInfo().poslist.size(); }});
+    add({"QZWar16337Ranks", 16337, [war] { war(); },
+         [](WireFrame& f, uint16_t n) {
+             auto rank = [](WireFrame& e, uint16_t) {
+                 e.u16(0).str("").u32(0);
+                 emptyBlock(e);
+             };
+             rank(f, 0);
+             list(f, n, rank);
+         },
+         [war] { return war()->getRankData().ranks.size(); }});
     add({"QZWar16347Members", 16347, [war] { war(); },
          [](WireFrame& f, uint16_t n) {
              f.u8(1);
@@ -437,6 +518,12 @@ std::vector<ListReader> readers() {
              list(f, n, [](WireFrame& e, uint16_t) { e.u64(0).u32(0).u64(0).u32(0).u16(0).str(""); });
          },
          [] { return size_t(QZ_UnrivaledManager::getInstance()->getRankLength()); }});
+    add({"Unrivaled15706States", 15706, [] { QZ_UnrivaledManager::getInstance(); },
+         [](WireFrame& f, uint16_t n) {
+             list(f, n, [](WireFrame& e, uint16_t i) { e.u64(1000u + i).u8(1).u64(1).u8(0); });
+             f.u16(0).u16(0).u64(0);
+         },
+         [] { return QZ_UnrivaledManager::getInstance()->getGerStates().size(); }});
     add({"Ones12921Matches", 12921, [] { QZ_OnesData::getInstance(); },
          [](WireFrame& f, uint16_t n) {
              f.u8(0).u32(0).u16(0).u8(0);
