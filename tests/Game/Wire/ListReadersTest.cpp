@@ -87,6 +87,13 @@ void emptyBlock(WireFrame& f) { f.u32(0).u32(0).u32(0).u32(0).u32(0).u16(0).u16(
 
 size_t count(const engine::Array* a) { return a ? a->count() : 0; }
 
+// A kingdom's standing with an empty reward block; its rank is i (standings are kept by rank).
+void standing(WireFrame& e, uint16_t i) {
+    e.u8(0).u8(0).u8(0).u32(0).u8(static_cast<uint8_t>(i));
+    emptyBlock(e);
+    e.u8(0);
+}
+
 QZ_GuildPillageData* garrison() { return QZ_GuildPillageData::getInstance(); }
 void dropGarrison() { QZ_GuildPillageData::destroyInstance(); }
 
@@ -429,20 +436,12 @@ std::vector<ListReader> readers() {
          [war] { return war()->getHorses().size(); }});
     add({"QZWar16335Balance", 16335, [war] { war(); },
          [](WireFrame& f, uint16_t n) {
-             list(f, n, [](WireFrame& e, uint16_t i) {
-                 e.u8(0).u8(0).u8(0).u32(0).u8(static_cast<uint8_t>(i));
-                 emptyBlock(e);
-                 e.u8(0);
-             });
+             list(f, n, standing);
          },
          [war] { return war()->getBalance().size(); }});
     add({"QZWar16331Standings", 16331, [war] { war(); },
          [](WireFrame& f, uint16_t n) {
-             list(f, n, [](WireFrame& e, uint16_t i) {
-                 e.u8(0).u8(0).u8(0).u32(0).u8(static_cast<uint8_t>(i));
-                 emptyBlock(e);
-                 e.u8(0);
-             });
+             list(f, n, standing);
              f.u16(0);
          },
          [war] { return war()->getKingdomInfo().standings.size(); }});
