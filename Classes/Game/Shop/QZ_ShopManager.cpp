@@ -84,6 +84,20 @@ bool QZ_ShopManager::shopGoodsCanBuy(const QZ_ShopGoodsItem* goods) const {
     return goods->getBuyNum() == ShopIds::kUnlimited || goods->getRealBuyNum() < goods->getBuyNum();
 }
 
+QZ_ShopBoxTemplete* QZ_ShopManager::findBox(uint16_t boxID, unsigned index) {
+    if (!exists()) return nullptr;
+    engine::Array* boxes = instance()->m_boxes;
+    if (index < boxes->count()) {
+        auto* at = static_cast<QZ_ShopBoxTemplete*>(boxes->objectAtIndex(index));
+        if (at->getID() == boxID) return at;
+    }
+    for (engine::Ref* r : *boxes) {
+        auto* box = static_cast<QZ_ShopBoxTemplete*>(r);
+        if (box->getID() == boxID) return box;
+    }
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- requests
 
 void QZ_ShopManager::cs_shop_buy_num() { sendEmptyRequest(kBuyNum); }

@@ -46,6 +46,9 @@ public:
     // All of them, in order, for a screen that shows them later.
     engine::Array* takeReplyRewards() { return m_rewards.takeAll(); }
     unsigned getPendingRewardCount() const { return m_rewards.count(); }
+    // The box of that id in the box list, at the index given when it is there; none when the list
+    // has no such box (or there is no manager).
+    static QZ_ShopBoxTemplete* findBox(uint16_t boxID, unsigned index);
 
     uint32_t getCostMoney() const { return m_costMoney; }
     void setCostMoney(uint32_t v) { m_costMoney = v; }

@@ -317,6 +317,46 @@ TEST_F(BoxShopTest, TenDrawsCountBothAchievementsAndAFailedDrawRestsTheCard) {
     EXPECT_TRUE(chosen->getBuy1()->isEnabled());
 }
 
+// A box list that comes while the cards are shown frees the records they were made from; a take
+// reply and a card's own redraw in that frame read the boxes of the new list, by id.
+TEST_F(BoxShopTest, ACardShownWhenANewBoxListComesReadsTheNewBoxes) {
+    boxes({24001, 24002});
+    QZ_LayerShopBox* page = QZ_LayerShopBox::create();
+    scene()->addChild(page);
+    step();
+    QZ_NodeShopBoxUnit* old = page->getChosenCard();
+    ASSERT_NE(old, nullptr);
+    engine::RetainScope keep(old);  // the page rebuilds its cards on the new list
+    old->onCommit1Clicked(nullptr);
+    ASSERT_EQ(wire().sentCount(ShopMsg::kBoxShop), 1u);
+    auto f = wire().reply(ShopMsg::kBoxShopInfoReply);
+    f.u16(2);
+    for (uint16_t id : {24001, 24002}) f.u16(id).u32(300).u32(2700).u32(0).u32(500);
+    f.push();
+    wire().reply(ShopMsg::kBoxBangReply).u8(1).u8(1).push();
+    step();
+    EXPECT_EQ(text(old->getOneTime()), "19/20") << "the take counted on the new list's box";
+    old->onResetWnd();
+    EXPECT_EQ(text(old->getMoney1()), "500");
+    old->tickTime(1.0f);
+    old->onCommit10Clicked(nullptr);
+    ASSERT_EQ(wire().sentCount(ShopMsg::kBoxShop), 2u);
+    EXPECT_EQ(testsupport::toHex(wire().lastSent(ShopMsg::kBoxShop)->body), "02 5D C1");
+    step(2);
+    ASSERT_NE(page->getChosenCard(), nullptr);
+    EXPECT_NE(page->getChosenCard(), old) << "the page rebuilt its cards";
+    EXPECT_EQ(text(page->getChosenCard()->getMoney1()), "500");
+    EXPECT_EQ(text(page->getChosenCard()->getOneTime()), "19/20");
+
+    // A list without the card's box leaves it drawing nothing and sending nothing.
+    wire().reply(ShopMsg::kBoxShopInfoReply).u16(0).push();
+    step();
+    old->onResetWnd();
+    old->onCommit1Clicked(nullptr);
+    EXPECT_EQ(wire().sentCount(ShopMsg::kBoxShop), 2u);
+    EXPECT_EQ(old->getBox(), nullptr);
+}
+
 TEST_F(BoxShopTest, AShortQueueShowsNothingAndSaysSo) {
     boxes({24001});
     QZ_LayerShopBox* page = QZ_LayerShopBox::create();
