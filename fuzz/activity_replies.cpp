@@ -99,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The box shop, whose cards a box list (12008) rebuilds; its draw and take replies.
     QZ_LayerShopBox* box = QZ_LayerShopBox::create();
     if (box) scene->addChild(box);
+    // The first card shown stays held while the page rebuilds: a card that outlives its box list.
+    QZ_NodeShopBoxUnit* held = nullptr;
     fuzzsupport::forEachResponse(data, size, kTargets, [&](const fuzzsupport::ReplyTarget& t, SocketResponse* r) {
         t.hear(r);
         // The rows read what the manager stored, each from the start of the same message.
@@ -113,6 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (QZ_NodeShopBoxUnit* card = box->getChosenCard()) card->onServerMsgRecv(nullptr, r);
             box->onResetWnd();
             box->delayToShow();
+        }
+        if (!held && box && box->getChosenCard()) {
+            held = box->getChosenCard();
+            held->retain();
+        }
+        if (held) {
+            held->onServerMsgRecv(nullptr, r);
+            held->onResetWnd();
+            held->tickTime(1.0f);
         }
     });
     if (QZ_LayerEventDetail* page = QZ_LayerEventDetail::create(1)) scene->addChild(page);
@@ -135,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QZ_ShopManager* shop = QZ_ShopManager::getInstance();
     while (shop->showRewardFromArray()) {
     }
+    engine::safeRelease(held);
     teardown();
     return 0;
 }

@@ -179,6 +179,12 @@ bool QZ_KingTreasuresEventManager::getFrontOneTimeExplore(std::vector<p_treaHous
     return true;
 }
 
+void QZ_KingTreasuresEventManager::settleQueuedExplores() {
+    for (const p_treaHouse_card_oneTime& result : m_results)
+        for (const p_treaHouse_card& card : result.replacements) replaceNewCard(card);
+    m_results.clear();
+}
+
 void QZ_KingTreasuresEventManager::onReply(uint16_t number, SerBuffer* buffer) {
     ReplyReader r(buffer);
     switch (number) {

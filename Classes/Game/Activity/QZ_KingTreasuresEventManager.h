@@ -80,6 +80,9 @@ public:
     bool getFrontOneTimeExplore(std::vector<p_treaHouse_card>& reached);
     size_t getQueuedExploreCount() const { return m_results.size(); }
     void releaseAllTurnInfo() { m_results.clear(); }
+    // Every queued result's replacements onto the board, unplayed, and the queue emptied: what a
+    // page did not play (it was left before or while the results came) is never shown later.
+    void settleQueuedExplores();
 
 protected:
     void onReply(uint16_t number, SerBuffer* buffer) override;

@@ -94,7 +94,7 @@ QZ_LayerEventKingTreasure* QZ_LayerEventKingTreasure::create() {
 
 QZ_LayerEventKingTreasure::~QZ_LayerEventKingTreasure() {
     QZ_Replies::unregisterAll(this);
-    if (QZ_KingTreasuresEventManager::exists()) house()->releaseAllTurnInfo();
+    if (QZ_KingTreasuresEventManager::exists()) house()->settleQueuedExplores();
     for (engine::Node*& light : m_lights) engine::safeRelease(light);
     for (CStatusButton*& b : m_progress) engine::safeRelease(b);
     for (CStatusButton*& b : m_boxButtons) engine::safeRelease(b);
@@ -117,6 +117,7 @@ QZ_LayerEventKingTreasure::~QZ_LayerEventKingTreasure() {
 bool QZ_LayerEventKingTreasure::init() {
     if (!QZ_LayerWindow::init()) return false;
     house();  // the manager reads each reply before the page
+    house()->settleQueuedExplores();  // results that came after the last page was left
     QZ_Replies::registerAll(this,
                             {kGetListReply, kExploreOneReply, kExploreTenReply, kRefreshReply, kOpenBaseBoxReply,
                              kRankRewardReply, kRewardStagePush, kExploreHundredReply},

@@ -36,16 +36,9 @@ void field(ReplyReader& r, int32_t& out) {
 
 QZ_LimitTimeGodData::QZ_LimitTimeGodData()
     : QZ_ManagerSingleton("QZ_LimitTimeGodData", {14402, 14404, 14406, 14408, 14412, 14414}),
-      m_discounts(engine::Array::create()),
-      m_rewards(engine::Array::create()) {
-    m_discounts->retain();
-    m_rewards->retain();
-}
+      m_discounts(engine::Array::createRetained()) {}
 
-QZ_LimitTimeGodData::~QZ_LimitTimeGodData() {
-    m_discounts->release();
-    m_rewards->release();
-}
+QZ_LimitTimeGodData::~QZ_LimitTimeGodData() { m_discounts->release(); }
 
 void QZ_LimitTimeGodData::cs_pray_info() { sendEmptyRequest(kInfo); }
 void QZ_LimitTimeGodData::cs_pray_one() { sendEmptyRequest(kOne); }
@@ -64,15 +57,6 @@ bool QZ_LimitTimeGodData::getIsActive() const {
 bool QZ_LimitTimeGodData::IsStoped() const {
     const int64_t now = SocketClient::getInstance()->getServerTime();
     return now < m_StartTime || now >= m_StopTime;
-}
-
-RewardTempleteValue* QZ_LimitTimeGodData::showRewardFromArray() {
-    if (m_rewards->empty()) return nullptr;
-    engine::Ref* first = m_rewards->objectAtIndex(0);
-    first->retain();
-    first->autorelease();
-    m_rewards->removeObjectAtIndex(0);
-    return static_cast<RewardTempleteValue*>(first);
 }
 
 void QZ_LimitTimeGodData::onReply(uint16_t number, SerBuffer* buffer) {
@@ -150,7 +134,7 @@ void QZ_LimitTimeGodData::readRewards(ReplyReader& r) {
             value = QZ_RewardData::makeValue(type == 6 ? QZ_RewardData::kTypeItem : QZ_RewardData::kTypeGer,
                                              static_cast<uint16_t>(v >> 16), v & 0xFFFFu);
         }
-        m_rewards->addObject(value);
+        m_rewards.add(value);
     }
 }
 
@@ -172,6 +156,7 @@ void QZ_LimitTimeGodData::showPrayFailure(uint8_t result) {
 void QZ_LimitTimeGodData::sc_pray_one(ReplyReader& r) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
+    m_rewards.startReply();
     if (result != 1) return showPrayFailure(result);
     readRewards(r);
 }
@@ -180,6 +165,7 @@ void QZ_LimitTimeGodData::sc_pray_one(ReplyReader& r) {
 void QZ_LimitTimeGodData::sc_pray_ten(ReplyReader& r) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
+    m_rewards.startReply();
     if (result != 1) return showPrayFailure(result);
     if (!r.skip(1)) return;
     readRewards(r);

@@ -7,6 +7,7 @@
 
 #include "Common/QZ_Property.h"
 #include "Common/QZ_ReplyManager.h"
+#include "Game/Item/ReplyRewardQueue.h"
 #include "Game/Activity/p_discount.h"
 #include "Game/Activity/p_pray_rank_show.h"
 #include "Game/Activity/p_pray_ranker.h"
@@ -50,9 +51,10 @@ public:
     bool getIsActive() const;
     // Server time before StartTime or from StopTime on.
     bool IsStoped() const;
-    // The oldest queued reward (autoreleased), or null.
-    RewardTempleteValue* showRewardFromArray();
-    unsigned getQueuedRewardCount() const { return m_rewards->count(); }
+    // The rewards of the last prayer reply only (each one empties the queue before it fills it),
+    // for the page that reads them as that reply is dispatched: the oldest (autoreleased), or null.
+    RewardTempleteValue* showRewardFromArray() { return m_rewards.takeFirst(); }
+    unsigned getQueuedRewardCount() const { return m_rewards.count(); }
 
     engine::Array* getDiscounts() const { return m_discounts; }
     const std::vector<p_pray_rank_show>& getRankShow() const { return m_rankShow; }
@@ -77,7 +79,7 @@ private:
     void showPrayFailure(uint8_t result);
 
     engine::Array* m_discounts;  // p_discount
-    engine::Array* m_rewards;    // RewardTempleteValue, oldest first
+    ReplyRewardQueue m_rewards;
     std::vector<p_pray_rank_show> m_rankShow;
     std::vector<p_pray_ranker> m_rankList;
 };

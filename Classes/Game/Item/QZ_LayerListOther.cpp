@@ -106,7 +106,7 @@ void QZ_LayerListOther::onServerMsgRecv(engine::Node*, void* data) {
     }
 }
 
-// The oldest reward the shop manager queued (the one this reply brought when nothing else waits).
+// The first reward of this reply (the shop manager's queue holds the last reply's rewards only).
 void QZ_LayerListOther::showBoxReward() {
     RewardTempleteValue* reward = QZ_ShopManager::getInstance()->showRewardFromArray();
     if (!reward) {

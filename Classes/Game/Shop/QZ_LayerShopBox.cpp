@@ -55,6 +55,7 @@ void showPopup(engine::Node* popup) {
 }  // namespace
 
 QZ_LayerShopBox::QZ_LayerShopBox() {
+    QZ_ShopManager::getInstance();  // the manager hears each reply before the page
     for (uint16_t number : kRegistered)
         SocketManager::getInstance()->registerResponseObject(
             number, callfuncND_selector(QZ_LayerShopBox::onServerMsgRecv), this);
@@ -71,6 +72,7 @@ QZ_LayerShopBox::QZ_LayerShopBox() {
 
 QZ_LayerShopBox::~QZ_LayerShopBox() {
     if (SocketClient::isAlive()) SocketManager::getInstance()->unregisterAllResponseObjectForTarget(this);
+    for (Draw& draw : m_draws) engine::safeRelease(draw.rewards);
     engine::safeRelease(m_pScrollSize);
     engine::safeRelease(m_pSpriteLeft);
     engine::safeRelease(m_pSpriteRight);
@@ -134,36 +136,41 @@ void QZ_LayerShopBox::confrimBuyCard(engine::Ref*) {
     shop->cs_box_bang(shop->getBoxType(), shop->getBoxValueID());
 }
 
-// A queue shorter than the count shows what it holds; an empty one shows nothing.
+// The oldest waiting draw's popup; the next one, if any, a second later.
 void QZ_LayerShopBox::delayToShow(float) {
     message()->removeALLMessage();
-    QZ_ShopManager* shop = QZ_ShopManager::getInstance();
+    if (m_draws.empty()) return;
+    Draw draw = m_draws.front();
+    m_draws.pop_front();
+    m_rewardCount = draw.count;
+    showDraw(draw);
+    draw.rewards->release();
+    if (!m_draws.empty()) scheduleOnce(schedule_selector(QZ_LayerShopBox::delayToShow), ShopBoxView::kShowDelay);
+}
+
+// A single draw shows its second reward, a ten-draw every reward it brought; a reply an unknown
+// reward kind cut short shows what came, and a single draw without its second nothing.
+void QZ_LayerShopBox::showDraw(const Draw& draw) {
+    engine::Array* rewards = draw.rewards;
     QZ_LayerWindow* popup = nullptr;
-    if (m_rewardCount == ShopBoxView::kSingleDrawRewards) {
-        RewardTempleteValue* first = shop->showRewardFromArray();
-        RewardTempleteValue* shown = first ? shop->showRewardFromArray() : nullptr;
-        if (!shown) {
+    if (draw.count == ShopBoxView::kSingleDrawRewards) {
+        if (rewards->count() < 2) {
             engine::log("rewardvalue is null");
             return;
         }
+        auto* shown = static_cast<RewardTempleteValue*>(rewards->objectAtIndex(1));
         QZ_LayerRewardOne* one = QZ_LayerRewardOne::createGetGer(shown->getType(), shown->getValueID(), shown->getNumber(),
-                                                                 shop->getCostMoney(), shop->getCountDownTime());
+                                                                 draw.costMoney, draw.countDownTime);
         if (!one) return;
         one->setShareType(ShopBoxView::kShareType);
         one->setTarget(this, callfuncO_selector(QZ_LayerShopBox::confrimBuyCard));
         popup = one;
-    } else if (m_rewardCount > ShopBoxView::kSingleDrawRewards) {
-        engine::Array* rewards = engine::Array::create();
-        for (uint16_t i = 0; i < m_rewardCount; ++i) {
-            RewardTempleteValue* reward = shop->showRewardFromArray();
-            if (!reward) break;
-            rewards->addObject(reward);
-        }
+    } else if (draw.count > ShopBoxView::kSingleDrawRewards) {
         if (rewards->count() == 0) {
             engine::log("rewardvalue is null");
             return;
         }
-        QZ_LayerRewardTen* ten = QZ_LayerRewardTen::createGetGer(rewards, shop->getCostMoney(), shop->getCountDownTime());
+        QZ_LayerRewardTen* ten = QZ_LayerRewardTen::createGetGer(rewards, draw.costMoney, draw.countDownTime);
         if (!ten) return;
         ten->setTarget(this, callfuncO_selector(QZ_LayerShopBox::confrimBuyCard));
         popup = ten;
@@ -201,7 +208,8 @@ void QZ_LayerShopBox::onGetCard() {
     }
 }
 
-// 12004: u8 result; for 1 u16 reward count (the rewards, already queued by the shop manager).
+// 12004: u8 result; for 1 u16 reward count (the rewards, already queued by the shop manager, are
+// taken now with the price and time limit the manager stored from this reply).
 void QZ_LayerShopBox::sc_box_shop(ReplyReader& r) {
     uint8_t result = 0;
     r.u8(result);
@@ -212,6 +220,14 @@ void QZ_LayerShopBox::sc_box_shop(ReplyReader& r) {
     uint16_t count = 0;
     if (!r.u16(count)) return;
     m_rewardCount = count;
+    QZ_ShopManager* shop = QZ_ShopManager::getInstance();
+    Draw draw;
+    draw.count = count;
+    draw.rewards = shop->takeReplyRewards();
+    draw.rewards->retain();
+    draw.costMoney = shop->getCostMoney();
+    draw.countDownTime = shop->getCountDownTime();
+    m_draws.push_back(draw);
     scheduleOnce(schedule_selector(QZ_LayerShopBox::delayToShow), ShopBoxView::kShowDelay);
     message()->showMessage("", ShopBoxView::kShowDelay);
     if (count == ShopBoxView::kSingleDrawRewards) ShopScreenKit::completeTutorialStep();

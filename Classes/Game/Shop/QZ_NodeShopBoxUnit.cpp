@@ -79,8 +79,15 @@ const char* QZ_NodeShopBoxUnit::layoutOf(uint16_t boxID) {
 
 bool QZ_NodeShopBoxUnit::init(QZ_ShopBoxTemplete* box, bool chosen) {
     if (!QZ_LayerWindow::init()) return false;
-    m_box = box;
     m_chosen = chosen;
+    if (box) {
+        m_hasBox = true;
+        m_boxID = box->getID();
+        if (QZ_ShopManager::exists()) {
+            unsigned at = QZ_ShopManager::getInstance()->getBoxArray()->indexOfObject(box);
+            if (at != engine::kInvalidIndex) m_boxIndex = at;
+        }
+    }
     const char* layout = box ? layoutOf(box->getID()) : nullptr;
     if (!layout) return true;
     QZ_LayoutFile::readInto(this, layout, this, m_anim);
@@ -129,19 +136,25 @@ engine::SEL_ControlHandler QZ_NodeShopBoxUnit::onResolveCCBCCControlSelector(eng
     return nullptr;
 }
 
-bool QZ_NodeShopBoxUnit::returningPrice() const {
+QZ_ShopBoxTemplete* QZ_NodeShopBoxUnit::getBox() const {
+    return m_hasBox ? QZ_ShopManager::findBox(m_boxID, m_boxIndex) : nullptr;
+}
+
+bool QZ_NodeShopBoxUnit::returningPrice(const QZ_ShopBoxTemplete* box) {
     QZ_OldUserReturnData* back = QZ_OldUserReturnData::getInstance();
-    return back->getIsIback() == 1 && serverNow() < back->getStopTime() && m_box->getCost1() < ShopBoxView::kReturnPriceBelow;
+    return back->getIsIback() == 1 && serverNow() < back->getStopTime() && box->getCost1() < ShopBoxView::kReturnPriceBelow;
 }
 
 void QZ_NodeShopBoxUnit::fillCounts() {
-    if (!m_pOneTime || !m_pTenTime || !m_box) return;
-    m_pOneTime->setString(QZ_Format::fill("%d/20", ShopBoxView::kDailyDraws - m_box->getOneTime()));
-    m_pTenTime->setString(QZ_Format::fill("%d/20", ShopBoxView::kDailyDraws - m_box->getTenTime()));
+    QZ_ShopBoxTemplete* box = getBox();
+    if (!m_pOneTime || !m_pTenTime || !box) return;
+    m_pOneTime->setString(QZ_Format::fill("%d/20", ShopBoxView::kDailyDraws - box->getOneTime()));
+    m_pTenTime->setString(QZ_Format::fill("%d/20", ShopBoxView::kDailyDraws - box->getTenTime()));
 }
 
 void QZ_NodeShopBoxUnit::onResetWnd() {
-    if (!m_box || !layoutOf(m_box->getID())) return;
+    QZ_ShopBoxTemplete* box = layoutOf(m_boxID) ? getBox() : nullptr;
+    if (!box) return;
     engine::Node* icons[] = {m_pIcon1, m_pIcon2};
     const uint16_t items[] = {ShopBoxView::kIconItem1, ShopBoxView::kIconItem2};
     for (int i = 0; i < 2; ++i) {
@@ -149,12 +162,12 @@ void QZ_NodeShopBoxUnit::onResetWnd() {
         icons[i]->removeAllChildrenWithCleanup(true);
         if (QZ_NodeItem* picture = QZ_NodeItem::create(items[i])) icons[i]->addChild(picture);
     }
-    setText(m_pMoney1, QZ_Format::fill("%d", m_box->getOldValue()));
-    setText(m_pMoney10, QZ_Format::fill("%d", int64_t(m_box->getOldValue()) * 10));
+    setText(m_pMoney1, QZ_Format::fill("%d", box->getOldValue()));
+    setText(m_pMoney10, QZ_Format::fill("%d", int64_t(box->getOldValue()) * 10));
     show(m_pNodeCut, false);
     fillCounts();
-    bool back = returningPrice();
-    if (m_box->getEndTime() == 0 && !back) {
+    bool back = returningPrice(box);
+    if (box->getEndTime() == 0 && !back) {
         show(m_pCutOne, false);
         show(m_pCutTem, false);
         show(m_pCutNode, false);
@@ -162,10 +175,10 @@ void QZ_NodeShopBoxUnit::onResetWnd() {
     }
     show(m_pCutNode, true);
     show(m_pNodeCut, true);
-    m_countDownEnd = m_box->getEndTime();
+    m_countDownEnd = box->getEndTime();
     if (back) {
-        setText(m_pMoney1, QZ_Format::fill("%d", m_box->getCost1()));
-        setText(m_pMoney10, QZ_Format::fill("%d", m_box->getCost10()));
+        setText(m_pMoney1, QZ_Format::fill("%d", box->getCost1()));
+        setText(m_pMoney10, QZ_Format::fill("%d", box->getCost10()));
         show(m_pCutOne, true);
         show(m_pCutTem, true);
         setText(m_pCutTime, " ");
@@ -181,8 +194,8 @@ void QZ_NodeShopBoxUnit::onResetWnd() {
         setText(m_pCutTime, "00:00:00");
         return;
     }
-    setText(m_pMoney1, QZ_Format::fill("%d", m_box->getCost1()));
-    setText(m_pMoney10, QZ_Format::fill("%d", m_box->getCost10()));
+    setText(m_pMoney1, QZ_Format::fill("%d", box->getCost1()));
+    setText(m_pMoney10, QZ_Format::fill("%d", box->getCost10()));
     show(m_pCutOne, true);
     show(m_pCutTem, true);
     setText(m_pCutTime, remaining(left));
@@ -229,7 +242,7 @@ bool QZ_NodeShopBoxUnit::carouselDragged() const {
 
 void QZ_NodeShopBoxUnit::startDraw(uint8_t type, const char* timeline) {
     QZ_Message::sharedQZ_Message()->showMessage("", ShopBoxView::kDrawWait);
-    QZ_ShopManager::getInstance()->cs_box_shop(type, m_box->getID());
+    QZ_ShopManager::getInstance()->cs_box_shop(type, m_boxID);
     if (m_anim) {
         m_anim->runAnimationsForSequenceNamed(timeline);
         m_anim->setAnimationCompletedCallback(this, callfunc_selector(QZ_NodeShopBoxUnit::onAnimOver));
@@ -238,8 +251,9 @@ void QZ_NodeShopBoxUnit::startDraw(uint8_t type, const char* timeline) {
 }
 
 void QZ_NodeShopBoxUnit::onCommit1Clicked(engine::Ref*) {
-    if (!m_box) return;
-    if (m_box->getOneTime() >= ShopBoxView::kDailyDraws) {
+    QZ_ShopBoxTemplete* box = getBox();
+    if (!box) return;
+    if (box->getOneTime() >= ShopBoxView::kDailyDraws) {
         QZ_Message::sharedQZ_Message()->showMessage(ShopBoxText::kNoSingleDraws);
         return;
     }
@@ -249,8 +263,9 @@ void QZ_NodeShopBoxUnit::onCommit1Clicked(engine::Ref*) {
 }
 
 void QZ_NodeShopBoxUnit::onCommit10Clicked(engine::Ref*) {
-    if (!m_box) return;
-    if (m_box->getTenTime() >= ShopBoxView::kDailyDraws) {
+    QZ_ShopBoxTemplete* box = getBox();
+    if (!box) return;
+    if (box->getTenTime() >= ShopBoxView::kDailyDraws) {
         QZ_Message::sharedQZ_Message()->showMessage(ShopBoxText::kNoTenDraws);
         return;
     }

@@ -16,9 +16,11 @@ class MenuItemImage;
 }  // namespace engine
 
 // Layout by box id: 24001 to 24004 "ccbfiles/obj_buyger_unit01.ccbi" to "_04"; another id gets none
-// (an empty card that draws nothing). The box is the shop manager's (not owned). Registered for
-// 12014 while it lives: the draw counts follow the take. Buttons start disabled: the carousel
-// enables the front card's.
+// (an empty card that draws nothing). The card keeps its box's id and place in the shop manager's
+// box list and finds the box there each time it draws or counts, so a new box list (12008) while
+// it is shown leaves it reading the new list's box of that id; with none it draws and sends
+// nothing. Registered for 12014 while it lives: the draw counts follow the take. Buttons start
+// disabled: the carousel enables the front card's.
 class QZ_NodeShopBoxUnit : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     static QZ_NodeShopBoxUnit* create(QZ_ShopBoxTemplete* box, bool chosen);
@@ -33,7 +35,9 @@ public:
     // The card layout of a box id; none for another id.
     static const char* layoutOf(uint16_t boxID);
 
-    QZ_ShopBoxTemplete* getBox() const { return m_box; }
+    // The box now in the shop manager's list; none when the list has no box of the card's id.
+    QZ_ShopBoxTemplete* getBox() const;
+    uint16_t getBoxID() const { return m_boxID; }
     bool isChosen() const { return m_chosen; }
     void setTouchEnable(bool on);
     // Back to rest: the rest timeline and the buttons on.
@@ -65,9 +69,11 @@ private:
     bool carouselDragged() const;
     void startDraw(uint8_t type, const char* timeline);
     void fillCounts();
-    bool returningPrice() const;
+    static bool returningPrice(const QZ_ShopBoxTemplete* box);
 
-    QZ_ShopBoxTemplete* m_box = nullptr;
+    bool m_hasBox = false;
+    uint16_t m_boxID = 0;
+    unsigned m_boxIndex = 0;  // where it was in the list, tried first
     bool m_chosen = false;
     int32_t m_countDownEnd = 0;
     engine::LayoutAnimationManager* m_anim = nullptr;

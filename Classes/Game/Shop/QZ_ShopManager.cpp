@@ -21,8 +21,7 @@ QZ_ShopManager::QZ_ShopManager()
                                              kBuyNumReply, kBoxShopInfoReply, kDanEatReply, kBoxTimeReply}),
       m_goods(engine::Array::createRetained()),
       m_shops(engine::Array::createRetained()),
-      m_boxes(engine::Array::createRetained()),
-      m_rewards(engine::Array::createRetained()) {
+      m_boxes(engine::Array::createRetained()) {
     engine::log("QZ_ShopManager::QZ_ShopManager");
     if (!initShopGoods()) engine::log("initShopGoods failed.");
     if (!initShopData()) engine::log("initShopData failed.");
@@ -33,7 +32,6 @@ QZ_ShopManager::~QZ_ShopManager() {
     m_shops->release();
     m_goods->release();
     m_boxes->release();
-    m_rewards->release();
 }
 
 // ---------------------------------------------------------------- look-ups
@@ -86,13 +84,18 @@ bool QZ_ShopManager::shopGoodsCanBuy(const QZ_ShopGoodsItem* goods) const {
     return goods->getBuyNum() == ShopIds::kUnlimited || goods->getRealBuyNum() < goods->getBuyNum();
 }
 
-RewardTempleteValue* QZ_ShopManager::showRewardFromArray() {
-    if (m_rewards->empty()) return nullptr;
-    engine::Ref* first = m_rewards->objectAtIndex(0);
-    first->retain();
-    first->autorelease();
-    m_rewards->removeObjectAtIndex(0);
-    return static_cast<RewardTempleteValue*>(first);
+QZ_ShopBoxTemplete* QZ_ShopManager::findBox(uint16_t boxID, unsigned index) {
+    if (!exists()) return nullptr;
+    engine::Array* boxes = instance()->m_boxes;
+    if (index < boxes->count()) {
+        auto* at = static_cast<QZ_ShopBoxTemplete*>(boxes->objectAtIndex(index));
+        if (at->getID() == boxID) return at;
+    }
+    for (engine::Ref* r : *boxes) {
+        auto* box = static_cast<QZ_ShopBoxTemplete*>(r);
+        if (box->getID() == boxID) return box;
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- requests

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Common/QZ_ReplyManager.h"
+#include "Game/Item/ReplyRewardQueue.h"
 #include "Game/Shop/QZ_ShopBoxTemplete.h"
 #include "Game/Shop/QZ_ShopGoodsItem.h"
 #include "Game/Shop/QZ_ShopInfo.h"
@@ -38,10 +39,16 @@ public:
     engine::Array* getGoodsArray() const { return m_goods; }
     engine::Array* getShopArray() const { return m_shops; }
     engine::Array* getBoxArray() const { return m_boxes; }
-    // Takes the oldest reward of the box openings and draws (kept alive until the frame's end),
-    // or none when the queue is empty.
-    RewardTempleteValue* showRewardFromArray();
-    unsigned getPendingRewardCount() const { return m_rewards->count(); }
+    // The rewards of the last box opening (12002) or draw (12004) only: each of those replies
+    // empties the queue before it fills it. Read them while that reply is dispatched (the manager
+    // hears it before any screen). Takes the oldest (kept alive until the frame's end), or none.
+    RewardTempleteValue* showRewardFromArray() { return m_rewards.takeFirst(); }
+    // All of them, in order, for a screen that shows them later.
+    engine::Array* takeReplyRewards() { return m_rewards.takeAll(); }
+    unsigned getPendingRewardCount() const { return m_rewards.count(); }
+    // The box of that id in the box list, at the index given when it is there; none when the list
+    // has no such box (or there is no manager).
+    static QZ_ShopBoxTemplete* findBox(uint16_t boxID, unsigned index);
 
     uint32_t getCostMoney() const { return m_costMoney; }
     void setCostMoney(uint32_t v) { m_costMoney = v; }
@@ -100,7 +107,7 @@ private:
     engine::Array* m_goods;    // QZ_ShopGoodsItem, table order
     engine::Array* m_shops;    // QZ_ShopInfo, table order
     engine::Array* m_boxes;    // QZ_ShopBoxTemplete, 12008 order
-    engine::Array* m_rewards;  // RewardTempleteValue, arrival order
+    ReplyRewardQueue m_rewards;
     uint32_t m_costMoney = 0;
     uint32_t m_countDownTime = 0;
     uint8_t m_boxType = 0;

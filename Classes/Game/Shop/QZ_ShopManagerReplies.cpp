@@ -55,7 +55,7 @@ bool QZ_ShopManager::readRewardList(ReplyReader& r) {
         r.u32(value);
         RewardTempleteValue* reward = ShopRewardView::make(kind, value);
         if (!reward) return false;
-        m_rewards->addObject(reward);
+        m_rewards.add(reward);
     }
     return true;
 }
@@ -104,10 +104,11 @@ void QZ_ShopManager::sc_shop_buy(ReplyReader& r) {
 
 // 12002: u8 result; for 1 the reward list, then u16 item type id (one of it leaves the bag). 2:
 // "30000406"; others "30000407". An unknown reward kind or a cut list stops the reply: no item is
-// removed.
+// removed. The queue holds this reply's rewards only.
 void QZ_ShopManager::sc_box_item(ReplyReader& r) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
+    m_rewards.startReply();
     message()->removeALLMessage();
     if (result == 1) {
         if (!readRewardList(r)) return;
@@ -164,10 +165,12 @@ void QZ_ShopManager::sc_box_time(ReplyReader& r) {
 }
 
 // 12004: u8 result; for 1 the reward list, u32 CountDownTime, u32 CostMoney (not read when an
-// unknown reward kind stopped the list). 2: the not-enough-gold box; others "30000412".
+// unknown reward kind stopped the list). 2: the not-enough-gold box; others "30000412". The queue
+// holds this reply's rewards only.
 void QZ_ShopManager::sc_box_shop(ReplyReader& r) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
+    m_rewards.startReply();
     if (result == 2) {
         showNoGoldBox();
         return;

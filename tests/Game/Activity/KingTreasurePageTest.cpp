@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ActivityFixture.h"
@@ -157,6 +158,48 @@ TEST_F(KingTreasurePageTest, AHundredMidRunStopsTheRunnerAndListsTheRewards) {
     EXPECT_EQ(p->getStepCounter(), counter) << "no later step";
     EXPECT_EQ(p->getLastStop(), 7);
     EXPECT_NE(testsupport::findNode<QZ_LayerMultiBoxShow>(m_hub), nullptr);
+}
+
+// Results that no page played (it was left before they came, or mid-run) put their new cards on
+// the board unplayed; the next page plays its own explorations only.
+TEST_F(KingTreasurePageTest, ResultsOfALeftPageGoOnTheBoardAndTheNextPagePlaysOnlyItsOwn) {
+    QZ_KingTreasuresEventManager* house = QZ_KingTreasuresEventManager::getInstance();
+    auto board = [house](uint8_t pos) {
+        p_treaHouse_card c;
+        return house->queryCardByPos(pos, c) ? c.value : 0u;
+    };
+    // Reached cards, then the replacements of each result.
+    auto reply = [this](uint16_t number, const std::vector<std::pair<Card, Card>>& results) {
+        WireFrame f(number);
+        f.u8(1);
+        if (number != 13007) f.u8(0);
+        f.u8(2).u16(static_cast<uint16_t>(results.size()));
+        for (const auto& r : results) {
+            f.u16(1);
+            card(f, r.first);
+            f.u16(1);
+            card(f, r.second);
+        }
+        push(f);
+    };
+    page();
+    reply(13010, {{Card{2, 1, 4, 0, 1}, Card{2, 1, 4, 0, 222}}, {Card{4, 1, 4, 0, 3}, Card{4, 1, 4, 0, 444}}});
+    frames().runFor(0.5);
+    m_hub->removeFromParentAndCleanup(true);  // left mid-run
+    step();
+    EXPECT_EQ(board(2), 222u);
+    EXPECT_EQ(board(4), 444u) << "the result not played yet";
+    reply(13007, {{Card{9, 1, 4, 0, 7}, Card{9, 1, 4, 0, 999}}});  // came after the page was left
+    EXPECT_EQ(house->getQueuedExploreCount(), 1u);
+
+    Page* p = page();
+    EXPECT_EQ(house->getQueuedExploreCount(), 0u);
+    EXPECT_EQ(board(9), 999u);
+    explore(13007, {{Card{3, 1, 4, 0, 100}}});
+    p->passAll();
+    ASSERT_EQ(p->getLastLines().size(), 1u);
+    EXPECT_EQ(p->getLastLines()[0], "Got Coin*100");
+    EXPECT_EQ(p->getLastStop(), 2);
 }
 
 TEST_F(KingTreasurePageTest, AHundredOfSpecialCardsOnlyShowsAnEmptyMultiBox) {

@@ -245,5 +245,62 @@ TEST_F(LimitTimeGodPageTest, AClaimHidesTheClaimNodeAndTheRankListOpensThePopup)
     EXPECT_EQ(onScene<QZ_LayerLimitTimeGodHelp>(), 1);
 }
 
+// Each prayer's popup shows that prayer's rewards: a prayer whose page was left before its reply
+// came leaves nothing for the next page's popups.
+TEST_F(LimitTimeGodPageTest, EachPrayersPopupShowsItsOwnRewardsAfterAPrayerWhosePageWasLeft) {
+    for (uint16_t id = 30001; id <= 30099; ++id) itemRow(id, "I" + std::to_string(id), 1);
+    auto rewards = [](WireFrame& f, uint16_t first, uint16_t count) -> WireFrame& {
+        f.u16(count);
+        for (uint16_t i = 0; i < count; ++i) f.u8(6).u32((uint32_t(first + i) << 16) | 1);
+        return f;
+    };
+    auto clearScene = [this] {
+        std::vector<engine::Node*> gone;
+        for (engine::Ref* o : *scene()->getChildren()) gone.push_back(static_cast<engine::Node*>(o));
+        for (engine::Node* n : gone) n->removeFromParentAndCleanup(true);
+        step();
+    };
+    struct Row {
+        const char* name;
+        uint16_t leftNumber;  // the reply that came after its page was left; 0 for none
+        uint16_t leftCount;
+    };
+    for (const Row& row : {Row{"nothing left", 0, 0}, Row{"one prayer left", 14404, 1}, Row{"ten prayers left", 14406, 10}}) {
+        SCOPED_TRACE(row.name);
+        if (row.leftNumber) {
+            open();
+            tap(testsupport::findSelector(page, row.leftNumber == 14404 ? "onPrayOneClick" : "onPrayTenClick"));
+            clearScene();
+            WireFrame left(row.leftNumber);
+            left.u8(1);
+            if (row.leftNumber == 14406) left.u8(0);
+            push(rewards(left, 30091, row.leftCount));
+        }
+        open();
+        tap(testsupport::findSelector(page, "onPrayOneClick"));
+        WireFrame one(14404);
+        one.u8(1);
+        push(rewards(one, 30001, 1));
+        EXPECT_EQ(onScene<QZ_LayerRewardTen>(), 0);
+        auto* single = testsupport::findNode<QZ_LayerRewardOne>(scene());
+        ASSERT_NE(single, nullptr);
+        EXPECT_EQ(single->getTypeID(), 30001);
+        single->removeFromParentAndCleanup(true);
+        tap(testsupport::findSelector(page, "onPrayTenClick"));
+        WireFrame ten(14406);
+        ten.u8(1).u8(0);
+        push(rewards(ten, 30011, 10));
+        auto* all = testsupport::findNode<QZ_LayerRewardTen>(scene());
+        ASSERT_NE(all, nullptr);
+        std::string names;
+        for (int i = 0; i < QZ_LayerRewardTen::kSlots; ++i)
+            if (all->getSlotRoot(i) && all->getSlotRoot(i)->isVisible() && all->getSlotName(i))
+                names += all->getSlotName(i)->getString() + " ";
+        EXPECT_EQ(names, "I30011*1 I30012*1 I30013*1 I30014*1 I30015*1 I30016*1 I30017*1 I30018*1 I30019*1 I30020*1 ");
+        EXPECT_EQ(onScene<QZ_LayerRewardOne>(), 0);
+        clearScene();
+    }
+}
+
 }  // namespace
 }  // namespace activitytest

@@ -357,18 +357,42 @@ TEST_F(OtherBagTest, OneBoxShowsTheOldestQueuedReward) {
     EXPECT_EQ(QZ_ShopManager::getInstance()->showRewardFromArray(), nullptr);
 }
 
+// A draw whose box page was left before its reply came leaves its cards queued; the box opened
+// next shows its own reward, not the draw's.
+TEST_F(OtherBagTest, ABoxShowsItsOwnRewardAfterADrawNobodyShowed) {
+    give(30, 2401, 4);
+    bag();
+    wire().reply(12004).u8(1).u16(2).u8(7).u32(5001 * 65536 + 1).u8(7).u32(5002 * 65536 + 1).u32(600).u32(50).push();
+    deliver();
+    EXPECT_EQ(shownOnScene<QZ_LayerRewardOne>(), nullptr);
+    wire().reply(12002).u8(1).u16(1).u8(6).u32(100 * 65536 + 3).u16(2401).push();
+    deliver();
+    QZ_LayerRewardOne* popup = shownOnScene<QZ_LayerRewardOne>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getType(), 1);
+    EXPECT_EQ(popup->getTypeID(), 100);
+    EXPECT_EQ(popup->getNum(), 3u);
+    popup->removeFromParentAndCleanup(true);
+    wire().reply(12004).u8(1).u16(2).u8(7).u32(5001 * 65536 + 1).u8(7).u32(5002 * 65536 + 1).u32(600).u32(50).push();
+    wire().reply(12002).u8(2).push();
+    deliver();
+    EXPECT_EQ(shownOnScene<QZ_LayerRewardOne>(), nullptr) << "a refused box brought nothing to show";
+}
+
 TEST_F(OtherBagTest, ABoxReplyWithAnUnknownKindQueuesWhatCameFirstAndKeepsTheBox) {
     give(30, 2401, 4);
     QZ_ShopManager* shop = QZ_ShopManager::getInstance();
     wire().reply(12002).u8(1).u16(2).u8(2).u32(50).u8(8).u32(1).u16(2401).push();
-    wire().reply(12002).u8(2).push();
-    wire().reply(12002).u8(5).push();
     deliver();
     EXPECT_EQ(shop->getPendingRewardCount(), 1u);
     EXPECT_EQ(items()->findItemData(30)->getItemNumber(), 4);
+    EXPECT_EQ(shop->showRewardFromArray()->getValueID(), 21101);
+    wire().reply(12002).u8(2).push();
+    wire().reply(12002).u8(5).push();
+    deliver();
     EXPECT_NE(messages().find("toast(box refused)"), std::string::npos);
     EXPECT_NE(messages().find("toast(box failed)"), std::string::npos);
-    EXPECT_EQ(shop->showRewardFromArray()->getValueID(), 21101);
+    EXPECT_EQ(shop->getPendingRewardCount(), 0u);
 }
 
 TEST_F(OtherBagTest, ABoxReplyCutInItsListKeepsTheBox) {

@@ -46,13 +46,16 @@ void giveBoxes() {
     testsupport::deliver(QZ_ShopManager::getInstance(), f);
 }
 
-// A card of the box list, its buttons on as the carousel leaves the front card's.
+// A card of the box list, its buttons on as the carousel leaves the front card's. The list comes
+// again while the card is shown (as after a returning-player push), so the presses find the box
+// the card was made from replaced.
 engine::Node* boxCard(Ctx& c, unsigned index) {
     giveBoxes();
     auto* box = static_cast<QZ_ShopBoxTemplete*>(QZ_ShopManager::getInstance()->getBoxArray()->objectAtIndex(index));
     QZ_NodeShopBoxUnit* card = QZ_NodeShopBoxUnit::create(box, true);
     c.push(card);
     card->setTouchEnable(true);
+    giveBoxes();
     return card;
 }
 

@@ -317,6 +317,46 @@ TEST_F(BoxShopTest, TenDrawsCountBothAchievementsAndAFailedDrawRestsTheCard) {
     EXPECT_TRUE(chosen->getBuy1()->isEnabled());
 }
 
+// A box list that comes while the cards are shown frees the records they were made from; a take
+// reply and a card's own redraw in that frame read the boxes of the new list, by id.
+TEST_F(BoxShopTest, ACardShownWhenANewBoxListComesReadsTheNewBoxes) {
+    boxes({24001, 24002});
+    QZ_LayerShopBox* page = QZ_LayerShopBox::create();
+    scene()->addChild(page);
+    step();
+    QZ_NodeShopBoxUnit* old = page->getChosenCard();
+    ASSERT_NE(old, nullptr);
+    engine::RetainScope keep(old);  // the page rebuilds its cards on the new list
+    old->onCommit1Clicked(nullptr);
+    ASSERT_EQ(wire().sentCount(ShopMsg::kBoxShop), 1u);
+    auto f = wire().reply(ShopMsg::kBoxShopInfoReply);
+    f.u16(2);
+    for (uint16_t id : {24001, 24002}) f.u16(id).u32(300).u32(2700).u32(0).u32(500);
+    f.push();
+    wire().reply(ShopMsg::kBoxBangReply).u8(1).u8(1).push();
+    step();
+    EXPECT_EQ(text(old->getOneTime()), "19/20") << "the take counted on the new list's box";
+    old->onResetWnd();
+    EXPECT_EQ(text(old->getMoney1()), "500");
+    old->tickTime(1.0f);
+    old->onCommit10Clicked(nullptr);
+    ASSERT_EQ(wire().sentCount(ShopMsg::kBoxShop), 2u);
+    EXPECT_EQ(testsupport::toHex(wire().lastSent(ShopMsg::kBoxShop)->body), "02 5D C1");
+    step(2);
+    ASSERT_NE(page->getChosenCard(), nullptr);
+    EXPECT_NE(page->getChosenCard(), old) << "the page rebuilt its cards";
+    EXPECT_EQ(text(page->getChosenCard()->getMoney1()), "500");
+    EXPECT_EQ(text(page->getChosenCard()->getOneTime()), "19/20");
+
+    // A list without the card's box leaves it drawing nothing and sending nothing.
+    wire().reply(ShopMsg::kBoxShopInfoReply).u16(0).push();
+    step();
+    old->onResetWnd();
+    old->onCommit1Clicked(nullptr);
+    EXPECT_EQ(wire().sentCount(ShopMsg::kBoxShop), 2u);
+    EXPECT_EQ(old->getBox(), nullptr);
+}
+
 TEST_F(BoxShopTest, AShortQueueShowsNothingAndSaysSo) {
     boxes({24001});
     QZ_LayerShopBox* page = QZ_LayerShopBox::create();
@@ -326,6 +366,139 @@ TEST_F(BoxShopTest, AShortQueueShowsNothingAndSaysSo) {
     for (int i = 0; i < 70; ++i) step();
     EXPECT_TRUE(m_log.contains("rewardvalue is null"));
     for (engine::Ref* r : *scene()->getChildren()) EXPECT_EQ(dynamic_cast<QZ_LayerRewardOne*>(r), nullptr);
+}
+
+// What a draw's popup shows comes from its own reply: neither a reward left in the shop manager's
+// queue before it nor a reply that comes during its one-second delay changes its cards or price.
+class BoxShopDrawTest : public BoxShopTest {
+public:
+    using BoxShopTest::scene;
+    using BoxShopTest::step;
+    void SetUp() override {
+        BoxShopTest::SetUp();
+        for (uint16_t id = 30001; id <= 30099; ++id) itemRow(id, "I" + std::to_string(id), 1);
+        boxes({24001});
+    }
+    // 12004 with the items first.. (one of each), then the take's count-down and price.
+    void drawReply(uint16_t first, uint16_t count, uint32_t countDown, uint32_t cost) {
+        auto f = wire().reply(ShopMsg::kBoxShopReply);
+        f.u8(1).u16(count);
+        for (uint16_t i = 0; i < count; ++i) f.u8(6).u32((uint32_t(first + i) << 16) | 1);
+        f.u32(countDown).u32(cost).push();
+        step();
+    }
+    // 12002: a bag box item that gave the two items.
+    void bagBox(uint16_t first) {
+        wire().reply(ShopMsg::kBoxItemReply).u8(1).u16(2).u8(6).u32((uint32_t(first) << 16) | 1)
+            .u8(6).u32((uint32_t(first + 1) << 16) | 1).u16(2401).push();
+        step();
+    }
+    template <class T>
+    T* lastOnScene() {
+        T* found = nullptr;
+        for (engine::Ref* r : *scene()->getChildren())
+            if (auto* p = dynamic_cast<T*>(r)) found = p;
+        return found;
+    }
+    static std::string slots(QZ_LayerRewardTen* ten) {
+        std::string out;
+        for (int i = 0; i < QZ_LayerRewardTen::kSlots; ++i)
+            if (ten->getSlotRoot(i) && ten->getSlotRoot(i)->isVisible()) out += text(ten->getSlotName(i)) + " ";
+        return out;
+    }
+};
+
+struct QueueCase {
+    const char* name;
+    // Before the page opens: what leaves a reward in the queue.
+    void (*before)(BoxShopDrawTest&);
+    // After each draw reply, before its popup shows.
+    void (*during)(BoxShopDrawTest&);
+};
+
+class BoxShopQueueTest : public BoxShopDrawTest, public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(BoxShopQueueTest, EachDrawsPopupShowsItsOwnRepliesCardsAndPrice) {
+    GetParam().before(*this);
+    QZ_LayerShopBox* page = QZ_LayerShopBox::create();
+    scene()->addChild(page);
+    step();
+    page->getChosenCard()->onCommit1Clicked(nullptr);
+    drawReply(30001, 2, kNow + 601, 111);
+    GetParam().during(*this);
+    step(70);
+    QZ_LayerRewardOne* one = lastOnScene<QZ_LayerRewardOne>();
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->getTypeID(), 30002) << "the single draw's second card";
+    EXPECT_EQ(one->getCountDownTick(), kNow + 601);
+    EXPECT_EQ(text(one->getMoneyLabel()), "111");
+    one->removeFromParentAndCleanup(true);
+
+    page->getChosenCard()->onCommit10Clicked(nullptr);
+    drawReply(30011, 10, kNow + 602, 999);
+    GetParam().during(*this);
+    step(70);
+    QZ_LayerRewardTen* ten = lastOnScene<QZ_LayerRewardTen>();
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(slots(ten), "I30011*1 I30012*1 I30013*1 I30014*1 I30015*1 I30016*1 I30017*1 I30018*1 I30019*1 I30020*1 ");
+    EXPECT_EQ(ten->getCountDownTick(), kNow + 602);
+    EXPECT_EQ(text(ten->getMoneyLabel()), "999");
+    EXPECT_EQ(lastOnScene<QZ_LayerRewardOne>(), nullptr) << "no popup of another reply";
+}
+
+void nothing(BoxShopDrawTest&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, BoxShopQueueTest,
+    ::testing::Values(
+        QueueCase{"Nothing", nothing, nothing},
+        // The bag shows the first of a box item's two rewards; the second stays behind.
+        QueueCase{"BagBoxWithTwoRewards",
+                  [](BoxShopDrawTest& t) {
+                      t.bagBox(30091);
+                      QZ_ShopManager::getInstance()->showRewardFromArray();
+                  },
+                  nothing},
+        // A draw whose page was left before its reply came: nobody shows its cards.
+        QueueCase{"DrawWhosePageWasLeft",
+                  [](BoxShopDrawTest& t) {
+                      QZ_LayerShopBox* left = QZ_LayerShopBox::create();
+                      t.scene()->addChild(left);
+                      t.step();
+                      left->getChosenCard()->onCommit1Clicked(nullptr);
+                      left->removeFromParentAndCleanup(true);
+                      t.step();
+                      t.drawReply(30093, 2, kNow + 600, 7);
+                      t.step(70);
+                  },
+                  nothing},
+        QueueCase{"BagBoxDuringTheDelay", nothing, [](BoxShopDrawTest& t) { t.bagBox(30095); }},
+        QueueCase{"DrawWithoutAPageAndABagBoxDuringTheDelay",
+                  [](BoxShopDrawTest& t) {
+                      QZ_ShopManager::getInstance()->cs_box_shop(1, 24001);
+                      t.drawReply(30097, 2, kNow + 600, 7);
+                  },
+                  [](BoxShopDrawTest& t) { t.bagBox(30095); }}),
+    [](const ::testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.name); });
+
+// A second draw's reply during the first one's delay: each popup in turn, each with its own cards.
+TEST_F(BoxShopDrawTest, ADrawReplyDuringAnotherDrawsDelayGetsItsOwnPopup) {
+    QZ_LayerShopBox* page = QZ_LayerShopBox::create();
+    scene()->addChild(page);
+    step();
+    drawReply(30001, 2, kNow + 601, 111);
+    drawReply(30011, 10, kNow + 602, 999);
+    step(70);
+    QZ_LayerRewardOne* one = lastOnScene<QZ_LayerRewardOne>();
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->getTypeID(), 30002);
+    EXPECT_EQ(text(one->getMoneyLabel()), "111");
+    EXPECT_EQ(lastOnScene<QZ_LayerRewardTen>(), nullptr) << "one popup at a time";
+    step(70);
+    QZ_LayerRewardTen* ten = lastOnScene<QZ_LayerRewardTen>();
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(slots(ten), "I30011*1 I30012*1 I30013*1 I30014*1 I30015*1 I30016*1 I30017*1 I30018*1 I30019*1 I30020*1 ");
+    EXPECT_EQ(text(ten->getMoneyLabel()), "999");
 }
 
 }  // namespace

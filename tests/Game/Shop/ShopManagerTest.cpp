@@ -263,7 +263,9 @@ TEST_F(ShopManagerTest, DrawFailures) {
     EXPECT_EQ(prompts(), "removeALLMessage\nconfirm(NG|need gold|charge|no)\nremoveALLMessage\ntoast(T30000412)");
 }
 
-TEST_F(ShopManagerTest, BoxItemsQueueInArrivalOrderAndLeaveTheBag) {
+// Each box opening or draw reply empties the queue first: what an earlier reply left (nobody took
+// it) is never shown as a later reply's.
+TEST_F(ShopManagerTest, EachBoxOrDrawReplyQueuesOnlyItsOwnRewardsAndABoxLeavesTheBag) {
     ItemManager* items = ItemManager::getInstance();
     wire().reply(ItemMsg::kNew).u16(1).u64(77).u16(31001).u8(0).u8(0).u16(3).u32(0).u16(0).push();
     step();
@@ -271,12 +273,22 @@ TEST_F(ShopManagerTest, BoxItemsQueueInArrivalOrderAndLeaveTheBag) {
     shop()->cs_box_item(31001);
     EXPECT_TRUE(testsupport::promptedLine("wait(30)"));
     EXPECT_EQ(testsupport::toHex(wire().lastSent(ShopMsg::kBoxItem)->body), "79 19");
-    wire().reply(ShopMsg::kBoxItemReply).u8(1).u16(1).u8(7).u32((1001u << 16) | 1).u16(31001).push();
-    wire().reply(ShopMsg::kBoxShopReply).u8(1).u16(1).u8(3).u32(9).u32(0).u32(0).push();
+    wire().reply(ShopMsg::kBoxItemReply).u8(1).u16(2).u8(7).u32((1001u << 16) | 1).u8(1).u32(5).u16(31001).push();
+    step();
+    EXPECT_EQ(items->getItemEntityCount(31001), 2u);
+    ASSERT_NE(shop()->showRewardFromArray(), nullptr) << "a bag shows the first of two";
+    wire().reply(ShopMsg::kBoxShopReply).u8(1).u16(2).u8(3).u32(9).u8(4).u32(8).u32(0).u32(0).push();
+    step();
+    EXPECT_EQ(drain(), "1:21102*9 1:21103*8") << "in wire order, without the box's second";
+    wire().reply(ShopMsg::kBoxShopReply).u8(1).u16(1).u8(3).u32(7).u32(0).u32(0).push();
     wire().reply(ShopMsg::kBoxItemReply).u8(1).u16(2).u8(5).u32(40).u8(9).u32(1).u16(31001).push();
     step();
-    EXPECT_EQ(drain(), "2:1001*1 1:21102*9 1:21104*40");
+    EXPECT_EQ(drain(), "1:21104*40");
     EXPECT_EQ(items->getItemEntityCount(31001), 2u);  // the reply stopped by kind 9 removed none
+    wire().reply(ShopMsg::kBoxShopReply).u8(1).u16(1).u8(3).u32(7).u32(0).u32(0).push();
+    wire().reply(ShopMsg::kBoxItemReply).u8(2).push();
+    step();
+    EXPECT_EQ(drain(), "") << "a failed opening brought nothing";
 }
 
 TEST_F(ShopManagerTest, BoxItemFailures) {
