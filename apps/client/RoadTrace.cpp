@@ -1,5 +1,6 @@
 #include "RoadTrace.h"
 
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 
@@ -298,4 +299,49 @@ std::string RoadTrace::screenOnTop() {
     if (windows.empty()) out += " none";
     for (const Window& w : windows) out += " " + describe(w.node.get());
     return out + ")";
+}
+
+bool RoadTrace::isBar(const engine::Node* window) {
+    const std::string& name = m_query.classOf(window);
+    return name == "QZ_LayerChatMain" || name == "QZ_LayerRoleInfoHeader";
+}
+
+engine::Node* RoadTrace::windowOf(engine::Node* node) {
+    for (engine::Node* p = node ? node->getParent() : nullptr; p; p = p->getParent())
+        if ((dynamic_cast<QZ_LayerWindow*>(p) && !dynamic_cast<QZ_TableCell*>(p)) || dynamic_cast<QZ_MessageBoxBase*>(p))
+            return p;
+    return nullptr;
+}
+
+namespace {
+
+// The part of the screen a node covers, in world points.
+float areaOf(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    engine::Point a = node->convertToWorldSpace(engine::Point(0, 0));
+    engine::Point b = node->convertToWorldSpace(engine::Point(size.width, size.height));
+    return std::fabs((b.x - a.x) * (b.y - a.y));
+}
+
+}  // namespace
+
+engine::Node* RoadTrace::seenWindow() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    std::vector<Window> windows;
+    collectWindows(scene, windows);
+    engine::Size screen = engine::Director::getInstance()->getWinSize();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        engine::Node* w = it->node.get();
+        if (!w || !NodeQuery::isShown(w) || dynamic_cast<QZ_MessageBox4*>(w) || dynamic_cast<QZ_MessageBox3*>(w) || isBar(w))
+            continue;
+        bool part = windowOf(w) && areaOf(w) < screen.width * screen.height / 4;
+        if (!part) return w;
+    }
+    return nullptr;
+}
+
+std::string RoadTrace::seenScreen() {
+    engine::Node* w = seenWindow();
+    return w ? m_query.classOf(w) : m_query.sceneName(engine::Director::getInstance()->getRunningScene());
 }

@@ -61,6 +61,16 @@ public:
     std::string topClass();
     // What is on top, then the scene and every window shown.
     std::string screenOnTop();
+    // The window the player sees: the last shown in visit order but toasts, the wait mask, the
+    // chat bar, the header and small windows inside another (the main layer's mail icon); none
+    // when only those are shown.
+    engine::Node* seenWindow();
+    // Its class, else the scene's name.
+    std::string seenScreen();
+    // The window a node stands in (the nearest window above it), none for the scene's own nodes.
+    engine::Node* windowOf(engine::Node* node);
+    // The chat bar and the role header, shown over every screen of the main scene.
+    bool isBar(const engine::Node* window);
     NodeQuery& query() { return m_query; }
     Level level() const { return m_level; }
 
