@@ -103,21 +103,15 @@ bool readCondition(const std::vector<std::string>& w, size_t at, const std::stri
     return true;
 }
 
-// One side of "when": a bare class, or a condition that names a screen, a node or a text.
+// One side of "when": a bare class, or any condition.
 bool readWhenSide(const std::vector<std::string>& w, const std::string& line, RoadScript::Condition& c,
                   std::string& why) {
-    if (w.size() == 1) {
+    if (w.size() == 1 && w[0] != "box" && w[0] != "toast") {
         c.kind = RoadScript::kScreen;
         c.name = w[0];
         return true;
     }
-    if (!readCondition(w, 0, line, c, why)) return false;
-    if (c.kind != RoadScript::kScreen && c.kind != RoadScript::kNode && c.kind != RoadScript::kText &&
-        c.kind != RoadScript::kPressable) {
-        why = "\"when\" takes a screen, a node, a text or a pressable button";
-        return false;
-    }
-    return true;
+    return readCondition(w, 0, line, c, why);
 }
 
 std::vector<std::string> wordsOf(const std::string& line) {

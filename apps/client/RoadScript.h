@@ -64,8 +64,9 @@
 //                        ("road: MEMBER "text"")
 //   frames N             step N frames
 //   limit N              frame limit of the waiting steps that follow (600 at the start)
-//   when COND else COND  wait until either holds (a bare CLASS, "screen CLASS", "node MEMBER
-//                        [TEXT]", "text TEXT" or "pressable SELECTOR");
+//   when COND else COND  wait until either holds (a bare CLASS or any condition above: a message
+//                        counts from the last acting step, as in "press X" then "when received
+//                        sc_y else text REFUSAL");
 //   ...                  with the first the steps up to the matching "end" are played, with the
 //   end                  second they are passed over (a road that differs between runs)
 //   include FILE         the steps of FILE (a path relative to this script's folder)
