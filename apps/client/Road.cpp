@@ -51,6 +51,7 @@ struct State {
     bool interactive = false;
     Input* input = nullptr;
     unsigned shownAfter = 0;  // the steps ended when the screen was last printed
+    bool showDue = false;     // a step ended: the screen is printed next frame
     bool inputEnded = false;
     long logoutFrames = -1;   // counting once the input has ended in the game
     bool done = false;
@@ -115,7 +116,7 @@ void readInput(Input* input) {
 void showScreen(State& s) {
     RoadTrace& trace = *s.trace;
     engine::Node* seen = trace.seenWindow();
-    std::printf("road: on top: %s (%s)\n", trace.seenScreen().c_str(), trace.screenOnTop().c_str());
+    std::printf("road: on top: %s %s\n", trace.seenScreen().c_str(), trace.windowsShown().c_str());
     std::string reach, cannot;
     int beneath = 0;
     for (engine::Node* b : trace.query().buttons()) {
@@ -141,6 +142,12 @@ void showScreen(State& s) {
 void takeInput(State& s) {
     if (!s.player->finished()) return;
     if (s.player->stepsEnded() != s.shownAfter) {
+        // One frame for what the step's touch closed or opened to settle.
+        if (!s.showDue) {
+            s.showDue = true;
+            return;
+        }
+        s.showDue = false;
         s.shownAfter = s.player->stepsEnded();
         showScreen(s);
     }
