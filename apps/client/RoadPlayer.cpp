@@ -182,8 +182,7 @@ bool RoadPlayer::tapCentre(engine::Node* node, std::string& why) {
         why = TouchReach::isButton(node) || !verdict.disabled ? verdict.why : "it cannot act";
         return false;
     }
-    const engine::Size& size = node->getContentSize();
-    engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    engine::Point at = TouchReach::centreOf(node);
     if (m_trace.level() == RoadTrace::kVerbose) std::printf("road: touching (%.0f, %.0f)\n", at.x, at.y);
     engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
     engine::RetainScope keep(node);
@@ -214,8 +213,7 @@ bool RoadPlayer::scrollTo(engine::Node* node, std::string& why) {
         return false;
     }
     engine::Rect rect = view->getViewRect();
-    const engine::Size& size = node->getContentSize();
-    engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    engine::Point centre = TouchReach::centreOf(node);
     if (rect.containsPoint(centre) && TouchReach::of(node).reaches) return true;
     engine::Point middle(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
     engine::Point offset = view->getContentOffset();
@@ -258,8 +256,7 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
         case RoadScript::kPress:
         case RoadScript::kTouch: return tapCentre(node, why);
         case RoadScript::kDrag: {
-            const engine::Size& size = node->getContentSize();
-            engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+            engine::Point at = TouchReach::centreOf(node);
             engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
             touches->injectTouchBegan(1, at);
             for (int i = 0; i < 4; ++i) {

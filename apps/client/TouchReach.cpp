@@ -23,11 +23,6 @@ bool contains(const engine::Node* node, const engine::Point& world) {
     return engine::Rect(0, 0, size.width, size.height).containsPoint(local);
 }
 
-engine::Point centreOf(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-}
-
 // The handler that serves the node's touch: a menu item's menu, else the nearest registered
 // handler from the node up.
 const engine::TouchDelegate* ownHandler(const engine::Node* node, engine::TouchDispatcher* touches) {
@@ -90,6 +85,11 @@ bool takenElsewhere(const engine::ScrollView* view, const engine::Point& at) {
 }
 
 }  // namespace
+
+engine::Point TouchReach::centreOf(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
 
 bool TouchReach::isButton(const engine::Node* node) {
     return dynamic_cast<const engine::MenuItem*>(node) || dynamic_cast<const engine::Control*>(node);

@@ -25,6 +25,8 @@ struct Verdict {
     bool disabled = false;  // the node itself cannot act (as opposed to covered or off the screen)
     std::string why;        // "it is disabled", "covered by QZ_MessageBox3 (the wait mask)", ...
 };
+// Where a finger taps a node: the centre of its content, in world points.
+engine::Point centreOf(const engine::Node* node);
 // A button is a menu item or a control; other nodes (a city, an icon) take the touch themselves.
 bool isButton(const engine::Node* node);
 Verdict of(engine::Node* node);
