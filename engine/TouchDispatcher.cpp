@@ -170,6 +170,11 @@ int TouchDispatcher::getPriority(const TouchDelegate* delegate) const {
     return h ? h->priority : kNoPriority;
 }
 
+bool TouchDispatcher::swallowsTouches(const TouchDelegate* delegate) const {
+    Handler* h = findHandler(delegate);
+    return h && h->swallows;
+}
+
 std::vector<TouchDelegate*> TouchDispatcher::getTargetedDelegates() const {
     std::vector<TouchDelegate*> out;
     for (Handler* h : m_targeted) out.push_back(h->delegate);

@@ -38,6 +38,9 @@ public:
     // State of the handler lists now (changes pending in a dispatch not counted).
     bool isRegistered(const TouchDelegate* delegate) const;
     int getPriority(const TouchDelegate* delegate) const;
+    // Whether a registered targeted handler swallows what it claims (false when not registered).
+    bool swallowsTouches(const TouchDelegate* delegate) const;
+    // In dispatch order.
     std::vector<TouchDelegate*> getTargetedDelegates() const;
     std::vector<TouchDelegate*> getStandardDelegates() const;
     bool isDispatching() const { return m_locked; }

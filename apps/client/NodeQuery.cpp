@@ -41,6 +41,18 @@ engine::Node* NodeQuery::shownWithSelector(const std::string& selector, const st
         [&](engine::Node* n) { return n->getLayoutSelector() == selector && (within.empty() || isUnder(n, within)); });
 }
 
+bool NodeQuery::isShown(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+bool NodeQuery::isAncestor(const engine::Node* ancestor, const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
 bool NodeQuery::isUnder(const engine::Node* node, const std::string& className) {
     for (; node; node = node->getParent())
         if (classOf(node) == className) return true;
@@ -68,15 +80,18 @@ std::string NodeQuery::textOf(const engine::Node* node) {
     return "";
 }
 
-std::vector<NodeQuery::Button> NodeQuery::buttons() {
-    std::vector<Button> out;
+std::vector<engine::Node*> NodeQuery::allShown(const std::function<bool(engine::Node*)>& test) {
+    std::vector<engine::Node*> out;
     findShown([&](engine::Node* n) {
-        if (n->getLayoutSelector().empty()) return false;
-        auto* item = dynamic_cast<engine::MenuItem*>(n);
-        auto* control = dynamic_cast<engine::ControlButton*>(n);
-        if ((item && item->isEnabled()) || (control && control->isEnabled()))
-            out.push_back(Button{n->getLayoutSelector(), textOf(n)});
+        if (test(n)) out.push_back(n);
         return false;
     });
     return out;
+}
+
+std::vector<engine::Node*> NodeQuery::buttons() {
+    return allShown([](engine::Node* n) {
+        return !n->getLayoutSelector().empty() &&
+               (dynamic_cast<engine::MenuItem*>(n) || dynamic_cast<engine::ControlButton*>(n));
+    });
 }

@@ -20,6 +20,7 @@
 #include "RoadPlayer.h"
 #include "RoadScript.h"
 #include "RoadTrace.h"
+#include "TouchReach.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/MainThreadQueue.h"
@@ -50,6 +51,7 @@ struct State {
     bool interactive = false;
     Input* input = nullptr;
     unsigned shownAfter = 0;  // the steps ended when the screen was last printed
+    bool showDue = false;     // a step ended: the screen is printed next frame
     bool inputEnded = false;
     long logoutFrames = -1;   // counting once the input has ended in the game
     bool done = false;
@@ -108,13 +110,31 @@ void readInput(Input* input) {
     input->ended = true;
 }
 
-// After each step a person typed: what is on top and what could be pressed there.
+// After each step a person typed: the screen the player sees, then the buttons a finger can reach
+// there (its own, the bars' and the scene's own) with their labels; the ones that cannot act are
+// shown apart with the reason, and those of the windows beneath it are only counted.
 void showScreen(State& s) {
-    std::printf("road: on top: %s\n", s.trace->screenOnTop().c_str());
-    std::string buttons;
-    for (const NodeQuery::Button& b : s.trace->query().buttons())
-        buttons += (buttons.empty() ? "" : ", ") + b.selector + (b.label.empty() ? "" : " \"" + b.label + "\"");
-    std::printf("road: buttons: %s\n", buttons.empty() ? "none" : buttons.c_str());
+    RoadTrace& trace = *s.trace;
+    engine::Node* seen = trace.seenWindow();
+    std::printf("road: on top: %s %s\n", trace.seenScreen().c_str(), trace.windowsShown().c_str());
+    std::string reach, cannot;
+    int beneath = 0;
+    for (engine::Node* b : trace.query().buttons()) {
+        engine::Node* window = trace.windowOf(b);
+        bool there = !window || trace.isBar(window) || (seen && NodeQuery::isAncestor(seen, window));
+        if (!there) {
+            ++beneath;
+            continue;
+        }
+        std::string label = NodeQuery::textOf(b);
+        std::string name = b->getLayoutSelector() + (label.empty() ? "" : " \"" + label + "\"");
+        TouchReach::Verdict v = TouchReach::of(b);
+        if (v.reaches) reach += (reach.empty() ? "" : ", ") + name;
+        else cannot += (cannot.empty() ? "" : "; ") + name + " (" + (v.disabled ? "disabled" : v.why) + ")";
+    }
+    std::printf("road: buttons: %s\n", reach.empty() ? "none" : reach.c_str());
+    if (!cannot.empty()) std::printf("road: cannot be pressed: %s\n", cannot.c_str());
+    if (beneath) std::printf("road: %d buttons of the windows beneath it left out\n", beneath);
     std::fflush(stdout);
 }
 
@@ -122,6 +142,12 @@ void showScreen(State& s) {
 void takeInput(State& s) {
     if (!s.player->finished()) return;
     if (s.player->stepsEnded() != s.shownAfter) {
+        // One frame for what the step's touch closed or opened to settle.
+        if (!s.showDue) {
+            s.showDue = true;
+            return;
+        }
+        s.showDue = false;
         s.shownAfter = s.player->stepsEnded();
         showScreen(s);
     }
@@ -242,7 +268,8 @@ int Road::result() {
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     if (!g_road->player) return 0;
-    if (g_road->interactive) return 0;
+    // A person's session plays on past a failed step, and says at the end that one failed.
+    if (g_road->interactive) return g_road->player->failures() ? 5 : 0;
     g_road->player->stop("the run ended first");
     return g_road->player->failed() ? 5 : 0;
 }

@@ -6,10 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "Game/Fight/QZ_NodeShow.h"
+#include "Game/Fight/QZ_SceneGame.h"
 #include "Game/UI/QZ_LayerWindowEx.h"
+#include "NodeQuery.h"
 #include "Road.h"
 #include "RoadTrace.h"
 #include "StdoutTee.h"
@@ -35,7 +39,36 @@ struct Picture {
     std::string file;
     std::string name;
     std::vector<std::string> lines;
+    std::string cards;  // a fight's picture: the cards shown per side ("3/3")
 };
+
+// The fight scene on the running scene, if any (the layer under the plain scene).
+QZ_SceneGame* runningFight() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    for (engine::Ref* r : *scene->getChildren())
+        if (auto* fight = dynamic_cast<QZ_SceneGame*>(r)) return fight;
+    return nullptr;
+}
+
+// The fighter cards a fight has put on its field, by side, and how many of them are shown.
+struct Cards {
+    int placed[2] = {0, 0};
+    int shown[2] = {0, 0};
+    // Every card on the field shown, on both sides: the entry is over.
+    bool allShown() const { return placed[0] > 0 && placed[1] > 0 && shown[0] == placed[0] && shown[1] == placed[1]; }
+    std::string text() const { return std::to_string(shown[0]) + "/" + std::to_string(shown[1]); }
+};
+
+void countCards(engine::Node* node, Cards& out) {
+    if (auto* card = dynamic_cast<QZ_NodeShow*>(node)) {
+        int side = card->getFighter()->gerPos > 0 ? 0 : 1;
+        ++out.placed[side];
+        if (NodeQuery::isShown(card)) ++out.shown[side];
+        return;
+    }
+    for (engine::Ref* r : *node->getChildren()) countCards(static_cast<engine::Node*>(r), out);
+}
 
 // A timeline that runs into itself never ends: the screen rests while it plays.
 bool playsAnEndingTimeline(const engine::LayoutAnimationManager* m) {
@@ -114,6 +147,7 @@ public:
         ++m_frame;
         RoadTrace* trace = Road::trace();
         if (!trace) return;
+        watchFight();
         const std::vector<std::string>& screens = trace->screens();
         for (; m_seen < screens.size(); ++m_seen) {
             m_waiting.push_back(screens[m_seen]);
@@ -129,13 +163,18 @@ public:
         request(names);
     }
 
-    // A screen the trace named is not pictured yet.
+    // A screen the trace named is not pictured yet (only while the screens are watched), or a
+    // picture asked for waits for its frame.
     bool waiting() const {
+        if (m_finished) return false;
         RoadTrace* trace = Road::trace();
-        return !m_finished && ((trace && m_seen < trace->screens().size()) || !m_waiting.empty() || !m_requested.empty());
+        bool unseen = m_ticker && trace && m_seen < trace->screens().size();
+        return unseen || !m_waiting.empty() || !m_requested.empty();
     }
 
     void saveCurrent(const std::string& name) { request({name.empty() ? Road::trace()->topClass() : name}); }
+
+    const std::string& folder() const { return m_folder; }
 
     void finish() {
         if (m_finished) return;
@@ -160,9 +199,24 @@ public:
     }
 
 private:
+    // Each fight is pictured once every card it put on the field is shown on both sides (the
+    // entry is over), whatever the screens' pictures do; the page records the cards shown.
+    void watchFight() {
+        QZ_SceneGame* fight = runningFight();
+        if (!fight || fight == m_fightPictured.get()) return;
+        Cards cards;
+        countCards(fight, cards);
+        if (!cards.allShown()) return;
+        m_fightPictured = engine::WeakRef<engine::Node>(fight);
+        std::string name = Road::trace()->query().classOf(fight) + "-fighters";
+        std::printf("road: %s: %d and %d fighter cards shown\n", name.c_str(), cards.shown[0], cards.shown[1]);
+        request({name}, cards.text());
+    }
+
     // The next drawing pictures every name asked for until then.
-    void request(const std::vector<std::string>& names) {
+    void request(const std::vector<std::string>& names, const std::string& cards = "") {
         m_requested.insert(m_requested.end(), names.begin(), names.end());
+        if (!cards.empty()) m_cards[names.back()] = cards;
         engine::Director::getInstance()->requestPicture([this](const engine::Canvas* picture) {
             std::vector<std::string> asked;
             asked.swap(m_requested);
@@ -180,10 +234,17 @@ private:
                 std::fprintf(stderr, "qzclient: no picture of %s\n", name.c_str());
                 continue;
             }
+            auto cards = m_cards.find(name);
+            if (cards != m_cards.end()) {
+                p.cards = cards->second;
+                m_cards.erase(cards);
+            }
             p.lines.swap(lines);  // the lines go with the first picture of the frame
             m_pictures.push_back(std::move(p));
         }
     }
+
+
 
     void writePage(const std::vector<std::string>& after) {
         std::string html =
@@ -196,9 +257,10 @@ private:
             const Picture& p = m_pictures[i];
             std::string lines;
             for (const std::string& l : p.lines) lines += htmlEscaped(l) + "\n";
-            html += engine::formatString("<section id=\"s%zu\"><div><h2>%zu %s</h2><a href=\"%s\"><img src=\"%s\" alt=\"%s\"></a></div>"
+            std::string cards = p.cards.empty() ? "" : " data-cards=\"" + p.cards + "\"";
+            html += engine::formatString("<section id=\"s%zu\"%s><div><h2>%zu %s</h2><a href=\"%s\"><img src=\"%s\" alt=\"%s\"></a></div>"
                                          "<pre>%s</pre></section>\n",
-                                         i + 1, i + 1, htmlEscaped(p.name).c_str(), p.file.c_str(), p.file.c_str(),
+                                         i + 1, cards.c_str(), i + 1, htmlEscaped(p.name).c_str(), p.file.c_str(), p.file.c_str(),
                                          htmlEscaped(p.name).c_str(), lines.c_str());
         }
         std::string tail;
@@ -219,6 +281,8 @@ private:
     long m_lastNew = 0;
     long m_waitingSince = 0;
     std::vector<std::string> m_requested;  // names the next drawing pictures
+    std::map<std::string, std::string> m_cards;  // fight pictures asked for: their cards shown
+    engine::WeakRef<engine::Node> m_fightPictured;  // the last fight pictured
     bool m_finished = false;
 };
 
@@ -269,8 +333,11 @@ bool RoadPictures::holdsTheRoad() { return g_pictures && g_pictures->waiting(); 
 
 void RoadPictures::saveCurrent(const std::string& name) {
     if (!g_pictures) {
-        if (!openFolder(engine::FileUtils::getInstance()->getWritablePath() + "pictures/")) return;
+        // No folder given: the writable folder's, and only the pictures asked for are taken.
+        std::string folder = engine::FileUtils::getInstance()->getWritablePath() + "pictures/";
+        if (!openFolder(folder)) return;
         g_pictures->start(false);
+        std::printf("road: pictures go to %s\n", folder.c_str());
     }
     g_pictures->saveCurrent(name);
 }

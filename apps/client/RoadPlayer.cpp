@@ -1,6 +1,8 @@
 #include "RoadPlayer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "Common/QZ_SDKFactory.h"
@@ -15,7 +17,9 @@
 #include "RoadPictures.h"
 #include "RoadScreens.h"
 #include "RoadTrace.h"
+#include "TouchReach.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/ControlButton.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -26,6 +30,7 @@
 #include "engine/Scene.h"
 #include "engine/TextFieldTTF.h"
 #include "engine/TextInput.h"
+#include "engine/ScrollView.h"
 #include "engine/TouchDispatcher.h"
 
 namespace {
@@ -69,13 +74,34 @@ void RoadPlayer::begin(const Step& step) {
     if (m_trace.level() == RoadTrace::kVerbose) std::printf("road: %s: %s\n", step.where.c_str(), step.source.c_str());
 }
 
+// Of several nodes a finger could mean, the topmost one that can act, else the topmost.
+engine::Node* RoadPlayer::reachable(const std::vector<engine::Node*>& nodes) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+        if (TouchReach::of(*it).reaches) return *it;
+    return nodes.empty() ? nullptr : nodes.back();
+}
+
+std::vector<engine::Node*> RoadPlayer::candidates(RoadScript::Kind kind, const std::string& name, const std::string& within) {
+    NodeQuery& q = m_trace.query();
+    return q.allShown([&](engine::Node* n) {
+        bool named = kind == RoadScript::kTouch ? q.classOf(n) == name
+                     : kind == RoadScript::kPress ? n->getLayoutSelector() == name
+                                                  : n->getLayoutName() == name;
+        return named && (within.empty() || q.isUnder(n, within));
+    });
+}
+
 engine::Node* RoadPlayer::target(const Step& step) {
     NodeQuery& q = m_trace.query();
     switch (step.kind) {
-        case RoadScript::kTouch: return q.shownOfClass(step.name);
+        case RoadScript::kTouch:
         case RoadScript::kTap:
+        case RoadScript::kPress: return reachable(candidates(step.kind, step.name, step.text));
         case RoadScript::kDrag: return q.shownWithLayoutName(step.name, step.text);
-        case RoadScript::kPress: return q.shownWithSelector(step.name, step.text);
+        case RoadScript::kScroll: {
+            std::vector<engine::Node*> nodes = candidates(RoadScript::kPress, step.name, step.text);
+            return nodes.empty() ? nullptr : nodes.back();
+        }
         case RoadScript::kType:
             return q.findShown([&](engine::Node* n) {
                 return n->getLayoutName() == step.name && (dynamic_cast<engine::EditBox*>(n) || textFieldIn(n));
@@ -118,6 +144,9 @@ bool RoadPlayer::holds(const RoadScript::Condition& c, engine::Node*& node) {
             return m_trace.receivedCount(n) > m_mark.received[n] && dispatched;
         }
         case RoadScript::kAnswered: return m_trace.answeredCount(c.name) >= static_cast<unsigned>(c.number);
+        case RoadScript::kPressable:
+            node = reachable(candidates(RoadScript::kPress, c.name, ""));
+            return node && TouchReach::isButton(node) && TouchReach::of(node).reaches;
         default: return false;
     }
 }
@@ -143,11 +172,79 @@ bool RoadPlayer::holdsStep(const Step& step, engine::Node*& node) {
     }
 }
 
-void RoadPlayer::tapCentre(engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+// A tap at the node's centre, as a finger would, unless it cannot act there: false with the reason,
+// and nothing touched, when the node is disabled, off the screen or covered as far as the handlers
+// tell; a button that does not take the touch once it began (a window's own touch code claimed it
+// first) has its touch cancelled.
+bool RoadPlayer::tapCentre(engine::Node* node, std::string& why) {
+    TouchReach::Verdict verdict = TouchReach::of(node);
+    if (!verdict.reaches) {
+        why = TouchReach::isButton(node) || !verdict.disabled ? verdict.why : "it cannot act";
+        return false;
+    }
+    engine::Point at = TouchReach::centreOf(node);
     if (m_trace.level() == RoadTrace::kVerbose) std::printf("road: touching (%.0f, %.0f)\n", at.x, at.y);
-    engine::Director::getInstance()->getTouchDispatcher()->injectTap(1, at);
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    engine::RetainScope keep(node);
+    touches->injectTouchBegan(1, at);
+    if (!TouchReach::tookTheTouch(node)) {
+        touches->injectTouchCancelled(1, at);
+        if (m_trace.level() == RoadTrace::kVerbose)
+            for (engine::TouchDelegate* d : touches->getTargetedDelegates())
+                if (auto* n = dynamic_cast<engine::Node*>(d))
+                    std::printf("road: handler %s (priority %d%s)\n", m_trace.query().classOf(n).c_str(),
+                                touches->getPriority(d), touches->swallowsTouches(d) ? ", swallows" : "");
+        why = engine::formatString("covered: another node took the touch at its centre (%.0f, %.0f) first (on top: %s)",
+                                   at.x, at.y, m_trace.topClass().c_str());
+        return false;
+    }
+    touches->injectTouchEnded(1, at);
+    return true;
+}
+
+// A finger's drag of the list the node stands in, from a spot no button takes, so that the node's
+// centre comes to the middle of the list's view as far as the list goes. The move that crosses the
+// threshold starts the drag (decision 21), the last one stands still so the list does not coast.
+bool RoadPlayer::scrollTo(engine::Node* node, std::string& why) {
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* p = node->getParent(); p && !view; p = p->getParent()) view = dynamic_cast<engine::ScrollView*>(p);
+    if (!view || !view->getContainer()) {
+        why = "it stands in no list";
+        return false;
+    }
+    engine::Rect rect = view->getViewRect();
+    engine::Point centre = TouchReach::centreOf(node);
+    if (rect.containsPoint(centre) && TouchReach::of(node).reaches) return true;
+    engine::Point middle(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
+    engine::Point offset = view->getContentOffset();
+    engine::Point wanted = view->clampedOffset(offset + (middle - centre));
+    engine::Point delta = wanted - offset;
+    if (view->getDirection() == engine::ScrollViewDirection::Horizontal) delta.y = 0;
+    if (view->getDirection() == engine::ScrollViewDirection::Vertical) delta.x = 0;
+    engine::Point at;
+    if (!TouchReach::freeSpot(view, at)) {
+        why = "no spot of its list takes a finger's drag";
+        return false;
+    }
+    float length = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+    if (length < 1) {
+        why = "its list goes no further";
+        return false;
+    }
+    engine::Point unit(delta.x / length, delta.y / length);
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    touches->injectTouchBegan(1, at);
+    at = at + unit * 8;  // past the threshold: not applied
+    touches->injectTouchMoved(1, at);
+    for (float done = 0; done < length;) {
+        float step = std::min(10.0f, length - done);
+        at = at + unit * step;
+        done += step;
+        touches->injectTouchMoved(1, at);
+    }
+    touches->injectTouchMoved(1, at);
+    touches->injectTouchEnded(1, at);
+    return true;
 }
 
 // The touch or the typing of an acting step; false with the reason when it cannot be done. The
@@ -157,10 +254,9 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
     switch (step.kind) {
         case RoadScript::kTap:
         case RoadScript::kPress:
-        case RoadScript::kTouch: tapCentre(node); return true;
+        case RoadScript::kTouch: return tapCentre(node, why);
         case RoadScript::kDrag: {
-            const engine::Size& size = node->getContentSize();
-            engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+            engine::Point at = TouchReach::centreOf(node);
             engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
             touches->injectTouchBegan(1, at);
             for (int i = 0; i < 4; ++i) {
@@ -170,6 +266,7 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
             touches->injectTouchEnded(1, at);
             return true;
         }
+        case RoadScript::kScroll: return scrollTo(node, why);
         case RoadScript::kOpen: return RoadScreens::open(step.name, why);
         case RoadScript::kPicture: RoadPictures::saveCurrent(step.name); return true;
         case RoadScript::kBackground: {
@@ -191,8 +288,7 @@ bool RoadPlayer::act(const Step& step, engine::Node* node, std::string& why) {
                 why = step.number == 2 ? "the box has one button" : "the box has no button";
                 return false;
             }
-            tapCentre(button);
-            return true;
+            return tapCentre(button, why);
         }
         case RoadScript::kType: {
             engine::TextInput* keyboard = engine::TextInput::getInstance();
@@ -286,8 +382,17 @@ void RoadPlayer::frame() {
             ++m_stepFrames;
             return;
         }
-        // Each picture shows its screen before the next touch changes it; the frames held do not count.
-        if (step.isActing() && RoadPictures::holdsTheRoad()) return;
+        // Each picture shows its screen before the next touch changes it; the frames held count
+        // against the step's limit like any other.
+        if (step.isActing() && RoadPictures::holdsTheRoad()) {
+            if (m_stepFrames >= step.limit && wallTimeUp(step)) {
+                fail(step, "the picture it waits for was not taken within " + std::to_string(step.limit) + " frames");
+                if (m_failed) return;
+                continue;
+            }
+            ++m_stepFrames;
+            return;
+        }
         std::string why;
         if (step.kind == RoadScript::kPost && !m_post->ok)
             why = !m_post->error.empty() ? m_post->error
@@ -356,6 +461,7 @@ void RoadPlayer::fail(const Step& step, const std::string& why) {
                 m_trace.sentCount(10013), m_trace.receivedCount(10014));
     std::fflush(stdout);
     endStep(true);
+    ++m_failures;
     if (m_interactive) {
         if (m_index < m_steps.size()) ++m_index;
         return;

@@ -38,6 +38,8 @@ public:
     // Steps that ended (done or failed) so far, and whether the last of them failed.
     unsigned stepsEnded() const { return m_ended; }
     bool lastStepFailed() const { return m_lastFailed; }
+    // Steps that failed so far (in a person's session each ends only itself).
+    unsigned failures() const { return m_failures; }
     // The end of a script that played every step: fails it when the game link is lost.
     void checkLinkAtTheEnd();
 
@@ -47,7 +49,10 @@ private:
     bool holds(const RoadScript::Condition& cond, engine::Node*& node);
     bool holdsStep(const Step& step, engine::Node*& node);
     bool act(const Step& step, engine::Node* node, std::string& why);
-    void tapCentre(engine::Node* node);
+    bool tapCentre(engine::Node* node, std::string& why);
+    bool scrollTo(engine::Node* node, std::string& why);
+    engine::Node* reachable(const std::vector<engine::Node*>& nodes);
+    std::vector<engine::Node*> candidates(RoadScript::Kind kind, const std::string& name, const std::string& within);
     void begin(const Step& step);
     void fail(const Step& step, const std::string& why);
     void endStep(bool failed);
@@ -65,6 +70,7 @@ private:
     bool m_reported = false;
     bool m_interactive = false;
     unsigned m_ended = 0;
+    unsigned m_failures = 0;
     bool m_lastFailed = false;
     long m_stepFrames = 0;
     std::chrono::steady_clock::time_point m_stepStarted;

@@ -18,9 +18,12 @@ const char kHelpText[] =
     "  box | toast                               the confirm box / a toast shown\n"
     "  sent MESSAGE | received MESSAGE           a message (number or cs_/sc_ name) since the last act\n"
     "  answered TEXT [N]                         N HTTP answers to addresses holding TEXT\n"
+    "  pressable SELECTOR                        a button of that handler name that can be pressed\n"
     "  until CONDITION                           any of the above\n"
-    "  tap MEMBER [in CLASS] | press SELECTOR [in CLASS] | touch CLASS   tap a node\n"
-    "  drag MEMBER DX DY                         drag from a node's centre by (DX, DY)\n"
+    "  tap MEMBER [in CLASS] | press SELECTOR [in CLASS] | touch CLASS   tap a node (fails at once\n"
+    "                                            when it cannot act: disabled, covered, off the screen)\n"
+    "  drag MEMBER DX DY [in CLASS]              drag from a node's centre by (DX, DY)\n"
+    "  scroll SELECTOR [in CLASS]                drag the list a button stands in until it is in view\n"
     "  type MEMBER TEXT                          type into an edit box (or a framed text field), return\n"
     "  box 1 | box 2                             press the confirm box's first or second button\n"
     "  post PATH                                 post a dev-server control route (/dev/drop)\n"
@@ -70,8 +73,9 @@ bool readCondition(const std::vector<std::string>& w, size_t at, const std::stri
     }
     const std::string& k = w[at];
     size_t args = w.size() - at - 1;
-    if ((k == "screen" || k == "gone" || k == "top") && args == 1) {
-        c.kind = k == "screen" ? RoadScript::kScreen : k == "gone" ? RoadScript::kGone : RoadScript::kTop;
+    if ((k == "screen" || k == "gone" || k == "top" || k == "pressable") && args == 1) {
+        c.kind = k == "screen" ? RoadScript::kScreen : k == "gone" ? RoadScript::kGone : k == "top" ? RoadScript::kTop
+                                                                                                   : RoadScript::kPressable;
         c.name = w[at + 1];
     } else if (k == "node" && args >= 1) {
         c.kind = RoadScript::kNode;
@@ -99,20 +103,15 @@ bool readCondition(const std::vector<std::string>& w, size_t at, const std::stri
     return true;
 }
 
-// One side of "when": a bare class, or a condition that names a screen, a node or a text.
+// One side of "when": a bare class, or any condition.
 bool readWhenSide(const std::vector<std::string>& w, const std::string& line, RoadScript::Condition& c,
                   std::string& why) {
-    if (w.size() == 1) {
+    if (w.size() == 1 && w[0] != "box" && w[0] != "toast") {
         c.kind = RoadScript::kScreen;
         c.name = w[0];
         return true;
     }
-    if (!readCondition(w, 0, line, c, why)) return false;
-    if (c.kind != RoadScript::kScreen && c.kind != RoadScript::kNode && c.kind != RoadScript::kText) {
-        why = "\"when\" takes a screen, a node or a text";
-        return false;
-    }
-    return true;
+    return readCondition(w, 0, line, c, why);
 }
 
 std::vector<std::string> wordsOf(const std::string& line) {
@@ -155,17 +154,22 @@ bool readLine(const std::string& line, long& limit, RoadScript::Step& step, Line
         if (!readCondition(w, 1, line, step.cond, why)) return false;
         step.kind = step.cond.kind;
     } else if (k == "screen" || k == "gone" || k == "top" || k == "node" || k == "text" || k == "sent" || k == "received" ||
-               k == "answered" || k == "toast" || (k == "box" && w.size() == 1)) {
+               k == "answered" || k == "pressable" || k == "toast" || (k == "box" && w.size() == 1)) {
         if (!readCondition(w, 0, line, step.cond, why)) return false;
         step.kind = step.cond.kind;
     } else if ((k == "tap" || k == "press" || k == "touch") && w.size() == 2) {
         step.kind = k == "tap" ? RoadScript::kTap : k == "press" ? RoadScript::kPress : RoadScript::kTouch;
         step.name = w[1];
+    } else if (k == "scroll" && (w.size() == 2 || (w.size() == 4 && w[2] == "in"))) {
+        step.kind = RoadScript::kScroll;
+        step.name = w[1];
+        if (w.size() == 4) step.text = w[3];
     } else if ((k == "tap" || k == "press") && w.size() == 4 && w[2] == "in") {
         step.kind = k == "tap" ? RoadScript::kTap : RoadScript::kPress;
         step.name = w[1];
         step.text = w[3];
-    } else if (k == "drag" && w.size() == 4) {
+    } else if (k == "drag" && (w.size() == 4 || (w.size() == 6 && w[4] == "in"))) {
+        if (w.size() == 6) step.text = w[5];
         char* end1 = nullptr;
         char* end2 = nullptr;
         step.dx = std::strtof(w[2].c_str(), &end1);

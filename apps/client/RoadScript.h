@@ -21,15 +21,27 @@
 //                        "press X" then "received sc_y" waits for X's answer
 //   answered TEXT [N]    wait until N answers (one by default) came in this run to HTTP
 //                        addresses holding TEXT
+//   pressable SELECTOR   wait until a shown menu item or button of that handler name can be
+//                        pressed: enabled, its centre on the screen and not claimed first by
+//                        another node (apps/client/TouchReach.h)
 //   until CONDITION      the same, any of the conditions above after "until"
 //   tap MEMBER           wait for a shown node of that layout member name, then tap its centre
 //   press SELECTOR       wait for a shown menu item or button of that handler name, then tap it
+//                        (of several, the topmost that can be pressed); a press, a tap or a
+//                        touch whose node cannot act fails at once with the reason: a disabled
+//                        button, a centre outside the screen, or another node that claims the
+//                        touch first (the wait mask, a covering window)
 //   tap MEMBER in CLASS, press SELECTOR in CLASS
 //                        the same, only among the nodes under a node of that class
 //   touch CLASS          wait for a shown node of that class, then tap its centre (a layer that
 //                        takes any touch, as a story dialog)
-//   drag MEMBER DX DY    wait for a shown node of that layout member name, then drag from its
-//                        centre by (DX, DY) points in four moves
+//   drag MEMBER DX DY [in CLASS]
+//                        wait for a shown node of that layout member name (under a node of CLASS
+//                        with "in"), then drag from its centre by (DX, DY) points in four moves
+//   scroll SELECTOR      wait for a shown menu item or button of that handler name standing in a
+//                        list (a scroll view), then drag the list from a spot of it that no button
+//                        takes, as a finger would, until the button's centre is in the middle of
+//                        the list's view (as far as the list goes); nothing when it is in view
 //   type MEMBER TEXT     wait for the shown edit box of that member name, then replace its text by
 //                        TEXT (the rest of the line) through the keyboard and press return; a
 //                        node of that name framing a text field: the field takes the keyboard,
@@ -52,7 +64,9 @@
 //                        ("road: MEMBER "text"")
 //   frames N             step N frames
 //   limit N              frame limit of the waiting steps that follow (600 at the start)
-//   when COND else COND  wait until either holds (a bare CLASS, "screen CLASS" or "node MEMBER");
+//   when COND else COND  wait until either holds (a bare CLASS or any condition above: a message
+//                        counts from the last acting step, as in "press X" then "when received
+//                        sc_y else text REFUSAL");
 //   ...                  with the first the steps up to the matching "end" are played, with the
 //   end                  second they are passed over (a road that differs between runs)
 //   include FILE         the steps of FILE (a path relative to this script's folder)
@@ -64,8 +78,8 @@
 class RoadScript {
 public:
     enum Kind {
-        kScreen, kGone, kTop, kNode, kText, kBoxShown, kToast, kSent, kReceived, kAnswered,  // conditions
-        kTap, kPress, kTouch, kDrag, kType, kBox, kPost, kOpen, kPicture, kBackground,       // acting
+        kScreen, kGone, kTop, kNode, kText, kBoxShown, kToast, kSent, kReceived, kAnswered, kPressable,  // conditions
+        kTap, kPress, kTouch, kDrag, kScroll, kType, kBox, kPost, kOpen, kPicture, kBackground,  // acting
         kFrames, kWhen, kPlatform, kHelp, kPrint
     };
     // What a waiting step (or one side of "when") waits for.
@@ -86,7 +100,7 @@ public:
         long number = 0;     // frames, button, platform; for "when", the step after its end
         float dx = 0, dy = 0;  // the drag's distance
         long limit = 0;      // frames
-        bool isWait() const { return kind <= kAnswered; }
+        bool isWait() const { return kind <= kPressable; }
         bool isActing() const { return kind >= kTap && kind <= kBackground; }
     };
     static constexpr long kDefaultLimit = 600;

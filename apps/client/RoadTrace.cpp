@@ -200,6 +200,7 @@ std::string RoadTrace::describe(engine::Node* window) {
 
 void RoadTrace::traceWindows() {
     m_scratch.clear();
+    ++m_looks;
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collectWindows(scene, m_scratch);
     auto same = [](const Window& a, const Window& b) { return a.raw == b.raw && a.name == b.name; };
     auto contains = [&](const std::vector<Window>& list, const Window& w) {
@@ -207,6 +208,11 @@ void RoadTrace::traceWindows() {
             if (same(o, w) && o.node.alive()) return true;
         return false;
     };
+    for (Window& w : m_scratch) {
+        w.came = m_looks;
+        for (const Window& o : m_windows)
+            if (same(o, w) && o.node.alive()) w.came = o.came;
+    }
     if (m_level != kQuiet) {
         for (const Window& w : m_windows)
             if (!w.node.alive() || !contains(m_scratch, w)) std::printf("%s gone\n", w.name.c_str());
@@ -290,12 +296,55 @@ std::string RoadTrace::topClass() {
     return m_query.sceneName(scene);
 }
 
-std::string RoadTrace::screenOnTop() {
+std::string RoadTrace::screenOnTop() { return topClass() + " " + windowsShown(); }
+
+std::string RoadTrace::windowsShown() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     std::vector<Window> windows;
     if (scene) collectWindows(scene, windows);
-    std::string out = topClass() + " (scene " + m_query.sceneName(scene) + "; windows:";
+    std::string out = "(scene " + m_query.sceneName(scene) + "; windows:";
     if (windows.empty()) out += " none";
     for (const Window& w : windows) out += " " + describe(w.node.get());
     return out + ")";
+}
+
+bool RoadTrace::isBar(const engine::Node* window) {
+    const std::string& name = m_query.classOf(window);
+    return name == "QZ_LayerChatMain" || name == "QZ_LayerRoleInfoHeader";
+}
+
+engine::Node* RoadTrace::windowOf(engine::Node* node) {
+    for (engine::Node* p = node ? node->getParent() : nullptr; p; p = p->getParent())
+        if ((dynamic_cast<QZ_LayerWindow*>(p) && !dynamic_cast<QZ_TableCell*>(p)) || dynamic_cast<QZ_MessageBoxBase*>(p))
+            return p;
+    return nullptr;
+}
+
+
+engine::Node* RoadTrace::seenWindow() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    std::vector<Window> windows;
+    collectWindows(scene, windows);
+    engine::Node* seen = nullptr;
+    unsigned long latest = 0;
+    for (const Window& w : windows) {
+        engine::Node* node = w.node.get();
+        if (!node || !NodeQuery::isShown(node) || dynamic_cast<QZ_MessageBox4*>(node) || dynamic_cast<QZ_MessageBox3*>(node) ||
+            isBar(node))
+            continue;
+        unsigned long came = m_looks + 1;  // not traced yet: it came now
+        for (const Window& o : m_windows)
+            if (o.raw == w.raw && o.name == w.name && o.node.alive()) came = o.came;
+        if (!seen || came > latest) {
+            seen = node;
+            latest = came;
+        }
+    }
+    return seen;
+}
+
+std::string RoadTrace::seenScreen() {
+    engine::Node* w = seenWindow();
+    return w ? m_query.classOf(w) : m_query.sceneName(engine::Director::getInstance()->getRunningScene());
 }

@@ -61,6 +61,19 @@ public:
     std::string topClass();
     // What is on top, then the scene and every window shown.
     std::string screenOnTop();
+    // "(scene NAME; windows: ...)": the scene and every window shown.
+    std::string windowsShown();
+    // The window the player sees: of the shown windows but toasts, the wait mask, the chat bar and
+    // the header, the one that came last; of windows that came together (a screen and the small
+    // windows it holds, the main layer's mail icon), the first in visit order. None when only
+    // those are shown.
+    engine::Node* seenWindow();
+    // Its class, else the scene's name.
+    std::string seenScreen();
+    // The window a node stands in (the nearest window above it), none for the scene's own nodes.
+    engine::Node* windowOf(engine::Node* node);
+    // The chat bar and the role header, shown over every screen of the main scene.
+    bool isBar(const engine::Node* window);
     NodeQuery& query() { return m_query; }
     Level level() const { return m_level; }
 
@@ -72,6 +85,7 @@ private:
         engine::WeakRef<engine::Node> node;
         const engine::Node* raw = nullptr;
         std::string name;  // the kind: "box", "toast", "wait mask" or "window CLASS"
+        unsigned long came = 0;  // when the trace first saw it (a count of the trace's looks)
     };
     void collectWindows(engine::Node* node, std::vector<Window>& out);
     std::string kindOf(engine::Node* window);
@@ -91,6 +105,7 @@ private:
     size_t m_sceneCount = 0;
     std::vector<Window> m_windows;
     std::vector<Window> m_scratch;
+    unsigned long m_looks = 0;  // traceWindows calls so far
     std::deque<std::string> m_last;
     std::vector<std::string> m_order;
     std::unordered_map<uint16_t, unsigned> m_sent;

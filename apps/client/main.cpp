@@ -209,6 +209,12 @@ int main(int argc, char** argv) {
         engine::FileUtils::createDirectories(options.writable);
         files->setWritablePath(options.writable);
     }
+    // The default folder is shared by every run that names none: say so, since the settings
+    // written there (the last login, the servers' addresses) outlive the run.
+    if (options.writable.empty())
+        std::printf("qzclient: the writable folder is %s (no --writable DIR given); the settings, the local account "
+                    "and the log are kept there\n",
+                    files->getWritablePath().c_str());
     std::string logPath = files->getWritablePath() + "qzclient.log";
     LogFile log(logPath);
     if (!options.quiet) std::printf("qzclient: the library's log is %s\n", log.open() ? logPath.c_str() : "(not writable)");

@@ -4,7 +4,9 @@
 check_pictures.py DIR RUN_LOG: DIR/index.html names pictures in order; each must exist and decode
 as a PNG of the run's frame size ("qzclient: N frames at WxH"); when the run printed its screens
 ("road: screens A > B"), the page names exactly those, in that order; a picture the script's
-"picture NAME" step saved is named after it. Prints "pictures: N checked" and exits 0, else names
+"picture NAME" step saved is named after it; every fight scene of the trace has a picture taken
+once its fighters are on the field ("CLASS-fighters", with the cards shown per side recorded as
+data-cards="A/B", both above 0). Prints "pictures: N checked" and exits 0, else names
 the first fault and exits 1."""
 import html.parser
 import os
@@ -45,10 +47,12 @@ def png_size_and_pixels(path):
 class Page(html.parser.HTMLParser):
     def __init__(self):
         super().__init__()
-        self.images, self.names, self.lines = [], [], []
+        self.images, self.names, self.lines, self.cards = [], [], [], {}
         self._in = None
 
     def handle_starttag(self, tag, attrs):
+        if tag == "section" and dict(attrs).get("data-cards"):
+            self.cards[len(self.names)] = dict(attrs)["data-cards"]
         if tag == "img":
             self.images.append(dict(attrs).get("src", ""))
         elif tag in ("h2", "pre"):
@@ -99,6 +103,16 @@ def main():
         if size != want:
             fail("%s is %dx%d, the run's frame %dx%d" % (src, size[0], size[1], want[0], want[1]))
     shown = [name.split(" ", 1)[1] for name in page.names if " " in name]
+    fights = {}
+    for at, name in enumerate(shown):
+        if not name.endswith("-fighters"):
+            continue
+        cards = page.cards.get(at, "")
+        sides = [int(n) for n in cards.split("/")] if re.fullmatch(r"\d+/\d+", cards) else []
+        if len(sides) != 2 or min(sides) < 1:
+            fail("the fight picture %s shows cards %r, not both sides'" % (name, cards))
+        fights[name[:-len("-fighters")]] = fights.get(name[:-len("-fighters")], 0) + 1
+    shown = [name for name in shown if not name.endswith("-fighters")]
     for step in re.findall(r"road: \S+:\d+ done: picture (\S+)", run):
         if step not in shown:
             fail("no picture of the step's %s" % step)
@@ -108,9 +122,12 @@ def main():
         order = [s.strip() for s in screens.group(1).split(">")]
         if shown != order:
             fail("the page names %s, the trace %s" % (" > ".join(shown), " > ".join(order)))
+        for scene in ("QZ_SceneGame", "QZ_SceneArena"):
+            if order.count(scene) != fights.get(scene, 0):
+                fail("%d fights of %s, %d pictured with their fighters" % (order.count(scene), scene, fights.get(scene, 0)))
     if not any(lines.strip() for lines in page.lines):
         fail("no picture shows the run's lines")
-    print("pictures: %d checked" % len(page.images))
+    print("pictures: %d checked, %d fights with their fighters" % (len(page.images), sum(fights.values())))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,10 @@
 
 namespace {
 
+// JSON holds no raw control character, least of all NUL, which the reader takes for the end of
+// the text: "{"result":0}" NUL "<html>" would read as that object alone.
+bool hasNulByte(const std::string& body) { return body.find('\0') != std::string::npos; }
+
 // JSON has no "/" outside its strings; the reader accepts comments even when told not to, so a
 // body with one is refused here.
 bool hasSlashOutsideStrings(const std::string& body) {
@@ -38,7 +42,7 @@ QZ_AccountReply QZ_AccountReply::fromResponse(const engine::HttpResponse* respon
 }
 
 // The body must be exactly one JSON object in strict JSON: nothing but white space after it (a
-// proxy's page appended to a reply is not a reply), no comments, no single quotes, and no key
+// proxy's page appended to a reply is not a reply, nor is one behind a NUL byte), no comments, no single quotes, and no key
 // twice (which of two "result"s counts would be a guess, so such a body is refused). The reader's
 // own errors (deep nesting is refused by an exception) count as an unreadable body too.
 QZ_AccountReply QZ_AccountReply::fromParts(bool succeeded, long status, const std::string& body) {
@@ -57,7 +61,7 @@ QZ_AccountReply QZ_AccountReply::fromParts(bool succeeded, long status, const st
     } catch (const std::exception&) {
         parsed = false;
     }
-    if (!parsed || !root.isObject() || hasSlashOutsideStrings(body)) return reply;
+    if (!parsed || !root.isObject() || hasSlashOutsideStrings(body) || hasNulByte(body)) return reply;
     reply.m_parsed = true;
     reply.m_root = std::move(root);
     int64_t result = 0;

@@ -13,7 +13,7 @@ class HttpResponse;
 // Read once from the HTTP answer; nothing here throws or asserts on what the server sends:
 // - reached(): the exchange ended with HTTP status 200;
 // - the body reads only when it is exactly one JSON object: no bytes after it but white space, no
-//   comments, no key given twice;
+//   NUL byte anywhere, no comments, no key given twice;
 // - hasResult(): reached, the body is a JSON object and its "result" is a JSON integer. For the
 //   exchanges with a result code anything else is a failed exchange (a body that cannot be read
 //   would otherwise read as result 0, a success);

@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, AccountManagerReplyTest,
 
 // Both replies, good but not exactly one JSON object: the texts of a failed exchange.
 TEST_F(AccountManagerTest, GoodRepliesThatAreNotOneJsonObjectShowTheFailedExchangeTexts) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < logintest::kMalformedBodyCount; ++i) {
         QZ_LayerAccoutManager* check = open(0);
         type(check, "ExistAccount", "cao");
         type(check, "ExistPassword", "pw");

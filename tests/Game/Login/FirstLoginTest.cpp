@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, FirstLoginFailedListTest,
                                            FailedBody{200, "{\"result\":\"0\"}"}));
 
 // A good list reply that is not exactly one JSON object (a page after it, a comment, twice over,
-// its result given twice) is a failed exchange: the HTTP failure's text, no list.
+// its result given twice, a NUL byte in or after it) is a failed exchange: the HTTP failure's text, no list.
 class FirstLoginMalformedListTest : public FirstLoginTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FirstLoginMalformedListTest, ShowsTheListFailureText) {
@@ -112,7 +112,7 @@ TEST_P(FirstLoginMalformedListTest, ShowsTheListFailureText) {
     EXPECT_FALSE(screen->hasServerList());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, FirstLoginMalformedListTest, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Bodies, FirstLoginMalformedListTest, ::testing::Range(0, logintest::kMalformedBodyCount));
 
 TEST_F(FirstLoginTest, OwnModeWithoutANameRegistersAGuestAndConnectsAtOnePress) {
     QZ_LayerFirstLogin* screen = ownScreenWithList();

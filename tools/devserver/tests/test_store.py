@@ -8,6 +8,8 @@ import os
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 from unittest import mock
 
@@ -98,6 +100,42 @@ class DataFolderTest(DevCase):
                 ids = {json.loads(self.read("accounts", record_name(first["account"])))["accid"], second["accid"]}
                 self.assertEqual(ids, {1008, 1009})
                 self.assertIn("the next id", out.getvalue())
+
+    def test_first_logins_of_one_user_at_once_get_one_id_and_one_record(self):
+        start = threading.Barrier(8)
+        answers, records, errors = [], [], []
+
+        def login():
+            try:
+                start.wait(5)
+                reply = self.platform_login("88")
+                # The record on disk is whole once an answer is out.
+                records.append(json.loads(self.read("accounts", record_name("platform:88"))))
+                answers.append(reply)
+            except Exception as e:   # noqa: BLE001 - reported below
+                errors.append(e)
+
+        # Each write takes a moment, as a loaded disk's would: without one lock around the look-up
+        # and the creation, every login finds no record and makes its own.
+        save = store.Store.save
+
+        def slow_save(self, *args, **kwargs):
+            time.sleep(0.02)
+            return save(self, *args, **kwargs)
+
+        with mock.patch.object(store.Store, "save", slow_save):
+            threads = [threading.Thread(target=login) for _ in range(8)]
+            for t in threads:
+                t.start()
+            for t in threads:
+                t.join(10)
+        self.assertEqual(errors, [])
+        self.assertEqual(len(answers), 8)
+        ids = {a["accid"] for a in answers}
+        self.assertEqual(len(ids), 1, ids)
+        self.assertEqual({r["accid"] for r in records}, ids)
+        names = [n for n in os.listdir(self.path("accounts")) if not n.startswith("_")]
+        self.assertEqual(names, [record_name("platform:88")])
 
     def test_a_stray_temp_file_is_logged_and_left_alone(self):
         self.write("{", "acc1300.json.tmp4242")

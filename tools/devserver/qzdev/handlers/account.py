@@ -30,7 +30,8 @@ kind, default "0"), "client_version", "update_url"; "server_status" (default 2).
 
 Account records live under DATA/accounts (qzdev/store.py). A record that does not parse is moved
 aside and its account refused ({"result": 9, "reason": ...}, which the client shows as a failed
-operation), never taken for a new account; a record or counter that cannot be written refuses
+operation), never taken for a new account; looking a record up and creating it happen under one
+lock, so one platform user or one name gets one id and one record whatever arrives at once; a record or counter that cannot be written refuses
 what needed it the same way. Account ids are never handed out twice: the next is above every id
 found on disk (records, damaged copies, players' files), whatever the counter "_next_id" says.
 """
@@ -234,10 +235,13 @@ def loginmi(request):
         return _json({"result": 1})
     name = "platform:" + uid
     try:
-        record = _load(request, name)
-        if not record:
-            record = {"accid": _next_id(request), "platform": True}
-            _save(request, name, record)
+        # One lock around the look-up and the creation: logins of one user that arrive at once
+        # (a second press while the first login runs) find the one record the first made.
+        with _lock:
+            record = _load(request, name)
+            if not record:
+                record = {"accid": _next_id(request), "platform": True}
+                _save(request, name, record)
     except StoreError as e:
         return _refused(e)
     return _login_reply(request, name, record)
@@ -264,9 +268,10 @@ def create(request):
     form = request.form()
     name, digest = form.get("account", ""), form.get("password", "")
     try:
-        if not name or not digest or _load(request, name):
-            return _json({"result": 1})
-        _save(request, name, {"accid": _next_id(request), "digest": digest, "phone": form.get("phoneNum", "")})
+        with _lock:   # a name is taken once, whatever arrives at once
+            if not name or not digest or _load(request, name):
+                return _json({"result": 1})
+            _save(request, name, {"accid": _next_id(request), "digest": digest, "phone": form.get("phoneNum", "")})
     except StoreError as e:
         return _refused(e)
     log("account: %s created", name)
@@ -278,13 +283,15 @@ def bind(request):
     q = request.query
     name, new_name = q.get("account", ""), q.get("newaccount", "")
     try:
-        record = _load(request, name)
-        if not record or not _key_matches(request, name, record, q.get("loginkey", ""), q.get("curtime", "")):
-            return _json({"result": 1})
-        if not new_name or not q.get("newpassword") or _load(request, new_name):
-            return _json({"result": 2})
-        _save(request, new_name, {"accid": record["accid"], "digest": q["newpassword"], "phone": q.get("phoneNum", "")})
-        _save(request, name, {})
+        with _lock:
+            record = _load(request, name)
+            if not record or not _key_matches(request, name, record, q.get("loginkey", ""), q.get("curtime", "")):
+                return _json({"result": 1})
+            if not new_name or not q.get("newpassword") or _load(request, new_name):
+                return _json({"result": 2})
+            _save(request, new_name, {"accid": record["accid"], "digest": q["newpassword"],
+                                      "phone": q.get("phoneNum", "")})
+            _save(request, name, {})
     except StoreError as e:
         return _refused(e)
     log("account: guest %s bound as %s", name, new_name)
