@@ -169,7 +169,7 @@ QZ_SCREEN_ROWS(general) = {
         "onBao2Click: hidden\n"
         "onBao3Click: hidden\n"
         "onResetClick: +QZ_LayerAidGerBox, -QZ_LayerEquipment\n"
-        "onAddHpClick: +QZ_LayerGerAidHelp, -QZ_LayerEquipment\n"
+        "onAddHpClick: +QZ_LayerGerAidHelp\n"
         "onChangeClick: +QZ_NodeGerList, -QZ_LayerEquipment\n"},
     {"QZ_LayerGerAssistant", "", [](Ctx& c) -> engine::Node* {
          secondGeneral();
@@ -411,6 +411,33 @@ QZ_SCREEN_ROWS(general) = {
         "onSuperGerClick: hidden\n"
         "onSuperStarClick: send 13801, removeALLMessage, wait(15)\n"
         "onRuneClick: +QZ_LayerRuneMain, -QZ_LayerGerEquipment, send 16901, send 16906\n"
+        "onGerUniqueSkillClick: +QZ_LayerGerUniqueSkill, -QZ_LayerGerEquipment\n"},
+    {"QZ_LayerGerEquipment", "lieutenant", [](Ctx& c) -> engine::Node* {
+         QZ_RoleData::getInstance()->setLevel(45);
+         secondGeneral();
+         QZ_TeamData::getInstance()->getLieutenantData(0)->setGer(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+         QZ_LayerGerCommand* menu = QZ_LayerGerCommand::create(52);
+         c.push(menu);
+         // The lieutenant's head, second in the strip, as a tap on it chooses it.
+         auto* page = menu ? dynamic_cast<QZ_LayerGerEquipment*>(menu->getSubLayer()) : nullptr;
+         if (page) page->moveToIndex(1);
+         return page; },
+        "onCardClick: +QZ_LayerGerDetail\n"
+        "onWeapon1Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onWeapon2Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onWeapon3Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onBao1Click: hidden\n"
+        "onBao2Click: hidden\n"
+        "onBao3Click: hidden\n"
+        "onTeamClick: hidden\n"
+        "onLevelUpClick: hidden\n"
+        "onQualityUpClick: hidden\n"
+        "onChangeClick: hidden\n"
+        "onResetClick: +QZ_LayerAidGerBox, -QZ_LayerGerEquipment\n"
+        "onAddHpClick: +QZ_LayerGerAidHelp\n"
+        "onSuperGerClick: send 13801, removeALLMessage, wait(15)\n"
+        "onSuperStarClick: send 13801, removeALLMessage, wait(15)\n"
+        "onRuneClick: hidden\n"
         "onGerUniqueSkillClick: +QZ_LayerGerUniqueSkill, -QZ_LayerGerEquipment\n"},
     {"QZ_LayerGerEnhance", "", [](Ctx& c) {
          sameKind(9003, 0);
