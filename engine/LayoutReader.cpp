@@ -83,13 +83,13 @@ std::string LayoutReader::resolveLayoutName(const std::string& name) {
 
 void LayoutReader::purgeDocumentCache() { documentCache().clear(); }
 
-std::shared_ptr<const PlistValue> LayoutReader::loadDocument(const std::string& name) {
+std::shared_ptr<const PlistValue> LayoutReader::loadDocument(const std::string& name, bool quiet) {
     std::string resolved = resolveLayoutName(name);
     FileUtils* files = FileUtils::getInstance();
     std::string fullPath = files->fullPathForFilename(resolved);
     struct stat st;
     if (name.empty() || ::stat(fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        log("LayoutReader: layout \"%s\" not found", resolved.c_str());
+        if (!quiet) log("LayoutReader: layout \"%s\" not found", resolved.c_str());
         return nullptr;
     }
     long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
@@ -100,7 +100,7 @@ std::shared_ptr<const PlistValue> LayoutReader::loadDocument(const std::string& 
     std::string error;
     auto tree = std::make_shared<PlistValue>();
     if (!files->getContents(fullPath, bytes) || !PlistReader::parse(bytes, *tree, &error)) {
-        log("LayoutReader: layout \"%s\" cannot be read: %s", resolved.c_str(), error.c_str());
+        if (!quiet) log("LayoutReader: layout \"%s\" cannot be read: %s", resolved.c_str(), error.c_str());
         return nullptr;
     }
     CachedDocument& entry = documentCache()[fullPath];
@@ -160,6 +160,13 @@ Node* LayoutReader::readTop(const PlistValue& document, const std::string& file,
         log("LayoutReader: a reader cannot start a new read while it reads; use another reader");
         return nullptr;
     }
+    int nodes = 0;
+    countDocument(document, file, nodes);
+    if (nodes > kMaxNodes) {
+        log("LayoutReader: layout \"%s\" makes more than %d nodes; it is not read",
+            file.empty() ? "(bytes)" : file.c_str(), kMaxNodes);
+        return nullptr;
+    }
     retain();
     safeRetain(owner);
     m_owner = owner;
@@ -176,21 +183,48 @@ Node* LayoutReader::readTop(const PlistValue& document, const std::string& file,
     return root;
 }
 
-Node* LayoutReader::readSubLayout(const std::string& name, const Size& parentSize) {
+std::shared_ptr<const PlistValue> LayoutReader::subLayoutDocument(const std::string& name, bool quiet) {
     if (static_cast<int>(m_stack.size()) >= kMaxSubLayoutDepth) {
-        log("LayoutReader: sub-layout \"%s\" nests deeper than %d files", name.c_str(), kMaxSubLayoutDepth);
+        if (!quiet)
+            log("LayoutReader: sub-layout \"%s\" nests deeper than %d files", name.c_str(), kMaxSubLayoutDepth);
         return nullptr;
     }
     std::string resolved = resolveLayoutName(name);
     for (const Document* d : m_stack) {
         if (!d->file.empty() && d->file == resolved) {
-            log("LayoutReader: layout \"%s\" includes itself", resolved.c_str());
+            if (!quiet) log("LayoutReader: layout \"%s\" includes itself", resolved.c_str());
             return nullptr;
         }
     }
-    std::shared_ptr<const PlistValue> document = loadDocument(name);
+    return loadDocument(name, quiet);
+}
+
+Node* LayoutReader::readSubLayout(const std::string& name, const Size& parentSize) {
+    std::shared_ptr<const PlistValue> document = subLayoutDocument(name, false);
     if (!document) return nullptr;
-    return readDocument(*document, resolved, parentSize);
+    return readDocument(*document, resolveLayoutName(name), parentSize);
+}
+
+// The count walks the dictionaries as the read does, over the same file stack; every dictionary
+// counts, so it is never below what the read makes (a node whose class is unknown counts too).
+void LayoutReader::countDocument(const PlistValue& document, const std::string& file, int& count) {
+    Document doc;
+    doc.file = file;
+    m_stack.push_back(&doc);
+    countNodes(document["nodeGraph"], 0, count);
+    m_stack.pop_back();
+}
+
+void LayoutReader::countNodes(const PlistValue& dict, int depth, int& count) {
+    if (!dict.isDict() || depth > kMaxNodeDepth || count > kMaxNodes) return;
+    ++count;
+    for (const PlistValue& p : dict["properties"].items()) {
+        if (p["type"].asString() != "CCBFile") continue;
+        const std::string& name = p["value"].asString();
+        if (std::shared_ptr<const PlistValue> sub = subLayoutDocument(name, true))
+            countDocument(*sub, resolveLayoutName(name), count);
+    }
+    for (const PlistValue& child : dict["children"].items()) countNodes(child, depth + 1, count);
 }
 
 Node* LayoutReader::getDocumentRoot() const { return m_stack.empty() ? nullptr : m_stack.back()->root; }

@@ -25,6 +25,9 @@
 // Selectors are asked of the target the value names, then of the owner; a target that cannot
 // answer (no owner, no resolver) skips the selector quietly, an unresolved name logs a line.
 // Members missing from a layout simply stay unbound.
+// One read makes at most kMaxNodes nodes, sub-layouts included: a layout that would make more is
+// counted first, without making anything, and then fails as an unreadable one does (none and a
+// log line naming the file), so no hook hears of it and nothing of it is shown.
 #pragma once
 
 #include <memory>
@@ -45,6 +48,8 @@ class LayoutReader : public Ref {
 public:
     static constexpr int kMaxSubLayoutDepth = 8;
     static constexpr int kMaxNodeDepth = 64;
+    // The largest shipped layout makes about 150 nodes.
+    static constexpr int kMaxNodes = 20000;
 
     // Over the shared loader library when none is given.
     static LayoutReader* create(NodeLoaderLibrary* library = nullptr);
@@ -97,8 +102,15 @@ private:
     };
 
     LayoutReader() = default;
-    // The parsed file (shared with the cache), or none with a log line.
-    static std::shared_ptr<const PlistValue> loadDocument(const std::string& name);
+    // The parsed file (shared with the cache), or none with a log line (none when quiet).
+    static std::shared_ptr<const PlistValue> loadDocument(const std::string& name, bool quiet = false);
+    // The sub-layout's parsed file when it may be read here: within the file cap, not a file being
+    // read, found and parsed; else none (with a log line unless quiet).
+    std::shared_ptr<const PlistValue> subLayoutDocument(const std::string& name, bool quiet);
+    // Adds to count the nodes a read of the document would make at most (its sub-layouts under the
+    // read's own caps); stops once count passes kMaxNodes.
+    void countDocument(const PlistValue& document, const std::string& file, int& count);
+    void countNodes(const PlistValue& dict, int depth, int& count);
     Node* readTop(const PlistValue& document, const std::string& file, Ref* owner, const Size& parentSize);
     Node* readDocument(const PlistValue& document, const std::string& file, const Size& parentSize);
     Node* readNode(const PlistValue& dict, Node* parent, const Size& parentSize, int depth);

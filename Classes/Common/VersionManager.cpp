@@ -230,6 +230,11 @@ bool VersionManager::installFile(const FileInfo& info, const std::string& body) 
                     info.getCheckSum().c_str());
         return false;
     }
+    // A linked folder would put the file, and its temp file, wherever the link points.
+    if (passesThroughLink(engine::FileUtils::getInstance()->getWritablePath(), info.getName())) {
+        engine::log("file %s lies below a linked folder; not written", info.getName().c_str());
+        return false;
+    }
     std::string path = writablePath(info.getName());
     bool ok = engine::FileUtils::writeFileAtomically(
         path, body, [](const std::string& full) { return PlatformHelper::createFileWithPath(full); });
@@ -298,6 +303,16 @@ int VersionManager::remove_directory(const std::string& path) {
         result = 1;
     }
     return result;
+}
+
+bool VersionManager::passesThroughLink(const std::string& root, const std::string& name) {
+    for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+        struct stat st;
+        std::string folder = root + name.substr(0, slash);
+        if (lstat(folder.c_str(), &st) != 0) return false;  // the rest is made as plain folders
+        if (S_ISLNK(st.st_mode)) return true;
+    }
+    return false;
 }
 
 bool VersionManager::isSafeName(const std::string& name) {

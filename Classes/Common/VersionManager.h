@@ -18,8 +18,10 @@ class HttpResponse;
 //
 // A downloaded file replaces its copy only after its size and check sum match its list entry;
 // it is written to a temp file beside the target and renamed, so the game never reads a part.
-// Only relative names without "..", "\" or a leading "/" are fetched. A failed file sets status
-// 3 and stays in the download list, so the lists are not swapped and the next start fetches
+// Only relative names without "..", "\" or a leading "/" are fetched, and a name whose folders
+// below the writable folder pass through a symbolic link is not written (a listed name that is
+// itself a link is replaced, its target untouched). A failed file sets status 3 and stays in the
+// download list, so the lists are not swapped and the next start fetches
 // again whatever still differs from "Ver.xml".
 class VersionManager : public engine::Ref {
 public:
@@ -43,6 +45,8 @@ public:
     static int remove_directory(const std::string& path);
     // True for a relative name without a ".." part, a backslash or a leading "/".
     static bool isSafeName(const std::string& name);
+    // True when a folder of the name below root (which ends in "/") is a symbolic link.
+    static bool passesThroughLink(const std::string& root, const std::string& name);
 
     void onMiniVerDownloadComplete(engine::Ref* client, engine::Ref* response);
     void onVerDownloadComplete(engine::Ref* client, engine::Ref* response);

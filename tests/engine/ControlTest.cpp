@@ -136,13 +136,20 @@ TEST_F(ControlButtonTest, PerStateTitlesFallBackToNormal) {
     b->setEnabled(false);
     EXPECT_EQ(b->getCurrentTitle(), "Wait");
     EXPECT_EQ(label->getString(), "Wait");
+    WeakRef<LabelTTF> first(label);
     b->setTitleTTFForState("Heiti", ControlState::Disabled);
     b->setTitleTTFSizeForState(30, ControlState::Disabled);
     EXPECT_EQ(b->getTitleTTFForState(ControlState::Disabled), "Heiti");
     EXPECT_FLOAT_EQ(b->getTitleTTFSizeForState(ControlState::Disabled), 30);
     EXPECT_EQ(b->getTitleTTFForState(ControlState::Highlighted), "Arial");
-    EXPECT_NE(b->getTitleLabel(), label);
-    EXPECT_EQ(static_cast<LabelTTF*>(b->getTitleLabel())->getString(), "Wait");
+    // The disabled state gets a label of its own in its font; the normal one's stays for its state.
+    auto* shown = static_cast<LabelTTF*>(b->getTitleLabel());
+    EXPECT_EQ(shown->getString(), "Wait");
+    EXPECT_EQ(shown->getFontName(), "Heiti");
+    EXPECT_FLOAT_EQ(shown->getFontSize(), 30);
+    ASSERT_TRUE(first.alive());
+    EXPECT_NE(shown, label);
+    EXPECT_EQ(b->getTitleLabelForState(ControlState::Normal), label);
 }
 
 TEST_F(ControlButtonTest, PreferredSizeAndAdjustedBackground) {

@@ -2,7 +2,11 @@
 // reading without an owner or from bytes, loaders by class name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/AutoreleasePool.h"
 #include "engine/ControlButton.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/LayoutBuilder.h"
@@ -254,6 +258,73 @@ TEST_F(LayoutReaderTest, NestingStopsAtTheFileAndNodeCaps) {
     for (Node* at = firstChild(top); at; at = firstChild(at)) ++depth;
     EXPECT_TRUE(m_log.contains("nodes nest deeper than 64"));
     EXPECT_EQ(depth, LayoutReader::kMaxNodeDepth);
+}
+
+// Eight small files, each one node holding six sub-layout nodes of the next, would make some
+// 400,000 nodes: the read counts past the limit before it makes anything, logs the file and gives
+// none, so the owner hears of nothing and no node is made.
+TEST_F(LayoutReaderTest, AFanOutOfSubLayoutsStopsAtTheNodeLimitBeforeMakingANode) {
+    for (int i = 0; i < 8; ++i) {
+        LayoutNodeBuilder root("Node");
+        root.member("m_pFan" + std::to_string(i)).tag(i);
+        for (int k = 0; k < 6 && i + 1 < 8; ++k)
+            root.child(LayoutNodeBuilder("CCBFile").member("m_pSub").subLayout("fan" + std::to_string(i + 1)));
+        writeLayout("ccbfiles/fan" + std::to_string(i) + ".ccbi", LayoutBuilder(root));
+    }
+    OwnerProbe* owner = OwnerProbe::create(&m_t, "owner");
+    LayoutReader* reader = LayoutReader::create();
+    const long live = Ref::liveObjectCount();
+    EXPECT_EQ(reader->readNodeGraphFromFile("fan0", owner), nullptr);
+    EXPECT_EQ(Ref::liveObjectCount(), live) << "nothing was made";
+    EXPECT_EQ(m_t.take(), "");
+    EXPECT_TRUE(m_log.contains("layout \"ccbfiles/fan0.ccbi\" makes more than 20000 nodes"));
+    EXPECT_TRUE(reader->getAnimationManagers().empty());
+
+    // Within the limit the same files are read: fan5 makes 1 + 6 x (1 + 1 + 6 x 2) = 85 nodes.
+    m_log.clear();
+    Node* small = reader->readNodeGraphFromFile("fan5", owner);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->getChildrenCount(), 6u);
+    EXPECT_FALSE(m_log.contains("more than"));
+}
+
+// The limit counts every node one read makes: a root and kMaxNodes - 1 children load, one more
+// child and the read fails.
+TEST_F(LayoutReaderTest, ALayoutOfExactlyTheNodeLimitLoadsAndOneMoreDoesNot) {
+    for (int extra : {0, 1}) {
+        LayoutNodeBuilder root("Node");
+        for (int i = 0; i < LayoutReader::kMaxNodes - 1 + extra; ++i) root.child(LayoutNodeBuilder("Node"));
+        m_log.clear();
+        Node* node = LayoutReader::create()->readNodeGraphFromDocument(LayoutBuilder(root).build());
+        if (extra) {
+            EXPECT_EQ(node, nullptr);
+            EXPECT_TRUE(m_log.contains("layout \"(bytes)\" makes more than 20000 nodes"));
+        } else {
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(node->getChildrenCount(), static_cast<unsigned>(LayoutReader::kMaxNodes - 1));
+        }
+        AutoreleasePool::getInstance()->clear();
+    }
+}
+
+// Every shipped layout reads whole, well within the limit.
+TEST_F(LayoutReaderTest, EveryShippedLayoutLoads) {
+    FileUtils::getInstance()->setResourceRoot(std::string(QZ_RESOURCES_DIR) + "/");
+    int files = 0;
+    for (const char* folder : {"ccbfiles", "ccbfiles_2"}) {
+        for (const auto& e : std::filesystem::directory_iterator(std::string(QZ_RESOURCES_DIR) + "/" + folder)) {
+            if (e.path().extension() != ".ccbi") continue;
+            ++files;
+            std::string name = std::string(folder) + "/" + e.path().filename().string();
+            OwnerProbe* owner = OwnerProbe::create(&m_t, "owner");
+            EXPECT_NE(LayoutReader::create()->readNodeGraphFromFile(name, owner), nullptr) << name;
+            m_t.take();
+            AutoreleasePool::getInstance()->clear();
+        }
+    }
+    EXPECT_GT(files, 700);
+    EXPECT_FALSE(m_log.contains("more than"));
+    EXPECT_FALSE(m_log.contains("cannot be read"));
 }
 
 // A root of its own class that binds one member; what it leaves goes to the owner.

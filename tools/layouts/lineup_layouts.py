@@ -210,8 +210,8 @@ LAYOUTS["gui_main_backup"] = layout(node("Node", "", [size(320, 480)], [
 ]))
 
 # --- the lieutenant's attribute boxes and their help
-def lock_row(selectors, y=250):
-    return [plain("m_pNodeLock%d" % k, 0, 0, children=[menu("", [item(m, sel, 270, y - 50 * k, 26, 26)])])
+def lock_row(selectors, y=250, x=270):
+    return [plain("m_pNodeLock%d" % k, 0, 0, children=[menu("", [item(m, sel, x, y - 50 * k, 26, 26)])])
             for k, (m, sel) in enumerate(zip(("m_pSpLock", "m_pAtkLock", "m_pHpLock"), selectors))]
 
 
@@ -236,7 +236,8 @@ batch += [label("m_pLabelSpecialName", "", 120, 320, 10), label("m_pSpecialName"
           label("m_pAtkName", "", 90, 290, 9), label("m_pLabelAtkNum", "", 150, 290, 9),
           label("m_pHpName", "", 200, 290, 9), label("m_pLabelHpNum", "", 250, 290, 9)]
 batch += [plain("m_pPar%d" % k, 20 + 40 * k, 330, 10, 10, shown=False) for k in range(3)]
-batch += lock_row(("onLockSpecialRoleClick", "onLockAtkClick", "onLockHpClick"), y=330)
+# The locks stand right of the candidates' pick buttons (x 235 to 285), which would cover them.
+batch += lock_row(("onLockSpecialRoleClick", "onLockAtkClick", "onLockHpClick"), y=330, x=300)
 for n in range(10):
     y = 250 - 28 * (n % 5)
     batch += [plain("refresh%d" % (n + 1), 0, y, 320, 26, shown=False, children=[

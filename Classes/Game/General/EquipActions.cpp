@@ -70,8 +70,9 @@ void openAidBox(QZ_LayerWindow* host, int lieutenantIndex) {
     if (QZ_LayerAidGerBox* box = QZ_LayerAidGerBox::create(lieutenantIndex)) host->pushLayer(box, true);
 }
 
+// The help stands over the page as a child; the page stays shown under it.
 void openAidHelp(QZ_LayerWindow* host) {
-    if (QZ_LayerGerAidHelp* help = QZ_LayerGerAidHelp::create(false)) host->pushLayer(help, true);
+    if (QZ_LayerGerAidHelp* help = QZ_LayerGerAidHelp::create(false)) host->pushLayer(help, false);
 }
 
 bool belowLevel(int limit) {

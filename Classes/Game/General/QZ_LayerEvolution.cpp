@@ -203,8 +203,8 @@ void QZ_LayerEvolution::onChooseClick(engine::Ref*) {
 
 void QZ_LayerEvolution::onCloseClicked(engine::Ref*) { popLayer(true); }
 
-// A type stays when one of the player's objects of it has an affordable evolution. The check the
-// original made before narrowing (a count compared with an item id) is left out.
+// A type stays when one of the player's objects of it has an affordable evolution. A locked strip
+// is always narrowed: no comparison of a material's number with its item id decides to skip it.
 void QZ_LayerEvolution::narrowStrip() {
     std::vector<uint16_t> kept;
     for (uint16_t type : m_strip) {

@@ -73,7 +73,7 @@ int64_t QZ_LayerGerEnhanceSpecial::heldOf(uint16_t itemID) {
     QZ_RoleData* role = QZ_RoleData::getInstance();
     switch (itemID) {
         case kCoinItem: return role->getCoin();
-        case kGoldItem: return role->getGold();
+        case kGoldItem: return static_cast<int64_t>(role->getGold()) + role->getGoldBoune();
         case kReputationItem: return role->getReputation();
         default: return ItemManager::getInstance()->getItemEntityCount(itemID);
     }

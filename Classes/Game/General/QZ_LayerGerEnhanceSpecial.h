@@ -13,7 +13,8 @@ class LabelTTF;
 
 // Layout "ccbfiles/gui_enhance_gerrank2.ccbi". The template's cost id of the rank (god at 9, saint
 // at 19, king at 29) names a row of the breakthrough table; its first four items fill the slots,
-// a cover on each one lacking (21100 coins, 21101 gold, 21102 reputation, else the bag). A
+// a cover on each one lacking (21100 coins, 21101 gold with its bonus gold, as every price in
+// gold counts it, 21102 reputation, else the bag). A
 // breakthrough is asked only with no cover shown ("10000085", or "60000008" for the emperor's).
 // After a success, when divining is still new and some general's rank equals the role's divine
 // limit, the divining tip opens and the divining info is asked.

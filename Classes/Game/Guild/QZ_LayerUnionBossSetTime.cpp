@@ -44,7 +44,8 @@ void QZ_LayerUnionBossSetTime::resetBase() {
     struct tm local {};
     localtime_r(&at, &local);
     m_baseHour = local.tm_hour;
-    m_baseTime = next / 3600 * 3600;
+    // The start of that local hour, so a zone off a whole hour (UTC+5:30) sends the hour shown.
+    m_baseTime = next - (local.tm_min * 60 + local.tm_sec);
     m_offset = 0;
     m_shownHour = m_baseHour;
     RefreshLabel();

@@ -12,9 +12,9 @@ class LabelTTF;
 }
 
 // Layout "ccbfiles/gui_coalotionlist_times.ccbi" over the dimmed backdrop. The base hour is the
-// local hour of the server time plus one hour, the base time that time cut down to a multiple of
-// 3600 (so in zones not on whole hours the two disagree, as the server's clock does); the chosen
-// time is base time + offset x 3600 (offset 0 to 23). Registered for 14311; its reply closes the
+// local hour of the server time plus one hour, the base time the start of that local hour (also
+// in zones not on whole hours, such as UTC+5:30); the chosen time is base time + offset x 3600
+// (offset 0 to 23). Registered for 14311; its reply closes the
 // popup whatever its result.
 class QZ_LayerUnionBossSetTime : public QZ_LayerWindow, public engine::SelectorResolver {
 public:

@@ -84,6 +84,15 @@ protected:
         m_manager->init();
         settle();
     }
+    // The server's set 1.2 of these files, checked against and fetched whole.
+    void updateTo(const std::vector<Entry>& newSet) {
+        serve("MiniVer.xml", listXml("1.2", {}));
+        serve("NewVer.xml", listXml("1.2", newSet));
+        serveFiles(newSet);
+        runCheck();
+        m_manager->download();
+        settle();
+    }
     std::vector<std::string> paths() const {
         std::vector<std::string> out;
         for (const auto& r : m_server.requests()) out.push_back(r.path);
@@ -253,6 +262,72 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"ParentName", [](auto&) {}, "../evil.png"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
+// A listed name whose folders below the writable folder pass through a link to a folder
+// elsewhere: nothing is written where the link points, the name is logged, the file fails and
+// so does the update (the lists stay as they were).
+struct LinkedFolder {
+    const char* name;
+    const char* link;    // below the writable folder, pointing at "outside"
+    const char* listed;  // the listed name that goes through it
+};
+
+class VersionManagerLinkTest : public VersionManagerTest, public ::testing::WithParamInterface<LinkedFolder> {};
+
+TEST_P(VersionManagerLinkTest, ANameBelowALinkedFolderIsRefused) {
+    namespace fs = std::filesystem;
+    const LinkedFolder& c = GetParam();
+    const std::string outside = m_h.dir().path() + "outside";
+    m_h.dir().write("outside/keep.txt", "keep");
+    const std::string link = m_h.dir().path() + "writable/" + c.link;
+    fs::create_directories(fs::path(link).parent_path());
+    fs::create_directory_symlink(outside, link);
+    std::vector<Entry> newSet = {{c.listed, "new content", 2}, {"e.png", "eeee"}};
+    shipRes("1.0", {});
+    installed("1.1", {});
+    m_h.shell().answerWith("JavaToCppHelper", "createfile", [](const platform::ShellCall& call) {
+        return platform::ShellValue::boolean(engine::FileUtils::createDirectories(call.text(0)));
+    });
+    updateTo(newSet);
+
+    EXPECT_EQ(m_manager->getStatus(), 3);
+    EXPECT_FALSE(m_manager->m_bDone);
+    EXPECT_TRUE(m_log.contains(c.listed));
+    EXPECT_EQ(writable("Ver.xml"), listXml("1.1", {}));
+    std::vector<std::string> there;
+    for (const auto& e : fs::recursive_directory_iterator(outside)) there.push_back(e.path().string().substr(outside.size()));
+    EXPECT_EQ(there, std::vector<std::string>{"/keep.txt"}) << "nothing written where the link points";
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link).string(), outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, VersionManagerLinkTest,
+    ::testing::Values(LinkedFolder{"FolderOfTheName", "Res/link", "Res/link/x.png"},
+                      LinkedFolder{"FolderAboveAFolderToMake", "Res/link", "Res/link/deep/x.png"},
+                      LinkedFolder{"TopFolder", "Res", "Res/x.png"}),
+    [](const ::testing::TestParamInfo<LinkedFolder>& info) { return std::string(info.param.name); });
+
+// A listed name that is itself a link: the new file takes the link's place and what the link
+// pointed at stays as it was.
+TEST_F(VersionManagerTest, AListedNameThatIsALinkIsReplacedAndItsTargetKept) {
+    namespace fs = std::filesystem;
+    const std::string target = m_h.dir().write("outside/target.png", "target");
+    const std::string link = m_h.dir().path() + "writable/Res/b.png";
+    fs::create_directories(fs::path(link).parent_path());
+    fs::create_symlink(target, link);
+    std::vector<Entry> newSet = {{"Res/b.png", "new b!", 2}};
+    shipRes("1.0", {});
+    m_h.dir().write("writable/Ver.xml", listXml("1.1", {{"Res/b.png", "target"}}));
+    updateTo(newSet);
+
+    EXPECT_TRUE(m_manager->m_bDone);
+    EXPECT_NE(m_manager->getStatus(), 3);
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(writable("Res/b.png"), "new b!");
+    EXPECT_EQ(m_h.dir().read("outside/target.png"), "target");
+    EXPECT_EQ(writable("Ver.xml"), listXml("1.2", newSet));
+}
+
 // The list's CheckSum is the file's MD5 in lower-case hex and is compared without regard to
 // case, so a list written in upper case installs the same files; Size must match exactly (a body
 // one byte longer fails, in the table above).
@@ -265,12 +340,7 @@ TEST_F(VersionManagerTest, CheckSumIsLowerCaseMd5HexComparedInAnyCase) {
     std::vector<Entry> newSet = {{"Res/b.png", "new b!", 2, upper}};
     shipRes("1.0", {});
     installed("1.1", {{"Res/b.png", "old b"}});
-    serve("MiniVer.xml", listXml("1.2", {}));
-    serve("NewVer.xml", listXml("1.2", newSet));
-    serveFiles(newSet);
-    runCheck();
-    m_manager->download();
-    settle();
+    updateTo(newSet);
     EXPECT_TRUE(m_manager->m_bDone);
     EXPECT_NE(m_manager->getStatus(), 3);
     EXPECT_EQ(writable("Res/b.png"), "new b!");

@@ -246,15 +246,17 @@ TEST_F(OnesBracketTest, HistoriesReplaceEachOtherByTypeAndClosingForgetsThem) {
     history(0, {{'A', 'a', 4}, {'B', 'b', 4}, {'C', 'c', 3}});
     QZ_LayerOnesReport* pre = f->getReport();
     ASSERT_NE(pre, nullptr);
+    engine::WeakRef<QZ_LayerOnesReport> preRef(pre);
     EXPECT_EQ(pre->getList()->count(), 5u) << "two round headers";
     history(0, {{'D', 'd', 4}});
+    ASSERT_TRUE(preRef.alive());
     EXPECT_EQ(f->getReport(), pre) << "the same type is refreshed in place";
     history(1, {{'A', 'B', 3}, {'x', 0, 3}});
     QZ_LayerOnesReport* eight = f->getReport();
     ASSERT_NE(eight, nullptr);
-    EXPECT_NE(eight, pre);
     EXPECT_EQ(eight->gettype(), 1);
     step();
+    EXPECT_FALSE(preRef.alive()) << "another type replaces the report";
     EXPECT_EQ(find<QZ_LayerOnesReport>(scene()), eight);
     EXPECT_EQ(text(eight, "m_pTwoScore"), "0");
     TableView* table = eight->getTable();

@@ -2,6 +2,7 @@
 // refresh replies and the checks before a fight or a refresh.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_Message.h"
+#include "Game/UI/QZ_MessageListWnd.h"
 #include "engine/Director.h"
+#include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "support/Prompts.h"
 #include "support/WireFrame.h"
@@ -30,7 +33,7 @@ class TVTDataTest : public ArenaTest {
 protected:
     void SetUp() override {
         ArenaTest::SetUp();
-        loadTexts(arenaTexts() + "70000264=M%d\n10000059=E%d|%d\n");
+        loadTexts(arenaTexts() + "70000264=M%d\n10000059=E%d|%d\n70000266=Failed\n70000267=Own\n70000268=Enemy\n");
         QZ_TVTManager::getInstance();
     }
     void TearDown() override {
@@ -66,6 +69,21 @@ protected:
         step();
     }
     static QZ_SceneGame* fightShown() { return onRunningScene<QZ_SceneGame>(); }
+    // The texts of the message list on the running scene ("title|detail"; "" without one), which
+    // is then taken away so the next notice is read alone.
+    static std::string notice() {
+        QZ_MessageListWnd* list = onRunningScene<QZ_MessageListWnd>();
+        if (!list) return "";
+        std::string out;
+        std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(n)) out += (out.empty() ? "" : "|") + label->getString();
+            if (n->getChildren())
+                for (engine::Ref* c : *n->getChildren()) collect(static_cast<engine::Node*>(c));
+        };
+        collect(list);
+        list->removeFromParent();
+        return out;
+    }
 };
 
 TEST_F(TVTDataTest, SeriesReplyCopiesTheSquadsAndPlaysTheFirstFightByPosition) {
@@ -231,7 +249,8 @@ TEST_F(TVTDataTest, RefreshReadsItsTrailingCountAfterEveryResult) {
         const char* title;
         const char* toast;  // "" none
     };
-    const Case cases[] = {{6, "70000266", ""}, {4, "70000266", "toast(刷新失败,主公等级不足)"}, {9, "70000266", "toast(刷新失败,服务器异常)"}};
+    // The notice's title is "70000266" (Failed) for every result but 1 and 2.
+    const Case cases[] = {{6, "Failed", ""}, {4, "Failed", "toast(刷新失败,主公等级不足)"}, {9, "Failed", "toast(刷新失败,服务器异常)"}};
     for (const Case& c : cases) {
         clearPrompts();
         m_log.clear();
@@ -239,12 +258,14 @@ TEST_F(TVTDataTest, RefreshReadsItsTrailingCountAfterEveryResult) {
         step();
         if (*c.toast) EXPECT_TRUE(testsupport::promptedLine(c.toast)) << prompts();
         else EXPECT_EQ(prompts().find("toast"), std::string::npos) << prompts();
+        EXPECT_EQ(notice(), std::string(c.title) + "|M3") << int(c.result);
     }
     testsupport::WireFrame f = wire().reply(15810);
     f.u8(2);
     members(f, {{"E2", 1}});
     f.u8(1).push();
     step();
+    EXPECT_EQ(notice(), "Enemy|M1");
     EXPECT_EQ(tvt()->getInfo()->enemySquad.at(0).name, "E2");
     EXPECT_EQ(tvt()->getInfo()->enemyRefreshFree, 0);
     EXPECT_EQ(tvt()->getInfo()->ownRefreshFree, 1);

@@ -168,8 +168,11 @@ TEST_F(ScreensTest, MainScreenShowsTheSubScreenOfEachNumberUnderItsTopBar) {
     push(20260, Body().u8(3).u8(0).u32(0).u8(0).u8(0));
     auto* compose = dynamic_cast<QZ_LayerBloodWarCompose*>(main->getSubLayer());
     ASSERT_NE(compose, nullptr);
+    engine::WeakRef<QZ_LayerBloodWarCompose> oldCompose(compose);
     main->enterFuncLayer(4);
-    EXPECT_NE(main->getSubLayer(), compose) << "4 replaces the compose screen with a new one";
+    step();
+    EXPECT_NE(dynamic_cast<QZ_LayerBloodWarCompose*>(main->getSubLayer()), nullptr);
+    EXPECT_FALSE(oldCompose.alive()) << "4 replaces the compose screen with a new one";
     main->enterFuncLayer(8);
     EXPECT_NE(dynamic_cast<QZ_LayerBloodWarCompose*>(main->getSubLayer()), nullptr) << "8 is ignored";
     EXPECT_EQ(main->getTopBar()->getZOrder(), 999);

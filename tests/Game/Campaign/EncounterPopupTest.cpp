@@ -121,13 +121,15 @@ TEST_F(EncounterPopupTest, AClosedEncounterEmptiesTheList_AFightAnswerAfterItsDu
 
 TEST_F(EncounterPopupTest, AClosedEncounterWithACloseTimeClosesThePopup) {
     QZ_NodeDowninfo* popup = open(1);
+    engine::WeakRef<QZ_NodeDowninfo> popupRef(popup);
     record->setCloseTime(5);
     wire().reply(10509).u16(999).push();
     step();
     EXPECT_EQ(popup->getRowCount(), 5u) << "another chapter";
     wire().reply(10509).u16(601).push();
-    step();
-    EXPECT_NE(hub()->getSubLayer(), popup);
+    step(2);
+    EXPECT_FALSE(popupRef.alive()) << "the popup closed";
+    EXPECT_EQ(dynamic_cast<QZ_NodeDowninfo*>(hub()->getSubLayer()), nullptr);
 }
 
 TEST_F(EncounterPopupTest, ThePassRewardLeavesOutZeroAmountsAndThenOffersOnlyTheClose) {

@@ -207,9 +207,11 @@ TEST_F(EncounterShopTest, MysteriousCoinTypesTwelveAndNineShareATint) {
 TEST_F(EncounterShopTest, CloseGivesTheHubBackItsScreen) {
     QZ_NodeGerShop* panel = open<QZ_NodeGerShop>(shop(6, {{701}}));
     ASSERT_EQ(m_hub->getSubLayer(), panel);
+    engine::WeakRef<QZ_NodeGerShop> panelRef(panel);
     press(panel, "onCloseClick");
-    step();
-    EXPECT_NE(m_hub->getSubLayer(), panel);
+    step(2);
+    EXPECT_FALSE(panelRef.alive()) << "the shop closed";
+    EXPECT_EQ(dynamic_cast<QZ_NodeGerShop*>(m_hub->getSubLayer()), nullptr);
 }
 
 TEST_F(EncounterShopTest, ItemShopCellsShowLimitsAndBuyThroughTheItemShop) {

@@ -157,9 +157,11 @@ TEST_F(HubTest, ChangbanWaitsThirtySeconds_DiviningRefusalKeepsTheScreen) {
 TEST_F(HubTest, ResetOpensTheCurrentScreenAgain) {
     normalCampaign();
     QZ_LayerMainCampaign* h = runHub(17);
-    QZ_LayerWindow* first = h->getSubLayer();
+    engine::WeakRef<QZ_LayerWindow> first(h->getSubLayer());
+    ASSERT_TRUE(first.alive());
     h->onResetWnd();
-    EXPECT_NE(h->getSubLayer(), first);
+    step();
+    EXPECT_FALSE(first.alive()) << "a new screen in place of the first";
     EXPECT_EQ(shown(), "QZ_LayerNormal");
 }
 

@@ -11,6 +11,7 @@
 #include "Game/Activity/QZ_TutorialManager.h"
 #include "Game/Arena/QZ_UnrivaledManager.h"
 #include "Game/Campaign/QZ_DataWanted.h"
+#include "Game/General/QZ_LayerGerSell.h"
 #include "Game/General/EvolutionManager.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
@@ -73,7 +74,8 @@ TEST_F(GerListTest, TheMainListHasTheSaleRowFirstAndARowPerGeneral) {
     EXPECT_EQ(textOf(list->getMember("now_show_node")), "3");
     EXPECT_TRUE(m_log.contains("table index 0"));
     sale->onDivideClick(nullptr);
-    EXPECT_NE(dynamic_cast<QZ_LayerWindow*>(scene()->getChildren()->lastObject()), list) << "the sale screen took its place";
+    EXPECT_NE(dynamic_cast<QZ_LayerGerSell*>(scene()->getChildren()->lastObject()), nullptr)
+        << "the sale screen took its place";
 }
 
 TEST_F(GerListTest, TheCostPickerListsOtherGeneralsOfTheTypeOutsideTheLineup) {

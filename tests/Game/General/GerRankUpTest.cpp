@@ -260,25 +260,28 @@ TEST_F(GerBreakthroughTest, WithoutAnEntryTheGodRouteShowsNoSlotAndLogs) {
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(s->getCostIcon(n)->getChildrenCount(), 0u) << n;
 }
 
+// Gold (21101) counts the bonus gold too, as every price in gold does.
 TEST_F(GerBreakthroughTest, FirstFourItemsAgainstCoinsGoldAndReputation) {
     role()->setCoin(60);
     role()->setGold(10);
+    role()->setGoldBoune(39);
     role()->setReputation(50);
     addGer(1, 2004, 9);
     Special* s = openSpecial(1);
-    bool lacking[] = {false, true, false, false};  // coins 60/50, gold 10/50, reputation 50/50, coins 60/5
+    bool lacking[] = {false, true, false, false};  // coins 60/50, gold 10 + 39/50, reputation 50/50, coins 60/5
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(s->getCostIcon(n)->getChildrenCount(), 1u) << n;
         EXPECT_EQ(shown(s->getCover(n)), lacking[n - 1]) << n;
         EXPECT_EQ(s->getCostName(n)->getColor() == engine::Color3B(255, 0, 0), lacking[n - 1]) << n;
     }
-    EXPECT_EQ(Special::heldOf(21101), 10);
+    EXPECT_EQ(Special::heldOf(21101), 49);
     EXPECT_EQ(Special::heldOf(21102), 50);
     clearPrompts();
     s->onGodClicked(nullptr, 0);
     EXPECT_EQ(wire().sentCount(general_ids::kGerUpRank), 0u);
-    role()->setGold(50);
+    role()->setGoldBoune(40);  // 10 + 40: enough, though the gold alone is not
     s->onResetWnd();
+    EXPECT_FALSE(shown(s->getCover(2)));
     s->onGodClicked(nullptr, 0);
     EXPECT_EQ(wire().sentCount(general_ids::kGerUpRank), 1u);
 }

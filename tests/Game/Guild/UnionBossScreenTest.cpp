@@ -1,5 +1,7 @@
 // The guild boss screens: the hub's state x rights x open matrix and timer, the kill notice, the
 // battle's attack reply, damage numbers and ranks, the drop list, hatching, feeding and the time.
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -310,6 +312,56 @@ TEST_F(UnionBossPopupTest, TheTimeStartsAtTheNextHourAndWrapsToTomorrow) {
     EXPECT_EQ(t->chosenTime(), 1735869600);
     t->onBtnConfirm(nullptr, 0);
     EXPECT_EQ(sentNumbers(), std::vector<uint16_t>{14310});
+}
+
+// The process's zone for a while; the entry pins Asia/Shanghai again after.
+struct ZoneFor {
+    explicit ZoneFor(const char* tz) : saved(getenv("TZ") ? getenv("TZ") : "") {
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ZoneFor() {
+        setenv("TZ", saved.c_str(), 1);
+        tzset();
+    }
+    std::string saved;
+};
+
+// In a zone off a whole hour the time sent is still the start of the local hour shown, for every
+// hour the officer can pick (10:20 in Shanghai is 07:50 in Kolkata and 08:05 in Kathmandu).
+TEST_F(UnionBossPopupTest, TheTimeSentStartsTheLocalHourShownInZonesOffAWholeHour) {
+    struct Zone {
+        const char* tz;
+        long offset;     // seconds east of UTC
+        int baseHour;
+        int64_t baseTime;
+    };
+    const Zone zones[] = {{"Asia/Shanghai", 8 * 3600, 11, 1735786800},
+                          {"Asia/Kolkata", 5 * 3600 + 1800, 8, 1735785000},
+                          {"Asia/Kathmandu", 5 * 3600 + 2700, 9, 1735787700}};
+    for (const Zone& z : zones) {
+        ZoneFor zone(z.tz);
+        const time_t probe = 1735784400;
+        struct tm at {};
+        localtime_r(&probe, &at);
+        ASSERT_EQ(at.tm_gmtoff, z.offset) << z.tz << " is not installed";
+        serverTime(1735784400);
+        testsupport::seedBosses({boss(1)});
+        QZ_LayerUnionBossSetTime* t = QZ_LayerUnionBossSetTime::create();
+        open(t);
+        EXPECT_EQ(t->getShownHour(), z.baseHour) << z.tz;
+        EXPECT_EQ(t->chosenTime(), z.baseTime) << z.tz;
+        for (int offset = 0; offset < 24; ++offset) {
+            const time_t chosen = static_cast<time_t>(t->chosenTime());
+            localtime_r(&chosen, &at);
+            EXPECT_EQ(at.tm_hour, t->getShownHour()) << z.tz << " +" << offset;
+            EXPECT_EQ(at.tm_min * 60 + at.tm_sec, 0) << z.tz << " +" << offset;
+            EXPECT_GT(t->chosenTime(), 1735784400);
+            t->onBtnPlus(nullptr, 0);
+        }
+        t->onBtnCancel(nullptr, 0);
+        step();
+    }
 }
 
 TEST_F(UnionBossPopupTest, APastTimeIsRefusedAndTheBaseMovesOn) {

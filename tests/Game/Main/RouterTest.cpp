@@ -81,15 +81,20 @@ TEST_P(RouterTableTest, BuildsTheGroupsScreenWithItsArgumentsInItsPlace) {
     QZ_SceneMain* m = runMain();
     QZ_LayerMain* first = layer();
     ASSERT_NE(first, nullptr);
+    engine::WeakRef<QZ_LayerMain> firstRef(first);
     m->enterLayer(c.group, c.screen, c.flag);
     EXPECT_EQ(m->getMainLayerStatus(), c.group);
     EXPECT_EQ(m->getSubLayerStatus(), c.screen);
     if (c.placement == Placement::Current) {
         EXPECT_EQ(current(), expectedScreen(c));
         if (c.group == 1) {
-            EXPECT_NE(layer(), first) << "a new main layer each time";
+            // A new main layer each time: the first one is gone at the frame's end.
+            EXPECT_NE(layer(), nullptr);
+            step();
+            EXPECT_FALSE(firstRef.alive()) << "a new main layer each time";
         }
     } else {
+        ASSERT_TRUE(firstRef.alive());
         EXPECT_EQ(layer(), first) << "the main layer stays the current screen";
         engine::Node* over = first->getSubLayer();
         ASSERT_NE(over, nullptr);

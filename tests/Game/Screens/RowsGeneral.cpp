@@ -38,6 +38,7 @@
 #include "Game/Team/GerAssisPosData.h"
 #include "Game/Team/LieutenantData.h"
 #include "Game/Team/QZ_TeamData.h"
+#include "Game/Team/p_ger_lieu_info.h"
 #include "ScreenTable.h"
 #include "engine/Array.h"
 #include "engine/Scene.h"
@@ -169,7 +170,7 @@ QZ_SCREEN_ROWS(general) = {
         "onBao2Click: hidden\n"
         "onBao3Click: hidden\n"
         "onResetClick: +QZ_LayerAidGerBox, -QZ_LayerEquipment\n"
-        "onAddHpClick: +QZ_LayerGerAidHelp, -QZ_LayerEquipment\n"
+        "onAddHpClick: +QZ_LayerGerAidHelp\n"
         "onChangeClick: +QZ_NodeGerList, -QZ_LayerEquipment\n"},
     {"QZ_LayerGerAssistant", "", [](Ctx& c) -> engine::Node* {
          secondGeneral();
@@ -225,6 +226,32 @@ QZ_SCREEN_ROWS(general) = {
         "onBatRefreshClick: send 10467, removeALLMessage, wait(15)\n"
         "onSaveClick: toast(10000384)\n"
         "onBackClick: -QZ_LayerAidGerBatBox\n"},
+    {"QZ_LayerAidGerBatBox", "candidates", [](Ctx& c) {
+         // Five candidate sets of the first lieutenant wait: rows 1-5 show their pick buttons.
+         QZ_TeamData* team = QZ_TeamData::getInstance();
+         team->getBatRefreshData()->removeAllObjects();
+         for (int n = 0; n < QZ_LayerAidGerBatBox::kShownRows; ++n) {
+             p_ger_lieu_info* set = p_ger_lieu_info::create();
+             set->setPos(0);
+             team->getBatRefreshData()->addObject(set);
+         }
+         return c.push(QZ_LayerAidGerBatBox::create(0)); },
+        "onLockSpecialRoleClick: send 10463, removeALLMessage, wait(60)\n"
+        "onLockAtkClick: send 10463, removeALLMessage, wait(60)\n"
+        "onLockHpClick: send 10463, removeALLMessage, wait(60)\n"
+        "onUseThisAttr1: ran\n"
+        "onUseThisAttr2: ran\n"
+        "onUseThisAttr3: ran\n"
+        "onUseThisAttr4: ran\n"
+        "onUseThisAttr5: ran\n"
+        "onUseThisAttr6: hidden\n"
+        "onUseThisAttr7: hidden\n"
+        "onUseThisAttr8: hidden\n"
+        "onUseThisAttr9: hidden\n"
+        "onUseThisAttr10: hidden\n"
+        "onBatRefreshClick: removeALLMessage, confirm(10000316|10000379|10000381|10000382)\n"
+        "onSaveClick: toast(10000385)\n"
+        "onBackClick: removeALLMessage, confirm(10000316|70000012|10000372|10000373)\n"},
     {"QZ_LayerGerAidHelp", "", [](Ctx& c) { return c.push(QZ_LayerGerAidHelp::create(false)); },
         "onCloseClicked: -QZ_LayerGerAidHelp\n"},
     {"QZ_LayerGerUniqueSkill", "", [](Ctx& c) { return c.push(QZ_LayerGerUniqueSkill::create(1001)); },
@@ -411,6 +438,33 @@ QZ_SCREEN_ROWS(general) = {
         "onSuperGerClick: hidden\n"
         "onSuperStarClick: send 13801, removeALLMessage, wait(15)\n"
         "onRuneClick: +QZ_LayerRuneMain, -QZ_LayerGerEquipment, send 16901, send 16906\n"
+        "onGerUniqueSkillClick: +QZ_LayerGerUniqueSkill, -QZ_LayerGerEquipment\n"},
+    {"QZ_LayerGerEquipment", "lieutenant", [](Ctx& c) -> engine::Node* {
+         QZ_RoleData::getInstance()->setLevel(45);
+         secondGeneral();
+         QZ_TeamData::getInstance()->getLieutenantData(0)->setGer(QZ_GerManager::getInstance()->getGerDataByUID(9002));
+         QZ_LayerGerCommand* menu = QZ_LayerGerCommand::create(52);
+         c.push(menu);
+         // The lieutenant's head, second in the strip, as a tap on it chooses it.
+         auto* page = menu ? dynamic_cast<QZ_LayerGerEquipment*>(menu->getSubLayer()) : nullptr;
+         if (page) page->moveToIndex(1);
+         return page; },
+        "onCardClick: +QZ_LayerGerDetail\n"
+        "onWeapon1Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onWeapon2Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onWeapon3Click: +QZ_LayerListEquipChange, -QZ_LayerGerEquipment\n"
+        "onBao1Click: hidden\n"
+        "onBao2Click: hidden\n"
+        "onBao3Click: hidden\n"
+        "onTeamClick: hidden\n"
+        "onLevelUpClick: hidden\n"
+        "onQualityUpClick: hidden\n"
+        "onChangeClick: hidden\n"
+        "onResetClick: +QZ_LayerAidGerBox, -QZ_LayerGerEquipment\n"
+        "onAddHpClick: +QZ_LayerGerAidHelp\n"
+        "onSuperGerClick: send 13801, removeALLMessage, wait(15)\n"
+        "onSuperStarClick: send 13801, removeALLMessage, wait(15)\n"
+        "onRuneClick: hidden\n"
         "onGerUniqueSkillClick: +QZ_LayerGerUniqueSkill, -QZ_LayerGerEquipment\n"},
     {"QZ_LayerGerEnhance", "", [](Ctx& c) {
          sameKind(9003, 0);

@@ -1,6 +1,7 @@
 // Rows of the general growth screens (Classes/Game/General): evolution, letters, fragments,
 // recruitment and talents, with their cells and popups.
 #include "Game/General/QZ_CallGeneralCard.h"
+#include "Game/General/QZ_CallGeneralData.h"
 #include "Game/General/QZ_CallGeneralMainView.h"
 #include "Game/General/QZ_LayerEvolution.h"
 #include "Game/General/QZ_LayerGerLetters.h"
@@ -14,6 +15,22 @@
 
 namespace screentest {
 namespace {
+
+// The recruitment screen with the game in a state: six item cards, the first `taken` of them
+// taken, shuffled (a draw allowed) or not; VIP 2 reaches the open-all button.
+engine::Node* recruitment(Ctx& c, int taken, bool shuffled) {
+    QZ_CallGeneralData* game = QZ_CallGeneralData::getInstance();
+    game->getCardArray()->removeAllObjects();
+    for (int pos = 0; pos < QZ_CallGeneralData::kCards; ++pos) {
+        sCallGeneralCard* card = engine::autoreleased(new sCallGeneralCard());
+        card->setPos(static_cast<uint8_t>(pos));
+        QZ_CallGeneralData::convertDataToCard(card, kmCardType_Item, 30001);
+        card->setIsTaked(pos < taken);
+        game->getCardArray()->addObject(card);
+    }
+    game->setcanCallGeneral(shuffled);
+    return c.push(QZ_CallGeneralMainView::create());
+}
 
 QZ_SCREEN_ROWS(generalgrowth) = {
     {"QZ_LayerTalentMain", "", [](Ctx& c) { return c.push(QZ_LayerTalentMain::create()); },
@@ -35,6 +52,34 @@ QZ_SCREEN_ROWS(generalgrowth) = {
         "onClickResume: hidden\n"
         "onClickReset: hidden\n"
         "onClickRefresh: toast(60000287)\n"
+        "onClickGiveUp: hidden\n"
+        "onClickOpenall: hidden\n"},
+    {"QZ_CallGeneralMainView", "shuffled", [](Ctx& c) { return recruitment(c, 0, true); },
+        "onClickStart: hidden\n"
+        "onClickResume: hidden\n"
+        "onClickReset: hidden\n"
+        "onClickRefresh: hidden\n"
+        "onClickGiveUp: hidden\n"
+        "onClickOpenall: toast(70000269)\n"},
+    {"QZ_CallGeneralMainView", "between", [](Ctx& c) { return recruitment(c, 2, false); },
+        "onClickStart: hidden\n"
+        "onClickResume: removeALLMessage, wait(60)\n"
+        "onClickReset: hidden\n"
+        "onClickRefresh: hidden\n"
+        "onClickGiveUp: toast(60000287)\n"
+        "onClickOpenall: hidden\n"},
+    {"QZ_CallGeneralMainView", "again", [](Ctx& c) { return recruitment(c, 2, true); },
+        "onClickStart: hidden\n"
+        "onClickResume: hidden\n"
+        "onClickReset: hidden\n"
+        "onClickRefresh: hidden\n"
+        "onClickGiveUp: toast(60000287)\n"
+        "onClickOpenall: toast(70000269)\n"},
+    {"QZ_CallGeneralMainView", "alltaken", [](Ctx& c) { return recruitment(c, 6, false); },
+        "onClickStart: hidden\n"
+        "onClickResume: hidden\n"
+        "onClickReset: toast(60000287)\n"
+        "onClickRefresh: hidden\n"
         "onClickGiveUp: hidden\n"
         "onClickOpenall: hidden\n"},
     {"QZ_CallGeneralCard", "", [](Ctx& c) -> engine::Node* {

@@ -181,16 +181,19 @@ TEST_F(CompareSceneTest, ShowDetailModeShowsOrHidesEveryDetailButton) {
 TEST_F(CompareSceneTest, PressingBackTwicePopsOneScene) {
     engine::Director::getInstance()->pushScene(QZ_SceneTeamCompare::scene(other(2)));
     step();
+    QZ_SceneTeamCompare* below = running();  // stays on the stack
     engine::Director::getInstance()->pushScene(QZ_SceneTeamCompare::scene(other(1)));
     step();
     ASSERT_EQ(engine::Director::getInstance()->getSceneCount(), 3u);
     QZ_SceneTeamCompare* top = running();
+    engine::WeakRef<QZ_SceneTeamCompare> topRef(top);
     top->onBackClicked(nullptr, 0);
     top->onBackClicked(nullptr, 0);
     step();
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 2u);
-    EXPECT_NE(running(), nullptr);
-    EXPECT_NE(running(), top);
+    EXPECT_FALSE(topRef.alive()) << "the top compare scene is gone";
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(running(), below);
     running()->onTeamClicked(nullptr, 0);
     EXPECT_TRUE(log.contains("onTeamClicked."));
 }

@@ -178,6 +178,9 @@ TEST_F(MessageServiceTest, CallbackThatOpensANewBox_LeavesItShowingAndTheOldOneG
     caller->then = [this] { message()->showMessage("T", "Next", "OK"); };
     tap(centreOf(old->getOk2Button()));
     ASSERT_NE(box(), nullptr);
+    // The old box lives until the frame ends, so the shown one is a new box, not the old at its
+    // address.
+    ASSERT_TRUE(oldRef.alive());
     EXPECT_NE(box(), old);
     EXPECT_EQ(box()->getText(), "Next");
     step();
