@@ -110,8 +110,11 @@ public:
     sc_fight* takeFight() {
         sc_fight* fight = m_fight;
         m_fight = nullptr;
+        if (fight) m_taken = true;
         return fight;
     }
+    // Its record has been handed over: the series has been started at or past it.
+    bool taken() const { return m_taken; }
     // The player won it: the winner's name is the player's.
     bool won() const { return m_winnerName == m_myName; }
     // The side's generals: the player's, or the opponent's.
@@ -129,6 +132,9 @@ public:
     BWList<bloodWarGerProperty> m_myGerArr;
     BWList<bloodWarGerProperty> m_otherGerArr;
     sc_fight* m_fight = nullptr;
+
+private:
+    bool m_taken = false;
 };
 
 // One battle report.

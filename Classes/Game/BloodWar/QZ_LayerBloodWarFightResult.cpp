@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
 
 using namespace BloodWarIds;
 
@@ -36,6 +37,15 @@ void place(engine::Node* slot, uint64_t uid, int kind, int type) {
 QZ_LayerBloodWarFightResult* QZ_LayerBloodWarFightResult::create(int kind) {
     auto* screen = new QZ_LayerBloodWarFightResult();
     return engine::autoreleasedIfInit(screen, screen->init(kind));
+}
+
+engine::Scene* QZ_LayerBloodWarFightResult::scene(int kind) {
+    QZ_LayerBloodWarFightResult* result = create(kind);
+    if (!result) return nullptr;
+    result->m_ownScene = true;
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(result);
+    return scene;
 }
 
 QZ_LayerBloodWarFightResult::~QZ_LayerBloodWarFightResult() {
@@ -123,7 +133,7 @@ void QZ_LayerBloodWarFightResult::onResetWnd() {
 
 void QZ_LayerBloodWarFightResult::onConfirmClick(engine::Ref*, unsigned int) {
     if (m_closing) return;
-    if (dynamic_cast<QZ_SceneGame*>(getParent())) {
+    if (m_ownScene || dynamic_cast<QZ_SceneGame*>(getParent())) {
         m_closing = true;
         engine::Director::getInstance()->popScene();
         return;

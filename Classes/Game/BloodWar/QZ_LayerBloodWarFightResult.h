@@ -9,17 +9,21 @@
 
 namespace engine {
 class LabelTTF;
+class Scene;
 }
 
 // Layout "gui_bloodwar_result". Kind 0 shows the live series (outcome: the fight push's compete
 // result), 1 the replay item (outcome 1 when its winner is the player, else 2); fights past the
-// list's end leave their slots and marks as they are. Confirm over a fight scene pops it (once);
-// as the main screen's sub-screen it brings the preparation screen back.
+// list's end leave their slots and marks as they are. Confirm over a fight scene, or on a scene of
+// its own, pops that scene (once); as the main screen's sub-screen it brings the preparation
+// screen back.
 class QZ_LayerBloodWarFightResult : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     static constexpr int kSlots = 10, kFights = 3;
 
     static QZ_LayerBloodWarFightResult* create(int kind);
+    // The result on a scene of its own, for a series none of whose fights could be played.
+    static engine::Scene* scene(int kind);
     ~QZ_LayerBloodWarFightResult() override;
     QZ_DECLARE_LAYOUT_BINDING();
     void onResetWnd() override;
@@ -41,6 +45,7 @@ private:
 
     int m_kind = 0;
     bool m_closing = false;
+    bool m_ownScene = false;
     engine::Node* m_resultFailed = nullptr;
     engine::Node* m_resultSuccess = nullptr;
     engine::LabelTTF* m_selfNameLab = nullptr;

@@ -1,19 +1,17 @@
 #include "Game/BloodWar/QZ_LayerBloodWarReady.h"
 
 #include "Game/BloodWar/BloodWarIds.h"
+#include "Game/BloodWar/BloodWarSeries.h"
 #include "Game/BloodWar/BloodWarView.h"
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
-#include "Game/Fight/QZ_SceneGame.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Role/QZ_TitleManager.h"
 #include "Game/Role/QZ_TitleTemplete.h"
 #include "Game/UI/QZ_LayoutFile.h"
-#include "engine/Director.h"
 #include "engine/Integer.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -99,12 +97,6 @@ void QZ_LayerBloodWarReady::update_time(float) {
     unschedule(schedule_selector(QZ_LayerBloodWarReady::update_time));
     if (m_started) return;
     m_started = true;
-    QZ_ManagerBloodWar* war = QZ_ManagerBloodWar::getInstance();
-    int index = war->getCurFightIndex();
-    bwFightStruct* fight = war->fightAt(false, index);
-    sc_fight* record = war->takeFightRecord(false, index);
-    if (!record) return;
-    engine::Scene* scene = QZ_SceneGame::scene(record, fight->m_otherName.c_str(), fight->m_myName.c_str());
-    if (scene) engine::Director::getInstance()->pushScene(scene);
+    BloodWarSeries::start(false);
     engine::NotificationCenter::getInstance()->postNotification(kNotifyOpenLayer, engine::Integer::create(kLayerPrepare));
 }

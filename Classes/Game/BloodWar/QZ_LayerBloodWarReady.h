@@ -9,9 +9,9 @@ namespace engine {
 class LabelTTF;
 }
 
-// Layout "gui_bloodwar_ready". Once, 5 s after its redraw, the fight at the current index is played
-// (its record taken from the list: a second ready screen finds none and plays nothing) and the
-// preparation screen comes back under the fight scene.
+// Layout "gui_bloodwar_ready". Once, 5 s after its redraw, the series starts at the current fight
+// (the first fight with a record plays; with none the series result opens; a second ready screen
+// on a started series starts nothing) and the preparation screen comes back under it.
 class QZ_LayerBloodWarReady : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     static constexpr float kDelay = 5.0f;

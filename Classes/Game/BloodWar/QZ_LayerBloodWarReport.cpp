@@ -4,14 +4,12 @@
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
 #include "Game/BloodWar/BloodWarIds.h"
+#include "Game/BloodWar/BloodWarSeries.h"
 #include "Game/BloodWar/BloodWarView.h"
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
 #include "Game/BloodWar/QZ_NodeBloodWarReport.h"
-#include "Game/Fight/QZ_SceneGame.h"
 #include "Game/UI/QZ_LayoutFile.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 
 using namespace BloodWarIds;
 
@@ -74,7 +72,7 @@ TableViewCell* QZ_LayerBloodWarReport::tableCellAtIndex(TableView* table, unsign
 }
 
 // 20245: u8 result, the reports (stored by the manager). 20248: u8 result, the replay item
-// (stored by the manager): its first fight is played.
+// (stored by the manager): its series starts.
 void QZ_LayerBloodWarReport::onServerMsgRecv(engine::Node*, void* data) {
     uint16_t number = 0;
     QZ_Replies::open(data, number);
@@ -85,13 +83,7 @@ void QZ_LayerBloodWarReport::onServerMsgRecv(engine::Node*, void* data) {
         dirty();
         return;
     }
-    QZ_ManagerBloodWar* war = QZ_ManagerBloodWar::getInstance();
-    int index = war->getCurReplayIndex();
-    bwFightStruct* fight = war->fightAt(true, index);
-    sc_fight* record = war->takeFightRecord(true, index);
-    if (!record) return;
-    if (engine::Scene* scene = QZ_SceneGame::scene(record, fight->m_otherName.c_str(), fight->m_myName.c_str()))
-        engine::Director::getInstance()->pushScene(scene);
+    BloodWarSeries::start(true);
 }
 
 void QZ_LayerBloodWarReport::onCloseClick(engine::Ref*, unsigned int) { popLayer(true); }

@@ -3,6 +3,7 @@
 #include "Common/SendRequest.h"
 #include "Game/BloodWar/BloodWarIds.h"
 #include "Game/BloodWar/BloodWarTables.h"
+#include "Game/Guild/PlayableFight.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Array.h"
@@ -95,6 +96,23 @@ sc_fight* QZ_ManagerBloodWar::takeFightRecord(bool replay, int index) {
     sc_fight* record = fight ? fight->takeFight() : nullptr;
     if (!record) engine::log("bloodwar: fight %d has no record to play", index);
     return record;
+}
+
+bwFightStruct* QZ_ManagerBloodWar::takeNextPlayable(bool replay, int from, sc_fight*& record) {
+    record = nullptr;
+    for (int index = from < 0 ? 0 : from; bwFightStruct* fight = fightAt(replay, index); ++index) {
+        record = takeFightRecord(replay, index);
+        if (!record) continue;
+        if (!PlayableFight::check(record, true, "bloodwar series")) {
+            deleteFightRecord(record);
+            record = nullptr;
+            continue;
+        }
+        if (replay) setCurReplayIndex(index);
+        else setCurFightIndex(index);
+        return fight;
+    }
+    return nullptr;
 }
 
 bwRePlayItem* QZ_ManagerBloodWar::replayByID(uint32_t replayID) const {

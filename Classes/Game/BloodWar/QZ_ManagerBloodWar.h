@@ -86,6 +86,11 @@ public:
     bwFightStruct* fightAt(bool replay, int index) const;
     // Takes that fight's record for a scene that plays it; null (logged) when it has none.
     sc_fight* takeFightRecord(bool replay, int index);
+    // The first fight from index on with a record that can be played, its record taken into
+    // record and the current (live or replay) index moved to it. A fight without a record is
+    // passed over, and so is one whose record holds no fighters (that record is freed). Null, and
+    // record null, when none is left.
+    bwFightStruct* takeNextPlayable(bool replay, int from, sc_fight*& record);
     // The report of the list with that replay id, or null.
     bwRePlayItem* replayByID(uint32_t replayID) const;
     // The first general with that uid among a side's generals of a series' first three fights,

@@ -9,6 +9,7 @@
 #include "Game/Fight/FightRecord.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
+#include "Game/Guild/PlayableFight.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Array.h"
@@ -147,6 +148,10 @@ void QZ_ManagerPalaceTreasure::sc_hgbz_battle(ReplyReader& r) {
         return;
     }
     if (!last) return;
+    if (!PlayableFight::check(last, true, "sc_hgbz_battle")) {
+        deleteFightRecord(last);
+        return;
+    }
     // The scene owns the record it plays.
     if (engine::Scene* scene = QZ_SceneGame::scene(last)) engine::Director::getInstance()->pushScene(scene);
 }

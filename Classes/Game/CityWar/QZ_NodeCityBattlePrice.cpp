@@ -12,12 +12,13 @@ QZ_NodeCityBattlePrice* QZ_NodeCityBattlePrice::create(CB_AuctionInfo* info, int
 }
 
 QZ_NodeCityBattlePrice::~QZ_NodeCityBattlePrice() {
+    engine::safeRelease(m_info);
     for (engine::LabelTTF* l : {m_pName, m_pUnionName, m_pLevel, m_pRankPrice, m_pPrice}) engine::safeRelease(l);
 }
 
 bool QZ_NodeCityBattlePrice::init(CB_AuctionInfo* info, int rank) {
     if (!QZ_LayerWindow::init()) return false;
-    m_info = info;
+    engine::assignRetained(m_info, info);
     m_rank = rank;
     QZ_LayoutFile::readInto(this, QZ_LayerCityBattlePriceList::kRowLayout, this);
     onResetWnd();

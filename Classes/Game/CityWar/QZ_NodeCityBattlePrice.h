@@ -10,7 +10,8 @@ namespace engine {
 class LabelTTF;
 }
 
-// Layout "obj_citybattle_pricelist"; the bid is not retained (the list screen keeps it alive).
+// Layout "obj_citybattle_pricelist"; the row holds its bid (a bid reply refills the detail's list
+// in place while the list is shown).
 class QZ_NodeCityBattlePrice : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     static QZ_NodeCityBattlePrice* create(CB_AuctionInfo* info, int rank);
@@ -27,7 +28,7 @@ public:
 private:
     QZ_NodeCityBattlePrice() = default;
     bool init(CB_AuctionInfo* info, int rank);
-    CB_AuctionInfo* m_info = nullptr;
+    CB_AuctionInfo* m_info = nullptr;  // retained
     int m_rank = 0;
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pUnionName = nullptr;

@@ -9,6 +9,7 @@
 #include "Game/Fight/FightRecord.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
+#include "Game/Guild/PlayableFight.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
@@ -146,12 +147,8 @@ void QZ_QZWarData::sc_alliance_view_replay(ReplyReader& r) {
         return;
     }
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(r);
-    if (r.failed()) {
-        engine::log("sc_alliance_view_replay: the fight record is cut");
-        deleteFightRecord(fight);
-        return;
-    }
+    sc_fight* fight = PlayableFight::read(parser, r, "sc_alliance_view_replay");
+    if (!fight) return;
     fight->fightType = QZWarMsg::kFightType;
     engine::Scene* scene = nullptr;
     if (const p_alliance_fight_record* f = getRecordInfo(m_CurReplayId))

@@ -17,6 +17,7 @@
 #include "Game/Arena/QZ_PvpTable.h"
 #include "Game/Arena/QZ_TVTManager.h"
 #include "Game/Arena/QZ_TreasureRobResult.h"
+#include "Game/BloodWar/BloodWarSeries.h"
 #include "Game/BloodWar/QZ_LayerBloodWarFightResult.h"
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
 #include "Game/Campaign/QZ_LayerResultPve.h"
@@ -255,24 +256,19 @@ void QZ_SceneGame::nextTvtFight(bool replay) {
     opened(engine::formatString("next fight %u", tvt->getSeriesIndex()));
 }
 
-// A blood-war series: the next fight's scene while fights remain (its record taken out of the
-// list: the scene frees it), else the series result.
+// A blood-war series: the scene of the next fight that has a record to play takes this one's
+// place (a fight without one is passed over); with none left, the series result. This layer is
+// hidden only once the next scene stands beside it.
 void QZ_SceneGame::nextBloodWarFight(bool replay) {
     QZ_ManagerBloodWar* war = QZ_ManagerBloodWar::getInstance();
-    int count = replay ? war->getReplayItem()->m_fightArr.count() : war->m_fightArr.count();
     int index = replay ? war->getCurReplayIndex() : war->getCurFightIndex();
-    if (index < count - 1) {
-        ++index;
-        if (replay) war->setCurReplayIndex(index);
-        else war->setCurFightIndex(index);
-        setVisible(false);
-        bwFightStruct* f = war->fightAt(replay, index);
-        sc_fight* record = war->takeFightRecord(replay, index);
-        engine::Scene* next = record ? scene(record, f->m_otherName.c_str(), f->m_myName.c_str()) : nullptr;
-        if (next && getParent()) getParent()->addChild(next);
-        opened(engine::formatString("next fight %d", index));
-        return;
-    }
+    if (engine::Node* parent = getParent())
+        if (engine::Scene* next = BloodWarSeries::nextFightScene(replay, index + 1)) {
+            parent->addChild(next);
+            setVisible(false);
+            opened(engine::formatString("next fight %d", replay ? war->getCurReplayIndex() : war->getCurFightIndex()));
+            return;
+        }
     addResult(QZ_LayerBloodWarFightResult::create(replay ? 1 : 0), true);
     opened("QZ_LayerBloodWarFightResult");
 }

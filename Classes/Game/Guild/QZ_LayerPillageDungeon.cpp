@@ -13,6 +13,7 @@
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenKit.h"
+#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_LayerPillageBackground.h"
 #include "Game/Item/RewardTempleteValue.h"
@@ -227,10 +228,11 @@ void QZ_LayerPillageDungeon::refresh(int type, SerBuffer* buffer) {
         uint16_t skipped = 0;
         r.u16(skipped);
         GuildPrompts::removeAll();
-        sc_fight* fight = parser.sc_fight_request(r);
+        sc_fight* fight = PlayableFight::read(parser, r, "pillage chapter fight");
         p_reward* reward = parser.sc_fight_reward(r);
         if (!fight) {
             deleteFightReward(reward);
+            onResetWnd();
             return;
         }
         reward->starScore = 0;

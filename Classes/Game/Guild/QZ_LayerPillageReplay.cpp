@@ -2,6 +2,7 @@
 
 #include "Common/PlatformHelper.h"
 #include "Common/QZ_Format.h"
+#include "Common/ReplyReader.h"
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
 #include "Game/Fight/QZ_NetStructFight.h"
@@ -9,6 +10,7 @@
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenKit.h"
 #include "Game/Guild/PillageKit.h"
+#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_NodePillageReplay.h"
@@ -132,7 +134,8 @@ void QZ_LayerPillageReplay::refresh(int type, SerBuffer* buffer) {
         const pillageReplayLog* log = store()->getRePlayLogByReplayId(store()->getreplayId());
         if (!log) return;
         QZ_NetStructFight parser;
-        sc_fight* fight = parser.sc_fight_request(buffer);
+        ReplyReader r(buffer);
+        sc_fight* fight = PlayableFight::read(parser, r, "pillage replay");
         if (!fight) return;
         p_result_pillage* result = replayResult(*log, QZ_GuildDataManager::getInstance()->getGuildID());
         engine::log("战斗结果:\n   进攻方名字:%s-%s,\n     防守方名字:%s-%s,\n       战斗结果:%s 胜利!\n",

@@ -10,6 +10,7 @@
 #include "Game/Guild/GuildMessages.h"
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenKit.h"
+#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_NodeUnionFightDetailUnite.h"
 #include "Game/Guild/QZ_UnionFighteRecord.h"
 #include "Game/Guild/QZ_UnionWarDataManager.h"
@@ -174,7 +175,7 @@ void QZ_LayerUnionFightDetail::readAttack(SerBuffer* buffer) {
     dirty();
     if (r.failed()) return;
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    sc_fight* fight = PlayableFight::read(parser, r, "guild war fight");
     if (!fight) return;
     fight->fightType = kUnionWarFight;
     QZ_UnionFighter* target = inspected();

@@ -8,6 +8,7 @@
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/Guild/GuildMessages.h"
 #include "Game/Guild/GuildPrompts.h"
+#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -214,7 +215,8 @@ void QZ_UnionWarDataManager::sc_family_get_fight_record_list(ReplyReader& r) {
 void QZ_UnionWarDataManager::sc_family_fight_replay(SerBuffer* buffer) {
     removeAll();
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    ReplyReader r(buffer);
+    sc_fight* fight = PlayableFight::read(parser, r, "sc_family_fight_replay");
     if (!fight) return;
     fight->fightType = 7;
     engine::Scene* scene = QZ_SceneGame::scene(fight, replayDefenderName.c_str(), replayAttackerName.c_str(), 1, 0, 5);

@@ -46,7 +46,8 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
+    // A cancelled hold lets the map go as an ended one does; else no portrait took a touch again.
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override { ccTouchEnded(touch, event); }
 
     // --- look-ups for other screens
     ServerShipInfo* getServerShipInfoByRoleId(uint32_t roleId) const;

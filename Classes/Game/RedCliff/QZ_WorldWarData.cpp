@@ -11,6 +11,7 @@
 #include "Game/Fight/FightRecord.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
+#include "Game/Guild/PlayableFight.h"
 #include "Game/RedCliff/QZ_ComboName.h"
 #include "Game/RedCliff/QZ_FighterInfo.h"
 #include "Game/RedCliff/QZ_SelfRecord.h"
@@ -341,18 +342,16 @@ void QZ_WorldWarData::sc_alien_fight(ReplyReader& r) {
     uint16_t count = 0;
     if (!r.u16(count)) return;
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(r);
-    if (r.failed()) {
-        engine::log("sc_alien_fight: the fight record is cut");
-        deleteFightRecord(fight);
-        return;
-    }
-    fight->fightType = kFightTypeWar;
+    // A record without fighters is not played; what follows it is still stored.
+    sc_fight* fight = PlayableFight::read(parser, r, "sc_alien_fight");
+    if (r.failed()) return;
     r.readSet<uint16_t>(this, &QZ_WorldWarData::setRank);
     r.readSet<uint32_t>(this, &QZ_WorldWarData::setAddCoin);
     readFighters(r, m_pFighters, Layout::A, true);
     r.readSet<uint16_t>(this, &QZ_WorldWarData::setComboNum);
     r.readSet<uint16_t>(this, &QZ_WorldWarData::setTargetComboNum);
+    if (!fight) return;
+    fight->fightType = kFightTypeWar;
     if (countActions(fight->actionList) > 0) {
         if (engine::Scene* scene = QZ_SceneGame::scene(fight, static_cast<int>(m_AddCoin), 0))
             engine::Director::getInstance()->pushScene(scene);
@@ -431,12 +430,8 @@ void QZ_WorldWarData::sc_alien_record(ReplyReader& r) {
 void QZ_WorldWarData::playReplay(ReplyReader& r, int fightType, uint64_t replayID,
                                  const std::function<void(std::string&, std::string&)>& names) {
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(r);
-    if (r.failed()) {
-        engine::log("world war replay %d: the fight record is cut", fightType);
-        deleteFightRecord(fight);
-        return;
-    }
+    sc_fight* fight = PlayableFight::read(parser, r, engine::formatString("world war replay %d", fightType).c_str());
+    if (!fight) return;
     fight->fightType = fightType;
     std::string first, second;
     names(first, second);

@@ -1,7 +1,9 @@
 #include "BloodWarFixture.h"
 
 #include "Game/BloodWar/QZ_ManagerBloodWar.h"
+#include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_Message.h"
+#include "engine/Director.h"
 #include "engine/Integer.h"
 #include "engine/NotificationCenter.h"
 #include "support/FightRecordBuilder.h"
@@ -46,8 +48,9 @@ Body lineUpBytes(const std::vector<Entry>& list) {
     return b;
 }
 
-std::vector<uint8_t> recordBody(bool won) {
+std::vector<uint8_t> recordBody(bool won, bool empty) {
     testsupport::FightRecordBuilder b;
+    if (empty) return b.result(won ? 1 : 0).body();
     b.fighter(1, 1001, 1, 100, 100).fighter(2, 1002, -1, 100, 100).action(1, 2, {-1}, 0, -100).result(won ? 1 : 0);
     return b.body();
 }
@@ -57,7 +60,7 @@ Body fightBytes(const Fight& f) {
     b.u8(0).u32(0).str(f.winner).str(f.mine).u16(f.myServer).u8(1).u8(1).str(f.other).u16(f.otherServer).u8(2).u8(0);
     b.raw(gersBytes(f.myGers).bytes()).raw(gersBytes(f.otherGers).bytes());
     b.u16(static_cast<uint16_t>(f.records));
-    for (int i = 0; i < f.records; ++i) b.raw(recordBody(i == f.records - 1));  // only the last one won
+    for (int i = 0; i < f.records; ++i) b.raw(recordBody(i == f.records - 1, !f.fighters));  // only the last one won
     return b;
 }
 
@@ -140,6 +143,36 @@ void BloodWarTest::TearDown() {
 }
 
 QZ_ManagerBloodWar* BloodWarTest::war() { return QZ_ManagerBloodWar::getInstance(); }
+
+engine::Node* running() { return engine::Director::getInstance()->getRunningScene(); }
+
+void BloodWarTest::holdWindow(QZ_LayerWindow* window) {
+    QZ_LayerWindow* holder = QZ_LayerWindow::create();
+    scene()->addChild(holder);
+    holder->pushLayer(window, false);
+    step();
+}
+
+engine::Node* BloodWarTest::bySelector(engine::Node* root, const std::string& selector) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->getLayoutSelector() == selector) return root;
+    if (root->getChildren())
+        for (engine::Ref* o : *root->getChildren())
+            if (engine::Node* n = bySelector(static_cast<engine::Node*>(o), selector)) return n;
+    return nullptr;
+}
+
+bool BloodWarTest::press(engine::Node* root, const std::string& selector) {
+    engine::Node* button = bySelector(root, selector);
+    if (!button) return false;
+    tap(button);
+    step();
+    return true;
+}
+
+void BloodWarTest::stepSeconds(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60) step();
+}
 
 void BloodWarTest::push(uint16_t number, const Body& body) {
     wire().reply(number).raw(body.bytes()).push();

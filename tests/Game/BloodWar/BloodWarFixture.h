@@ -6,12 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
 #include "support/GameScreenFixture.h"
+#include "support/NodeLookup.h"
 #include "support/WireFrame.h"
 
 class QZ_ManagerBloodWar;
+class QZ_LayerWindow;
+namespace engine {
+class Node;
+}
 
 namespace bwtest {
+
+// The first node of that class in the tree, or null.
+template <class T>
+T* findIn(engine::Node* root);
+// Every node of that class in the tree, depth first.
+template <class T>
+void collect(engine::Node* root, std::vector<T*>& out);
+// The running scene.
+engine::Node* running();
 
 // Field bytes in wire order (big-endian), for bodies that go inside a frame.
 class Body {
@@ -53,6 +68,7 @@ struct Fight {
     std::vector<Ger> otherGers;
     int records = 1;
     uint16_t myServer = 1, otherServer = 2;
+    bool fighters = true;  // false: its records hold no fighters
 };
 
 struct Report {
@@ -64,8 +80,8 @@ struct Report {
 Body gerBytes(const Ger& g);
 Body gersBytes(const std::vector<Ger>& list);
 Body lineUpBytes(const std::vector<Entry>& list);
-// A fight record body (the first side wins when won).
-std::vector<uint8_t> recordBody(bool won = true);
+// A fight record body (the first side wins when won); without fighters and actions when empty.
+std::vector<uint8_t> recordBody(bool won = true, bool empty = false);
 Body fightBytes(const Fight& f);
 Body reportBytes(const Report& r);
 // A reward block: five amounts, items (id, count), generals (type ids).
@@ -80,6 +96,17 @@ protected:
     void TearDown() override;
 
     QZ_ManagerBloodWar* war();
+    // A window pushed on a plain window of the running scene, after a frame.
+    template <class T>
+    T* open(T* window) {
+        holdWindow(window);
+        return window;
+    }
+    // The first shown node bound to that selector under the node (its whole path shown), or null.
+    static engine::Node* bySelector(engine::Node* root, const std::string& selector);
+    // Taps the first shown button of that selector under the node, then steps a frame.
+    bool press(engine::Node* root, const std::string& selector);
+    void stepSeconds(float seconds);
     // A frame with the fields of the body, pushed, then a frame stepped.
     void push(uint16_t number, const Body& body);
     // 20204 result 1 with the compete state and lists.
@@ -93,9 +120,23 @@ protected:
     void clearPosted() { m_posted.clear(); }
 
 private:
+    void holdWindow(QZ_LayerWindow* window);
     std::vector<int> m_posted;
     class Observer;
     Observer* m_observer = nullptr;
 };
+
+template <class T>
+T* findIn(engine::Node* root) {
+    return testsupport::findNode<T>(root);
+}
+
+template <class T>
+void collect(engine::Node* root, std::vector<T*>& out) {
+    if (!root) return;
+    if (auto* t = dynamic_cast<T*>(root)) out.push_back(t);
+    if (root->getChildren())
+        for (engine::Ref* o : *root->getChildren()) collect(static_cast<engine::Node*>(o), out);
+}
 
 }  // namespace bwtest

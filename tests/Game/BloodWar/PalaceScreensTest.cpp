@@ -35,24 +35,6 @@
 namespace bwtest {
 namespace {
 
-template <class T>
-T* findIn(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* t = dynamic_cast<T*>(root)) return t;
-    if (root->getChildren())
-        for (engine::Ref* o : *root->getChildren())
-            if (T* t = findIn<T>(static_cast<engine::Node*>(o))) return t;
-    return nullptr;
-}
-
-template <class T>
-void collect(engine::Node* root, std::vector<T*>& out) {
-    if (!root) return;
-    if (auto* t = dynamic_cast<T*>(root)) out.push_back(t);
-    if (root->getChildren())
-        for (engine::Ref* o : *root->getChildren()) collect(static_cast<engine::Node*>(o), out);
-}
-
 bool shown(engine::Node* n) { return n && n->isVisible(); }
 std::string text(engine::LabelTTF* l) { return l ? l->getString() : "(none)"; }
 

@@ -48,18 +48,6 @@
 namespace bwtest {
 namespace {
 
-template <class T>
-T* findIn(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* t = dynamic_cast<T*>(root)) return t;
-    if (root->getChildren())
-        for (engine::Ref* o : *root->getChildren())
-            if (T* t = findIn<T>(static_cast<engine::Node*>(o))) return t;
-    return nullptr;
-}
-
-engine::Node* running() { return engine::Director::getInstance()->getRunningScene(); }
-
 std::string frameOf(engine::Node* sprite) {
     engine::SpriteFrame* frame = sprite ? sprite->displayFrame() : nullptr;
     return frame ? frame->getName() : "";
@@ -93,39 +81,11 @@ protected:
         QZ_DescriptionCommonTable::destroyInstance();
         BloodWarTest::TearDown();
     }
-    // A window pushed on a plain window of the running scene, after a frame.
-    template <class T>
-    T* open(T* window) {
-        QZ_LayerWindow* holder = QZ_LayerWindow::create();
-        scene()->addChild(holder);
-        holder->pushLayer(window, false);
-        step();
-        return window;
-    }
     void series(std::vector<Fight> fights, uint8_t result = 1) {
         Body b;
         b.u8(result).u16(static_cast<uint16_t>(fights.size()));
         for (const Fight& f : fights) b.raw(fightBytes(f).bytes());
         push(20242, b);
-    }
-    static engine::Node* bySelector(engine::Node* root, const std::string& selector) {
-        if (!root || !root->isVisible()) return nullptr;
-        if (root->getLayoutSelector() == selector) return root;
-        if (root->getChildren())
-            for (engine::Ref* o : *root->getChildren())
-                if (engine::Node* n = bySelector(static_cast<engine::Node*>(o), selector)) return n;
-        return nullptr;
-    }
-    // Taps the first shown button of that selector under the node, then steps a frame.
-    bool press(engine::Node* root, const std::string& selector) {
-        engine::Node* button = bySelector(root, selector);
-        if (!button) return false;
-        tap(button);
-        step();
-        return true;
-    }
-    void stepSeconds(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) step();
     }
     static std::vector<Fight> series_(const std::vector<bool>& wins) { return bwtest::series(wins); }
     static engine::Point centre(engine::Node* node) {
@@ -273,7 +233,8 @@ TEST_F(ScreensTest, SkillTintsCountryAndKingdomFrames) {
     EXPECT_NE(frameOf(outside->getCountry()), "ico_camp_:.png") << "kingdom 11 shows no frame";
 }
 
-// Two ready screens on one series: the first plays the first fight, the second finds no record.
+// Two ready screens on one series: the first plays the first fight; the second, off the running
+// scene under the fight, plays nothing.
 TEST_F(ScreensTest, ReadyScreensPlayTheFirstFightOnceAfterFiveSeconds) {
     series(series_({true, true, true}));
     QZ_LayerBloodWarReady* one = open(QZ_LayerBloodWarReady::create());
@@ -289,6 +250,8 @@ TEST_F(ScreensTest, ReadyScreensPlayTheFirstFightOnceAfterFiveSeconds) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getAttackName(), "foe");
     EXPECT_EQ(war()->m_fightArr.at(0)->m_fight, nullptr);
+    EXPECT_NE(war()->m_fightArr.at(1)->m_fight, nullptr) << "the second ready screen took no fight of the series";
+    EXPECT_EQ(war()->getCurFightIndex(), 0);
     stepSeconds(6.0f);
     EXPECT_EQ(posted(), std::vector<int>({5})) << "each starts once; the second had nothing to play";
     (void)two;

@@ -11,10 +11,13 @@
 #include "Game/CityWar/QZ_LayerCityBattleFightInfomation.h"
 #include "Game/CityWar/QZ_LayerCityBattleFighte.h"
 #include "Game/CityWar/QZ_LayerCityBattleMain.h"
+#include "Game/CityWar/QZ_LayerCityBattlePriceList.h"
+#include "Game/CityWar/QZ_NodeCityBattlePrice.h"
 #include "Game/CityWar/QZ_LayerCityBattleRecord.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "engine/LabelTTF.h"
+#include "support/NodeLookup.h"
 
 namespace citytest {
 namespace {
@@ -128,6 +131,30 @@ TEST_F(CityScreensTest, ABidReplyOfAnotherCityIsLeftAndTheGuardFailureHasItsText
     guard.push();
     step();
     EXPECT_NE(prompts().find("toast(30000785)"), std::string::npos) << prompts();
+}
+
+// The price list's rows keep their bids: a bid reply that refills the detail's list while the
+// list is shown leaves the row a bid to redraw from.
+TEST_F(CityScreensTest, PriceRowsKeepTheirBidsWhenABidReplyRefillsTheList) {
+    cityInfo(77, 1, kNow + 100, {city(10001)});
+    CB_CityDetail* d = detail(1);
+    bid(d, 2, 100, 1);
+    bid(d, 3, 90, 1);
+    auto* screen = open(QZ_LayerCityBattleMain::create(d, ""));
+    engine::Node* button = testsupport::findSelector(screen, "onPriceListClicked");
+    ASSERT_NE(button, nullptr);
+    tap(button);
+    step();
+    auto* list = testsupport::findNode<QZ_LayerCityBattlePriceList>(screen);
+    ASSERT_NE(list, nullptr);
+    QZ_NodeCityBattlePrice* row = testsupport::findNode<QZ_NodeCityBattlePrice>(list);
+    ASSERT_NE(row, nullptr);
+    wire().reply(15212).u8(0).u32(10001).u8(0).u16(0).push();
+    step();
+    ASSERT_EQ(d->getAuctionList()->count(), 0u) << "the reply emptied the detail's bids";
+    row->dirty();
+    step();
+    EXPECT_EQ(row->getPriceLabel()->getString(), "100");
 }
 
 TEST_F(CityScreensTest, TheFightShowsTheOwnGuildsAttackElseTheFirst) {

@@ -22,6 +22,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
+#include "support/FightRecordBuilder.h"
 #include "support/ShippedResources.h"
 
 namespace guildtest {
@@ -117,6 +118,16 @@ engine::Node* GuildScreenFixture::findBy(bool (*match)(engine::Node*)) const {
     };
     engine::Scene* s = scene();
     return s ? walk(s) : nullptr;
+}
+
+std::vector<UnplayableRecord> unplayableRecords() {
+    testsupport::FightRecordBuilder whole;
+    whole.fighter(1, 101, 1, 100, 100).fighter(2, 201, -1, 100, 100).action(1, 2, {-1}, 0, -10).result(1);
+    std::vector<uint8_t> cut = whole.body();
+    cut.resize(cut.size() / 2);
+    testsupport::FightRecordBuilder empty;
+    return {{"cut", cut, "the fight record is cut"},
+            {"no fighters", empty.result(1).body(), "the fight record has no fighters"}};
 }
 
 }  // namespace guildtest

@@ -21,6 +21,15 @@ class Scene;
 
 namespace guildtest {
 
+// A fight record that must not be played, and the log line that says why.
+struct UnplayableRecord {
+    const char* name;
+    std::vector<uint8_t> body;
+    const char* line;
+};
+// One cut short, one without fighters.
+std::vector<UnplayableRecord> unplayableRecords();
+
 class GuildScreenFixture : public testsupport::GameScreenFixture {
 protected:
     void SetUp() override;

@@ -339,15 +339,46 @@ TEST_F(PillageMapTest, Chapter_StartsAtTheCurrentDungeon_ErrorToastAndSingleRewa
     EXPECT_EQ(store()->getChapters().front()->rewardTaken, 1);
 }
 
-// 16118 for chapter 1 (dungeons 101, 102; 101 passed after the fight), then the fight of that
-// result and a reward of 300 coins, 40 experience.
+// 16118 for chapter 1 (dungeons 101, 102; 101 passed after the fight), then the fight record
+// and a reward of 300 coins, 40 experience.
+testsupport::WireFrame chapterFight(const std::vector<uint8_t>& record) {
+    testsupport::WireFrame f(PillageMsg::kAtkChapterReply);
+    f.u32(0).u16(1).u32(1).u32(102).u16(2).u16(101).u8(1).u16(102).u8(0).u32(0).u8(0).u8(0);
+    f.u16(0).raw(record).u16(1).u32(300).u32(40).u16(0).u32(0).u16(0);
+    return f;
+}
+// The same with a whole fight of that result.
 testsupport::WireFrame chapterFight(int8_t result) {
     testsupport::FightRecordBuilder b;
     b.fighter(1, 101, 1, 100, 100).fighter(2, 201, -1, 100, 100).result(result);
-    testsupport::WireFrame f(PillageMsg::kAtkChapterReply);
-    f.u32(0).u16(1).u32(1).u32(102).u16(2).u16(101).u8(1).u16(102).u8(0).u32(0).u8(0).u8(0);
-    f.u16(0).raw(b.body()).u16(1).u32(300).u32(40).u16(0).u32(0).u16(0);
-    return f;
+    return chapterFight(b.body());
+}
+
+// A rob or chapter fight whose record is cut short or has no fighters plays nothing.
+TEST_F(PillageMapTest, AFightRecordThatCannotBePlayedPlaysNothing) {
+    testsupport::writeFightResources(m_h.dir().path() + "/res");
+    stations();
+    member(1);
+    auto* main = open(QZ_LayerPillageBackground::create());
+    testsupport::seedChapters({{1, 0, {{101, 0}, {102, 0}}, 0}});
+    auto* dungeon = open(QZ_LayerPillageDungeon::create(store()->getChapterTemplateById(1), 15));
+    ASSERT_NE(dungeon, nullptr);
+    engine::Scene* before = engine::Director::getInstance()->getRunningScene();
+    for (const UnplayableRecord& c : unplayableRecords()) {
+        SCOPED_TRACE(c.name);
+        m_log.clear();
+        testsupport::WireFrame rob(PillageMsg::kRobReply);
+        rob.u32(0).u16(0).raw(c.body).u16(0).u32(300).u32(0).u32(0).str("曹仁").str("魏");
+        testsupport::deliverTo(store(), rob);
+        step();
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), before) << "no rob fight";
+        EXPECT_EQ(m_log.count(c.line), 1);
+        testsupport::deliverTo(store(), chapterFight(c.body));
+        step();
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), before) << "no chapter fight";
+        EXPECT_EQ(m_log.count(c.line), 2);
+    }
+    (void)main;
 }
 
 TEST_F(PillageMapTest, ChapterFight_WonCarriesTheStoredValues_LostLevelMinusOne) {

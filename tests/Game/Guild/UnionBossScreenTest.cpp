@@ -171,6 +171,25 @@ TEST_F(UnionBossBattleTest, AnAttackReplyWithoutAFightStillAsksAgain) {
     }
 }
 
+// A fight record cut short or without fighters is not played; the boss is asked for again and the
+// attack button takes a touch.
+TEST_F(UnionBossBattleTest, AnAttackWhoseRecordCannotBePlayedPlaysNothing) {
+    QZ_LayerUnionBossBattle* b = battle();
+    engine::Scene* before = engine::Director::getInstance()->getRunningScene();
+    for (const UnplayableRecord& c : unplayableRecords()) {
+        SCOPED_TRACE(c.name);
+        wire().clearSent();
+        wire().reply(UnionBossMsg::kAttackReply).u8(1).u16(1).raw(c.body).push();
+        deliver();
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), before);
+        EXPECT_TRUE(m_log.contains(c.line));
+        EXPECT_EQ(sentNumbers(), std::vector<uint16_t>{14301});
+        wire().clearSent();
+        press(named(b, "m_pBtnBattle"));
+        EXPECT_EQ(sentNumbers(), std::vector<uint16_t>{UnionBossMsg::kAttack}) << "the attack takes a touch";
+    }
+}
+
 TEST_F(UnionBossBattleTest, AKillShowsTheScreensOwnBoxReplacingTheOneBefore) {
     QZ_LayerUnionBossBattle* b = battle();
     auto boxes = [b] {

@@ -271,6 +271,25 @@ TEST_F(RedCliffMapTest, TouchingAPortraitHoldsTheCameraOnThatShip) {
     EXPECT_FLOAT_EQ(map->getMapRoot()->getPositionY(), 0.0f) << "following the own ship again";
 }
 
+// A hold the dispatcher cancels lets the map go: the camera follows the own ship again and a
+// portrait takes the next touch.
+TEST_F(RedCliffMapTest, ACancelledHoldLetsTheMapGo) {
+    QZ_LayerRedChiffMain* map = open(battle({{kOwn, 3, 1}, {5, 3, 1, 10002, 0, 0, 0, 3002}}));
+    engine::Node* slot1 = static_cast<engine::Node*>(testsupport::findMember(map, "m_pNodeTouchPlayer1"));
+    engine::Point inside = slot1->convertToWorldSpace(engine::Point(15, 15));
+    touches()->injectTouchBegan(1, inside);
+    ASSERT_TRUE(map->isMapLocked());
+    seconds(0.5f);
+    touches()->injectTouchCancelled(1, inside);
+    EXPECT_FALSE(map->isMapLocked());
+    step(2);
+    EXPECT_FLOAT_EQ(map->getMapRoot()->getPositionY(), 0.0f) << "following the own ship again";
+    touches()->injectTouchBegan(2, inside);
+    EXPECT_TRUE(map->isMapLocked()) << "the portrait takes a touch again";
+    touches()->injectTouchEnded(2, inside);
+    EXPECT_FALSE(map->isMapLocked());
+}
+
 TEST_F(RedCliffMapTest, PushesRedrawShipsAndTheHud) {
     QZ_LayerRedChiffMain* map = open(battle({{kOwn, 3, 1}, {5, 3, 1, 3002, 0, 0, 0, 3002}}));
     Qz_NodeShipUnit* five = map->shipNodeOf(cliff()->getServerShipInfoByRoleId(5));
