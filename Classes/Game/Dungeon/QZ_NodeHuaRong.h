@@ -78,7 +78,7 @@ private:
     void showDoor(int index, uint16_t dungeonID);
     void showEndBoxes();
     void closeBuffPopup();
-    void onFightReply(ReplyReader& r, SerBuffer* buffer);
+    void onFightReply(ReplyReader& r);
     void onOneKeyInfo(ReplyReader& r);
     void colourOneKey();
 
