@@ -82,7 +82,7 @@ private:
     void onOneKeyInfo(ReplyReader& r);
     void colourOneKey();
 
-    QZ_EventData2* m_climb = nullptr;
+    QZ_EventData2* m_climb = nullptr;  // retained: the event manager may go first
     uint16_t m_chosen = 0;
     bool m_lost = false;
     bool m_stop = false;

@@ -5,6 +5,7 @@
 #include "Game/Dungeon/QZ_EventData2.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerHuarongQuick.h"
+#include "Game/Dungeon/QZ_LayerHuaRong.h"
 #include "Game/Dungeon/QZ_LayerHuarongReward.h"
 #include "Game/Dungeon/QZ_LayerResultHuaRong2.h"
 #include "Game/Dungeon/QZ_NodeHuaRong.h"
@@ -118,6 +119,34 @@ TEST_F(ClimbFloorTest, ACutOrEmptyFightRecordPlaysNothing_TheDoorsAnswer) {
         EXPECT_NE(prompts().find("removeALLMessage"), std::string::npos) << prompts();
         EXPECT_FALSE(floor->getIsLost());
     }
+}
+
+// The floor and the lobby keep the climb record they show: the event manager going while they
+// are up (the game left or loaded again) leaves them reading what they hold.
+TEST_F(ClimbFloorTest, FloorAndLobbyKeepTheirRecordWhenTheEventManagerGoes) {
+    climb()->setMorale(33);
+    QZ_NodeHuaRong* floor = open();
+    QZ_EventManager::destroyInstance();
+    floor->dirty();
+    step();
+    EXPECT_EQ(textOf(member(floor, "m_pMoroll")), "33");
+    oneKey(1);  // the refresh asked for the one-key state under its wait mask
+    wire().clearSent();
+    ASSERT_TRUE(press(floor, "onOneClick"));
+    EXPECT_EQ(wire().sentCount(11331), 1u);
+    EXPECT_EQ(floor->getChosenDungeon(), 301);
+    floor->removeFromParentAndCleanup(true);
+
+    climb()->setBeginTime(0);
+    climb()->setChallengeTimes(4);
+    QZ_LayerHuaRong* lobby = QZ_LayerHuaRong::create();
+    scene()->addChild(lobby);
+    step();
+    std::string shown = textOf(member(lobby, "m_pNowTotalDamage"));
+    QZ_EventManager::destroyInstance();
+    lobby->dirty();
+    step();
+    EXPECT_EQ(textOf(member(lobby, "m_pNowTotalDamage")), shown);
 }
 
 TEST_F(ClimbFloorTest, ARefusedFightShowsItsBox) {
