@@ -252,4 +252,15 @@ FightRecordBuilder smallFight() {
     return b;
 }
 
+std::vector<UnplayableRecord> unplayableRecords(const FightRecordBuilder& whole, bool arena) {
+    std::vector<uint8_t> bytes = arena ? whole.arenaBody() : whole.body();
+    FightRecordBuilder none;
+    none.result(1);
+    const std::string cut = "a cut fight record";
+    return {{"nothing where the record goes", {}, cut},
+            {"cut in the fighters", cutBytes(bytes, 9), cut},
+            {"cut in its last field", cutBytes(bytes, bytes.size() - 1), cut},
+            {"no fighters", arena ? none.arenaBody() : none.body(), "a fight record without fighters", false}};
+}
+
 }  // namespace testsupport

@@ -123,4 +123,20 @@ void fillBuffer(SerBuffer& buffer, const std::vector<uint8_t>& bytes);
 // A small fight: a1 and a2 against b1 and b2; a1 attacks b1, which loses 300 hit points.
 FightRecordBuilder smallFight();
 
+// A record no fight scene may play: what it is, its bytes (the reply ends with them when cut),
+// and the fault its log line names.
+struct UnplayableRecord {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    std::string fault;
+    bool cut = true;
+    // What the reply carries from the record on: a cut record ends it, a whole one has the rest.
+    std::vector<uint8_t> thenRest(const std::vector<uint8_t>& rest) const {
+        return cut ? bytes : joinBytes(bytes, rest);
+    }
+};
+// The whole record cut where it starts, inside its fighters and in its last field, and a whole
+// record without fighters, as the normal or the arena body.
+std::vector<UnplayableRecord> unplayableRecords(const FightRecordBuilder& whole, bool arena = false);
+
 }  // namespace testsupport

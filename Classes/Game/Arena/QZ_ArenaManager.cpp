@@ -150,7 +150,7 @@ void QZ_ArenaManager::onReply(uint16_t number, SerBuffer* buffer) {
 
 // 20102: u8 result (0 success; else a toast and nothing more, the wait mask runs out), the arena
 // fight record, u64 score gained, u16 new rank, a reward block, u16 opponent level, string name.
-// Missing fields read as 0.
+// Missing fields read as 0; a cut record or one without fighters plays nothing and changes nothing.
 void QZ_ArenaManager::sc_arena_fight(ReplyReader& r) {
     uint8_t result = 0;
     r.u8(result);
@@ -161,7 +161,8 @@ void QZ_ArenaManager::sc_arena_fight(ReplyReader& r) {
     message()->removeALLMessage();
     SerBuffer empty;
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_arena_fight(&rest(r, empty));
+    sc_fight* fight = parser.sc_arena_fight_playable(r, "QZ_ArenaManager::sc_arena_fight");
+    if (!fight) return;
     uint64_t gain = 0;
     uint16_t rank = 0;
     r.u64(gain);
@@ -271,7 +272,8 @@ void QZ_ArenaManager::sc_arena_replay(ReplyReader& r) {
 }
 
 // 20115: u8 result (non-zero: a toast and nothing more), the arena fight record, u16 opponent
-// level, string name. Played as an arena replay (type 18, replay type 11).
+// level, string name. Played as an arena replay (type 18, replay type 11), unless the record is cut
+// or has no fighters.
 void QZ_ArenaManager::sc_arena_view_replay(ReplyReader& r) {
     uint8_t result = 0;
     r.u8(result);
@@ -280,9 +282,9 @@ void QZ_ArenaManager::sc_arena_view_replay(ReplyReader& r) {
         return;
     }
     message()->removeALLMessage();
-    SerBuffer empty;
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_arena_fight(&rest(r, empty));
+    sc_fight* fight = parser.sc_arena_fight_playable(r, "QZ_ArenaManager::sc_arena_view_replay");
+    if (!fight) return;
     p_arena_role_data other;
     r.u16(other.level);
     r.str(other.roleName);

@@ -363,7 +363,7 @@ void QZ_DataExtreme::sc_extreme_replay(ReplyReader& r) {
 void QZ_DataExtreme::sc_extreme_replayView(ReplyReader& r) { playFight(r); }
 
 // 16824 (push): string attacker name, string defender name, u64 replay id, the fight record, u16
-// new score. The score is stored once the fight scene is up.
+// new score. The score is stored once the fight scene is up; a cut reply keeps the old one.
 void QZ_DataExtreme::sc_extreme_fight(ReplyReader& r) {
     std::string attack, defence;
     r.str(attack);
@@ -371,14 +371,14 @@ void QZ_DataExtreme::sc_extreme_fight(ReplyReader& r) {
     uint64_t replayId = r.get<uint64_t>();
     setReplayInfo(attack, defence, replayId);
     playFight(r);
-    m_score = r.get<uint16_t>();
+    r.u16(m_score);
 }
 
 // The fight record as type 21, with the defender's name first (the plate the scene labels as the
 // attacker's), the replay id, table 0 and replay type 13, slid in from the right.
 void QZ_DataExtreme::playFight(ReplyReader& r) {
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(r);
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_DataExtreme::playFight");
     if (!fight) return;
     fight->fightType = kFightType;
     engine::Scene* scene = QZ_SceneGame::scene(fight, m_replayDefName.c_str(), m_replayAtkName.c_str(),

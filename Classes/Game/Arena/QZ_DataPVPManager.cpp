@@ -138,7 +138,8 @@ void QZ_DataPVPManager::appendOwnEntry() {
 }
 
 // 10805: u8 result; 1: u16 fight count (0: nothing more), the fight record, u16 new rank.
-// 2 refused (a prompt), 3 no challenges left (the buy prompt), others logged.
+// 2 refused (a prompt), 3 no challenges left (the buy prompt), others logged. A cut record or one
+// without fighters plays nothing and leaves the rank as it was.
 void QZ_DataPVPManager::sc_pvp_fight(SerBuffer* buffer) {
     QZ_Message::sharedQZ_Message()->removeALLMessage();
     ReplyReader r(buffer);
@@ -165,7 +166,8 @@ void QZ_DataPVPManager::sc_pvp_fight(SerBuffer* buffer) {
     QZ_AchievementManager::getInstance()->addTime(kAchievementFights, 1);
 
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(&r.buffer());
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_DataPVPManager::sc_pvp_fight");
+    if (!fight) return;
     fight->fightType = kFightTypeLadder;
     uint16_t newRank = 0;
     bool rankRead = r.u16(newRank);
@@ -179,8 +181,11 @@ void QZ_DataPVPManager::sc_pvp_fight(SerBuffer* buffer) {
         outcome->newRank = newRank;
         m_roleRank = newRank;
     }
+    // The scene owns the outcome (and frees it when it cannot be made).
+    bool won = outcome->won != 0;
+    uint16_t rankNow = outcome->newRank;
     if (engine::Scene* scene = QZ_SceneGame::scene(fight, outcome)) engine::Director::getInstance()->pushScene(scene);
-    if (outcome->won != 0) onFightWon(outcome->newRank);
+    if (won) onFightWon(rankNow);
 }
 
 // The best-rank achievement counts the ranks gained past the last type-106 achievement's value.

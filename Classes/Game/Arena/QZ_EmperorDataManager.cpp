@@ -162,7 +162,7 @@ void QZ_EmperorDataManager::sc_emperor_bet_info(ReplyReader& r) {
 void QZ_EmperorDataManager::sc_emperor_get_replay(ReplyReader& r) {
     KingPrompts::clearAll();
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(r);
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_EmperorDataManager::sc_emperor_get_replay");
     if (!fight) return;
     fight->fightType = kKingFightType;
     std::string attack = m_curReplay ? m_curReplay->getSecondName() : std::string();

@@ -302,7 +302,7 @@ void QZ_LayerKing::playReplay(SerBuffer* buffer) {
     KingPrompts::clearAll();
     ReplyReader r(buffer);
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(r);
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_LayerKing::playReplay");
     if (!fight) return;
     fight->fightType = kKingFightType;
     QZ_KingFightUnit* unit = king()->getCurReplayUnit();

@@ -244,7 +244,7 @@ void QZ_LayerUnrivaledPrepare::onChallengeReply(ReplyReader& r) {
 }
 
 // The fought row is looked up before the id moves on to the progress. False when nothing was
-// played (no row, or a fight record cut short).
+// played (no row, a fight record cut short or without fighters).
 bool QZ_LayerUnrivaledPrepare::playFight(ReplyReader& r, uint8_t result, uint32_t progress) {
     UnrivalTemplate* row = mode()->getChapterByChapterId(m_dungeonId);
     m_dungeonId = progress;
@@ -252,7 +252,7 @@ bool QZ_LayerUnrivaledPrepare::playFight(ReplyReader& r, uint8_t result, uint32_
     QZ_RoleData* role = QZ_RoleData::getInstance();
     QZ_NetStructFight parser(role->getLevel(), static_cast<int64_t>(role->getEXP()), row->bossPosition.c_str(),
                              role->getEnergy(), role->getDiscoveryTimes(), 0, row->dungeonLevel);
-    sc_fight* fight = parser.sc_fight_request(r);
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_LayerUnrivaledPrepare::playFight");
     if (!fight) {
         messages()->removeALLMessage();
         return false;

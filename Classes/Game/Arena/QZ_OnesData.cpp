@@ -161,7 +161,7 @@ void QZ_OnesData::sc_cross_replay(ReplyReader& r) {
         return;
     }
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(r);
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_OnesData::sc_cross_replay");
     if (!fight) return;
     fight->fightType = kFightType;
     engine::Scene* scene =

@@ -268,7 +268,8 @@ void QZ_PvpTable::sc_pvp_get_first_eight_replays(SerBuffer* buffer) {
 }
 
 // 10810: u8 result; 2 shows "30000553", anything else is followed by the fight record, played as
-// a first-eight replay (type 7) with the selected report's names.
+// a first-eight replay (type 7) with the selected report's names. A cut record or one without
+// fighters plays nothing: the table stays as it was.
 void QZ_PvpTable::sc_pvp_eight_replay(SerBuffer* buffer) {
     ReplyReader r(buffer);
     uint8_t result = 0;
@@ -279,7 +280,8 @@ void QZ_PvpTable::sc_pvp_eight_replay(SerBuffer* buffer) {
     }
     message()->removeALLMessage();
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_PvpTable::sc_pvp_eight_replay");
+    if (!fight) return;
     fight->fightType = kFightTypeTopEightReplay;
     engine::Scene* scene = QZ_SceneGame::scene(fight, m_selected.secondName.c_str(), m_selected.firstName.c_str(),
                                                m_selected.replayID, kReplayTableLadder, kReplayTypeTopEight);

@@ -383,23 +383,24 @@ void QZ_TVTManager::sc_teampvp_myreplay(ReplyReader& r) {
     }
 }
 
+// The series' records. Each fight's team positions follow from the fights before it, so a series
+// with a cut record or one without fighters is not played at all: false, and the list is empty.
 bool QZ_TVTManager::readFights(ReplyReader& r, int32_t type) {
     uint16_t n = 0;
     r.u16(n);
     QZ_NetStructFight parser;
     for (auto list = r.entries(n, kFightBytes); list.next();) {
-        sc_fight* fight = parser.sc_fight_request(r);
+        sc_fight* fight = parser.sc_fight_playable(r, "QZ_TVTManager::readFights");
         if (!fight) {
-            message()->showMessage("战斗消息读取失败");
-            return false;
-        }
-        if (r.failed()) {
-            engine::log("QZ_TVTManager: a fight record is cut");
-            deleteFightRecord(fight);
+            clearFights();
             return false;
         }
         fight->fightType = type;
         m_fights.push_back(fight);
+    }
+    if (r.failed()) {
+        QZ_NetStructFight::isPlayable(nullptr, false, "QZ_TVTManager::readFights");
+        clearFights();
     }
     return !r.failed();
 }

@@ -325,7 +325,8 @@ void QZ_TreasureScrambleManager::sc_plunder_targets121(ReplyReader& r) {
     }
 }
 
-// 10916: u32 unused, u8 result; 1: u16 (0 ends here), the fight record, u16 piece won.
+// 10916: u32 unused, u8 result; 1: u16 (0 ends here), the fight record, u16 piece won. A reply cut
+// anywhere or a record without fighters plays nothing.
 void QZ_TreasureScrambleManager::sc_plunder_fight(ReplyReader& r) {
     message()->removeALLMessage();
     uint32_t unused = 0;
@@ -338,11 +339,11 @@ void QZ_TreasureScrambleManager::sc_plunder_fight(ReplyReader& r) {
         uint16_t any = 0;
         if (r.u16(any) && any != 0) {
             QZ_NetStructFight parser;
-            sc_fight* fight = parser.sc_fight_request(r);
+            sc_fight* fight = parser.sc_fight_playable(r, "QZ_TreasureScrambleManager::sc_plunder_fight");
             uint16_t piece = 0;
             r.u16(piece);
-            if (r.failed()) {
-                engine::log("sc_plunder_fight: the fight record is cut");
+            if (!fight || r.failed()) {
+                if (fight) engine::log("sc_plunder_fight: the piece after the fight record is cut");
                 deleteFightRecord(fight);
             } else {
                 QZ_TaskManager::getInstance()->addTime(kRobTaskType, 1);

@@ -251,10 +251,11 @@ void QZ_LayerGodReady::onOnceReply(ReplyReader& r) {
     uint16_t unused = 0;
     r.u16(unused);
     QZ_NetStructFight parser(m_before.level, m_before.exp, nullptr, m_before.energy, m_before.discovery, 0, 0);
-    sc_fight* fight = parser.sc_fight_request(r);
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_LayerGodReady::onOnceReply");
+    if (!fight) return;
     p_reward* reward = parser.sc_fight_reward(r);
     parser.sc_fight_sore(r, reward);
-    if (!fight || !reward || r.failed()) {
+    if (!reward || r.failed()) {
         engine::log("QZ_LayerGodReady: cut challenge reply");
         deleteFightRecord(fight);
         deleteFightReward(reward);

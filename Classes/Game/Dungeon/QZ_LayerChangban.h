@@ -86,7 +86,7 @@ private:
 
     // --- replies (QZ_LayerChangbanReplies.cpp)
     void onMoveReply(ReplyReader& r);
-    void onChallengeReply(ReplyReader& r, SerBuffer* buffer);
+    void onChallengeReply(ReplyReader& r);
     void onBuffReply(ReplyReader& r);
     void onPassRewardReply(ReplyReader& r, SerBuffer* buffer);
     void onOneKeyReply(ReplyReader& r, SerBuffer* buffer);

@@ -37,7 +37,7 @@ void QZ_LayerChangban::onServerMsgRecv(engine::Node*, void* data) {
     ReplyReader r(buffer);
     switch (number) {
         case kGerMovePosReply: onMoveReply(r); break;
-        case kCbFightReply: onChallengeReply(r, buffer); break;
+        case kCbFightReply: onChallengeReply(r); break;
         case kCbBuyBuffReply: onBuffReply(r); break;
         case kCbPassRewardReply: onPassRewardReply(r, buffer); break;
         case kCbPassReply: onOneKeyReply(r, buffer); break;
@@ -204,8 +204,9 @@ void QZ_LayerChangban::onMoveReply(ReplyReader& r) {
 }
 
 // 13406: u8 result; for 1: u16 next dungeon id (0 at the chain's end), u16 (skipped), the fight
-// record and the reward record. 2 to 5 carry nothing more.
-void QZ_LayerChangban::onChallengeReply(ReplyReader& r, SerBuffer* buffer) {
+// record and the reward record. 2 to 5 carry nothing more. A cut record or one without fighters
+// plays nothing and leaves the chain where it was.
+void QZ_LayerChangban::onChallengeReply(ReplyReader& r) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
     static const char* const kRefusals[] = {"30000183", "30000186", "30000187", "30000780"};
@@ -223,9 +224,13 @@ void QZ_LayerChangban::onChallengeReply(ReplyReader& r, SerBuffer* buffer) {
     QZ_TaskManager::getInstance()->addTime(kChangbanTask, 1);
     QZ_NetStructFight parser(m_notedLevel, static_cast<int64_t>(m_notedExp), row->bossPosition.c_str(), m_notedEnergy,
                              m_notedPvpRecovery, 0, row->getDungeonLevel());
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_LayerChangban::onChallengeReply");
+    if (!fight) {
+        messages()->removeALLMessage();
+        return;
+    }
     fight->fightType = 1;
-    p_reward* reward = parser.sc_fight_reward(buffer);
+    p_reward* reward = parser.sc_fight_reward(r);
     ev->setCBDungeonID(next);
     reward->mode = 3;
     parser.fillBeforeValues(fight, reward);

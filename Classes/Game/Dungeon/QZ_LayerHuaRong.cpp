@@ -57,6 +57,7 @@ QZ_LayerHuaRong* QZ_LayerHuaRong::create() {
 
 QZ_LayerHuaRong::~QZ_LayerHuaRong() {
     CampaignWire::unlistenAll(this);
+    engine::safeRelease(m_climb);
     engine::safeRelease(m_groupNormal);
     engine::safeRelease(m_groupSelected);
     engine::safeRelease(m_help);
@@ -71,7 +72,7 @@ QZ_LayerHuaRong::~QZ_LayerHuaRong() {
 bool QZ_LayerHuaRong::init() {
     if (!QZ_LayerWindow::init()) return false;
     QZ_LayoutFile::readInto(this, kLayout, this);
-    m_climb = events()->getClimb();
+    engine::assignRetained(m_climb, events()->getClimb());
     if (engine::MenuItemSprite* first = m_pMenuItemChooseGroup[0]) {
         m_groupNormal = frameOf(first->getNormalImage());
         m_groupSelected = frameOf(first->getSelectedImage());

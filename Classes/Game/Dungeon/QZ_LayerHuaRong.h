@@ -66,7 +66,7 @@ private:
     void showStopBox();
     void onStartRefused(ReplyReader& r);
 
-    QZ_EventData2* m_climb = nullptr;
+    QZ_EventData2* m_climb = nullptr;  // retained: the event manager may go first
     uint8_t m_group = 0;
     bool m_stop = false;
     bool m_counting = false;

@@ -150,14 +150,15 @@ void QZ_LayerMineAttack::onServerMsgRecv(engine::Node*, void* data) {
     if (!buffer) return;
     ReplyReader r(buffer);
     if (number == kAttackReply)
-        readAttack(r, buffer);
+        readAttack(r);
     else if (number == kDetailReply)
         dirty();
 }
 
 // 13707: u8 result; results 1 (won) and 2 (lost) then u32 coins robbed, u16 present and, when
-// present is not 0, a fight record. Other results carry nothing more.
-void QZ_LayerMineAttack::readAttack(ReplyReader& r, SerBuffer* buffer) {
+// present is not 0, a fight record (played unless it is cut or has no fighters). Other results
+// carry nothing more.
+void QZ_LayerMineAttack::readAttack(ReplyReader& r) {
     messages()->removeALLMessage();
     uint8_t result = 0;
     r.u8(result);
@@ -172,7 +173,7 @@ void QZ_LayerMineAttack::readAttack(ReplyReader& r, SerBuffer* buffer) {
         r.u32(coins);
         if (r.u16(present) && present != 0) {
             QZ_NetStructFight parser;
-            if (sc_fight* fight = parser.sc_fight_request(buffer)) {
+            if (sc_fight* fight = parser.sc_fight_playable(r, "QZ_LayerMineAttack::readAttack")) {
                 fight->fightType = kFightTypeMining;
                 std::string side;
                 if (mine) side = mine->getGuardName().empty() ? mine->getOwnerName() : mine->getGuardName();

@@ -42,7 +42,7 @@ private:
     QZ_LayerMineAttack() = default;
     using QZ_LayerWindow::init;
     bool init(const QZ_MineDataUnit& mine);
-    void readAttack(ReplyReader& r, SerBuffer* buffer);
+    void readAttack(ReplyReader& r);
 
     int m_ownerID = -1;
     engine::Sprite* m_pStar[kStars] = {};

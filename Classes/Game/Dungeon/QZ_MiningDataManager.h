@@ -113,7 +113,7 @@ private:
     void sc_mine_partner_invite_tip(ReplyReader& r);
     void sc_mine_cancel_invite(ReplyReader& r);
     void sc_mine_hist(ReplyReader& r);
-    void sc_mine_replay(ReplyReader& r, SerBuffer* buffer);
+    void sc_mine_replay(ReplyReader& r);
     void sc_mine_detail(ReplyReader& r);
     void sc_mine_unread_hist_num(ReplyReader& r);
     void sc_mine_partner_invite(ReplyReader& r);

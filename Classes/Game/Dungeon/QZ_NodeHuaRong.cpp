@@ -48,6 +48,7 @@ QZ_NodeHuaRong* QZ_NodeHuaRong::create() {
 
 QZ_NodeHuaRong::~QZ_NodeHuaRong() {
     CampaignWire::unlistenAll(this);
+    engine::safeRelease(m_climb);
     engine::safeRelease(m_buff);
     QZ_RELEASE_MEMBER_ARRAY(m_pMorale);
     QZ_RELEASE_MEMBER_ARRAY(m_pItem);
@@ -61,7 +62,7 @@ QZ_NodeHuaRong::~QZ_NodeHuaRong() {
 bool QZ_NodeHuaRong::init() {
     if (!QZ_LayerWindow::init()) return false;
     QZ_LayoutFile::readInto(this, kLayout, this);
-    m_climb = events()->getClimb();
+    engine::assignRetained(m_climb, events()->getClimb());
     if (m_pCheckBox) m_checkColour = m_pCheckBox->getColor();
     onResetWnd();
     QZ_RoleData* role = QZ_RoleData::getInstance();

@@ -78,11 +78,11 @@ private:
     void showDoor(int index, uint16_t dungeonID);
     void showEndBoxes();
     void closeBuffPopup();
-    void onFightReply(ReplyReader& r, SerBuffer* buffer);
+    void onFightReply(ReplyReader& r);
     void onOneKeyInfo(ReplyReader& r);
     void colourOneKey();
 
-    QZ_EventData2* m_climb = nullptr;
+    QZ_EventData2* m_climb = nullptr;  // retained: the event manager may go first
     uint16_t m_chosen = 0;
     bool m_lost = false;
     bool m_stop = false;

@@ -39,7 +39,7 @@ void QZ_NodeHuaRong::onServerMsgRecv(engine::Node*, void* data) {
     ReplyReader r(buffer);
     if (number != kClimbBuyReply) messages()->removeALLMessage();
     switch (number) {
-        case kClimbFightReply: onFightReply(r, buffer); break;
+        case kClimbFightReply: onFightReply(r); break;
         case kClimbOneKeyInfoReply: onOneKeyInfo(r); break;
         case kClimbLastRankReply:
         case kClimbCurRankReply: m_board.show(this, m_climb); break;
@@ -65,8 +65,8 @@ void QZ_NodeHuaRong::onServerMsgRecv(engine::Node*, void* data) {
 }
 
 // 11332: u8 result (1 fought, 2-5 refused); for 1: u16 (not used), the fight record, the reward
-// record.
-void QZ_NodeHuaRong::onFightReply(ReplyReader& r, SerBuffer* buffer) {
+// record. A cut record or one without fighters shows no fight and no quick result.
+void QZ_NodeHuaRong::onFightReply(ReplyReader& r) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
     if (result != 1) {
@@ -78,9 +78,10 @@ void QZ_NodeHuaRong::onFightReply(ReplyReader& r, SerBuffer* buffer) {
     m_lost = false;
     if (!r.skip(2)) return;
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
-    p_reward* reward = parser.sc_fight_reward(buffer);
-    if (!fight || !reward) {
+    sc_fight* fight = parser.sc_fight_playable(r, "QZ_NodeHuaRong::onFightReply");
+    if (!fight) return;
+    p_reward* reward = parser.sc_fight_reward(r);
+    if (!reward) {
         deleteFightRecord(fight);
         deleteFightReward(reward);
         return;

@@ -109,7 +109,7 @@ protected:
     void onHarmPush(ReplyReader& r);
     void onRoundOver(ReplyReader& r);
     void showRoundOverAfterAnswer();
-    void onFightReply(ReplyReader& r, SerBuffer* buffer);
+    void onFightReply(ReplyReader& r);
     void onRebornReply(ReplyReader& r);
 
     const QZ_BossTwin* m_twin;

@@ -71,7 +71,7 @@ void QZ_NodeWorldBoss::onServerMsgRecv(engine::Node*, void* data) {
         case Boss::kRankPush:
             if (m_pNowRank) m_pNowRank->setString(QZ_Format::fillKey("10000782", m_record->getCurRank()));
             break;
-        case Boss::kFightReply: onFightReply(r, buffer); break;
+        case Boss::kFightReply: onFightReply(r); break;
         case Boss::kRebornReply: onRebornReply(r); break;
         case Boss::kOfflineReply: {
             uint8_t result = 0;
@@ -174,8 +174,9 @@ void QZ_NodeWorldBoss::showRoundOver(float) {
 }
 
 // u8 result (1 fought, 2 to 6 refused); for 1: u16 (not used), the fight record, u32 revive time,
-// u32 coins, u32 reputation.
-void QZ_NodeWorldBoss::onFightReply(ReplyReader& r, SerBuffer* buffer) {
+// u32 coins, u32 reputation. A cut record or one without fighters plays nothing; the panel stays
+// and asks for the boss again.
+void QZ_NodeWorldBoss::onFightReply(ReplyReader& r) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
     if (result != 1) {
@@ -198,15 +199,20 @@ void QZ_NodeWorldBoss::onFightReply(ReplyReader& r, SerBuffer* buffer) {
     r.skip(2);
     removeMessages();
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    sc_fight* fight = parser.sc_fight_request(r);
+    bool whole = r.ok();
+    r.readSet<uint32_t>(m_record, &QZ_EventData::setRebornTime);
+    uint32_t coins = 0, reputation = 0;
+    r.u32(coins);
+    r.u32(reputation);
+    if (!QZ_NetStructFight::isPlayable(fight, whole, "QZ_NodeWorldBoss::onFightReply")) {
+        deleteFightRecord(fight);
+        cs_open();
+        return;
+    }
     for (char& flag : fight->bossFlags) flag = '1';
     fight->fightType = m_twin->fightType;
     m_onScreen = false;
-    ReplyReader tail(buffer);
-    tail.readSet<uint32_t>(m_record, &QZ_EventData::setRebornTime);
-    uint32_t coins = 0, reputation = 0;
-    tail.u32(coins);
-    tail.u32(reputation);
     engine::Director::getInstance()->pushScene(
         QZ_SceneGame::scene(fight, static_cast<int>(coins), static_cast<int>(reputation)));
     cs_open();

@@ -85,6 +85,35 @@ sc_fight* QZ_NetStructFight::sc_arena_fight(ReplyReader& r) {
     return fight;
 }
 
+// A cut record's zeros would play as an empty fight and leave the player on a scene with
+// nothing to show; the reply's screen stays as it was instead.
+bool QZ_NetStructFight::isPlayable(const sc_fight* fight, bool whole, const char* reply) {
+    const char* fault = nullptr;
+    if (!whole) fault = "a cut fight record";
+    else if (!fight) fault = "no fight record";
+    else if (!fight->fighterList) fault = "a fight record without fighters";
+    if (!fault) return true;
+    engine::log("%s: %s, nothing is played", reply ? reply : "fight", fault);
+    return false;
+}
+
+sc_fight* QZ_NetStructFight::readPlayable(sc_fight* (QZ_NetStructFight::*body)(ReplyReader&), ReplyReader& r,
+                                          const char* reply) {
+    bool whole = r.ok();
+    sc_fight* fight = (this->*body)(r);
+    if (isPlayable(fight, whole && r.ok(), reply)) return fight;
+    deleteFightRecord(fight);
+    return nullptr;
+}
+
+sc_fight* QZ_NetStructFight::sc_fight_playable(ReplyReader& r, const char* reply) {
+    return readPlayable(&QZ_NetStructFight::sc_fight_request, r, reply);
+}
+
+sc_fight* QZ_NetStructFight::sc_arena_fight_playable(ReplyReader& r, const char* reply) {
+    return readPlayable(&QZ_NetStructFight::sc_arena_fight, r, reply);
+}
+
 // Fighters, in wire order: uint16 count, then per fighter uint64 gerID, uint16 gerTypeID,
 // int8 gerPos, int64 gerHp, int64 gerHpMax, int32 gerSp, uint8 gerRank.
 void QZ_NetStructFight::readFighters(ReplyReader& r, sc_fight* fight) {

@@ -30,6 +30,12 @@ public:
     // The same with the arena fight body.
     sc_fight* sc_arena_fight(SerBuffer* buffer);
     sc_fight* sc_arena_fight(ReplyReader& reader);
+    // A record to play, or null: a body cut short (the reader fails inside it, or had failed
+    // before it) or one without fighters is logged under `reply` and freed, so it is never played.
+    sc_fight* sc_fight_playable(ReplyReader& reader, const char* reply);
+    sc_fight* sc_arena_fight_playable(ReplyReader& reader, const char* reply);
+    // Whether a record read whole may be played (it has a fighter); when not, logs it under `reply`.
+    static bool isPlayable(const sc_fight* fight, bool whole, const char* reply);
     // A new reward block, never null (all zero when its first count is 0 or cut).
     p_reward* sc_fight_reward(SerBuffer* buffer);
     p_reward* sc_fight_reward(ReplyReader& reader);
@@ -67,6 +73,7 @@ public:
 
 private:
     sc_fight* newFight() const;
+    sc_fight* readPlayable(sc_fight* (QZ_NetStructFight::*body)(ReplyReader&), ReplyReader& reader, const char* reply);
     void readFighters(ReplyReader& reader, sc_fight* fight);
     // Parses the fight and the reward of a campaign reply's result 1 and pushes the scene.
     p_reward* playCampaignFight(ReplyReader& reader, bool keepStars);

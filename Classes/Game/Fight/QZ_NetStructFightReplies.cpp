@@ -66,9 +66,14 @@ void removeMasksAndToast(const char* key) {
 
 // Result 1 of both replies: the fight body, the reward block and the star score (kept for the
 // dungeon, read and cleared for an encounter); fight type 1; the before-fight values; the scene
-// with the record, the reward and the dungeon number is pushed.
+// with the record, the reward and the dungeon number is pushed. A cut record or one without
+// fighters plays nothing: the masks go and the reply counts as no fight (null).
 p_reward* QZ_NetStructFight::playCampaignFight(ReplyReader& r, bool keepStars) {
-    sc_fight* fight = sc_fight_request(r);
+    sc_fight* fight = sc_fight_playable(r, "QZ_NetStructFight::playCampaignFight");
+    if (!fight) {
+        QZ_Message::sharedQZ_Message()->removeALLMessage();
+        return nullptr;
+    }
     p_reward* reward = sc_fight_reward(r);
     sc_fight_sore(r, reward);
     if (!keepStars) reward->starScore = 0;
@@ -91,6 +96,7 @@ p_reward* QZ_NetStructFight::sc_battle_challenge(ReplyReader& r) {
     switch (readResultCode(r)) {
         case 1: {
             p_reward* reward = playCampaignFight(r, true);
+            if (!reward) return nullptr;
             uint32_t extra = 0;
             r.read(extra);
             QZ_RoleData::getInstance()->setExExp(extra);

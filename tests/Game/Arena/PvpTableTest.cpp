@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
+#include "support/FightRecordBuilder.h"
 #include "support/Prompts.h"
 
 namespace arenatest {
@@ -42,6 +43,14 @@ protected:
             f.str("F" + std::to_string(i)).str("S" + std::to_string(i)).u16(i).u16(0).u64(100 + i).u32(time);
         f.push();
         step();
+    }
+    // The first-eight tab with three reports; the second row (replay id 101).
+    QZ_NodeReportBox* secondOfThreeReports(QZ_PvpTable* t) {
+        press(t, "OnClickReportTop8");
+        step();
+        topEight(3);
+        QZ_LyaerReportTop8* top = find<QZ_LyaerReportTop8>(t);
+        return top ? dynamic_cast<QZ_NodeReportBox*>(top->getContentLayer()->getChildByTag(1)) : nullptr;
     }
 };
 
@@ -191,10 +200,7 @@ TEST_F(PvpTableTest, UnreadReportsShowAtMostNinetyNine) {
 
 TEST_F(PvpTableTest, AReplayOfARowPlaysItsNamesAndTheRefusalToasts) {
     QZ_PvpTable* t = table();
-    press(t, "OnClickReportTop8");
-    step();
-    topEight(3);
-    auto* row = dynamic_cast<QZ_NodeReportBox*>(find<QZ_LyaerReportTop8>(t)->getContentLayer()->getChildByTag(1));
+    QZ_NodeReportBox* row = secondOfThreeReports(t);
     ASSERT_NE(row, nullptr);
     wire().clearSent();
     press(row, "OnClickReplay");
@@ -219,6 +225,51 @@ TEST_F(PvpTableTest, AReplayOfARowPlaysItsNamesAndTheRefusalToasts) {
     wire().clearSent();
     t->rePlaySelectTop8Report();
     EXPECT_EQ(wire().lastSent(10809)->fields().u64(), 101u);
+}
+
+// A replay whose record is cut (anywhere, or missing after the result) or has no fighters plays
+// nothing, asked from a row or again from the fight scene: the wait mask and prompts go, the cut
+// record is logged, and the table under the finger answers the next touch.
+TEST_F(PvpTableTest, ACutOrEmptyReplayPlaysNothingAndTheTableAnswersTouches) {
+    QZ_PvpTable* t = table();
+    QZ_NodeReportBox* row = secondOfThreeReports(t);
+    ASSERT_NE(row, nullptr);
+    const std::vector<uint8_t> whole = fightBody(true);
+    auto answers = [&] {
+        wire().clearSent();
+        press(row, "OnClickReplay");
+        step();
+        EXPECT_EQ(wire().sentCount(10809), 1u) << "the row takes the touch";
+    };
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        answers();
+        clearPrompts();
+        m_log.clear();
+        wire().reply(10810).u8(1).raw(c.bytes).push();
+        step(2);
+        EXPECT_EQ(onRunningScene<QZ_SceneGame>(), nullptr);
+        EXPECT_TRUE(testsupport::promptedLine("removeALLMessage"));
+        EXPECT_TRUE(m_log.contains("QZ_PvpTable::sc_pvp_eight_replay: " + c.fault));
+        answers();
+    }
+    // Asked again from a played replay: the scene goes, the cut answer plays nothing, and the
+    // table's tabs work.
+    wire().reply(10810).u8(1).raw(whole).push();
+    step(2);
+    QZ_SceneGame* scene = onRunningScene<QZ_SceneGame>();
+    ASSERT_NE(scene, nullptr);
+    wire().clearSent();
+    scene->rePlay();
+    step(2);
+    EXPECT_EQ(wire().sentCount(10809), 1u);
+    wire().reply(10810).u8(0).raw(testsupport::cutBytes(whole, 20)).push();
+    step(2);
+    EXPECT_EQ(onRunningScene<QZ_SceneGame>(), nullptr);
+    EXPECT_EQ(onRunningScene<QZ_PvpTable>(), t);
+    press(t, "OnClickScramble");
+    step();
+    EXPECT_EQ(wire().sentCount(10801), 1u);
 }
 
 TEST_F(PvpTableTest, TheCurrentTableIsTheLastMadeAndClearedOnlyByItself) {

@@ -21,6 +21,7 @@
 #include "Game/UI/QZ_LayerRewardMore.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "support/FightRecordBuilder.h"
 #include "support/Prompts.h"
 
 namespace arenatest {
@@ -311,6 +312,30 @@ TEST_F(UnrivaledScreensTest, TheDailyRefreshBoxesTheShownMapOrEndsTheLineUpOverI
     step();
     EXPECT_EQ(find<QZ_LayerUnrivaledPrepare>(scene()), nullptr);
     EXPECT_EQ(map->getParent(), scene());
+}
+
+// A cut record, or one without fighters, plays nothing: the fight's wait goes, nothing is asked
+// again, and the fight button answers.
+TEST_F(UnrivaledScreensTest, ACutOrEmptyFightRecordPlaysNothing_TheLineUpFightsAgain) {
+    states({{9001, 1, 500}});
+    auto* lineup = QZ_LayerUnrivaledPrepare::create(1004);
+    scene()->addChild(lineup);
+    step();
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        wire().clearSent();
+        ASSERT_TRUE(press(lineup, "onFightClicked"));
+        ASSERT_EQ(wire().sentCount(15710), 1u) << "the line-up takes the touch";
+        clearPrompts();
+        m_log.clear();
+        wire().reply(15711).u8(0).u32(1004).raw(c.thenRest(emptyReward())).push();
+        step();
+        EXPECT_EQ(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        EXPECT_TRUE(m_log.contains("QZ_LayerUnrivaledPrepare::playFight: " + c.fault));
+        EXPECT_TRUE(testsupport::promptedLine("removeALLMessage")) << prompts();
+        EXPECT_EQ(wire().sentCount(15703), 0u);
+        EXPECT_EQ(lineup->getDungeonId(), 1004u);
+    }
 }
 
 TEST_F(UnrivaledScreensTest, ChallengeRefusalsAndTheScheduleMoveOrEndTheLineUp) {

@@ -5,14 +5,17 @@
 #include "CampaignFixture.h"
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
+#include "Game/Campaign/CampaignIds.h"
 #include "Game/Campaign/QZ_ChapterManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoAdvance.h"
 #include "Game/Campaign/QZ_LayerNodeDownInfoHard.h"
 #include "Game/Campaign/QZ_LayerNormal.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
+#include "Game/Campaign/QZ_NodeDungeonUnit.h"
 #include "Game/Campaign/QZ_NodeNewSweep.h"
 #include "Game/Campaign/QZ_NodeReword.h"
+#include "Game/Fight/QZ_SceneGame.h"
 #include "Game/Item/RewardTempleteValue.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
 #include "engine/Director.h"
@@ -101,6 +104,36 @@ TEST_F(DungeonPopupTest, WinningTheChaptersLastDungeonMovesBothFrontiers_TheProm
     EXPECT_TRUE(popup->isNextChapterOpen());
     EXPECT_NE(prompts().find("confirm(30000198|NC2|30000199|30000200)"), std::string::npos) << prompts();
     EXPECT_FALSE(popup->isChapterCleared());
+}
+
+// A cut record, or one without fighters, plays nothing and counts as no fight: the masks go, the
+// frontier, stars and fights stay, and the row's fight button asks again.
+TEST_F(DungeonPopupTest, ACutOrEmptyFightRecordPlaysNothing_TheRowFightsAgain) {
+    m->setNowDungeon(104);
+    m->setNowChaper(2);
+    dungeon(2, 3)->setLeftTime(3);
+    QZ_NodeDowninfo* popup = open(2);
+    auto* row = dynamic_cast<QZ_NodeDungeonUnit*>(
+        popup->getTableView()->cellAtIndex(3)->getChildByTag(CampaignIds::kTagRowNode));
+    ASSERT_NE(row, nullptr);
+    std::vector<uint8_t> reward = testsupport::FightRewardBuilder().coin(5).roleExp(10).bytes();
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        wire().clearSent();
+        ASSERT_TRUE(press(row, "onBattleClick"));
+        ASSERT_EQ(wire().sentCount(10206), 1u) << "the row takes the touch";
+        clearPrompts();
+        m_log.clear();
+        // The rest: the reward, 3 stars and no extra experience.
+        wire().reply(10207).u8(1).u16(0).raw(c.thenRest(testsupport::joinBytes(reward, {3, 0, 0, 0, 0}))).push();
+        step();
+        EXPECT_EQ(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        EXPECT_TRUE(m_log.contains("QZ_NetStructFight::playCampaignFight: " + c.fault));
+        EXPECT_NE(prompts().find("removeALLMessage"), std::string::npos) << prompts();
+        EXPECT_EQ(m->getNowDungeon(), 104);
+        EXPECT_EQ(dungeon(2, 3)->getBestScore(), 0);
+        EXPECT_EQ(dungeon(2, 3)->getLeftTime(), 3);
+    }
 }
 
 TEST_F(DungeonPopupTest, WinningItAgainShowsNoEndBox_ALossOnlyRaisesTheStars) {

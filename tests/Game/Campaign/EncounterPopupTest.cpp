@@ -5,13 +5,17 @@
 #include "CampaignFixture.h"
 #include "Common/TableView.h"
 #include "Common/TableViewCell.h"
+#include "Game/Campaign/CampaignIds.h"
 #include "Game/Campaign/QZ_ExpDungeonData.h"
 #include "Game/Campaign/QZ_ExplorerManager.h"
 #include "Game/Campaign/QZ_LayerMainCampaign.h"
 #include "Game/Campaign/QZ_NodeDowninfo.h"
 #include "Game/Campaign/QZ_NodeDungeonUnit.h"
 #include "Game/Campaign/QZ_NodeReword.h"
+#include "Game/Fight/QZ_SceneGame.h"
 #include "Game/UI/QZ_LayerRewardMore.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "support/ExplorerData.h"
 #include "support/FightRecordBuilder.h"
 
@@ -103,6 +107,33 @@ TEST_F(EncounterPopupTest, ARefusedFightStillReadsTheStateAndChangesNothing) {
     step();
     EXPECT_EQ(dungeon(0)->getState(), 100);
     EXPECT_FALSE(m_log.contains("ended before"));
+}
+
+// A cut record, or one without fighters, plays nothing and changes nothing; the row fights again.
+TEST_F(EncounterPopupTest, ACutOrEmptyFightRecordPlaysNothing_TheRowFightsAgain) {
+    lineUp(0, 7, 1001);
+    QZ_NodeDowninfo* popup = open(1);
+    auto* row = dynamic_cast<QZ_NodeDungeonUnit*>(
+        popup->getTableView()->cellAtIndex(0)->getChildByTag(CampaignIds::kTagRowNode));
+    ASSERT_NE(row, nullptr);
+    int8_t state = dungeon(0)->getState();
+    std::vector<uint8_t> reward = testsupport::FightRewardBuilder().coin(5).roleExp(5).bytes();
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        wire().clearSent();
+        ASSERT_TRUE(press(row, "onBattleClick"));
+        ASSERT_EQ(wire().sentCount(10507), 1u) << "the row takes the touch";
+        m_log.clear();
+        // The rest: the reward, 2 stars and the state 0.
+        wire().reply(10508).u8(1).u16(0).raw(c.thenRest(testsupport::joinBytes(reward, {2, 0}))).push();
+        step();
+        EXPECT_EQ(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        EXPECT_TRUE(m_log.contains("QZ_NetStructFight::playCampaignFight: " + c.fault));
+        EXPECT_EQ(dungeon(0)->getBestScore(), 0);
+        EXPECT_EQ(dungeon(0)->getState(), state);
+        EXPECT_FALSE(record->getIsPerfectPass());
+        EXPECT_EQ(hub()->getSubLayer(), popup);
+    }
 }
 
 TEST_F(EncounterPopupTest, AClosedEncounterEmptiesTheList_AFightAnswerAfterItsDungeonsWentWritesNothingFreed) {

@@ -174,6 +174,26 @@ TEST_F(GodReadyTest, ALostSingleFightGivesLevelBeforeMinusOne_AWonOneTheRoleValu
     }
 }
 
+// A cut record, or one without fighters, plays nothing; the popup stays and challenges again.
+TEST_F(GodReadyTest, ACutOrEmptyFightRecordPlaysNothing_ThePopupChallengesAgain) {
+    counters(5, 0, 20);
+    QZ_LayerGodReady* p = open();
+    ASSERT_NE(p, nullptr);
+    std::vector<uint8_t> reward = testsupport::FightRewardBuilder().coin(5).roleExp(7).bytes();
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        wire().clearSent();
+        ASSERT_TRUE(press(p, "onChallengeOnceClicked"));
+        ASSERT_EQ(wire().sentCount(12705), 1u) << "the popup takes the touch";
+        m_log.clear();
+        wire().reply(12706).u8(1).u16(0).raw(c.thenRest(testsupport::joinBytes(reward, {3}))).push();
+        step();
+        EXPECT_EQ(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        EXPECT_TRUE(m_log.contains("QZ_LayerGodReady::onOnceReply: " + c.fault));
+        EXPECT_EQ(m_main->getSubLayer(), p);
+    }
+}
+
 TEST_F(GodReadyTest, TenTimesAddsTheRunToTheMainScreen_NoResultsNoScreen) {
     counters(10, 0, 20);
     QZ_LayerGodReady* p = open();

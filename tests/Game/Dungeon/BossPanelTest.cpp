@@ -220,6 +220,29 @@ TEST_F(BossPanelTest, AFightReplyPushesTheBossFightAndAsksForTheStateAgain) {
     EXPECT_EQ(prompts(), "removeALLMessage\nconfirm(30000509|10000788|30000670)");
 }
 
+// A cut record, or one without fighters, plays nothing: the panel stays on screen, asks for the
+// boss again (a whole reply's revive time is kept) and its fight button answers.
+TEST_F(BossPanelTest, ACutOrEmptyFightRecordPlaysNothing_ThePanelFightsAgain) {
+    events();
+    runningRound(0, 100, 100);
+    QZ_NodeHuLao* panel = open<QZ_NodeHuLao>();
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        boss(0)->setRebornTime(0);
+        wire().clearSent();
+        ASSERT_TRUE(press(panel, "onBattleClick"));
+        ASSERT_EQ(wire().sentCount(11231), 1u) << "the panel takes the touch";
+        m_log.clear();
+        // The rest: revive time 1500, coins 30, reputation 40.
+        deliver(wire().reply(11232).u8(1).u16(0).raw(c.thenRest({0, 0, 5, 220, 0, 0, 0, 30, 0, 0, 0, 40})));
+        EXPECT_EQ(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        EXPECT_TRUE(m_log.contains("QZ_NodeWorldBoss::onFightReply: " + c.fault));
+        EXPECT_TRUE(panel->isOnScreen());
+        EXPECT_EQ(wire().sentCount(11201), 1u);
+        EXPECT_EQ(boss(0)->getRebornTime(), c.cut ? 0 : 1500);
+    }
+}
+
 TEST_F(BossPanelTest, TheRoundsEndStopsTheReviveAndTellsTheResultOnTheNextFrame) {
     events();
     runningRound(0, 100, 100, 1500);

@@ -182,6 +182,25 @@ TEST_F(ChangbanTest, AWonFightAtTheChainsEndAsksForThePassReward_ALostOneForTheS
     EXPECT_EQ(game->getReward()->preLevel, -1);
 }
 
+// A cut record, or one without fighters, plays nothing and leaves the chain where it was; the
+// masks go and the battle button answers.
+TEST_F(ChangbanTest, ACutOrEmptyFightRecordPlaysNothing_TheChainStays) {
+    QZ_LayerChangban* s = open(4);
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        wire().clearSent();
+        ASSERT_TRUE(press(s, "onBattleClick"));
+        ASSERT_EQ(wire().sentCount(13405), 1u) << "the screen takes the touch";
+        clearPrompts();
+        m_log.clear();
+        deliver(wire().reply(13406).u8(1).u16(302).u16(0).raw(c.thenRest(testsupport::FightRewardBuilder().coin(5).bytes())));
+        EXPECT_EQ(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        EXPECT_TRUE(m_log.contains("QZ_LayerChangban::onChallengeReply: " + c.fault));
+        EXPECT_NE(prompts().find("removeALLMessage"), std::string::npos) << prompts();
+        EXPECT_EQ(events()->getCBDungeonID(), 301);
+    }
+}
+
 TEST_F(ChangbanTest, RankOneKeyAndRefusalPrompts) {
     QZ_LayerChangban* s = open(4);
     clearPrompts();

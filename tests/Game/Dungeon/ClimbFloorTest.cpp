@@ -5,8 +5,11 @@
 #include "Game/Dungeon/QZ_EventData2.h"
 #include "Game/Dungeon/QZ_EventManager.h"
 #include "Game/Dungeon/QZ_LayerHuarongQuick.h"
+#include "Game/Dungeon/QZ_LayerHuaRong.h"
 #include "Game/Dungeon/QZ_LayerHuarongReward.h"
+#include "Game/Dungeon/QZ_LayerResultHuaRong2.h"
 #include "Game/Dungeon/QZ_NodeHuaRong.h"
+#include "Game/Fight/QZ_SceneGame.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -95,6 +98,55 @@ TEST_F(ClimbFloorTest, ALostFightShowsItsBoxOnlyAfterTheFightScenePops) {
     deliver(wire().push(11341).u16(0).u16(3));
     step();
     EXPECT_NE(prompts().find("Q4|0"), std::string::npos) << prompts();
+}
+
+// A cut record, or one without fighters, shows neither a fight nor a quick result: the floor's
+// wait goes and its doors answer the next touch.
+TEST_F(ClimbFloorTest, ACutOrEmptyFightRecordPlaysNothing_TheDoorsAnswer) {
+    QZ_NodeHuaRong* floor = open();
+    std::vector<uint8_t> reward = testsupport::FightRewardBuilder().coin(5).bytes();
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        wire().clearSent();
+        ASSERT_TRUE(press(floor, "onOneClick"));
+        ASSERT_EQ(wire().sentCount(11331), 1u) << "the doors take the touch";
+        clearPrompts();
+        m_log.clear();
+        deliver(wire().reply(11332).u8(1).u16(0).raw(c.thenRest(reward)));
+        EXPECT_EQ(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        EXPECT_EQ(find<QZ_LayerResultHuaRong2>(floor), nullptr);
+        EXPECT_TRUE(m_log.contains("QZ_NodeHuaRong::onFightReply: " + c.fault));
+        EXPECT_NE(prompts().find("removeALLMessage"), std::string::npos) << prompts();
+        EXPECT_FALSE(floor->getIsLost());
+    }
+}
+
+// The floor and the lobby keep the climb record they show: the event manager going while they
+// are up (the game left or loaded again) leaves them reading what they hold.
+TEST_F(ClimbFloorTest, FloorAndLobbyKeepTheirRecordWhenTheEventManagerGoes) {
+    climb()->setMorale(33);
+    QZ_NodeHuaRong* floor = open();
+    QZ_EventManager::destroyInstance();
+    floor->dirty();
+    step();
+    EXPECT_EQ(textOf(member(floor, "m_pMoroll")), "33");
+    oneKey(1);  // the refresh asked for the one-key state under its wait mask
+    wire().clearSent();
+    ASSERT_TRUE(press(floor, "onOneClick"));
+    EXPECT_EQ(wire().sentCount(11331), 1u);
+    EXPECT_EQ(floor->getChosenDungeon(), 301);
+    floor->removeFromParentAndCleanup(true);
+
+    climb()->setBeginTime(0);
+    climb()->setChallengeTimes(4);
+    QZ_LayerHuaRong* lobby = QZ_LayerHuaRong::create();
+    scene()->addChild(lobby);
+    step();
+    std::string shown = textOf(member(lobby, "m_pNowTotalDamage"));
+    QZ_EventManager::destroyInstance();
+    lobby->dirty();
+    step();
+    EXPECT_EQ(textOf(member(lobby, "m_pNowTotalDamage")), shown);
 }
 
 TEST_F(ClimbFloorTest, ARefusedFightShowsItsBox) {

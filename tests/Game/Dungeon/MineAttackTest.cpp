@@ -143,6 +143,25 @@ TEST_F(MineAttackTest, ALostAttackKeepsTheCountersAWonOneTakesOneAndOpensTheFigh
     EXPECT_TRUE(m_log.contains("QZ_TaskManager::addTime type=23 amount=1"));
 }
 
+// A cut record, or one without fighters, plays nothing; the counters follow the result byte, the
+// mine is asked again and the attack button answers.
+TEST_F(MineAttackTest, ACutOrEmptyFightRecordPlaysNothing_TheAttackAnswers) {
+    listMine(11, "Guard", 1);
+    QZ_LayerMineAttack* p = open(11);
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        wire().clearSent();
+        ASSERT_TRUE(press(p, "onAttackBtnClick"));
+        ASSERT_EQ(wire().sentCount(13706), 1u) << "the popup takes the touch";
+        m_log.clear();
+        deliver(wire().reply(13707).u8(2).u32(0).u16(1).raw(c.bytes));
+        EXPECT_EQ(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        EXPECT_TRUE(m_log.contains("QZ_LayerMineAttack::readAttack: " + c.fault));
+        EXPECT_EQ(wire().sentCount(13738), 1u);
+        EXPECT_EQ(mining()->getAttackTimes(), 3);
+    }
+}
+
 TEST_F(MineAttackTest, ARefusedAttackShowsItsToastAndStillAsksForTheMine) {
     listMine(11, "", 1);
     open(11);

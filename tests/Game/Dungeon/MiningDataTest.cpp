@@ -47,6 +47,20 @@ protected:
     }
 };
 
+// A replay whose record is cut or has no fighters plays nothing; a whole one plays.
+TEST_F(MiningDataTest, AReplayWithACutOrEmptyRecordPlaysNothing) {
+    for (const testsupport::UnplayableRecord& c : testsupport::unplayableRecords(testsupport::smallFight())) {
+        SCOPED_TRACE(c.name);
+        mining()->cs_mine_replay(5);
+        m_log.clear();
+        deliver(wire().reply(13736).u16(1).raw(c.bytes));
+        EXPECT_EQ(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+        EXPECT_TRUE(m_log.contains("QZ_MiningDataManager::sc_mine_replay: " + c.fault));
+    }
+    deliver(wire().reply(13736).u16(1).raw(testsupport::smallFight().body()));
+    EXPECT_NE(find<QZ_SceneGame>(engine::Director::getInstance()->getRunningScene()), nullptr);
+}
+
 TEST_F(MiningDataTest, InfoSetsEndsFromNowAndCountersAsTotalMinusUsed_ARefusalChangesNothing) {
     deliver(wire().reply(13702).u8(1).u32(500).u32(200).u32(60).u32(100).u8(5).u8(2).u8(4).u8(1));
     EXPECT_EQ(mining()->getBufFinishTime(), 1300);
