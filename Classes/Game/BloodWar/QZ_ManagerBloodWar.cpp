@@ -3,7 +3,7 @@
 #include "Common/SendRequest.h"
 #include "Game/BloodWar/BloodWarIds.h"
 #include "Game/BloodWar/BloodWarTables.h"
-#include "Game/Guild/PlayableFight.h"
+#include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Array.h"
@@ -103,7 +103,7 @@ bwFightStruct* QZ_ManagerBloodWar::takeNextPlayable(bool replay, int from, sc_fi
     for (int index = from < 0 ? 0 : from; bwFightStruct* fight = fightAt(replay, index); ++index) {
         record = takeFightRecord(replay, index);
         if (!record) continue;
-        if (!PlayableFight::check(record, true, "bloodwar series")) {
+        if (!QZ_NetStructFight::isPlayable(record, true, "bloodwar series")) {
             deleteFightRecord(record);
             record = nullptr;
             continue;

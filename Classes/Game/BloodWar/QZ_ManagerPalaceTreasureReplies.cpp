@@ -9,7 +9,6 @@
 #include "Game/Fight/FightRecord.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Array.h"
@@ -148,7 +147,7 @@ void QZ_ManagerPalaceTreasure::sc_hgbz_battle(ReplyReader& r) {
         return;
     }
     if (!last) return;
-    if (!PlayableFight::check(last, true, "sc_hgbz_battle")) {
+    if (!QZ_NetStructFight::isPlayable(last, true, "sc_hgbz_battle")) {
         deleteFightRecord(last);
         return;
     }

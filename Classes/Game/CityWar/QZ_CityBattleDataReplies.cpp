@@ -12,7 +12,6 @@
 #include "Game/CityWar/QZ_CityBattleData.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/UI/QZ_Message.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -190,7 +189,7 @@ void QZ_CityBattleData::sc_family_city_fight_replay(ReplyReader& r) {
         return;
     }
     QZ_NetStructFight parser;
-    sc_fight* fight = PlayableFight::read(parser, r, "sc_family_city_fight_replay");
+    sc_fight* fight = parser.sc_fight_playable(r, "sc_family_city_fight_replay");
     if (!fight) return;
     fight->fightType = kReplayFightType;
     engine::Scene* scene =

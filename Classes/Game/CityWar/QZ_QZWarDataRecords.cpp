@@ -9,7 +9,6 @@
 #include "Game/Fight/FightRecord.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Main/QZ_SceneMain.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/UI/QZ_Message.h"
@@ -147,7 +146,7 @@ void QZ_QZWarData::sc_alliance_view_replay(ReplyReader& r) {
         return;
     }
     QZ_NetStructFight parser;
-    sc_fight* fight = PlayableFight::read(parser, r, "sc_alliance_view_replay");
+    sc_fight* fight = parser.sc_fight_playable(r, "sc_alliance_view_replay");
     if (!fight) return;
     fight->fightType = QZWarMsg::kFightType;
     engine::Scene* scene = nullptr;

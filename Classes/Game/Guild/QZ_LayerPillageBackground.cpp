@@ -9,7 +9,6 @@
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenKit.h"
 #include "Game/Guild/PillageKit.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_LayerGuildMemberInfo.h"
 #include "Game/Guild/QZ_LayerPillageHelp.h"
@@ -413,7 +412,7 @@ void QZ_LayerPillageBackground::playRob(SerBuffer* buffer) {
     if (!buffer) return;
     ReplyReader r(buffer);
     QZ_NetStructFight parser;
-    sc_fight* fight = PlayableFight::read(parser, r, "pillage rob fight");
+    sc_fight* fight = parser.sc_fight_playable(r, "pillage rob fight");
     if (!fight) return;
     auto* result = new p_result_pillage();
     uint16_t blocks = 0;

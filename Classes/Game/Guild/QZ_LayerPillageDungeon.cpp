@@ -13,7 +13,6 @@
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenKit.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_LayerPillageBackground.h"
 #include "Game/Item/RewardTempleteValue.h"
@@ -228,7 +227,7 @@ void QZ_LayerPillageDungeon::refresh(int type, SerBuffer* buffer) {
         uint16_t skipped = 0;
         r.u16(skipped);
         GuildPrompts::removeAll();
-        sc_fight* fight = PlayableFight::read(parser, r, "pillage chapter fight");
+        sc_fight* fight = parser.sc_fight_playable(r, "pillage chapter fight");
         p_reward* reward = parser.sc_fight_reward(r);
         if (!fight) {
             deleteFightReward(reward);

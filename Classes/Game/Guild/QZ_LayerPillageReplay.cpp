@@ -10,7 +10,6 @@
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenKit.h"
 #include "Game/Guild/PillageKit.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_NodePillageReplay.h"
@@ -135,7 +134,7 @@ void QZ_LayerPillageReplay::refresh(int type, SerBuffer* buffer) {
         if (!log) return;
         QZ_NetStructFight parser;
         ReplyReader r(buffer);
-        sc_fight* fight = PlayableFight::read(parser, r, "pillage replay");
+        sc_fight* fight = parser.sc_fight_playable(r, "pillage replay");
         if (!fight) return;
         p_result_pillage* result = replayResult(*log, QZ_GuildDataManager::getInstance()->getGuildID());
         engine::log("战斗结果:\n   进攻方名字:%s-%s,\n     防守方名字:%s-%s,\n       战斗结果:%s 胜利!\n",

@@ -14,7 +14,6 @@
 #include "Game/Guild/GuildMessages.h"
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenKit.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_LayerUnionBossLeaderBoard.h"
 #include "Game/Guild/QZ_UnionBossData.h"
 #include "Game/Guild/UnionBossKit.h"
@@ -219,7 +218,7 @@ void QZ_LayerUnionBossBattle::readAttack(SerBuffer* buffer) {
         int16_t n = 0;
         if (r.i16(n) && n > 0) {
             QZ_NetStructFight parser;
-            if (sc_fight* fight = PlayableFight::read(parser, r, "guild boss fight")) {
+            if (sc_fight* fight = parser.sc_fight_playable(r, "guild boss fight")) {
                 for (char& flag : fight->bossFlags) flag = '1';
                 fight->fightType = kGuildBossFight;
                 if (engine::Scene* scene = QZ_SceneGame::scene(fight, 0, 0))

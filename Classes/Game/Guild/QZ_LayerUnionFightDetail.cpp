@@ -10,7 +10,6 @@
 #include "Game/Guild/GuildMessages.h"
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenKit.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_NodeUnionFightDetailUnite.h"
 #include "Game/Guild/QZ_UnionFighteRecord.h"
 #include "Game/Guild/QZ_UnionWarDataManager.h"
@@ -175,7 +174,7 @@ void QZ_LayerUnionFightDetail::readAttack(SerBuffer* buffer) {
     dirty();
     if (r.failed()) return;
     QZ_NetStructFight parser;
-    sc_fight* fight = PlayableFight::read(parser, r, "guild war fight");
+    sc_fight* fight = parser.sc_fight_playable(r, "guild war fight");
     if (!fight) return;
     fight->fightType = kUnionWarFight;
     QZ_UnionFighter* target = inspected();

@@ -10,7 +10,6 @@
 #include "Game/Guild/GuildPrompts.h"
 #include "Game/Guild/GuildScreenKit.h"
 #include "Game/Guild/PillageKit.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_GuildPillageData.h"
 #include "Game/Guild/QZ_LayerPillageBossDamage.h"
 #include "Game/UI/QZ_LayoutFile.h"
@@ -149,7 +148,7 @@ void QZ_NodePillageBoss::refresh(int type, SerBuffer* buffer) {
     store()->cs_familyGarrison_boss_info();
     GuildPrompts::removeAll();
     QZ_NetStructFight parser;
-    if (sc_fight* fight = PlayableFight::read(parser, r, "pillage boss fight")) {
+    if (sc_fight* fight = parser.sc_fight_playable(r, "pillage boss fight")) {
         for (char& flag : fight->bossFlags) flag = '1';
         fight->fightType = kBossFight;
         if (engine::Scene* scene = QZ_SceneGame::scene(fight)) engine::Director::getInstance()->pushScene(scene);

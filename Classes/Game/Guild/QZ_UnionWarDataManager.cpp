@@ -8,7 +8,6 @@
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/Guild/GuildMessages.h"
 #include "Game/Guild/GuildPrompts.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Guild/QZ_GuildDataManager.h"
 #include "Game/Login/QZ_ServerList.h"
 #include "Game/Role/QZ_RoleData.h"
@@ -216,7 +215,7 @@ void QZ_UnionWarDataManager::sc_family_fight_replay(SerBuffer* buffer) {
     removeAll();
     QZ_NetStructFight parser;
     ReplyReader r(buffer);
-    sc_fight* fight = PlayableFight::read(parser, r, "sc_family_fight_replay");
+    sc_fight* fight = parser.sc_fight_playable(r, "sc_family_fight_replay");
     if (!fight) return;
     fight->fightType = 7;
     engine::Scene* scene = QZ_SceneGame::scene(fight, replayDefenderName.c_str(), replayAttackerName.c_str(), 1, 0, 5);

@@ -5,7 +5,6 @@
 #include "Game/Fight/FightRecord.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/RedCliff/BeginRankInfo.h"
 #include "Game/RedCliff/ChoseFortInfo.h"
 #include "Game/RedCliff/IslandDetailInfo.h"
@@ -322,7 +321,7 @@ void QZ_DataRedCliff::sc_familyShip_viewReplay(ReplyReader& r) {
         lastReadable = !r.failed();
     }
     if (!last) return;
-    if (!PlayableFight::check(last, lastReadable, "sc_familyShip_viewReplay")) {
+    if (!QZ_NetStructFight::isPlayable(last, lastReadable, "sc_familyShip_viewReplay")) {
         deleteFightRecord(last);
         return;
     }

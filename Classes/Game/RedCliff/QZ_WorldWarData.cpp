@@ -11,7 +11,6 @@
 #include "Game/Fight/FightRecord.h"
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/RedCliff/QZ_ComboName.h"
 #include "Game/RedCliff/QZ_FighterInfo.h"
 #include "Game/RedCliff/QZ_SelfRecord.h"
@@ -343,7 +342,7 @@ void QZ_WorldWarData::sc_alien_fight(ReplyReader& r) {
     if (!r.u16(count)) return;
     QZ_NetStructFight parser;
     // A record without fighters is not played; what follows it is still stored.
-    sc_fight* fight = PlayableFight::read(parser, r, "sc_alien_fight");
+    sc_fight* fight = parser.sc_fight_playable(r, "sc_alien_fight");
     if (r.failed()) return;
     r.readSet<uint16_t>(this, &QZ_WorldWarData::setRank);
     r.readSet<uint32_t>(this, &QZ_WorldWarData::setAddCoin);
@@ -430,7 +429,7 @@ void QZ_WorldWarData::sc_alien_record(ReplyReader& r) {
 void QZ_WorldWarData::playReplay(ReplyReader& r, int fightType, uint64_t replayID,
                                  const std::function<void(std::string&, std::string&)>& names) {
     QZ_NetStructFight parser;
-    sc_fight* fight = PlayableFight::read(parser, r, engine::formatString("world war replay %d", fightType).c_str());
+    sc_fight* fight = parser.sc_fight_playable(r, engine::formatString("world war replay %d", fightType).c_str());
     if (!fight) return;
     fight->fightType = fightType;
     std::string first, second;

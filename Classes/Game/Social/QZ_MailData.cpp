@@ -13,7 +13,6 @@
 #include "Game/Fight/QZ_NetStructFight.h"
 #include "Game/Fight/QZ_SceneGame.h"
 #include "Game/General/QZ_GerManager.h"
-#include "Game/Guild/PlayableFight.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Role/QZ_RoleData.h"
 #include "Game/Social/MailIds.h"
@@ -411,7 +410,7 @@ void QZ_MailData::sc_hist_replay(ReplyReader& r) {
     uint16_t count = 0;
     if (!r.u16(count) || count == 0) return;
     QZ_NetStructFight parser;
-    sc_fight* fight = PlayableFight::read(parser, r, "sc_hist_replay");
+    sc_fight* fight = parser.sc_fight_playable(r, "sc_hist_replay");
     if (!fight) return;
     fight->fightType = kReplayFightType;
     std::string first, second;

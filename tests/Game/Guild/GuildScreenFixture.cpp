@@ -126,8 +126,8 @@ std::vector<UnplayableRecord> unplayableRecords() {
     std::vector<uint8_t> cut = whole.body();
     cut.resize(cut.size() / 2);
     testsupport::FightRecordBuilder empty;
-    return {{"cut", cut, "the fight record is cut"},
-            {"no fighters", empty.result(1).body(), "the fight record has no fighters"}};
+    return {{"cut", cut, "a cut fight record"},
+            {"no fighters", empty.result(1).body(), "a fight record without fighters"}};
 }
 
 }  // namespace guildtest

@@ -100,9 +100,9 @@ TEST_P(PlayableFightTest, OnlyAWholeRecordWithFightersIsPlayed) {
     EXPECT_EQ(game, nullptr) << "nothing is played";
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), home) << "the scene it came to stays";
     if (kind == Record::kNoFighters)
-        EXPECT_TRUE(m_log.contains("the fight record has no fighters, nothing is played"));
+        EXPECT_TRUE(m_log.contains("a fight record without fighters, nothing is played"));
     else  // the palace says so to the player, as its reply's rule has it
-        EXPECT_TRUE(m_log.contains("the fight record is cut, nothing is played") ||
+        EXPECT_TRUE(m_log.contains("a cut fight record, nothing is played") ||
                     prompts().find("战斗消息读取失败") != std::string::npos);
 }
 

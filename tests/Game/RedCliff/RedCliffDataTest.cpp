@@ -368,7 +368,7 @@ TEST_F(RedCliffDataTest, ACutLastReplayRecordPlaysNothing) {
     wire().reply(16440).u8(1).u16(2).raw(body).raw(cut).push();
     step(2);
     EXPECT_EQ(testsupport::runningChild<QZ_SceneGame>(), nullptr);
-    EXPECT_TRUE(m_log.contains("the fight record is cut"));
+    EXPECT_TRUE(m_log.contains("a cut fight record"));
 }
 
 TEST_F(RedCliffDataTest, ViewOtherPushesTheComparison) {
