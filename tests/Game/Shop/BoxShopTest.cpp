@@ -550,4 +550,46 @@ INSTANTIATE_TEST_SUITE_P(
                     [](testsupport::WireHarness& w) { w.reply(ShopMsg::kBoxShopReply).u8(1).u16(10).push(); }}),
     [](const ::testing::TestParamInfo<DrawEndCase>& info) { return std::string(info.param.name); });
 
+// A ring that leaves the scene while it turns, or while a finger drags it, comes back with its front
+// card taking touches: that finger's end never reaches it.
+struct RingLeftCase {
+    const char* name;
+    bool fingerUp;  // lifted before the ring leaves: the turn runs on its own
+};
+
+class BoxShopRingLeftTest : public BoxShopTest, public ::testing::WithParamInterface<RingLeftCase> {};
+
+TEST_P(BoxShopRingLeftTest, TheFrontCardDrawsWhenTheRingComesBack) {
+    boxes({24001, 24002, 24003});
+    engine::Device::setDPI(160);
+    QZ_LayerShopBox* page = QZ_LayerShopBox::create();
+    scene()->addChild(page);
+    step();
+    QZ_LayerCireCleChange* ring = page->getCarousel();
+    ASSERT_NE(ring, nullptr);
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    engine::Point start = ring->convertToWorldSpace(engine::Point(ring->getContentSize().width / 2, ring->getContentSize().height / 2));
+    touches->injectTouchBegan(7, start);
+    for (float dx : {50.0f, 90.0f, 100.0f}) touches->injectTouchMoved(7, start + engine::Point(dx, 0));
+    ASSERT_TRUE(ring->isTurning());
+    if (GetParam().fingerUp) touches->injectTouchEnded(7, start + engine::Point(100, 0));
+    step(5);
+    ASSERT_TRUE(ring->isTurning()) << "left in the middle of its turn";
+    engine::RetainScope keep(page);
+    page->removeFromParentAndCleanup(false);
+    step();
+    scene()->addChild(page);
+    step(30);
+    EXPECT_FALSE(ring->isTurning());
+    QZ_NodeShopBoxUnit* front = page->getChosenCard();
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->getBuy1()->isEnabled());
+    tap(front->getBuy1());
+    EXPECT_EQ(wire().sentCount(ShopMsg::kBoxShop), 1u) << "the front card draws";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, BoxShopRingLeftTest,
+                         ::testing::Values(RingLeftCase{"WhileItTurns", true}, RingLeftCase{"WhileAFingerDragsIt", false}),
+                         [](const ::testing::TestParamInfo<RingLeftCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
