@@ -66,7 +66,10 @@ void QZ_LayerBlessTenTimes::setRewardContainer(engine::Array* rewards) {
 // Rows for blessings count down to 1, tagged count - c, in a container that starts at its top.
 void QZ_LayerBlessTenTimes::onResetWnd() {
     QZ_LayerWindow::onResetWnd();
-    if (!m_scroll || !m_rewards || m_count == 0) return;
+    if (!m_scroll || !m_rewards || m_count == 0) {
+        showOk();  // nothing to play (a reply cut before its blessings): the popup can still be closed
+        return;
+    }
     engine::Node* container = engine::Node::create();
     engine::Size row;
     for (unsigned c = m_count; c >= 1; --c) {
@@ -89,9 +92,11 @@ void QZ_LayerBlessTenTimes::showNodeByAnimation() {
     if (m_count == 8) engine::log("count error!");
     engine::Node* container = m_scroll->getContainer();
     engine::Size area = container->getContentSize();
+    m_moving = 0;
     for (unsigned i = 0; i < m_count; ++i) {
         engine::Node* row = container->getChildByTag(static_cast<int>(i));
         if (!row) continue;
+        ++m_moving;
         float order = static_cast<float>(m_count - 1 - i);
         row->setPosition(engine::Point(area.width / 2, -2 * m_rowHeight));
         row->setVisible(false);
@@ -100,6 +105,11 @@ void QZ_LayerBlessTenTimes::showNodeByAnimation() {
             engine::DelayTime::create(order * kRowDelay), engine::Show::create(), engine::MoveTo::create(kMoveSeconds, to),
             engine::CallFunc::create(this, callfunc_selector(QZ_LayerBlessTenTimes::onRowArrived))));
     }
+    if (m_moving == 0) showOk();
+}
+
+void QZ_LayerBlessTenTimes::showOk() {
+    if (NodeClickOk) NodeClickOk->setVisible(true);
 }
 
 // The list follows the rows once they are higher than the view.
@@ -110,7 +120,7 @@ void QZ_LayerBlessTenTimes::onRowArrived() {
         engine::Point offset = m_scroll->getContentOffset();
         m_scroll->setContentOffset(engine::Point(offset.x, offset.y + m_rowHeight));
     }
-    if (m_arrived >= m_count && NodeClickOk) NodeClickOk->setVisible(true);
+    if (m_arrived >= m_moving) showOk();
 }
 
 void QZ_LayerBlessTenTimes::onOverClick(engine::Ref*) { popLayer(false); }

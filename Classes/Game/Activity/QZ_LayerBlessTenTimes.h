@@ -12,7 +12,8 @@ class ScrollView;
 
 // Layout "ccbfiles/gui_reward_ten4.ccbi" over a modal backdrop. Blessing 1 shows first at the top,
 // each next one half a second later below it, moving in for 0.7 s; the list follows the rows down
-// unless the player drags it; "NodeClickOk" shows after the last row.
+// unless the player drags it; "NodeClickOk" shows after the last row that was made, or at once
+// when there is none, so the popup over its backdrop can always be closed.
 class QZ_LayerBlessTenTimes : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     static constexpr const char* kLayout = "ccbfiles/gui_reward_ten4.ccbi";
@@ -35,10 +36,12 @@ private:
     bool init() override;
     void showNodeByAnimation();
     void onRowArrived();
+    void showOk();
 
     engine::Array* m_rewards = nullptr;  // retained
     unsigned m_count = 0;
     unsigned m_arrived = 0;
+    unsigned m_moving = 0;  // rows of the last build that move in
     float m_rowHeight = 0;
     engine::ScrollView* m_scroll = nullptr;
     engine::Node* node_scrollview = nullptr;

@@ -262,9 +262,15 @@ void QZ_LayerCireCleChange::visit() {
     engine::ScissorState::disable();
 }
 
+// Leaving stops the tick and the fling. A turn cut short ends where it was going, so the new front
+// card's buttons are on when the ring comes back, and a drag whose end the ring will not hear is
+// over (else every touch and every draw would wait for it).
 void QZ_LayerCireCleChange::onExit() {
     unscheduleAllSelectors();
+    while (m_turning && m_current) changeTick(0.0f);
     m_turning = false;
     m_touches.clear();
+    m_dragging = false;
+    m_touchMoved = false;
     QZ_LayerWindow::onExit();
 }

@@ -17,6 +17,7 @@ class Touch;
 // takes input: box cards (QZ_NodeShopBoxUnit) have their buttons enabled only there and only while
 // no turn runs. The layer draws only inside its own world rectangle.
 // A start index outside the cards is taken modulo their number; no cards make an empty layer.
+// Leaving the scene ends a running turn at its card and forgets a drag in progress.
 class QZ_LayerCireCleChange : public QZ_LayerWindow {
 public:
     static constexpr float kDepthRadius = 36.0f;

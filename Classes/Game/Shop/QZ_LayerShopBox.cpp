@@ -143,41 +143,44 @@ void QZ_LayerShopBox::delayToShow(float) {
     Draw draw = m_draws.front();
     m_draws.pop_front();
     m_rewardCount = draw.count;
-    showDraw(draw);
+    // No popup to take the card from: it rests at once, or nothing would give its buttons back.
+    if (!showDraw(draw)) resetCard();
     draw.rewards->release();
     if (!m_draws.empty()) scheduleOnce(schedule_selector(QZ_LayerShopBox::delayToShow), ShopBoxView::kShowDelay);
 }
 
 // A single draw shows its second reward, a ten-draw every reward it brought; a reply an unknown
-// reward kind cut short shows what came, and a single draw without its second nothing.
-void QZ_LayerShopBox::showDraw(const Draw& draw) {
+// reward kind cut short shows what came, and a single draw without its second nothing. False when
+// no popup came.
+bool QZ_LayerShopBox::showDraw(const Draw& draw) {
     engine::Array* rewards = draw.rewards;
     QZ_LayerWindow* popup = nullptr;
     if (draw.count == ShopBoxView::kSingleDrawRewards) {
         if (rewards->count() < 2) {
             engine::log("rewardvalue is null");
-            return;
+            return false;
         }
         auto* shown = static_cast<RewardTempleteValue*>(rewards->objectAtIndex(1));
         QZ_LayerRewardOne* one = QZ_LayerRewardOne::createGetGer(shown->getType(), shown->getValueID(), shown->getNumber(),
                                                                  draw.costMoney, draw.countDownTime);
-        if (!one) return;
+        if (!one) return false;
         one->setShareType(ShopBoxView::kShareType);
         one->setTarget(this, callfuncO_selector(QZ_LayerShopBox::confrimBuyCard));
         popup = one;
     } else if (draw.count > ShopBoxView::kSingleDrawRewards) {
         if (rewards->count() == 0) {
             engine::log("rewardvalue is null");
-            return;
+            return false;
         }
         QZ_LayerRewardTen* ten = QZ_LayerRewardTen::createGetGer(rewards, draw.costMoney, draw.countDownTime);
-        if (!ten) return;
+        if (!ten) return false;
         ten->setTarget(this, callfuncO_selector(QZ_LayerShopBox::confrimBuyCard));
         popup = ten;
     }
-    if (!popup) return;
+    if (!popup) return false;
     scheduleOnce(schedule_selector(QZ_LayerShopBox::resetCard), ShopBoxView::kResetDelay);
     showPopup(popup);
+    return true;
 }
 
 void QZ_LayerShopBox::onGetCard() {
@@ -209,16 +212,21 @@ void QZ_LayerShopBox::onGetCard() {
 }
 
 // 12004: u8 result; for 1 u16 reward count (the rewards, already queued by the shop manager, are
-// taken now with the price and time limit the manager stored from this reply).
+// taken now with the price and time limit the manager stored from this reply). A reply without its
+// result is passed over by the manager, so the draw's own wait ends here; one cut before its count
+// has nothing to show. Either way the card rests.
 void QZ_LayerShopBox::sc_box_shop(ReplyReader& r) {
     uint8_t result = 0;
-    r.u8(result);
+    if (!r.u8(result)) message()->removeALLMessage();
     if (result != 1) {
         resetCard();
         return;
     }
     uint16_t count = 0;
-    if (!r.u16(count)) return;
+    if (!r.u16(count)) {
+        resetCard();
+        return;
+    }
     m_rewardCount = count;
     QZ_ShopManager* shop = QZ_ShopManager::getInstance();
     Draw draw;

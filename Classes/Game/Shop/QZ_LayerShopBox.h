@@ -22,7 +22,9 @@ class Sprite;
 // it lives; 12008 rebuilds the cards. A single draw's 12004 lists two rewards (the first is
 // dropped, the second shown); more rewards are a ten-draw. Each successful 12004 takes its own
 // rewards, price and time limit from the shop manager as it comes, and its popup shows those a
-// second later, whatever other replies come meanwhile; draws waiting show one a second.
+// second later, whatever other replies come meanwhile; draws waiting show one a second. A draw
+// reply that brings no popup (a failure, a cut reply, too few rewards) puts the card back to rest,
+// so its buttons always come back.
 class QZ_LayerShopBox : public QZ_LayerWindow, public engine::SelectorResolver {
 public:
     static constexpr const char* kLayout = "ccbfiles/gui_main_shop_4.ccbi";
@@ -61,7 +63,7 @@ private:
         uint32_t costMoney = 0;
         uint32_t countDownTime = 0;
     };
-    void showDraw(const Draw& draw);
+    bool showDraw(const Draw& draw);
 
     int8_t m_startIndex = 0;
     std::deque<Draw> m_draws;  // oldest first

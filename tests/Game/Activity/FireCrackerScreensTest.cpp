@@ -170,5 +170,29 @@ TEST_F(FireCrackerScreensTest, TheRankAndRulesGoOnTheHub_TheCloseRequestGoesWith
     EXPECT_EQ(wire().sentCount(13105), 1u);
 }
 
+// A ten set-off reply may hold fewer blessings than it announced (cut after its count, or part way):
+// the popup's button shows once the blessings it has are in, at once when it has none, and a touch on
+// it closes the popup over the hub.
+class FireCrackerTenCutTest : public FireCrackerScreensTest, public ::testing::WithParamInterface<uint16_t> {};
+
+TEST_P(FireCrackerTenCutTest, TheTenBlessingsPopupClosesWhateverCame) {
+    const uint16_t blocks = GetParam();
+    open(3000);
+    page();
+    WireFrame f(13107);
+    f.u8(1).u32(4).u16(6).u8(1).u16(10);
+    for (uint16_t i = 0; i < blocks; ++i) block(f, i + 1u);
+    push(f);
+    QZ_LayerBlessTenTimes* ten = findNode<QZ_LayerBlessTenTimes>(m_hub);
+    ASSERT_NE(ten, nullptr);
+    frames().runFor(0.5 * blocks + 1.0);
+    EXPECT_TRUE(findMember(ten, "NodeClickOk")->isVisible());
+    tap(testsupport::findSelector(ten, "onOverClick"));
+    step();
+    EXPECT_EQ(findNode<QZ_LayerBlessTenTimes>(m_hub), nullptr) << blocks << " blessings";
+}
+
+INSTANTIATE_TEST_SUITE_P(Blessings, FireCrackerTenCutTest, ::testing::Values(0, 3, 10));
+
 }  // namespace
 }  // namespace activitytest

@@ -20,11 +20,13 @@
 #include "Game/UI/QZ_LayerRewardOne.h"
 #include "Game/UI/QZ_LayerRewardTen.h"
 #include "engine/Device.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayoutAnimationManager.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
 #include "support/GameScreenFixture.h"
 
 namespace {
@@ -500,5 +502,94 @@ TEST_F(BoxShopDrawTest, ADrawReplyDuringAnotherDrawsDelayGetsItsOwnPopup) {
     EXPECT_EQ(slots(ten), "I30011*1 I30012*1 I30013*1 I30014*1 I30015*1 I30016*1 I30017*1 I30018*1 I30019*1 I30020*1 ");
     EXPECT_EQ(text(ten->getMoneyLabel()), "999");
 }
+
+// A draw reply that brings no popup, or no result at all, puts the card back to rest with nothing
+// covering the page: the player's next press on the card draws again.
+struct DrawEndCase {
+    const char* name;
+    void (*reply)(testsupport::WireHarness&);
+};
+
+class BoxShopDrawEndTest : public BoxShopTest, public ::testing::WithParamInterface<DrawEndCase> {};
+
+TEST_P(BoxShopDrawEndTest, TheCardDrawsAgainAfterAReplyThatShowsNothing) {
+    boxes({24001, 24002});
+    QZ_LayerShopBox* page = QZ_LayerShopBox::create();
+    scene()->addChild(page);
+    step();
+    QZ_NodeShopBoxUnit* card = page->getChosenCard();
+    ASSERT_NE(card, nullptr);
+    tap(card->getBuy1());
+    ASSERT_EQ(wire().sentCount(ShopMsg::kBoxShop), 1u) << "the first press draws";
+    GetParam().reply(wire());
+    step(130);  // the show delay, the popup's own and the masks' times are over
+    for (engine::Ref* r : *scene()->getChildren()) {
+        EXPECT_EQ(dynamic_cast<QZ_LayerRewardOne*>(r), nullptr);
+        EXPECT_EQ(dynamic_cast<QZ_LayerRewardTen*>(r), nullptr);
+    }
+    EXPECT_EQ(card->getAnimationManager()->getLastCompletedSequenceName(), "starequip") << "back to rest";
+    tap(card->getBuy1());
+    EXPECT_EQ(wire().sentCount(ShopMsg::kBoxShop), 2u) << "the card takes the press again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, BoxShopDrawEndTest,
+    ::testing::Values(
+        DrawEndCase{"Refused", [](testsupport::WireHarness& w) { w.reply(ShopMsg::kBoxShopReply).u8(3).push(); }},
+        DrawEndCase{"WithoutItsResult", [](testsupport::WireHarness& w) { w.reply(ShopMsg::kBoxShopReply).push(); }},
+        DrawEndCase{"CutAfterItsResult", [](testsupport::WireHarness& w) { w.reply(ShopMsg::kBoxShopReply).u8(1).push(); }},
+        DrawEndCase{"ASingleDrawWithOneReward",
+                    [](testsupport::WireHarness& w) {
+                        w.reply(ShopMsg::kBoxShopReply).u8(1).u16(1).u8(6).u32((21142u << 16) | 1).u32(600).u32(50).push();
+                    }},
+        DrawEndCase{"AnUnknownRewardKind",
+                    [](testsupport::WireHarness& w) {
+                        w.reply(ShopMsg::kBoxShopReply).u8(1).u16(2).u8(9).u32(1).u8(6).u32((21142u << 16) | 1).push();
+                    }},
+        DrawEndCase{"ATenDrawCutAfterItsCount",
+                    [](testsupport::WireHarness& w) { w.reply(ShopMsg::kBoxShopReply).u8(1).u16(10).push(); }}),
+    [](const ::testing::TestParamInfo<DrawEndCase>& info) { return std::string(info.param.name); });
+
+// A ring that leaves the scene while it turns, or while a finger drags it, comes back with its front
+// card taking touches: that finger's end never reaches it.
+struct RingLeftCase {
+    const char* name;
+    bool fingerUp;  // lifted before the ring leaves: the turn runs on its own
+};
+
+class BoxShopRingLeftTest : public BoxShopTest, public ::testing::WithParamInterface<RingLeftCase> {};
+
+TEST_P(BoxShopRingLeftTest, TheFrontCardDrawsWhenTheRingComesBack) {
+    boxes({24001, 24002, 24003});
+    engine::Device::setDPI(160);
+    QZ_LayerShopBox* page = QZ_LayerShopBox::create();
+    scene()->addChild(page);
+    step();
+    QZ_LayerCireCleChange* ring = page->getCarousel();
+    ASSERT_NE(ring, nullptr);
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    engine::Point start = ring->convertToWorldSpace(engine::Point(ring->getContentSize().width / 2, ring->getContentSize().height / 2));
+    touches->injectTouchBegan(7, start);
+    for (float dx : {50.0f, 90.0f, 100.0f}) touches->injectTouchMoved(7, start + engine::Point(dx, 0));
+    ASSERT_TRUE(ring->isTurning());
+    if (GetParam().fingerUp) touches->injectTouchEnded(7, start + engine::Point(100, 0));
+    step(5);
+    ASSERT_TRUE(ring->isTurning()) << "left in the middle of its turn";
+    engine::RetainScope keep(page);
+    page->removeFromParentAndCleanup(false);
+    step();
+    scene()->addChild(page);
+    step(30);
+    EXPECT_FALSE(ring->isTurning());
+    QZ_NodeShopBoxUnit* front = page->getChosenCard();
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->getBuy1()->isEnabled());
+    tap(front->getBuy1());
+    EXPECT_EQ(wire().sentCount(ShopMsg::kBoxShop), 1u) << "the front card draws";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, BoxShopRingLeftTest,
+                         ::testing::Values(RingLeftCase{"WhileItTurns", true}, RingLeftCase{"WhileAFingerDragsIt", false}),
+                         [](const ::testing::TestParamInfo<RingLeftCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
