@@ -279,7 +279,7 @@ void QZ_PvpTable::sc_pvp_eight_replay(SerBuffer* buffer) {
     }
     message()->removeALLMessage();
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    sc_fight* fight = parser.sc_fight_request(&r.buffer());
     fight->fightType = kFightTypeTopEightReplay;
     engine::Scene* scene = QZ_SceneGame::scene(fight, m_selected.secondName.c_str(), m_selected.firstName.c_str(),
                                                m_selected.replayID, kReplayTableLadder, kReplayTypeTopEight);

@@ -205,7 +205,7 @@ void QZ_LayerChangban::onMoveReply(ReplyReader& r) {
 
 // 13406: u8 result; for 1: u16 next dungeon id (0 at the chain's end), u16 (skipped), the fight
 // record and the reward record. 2 to 5 carry nothing more.
-void QZ_LayerChangban::onChallengeReply(ReplyReader& r, SerBuffer* buffer) {
+void QZ_LayerChangban::onChallengeReply(ReplyReader& r, SerBuffer*) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
     static const char* const kRefusals[] = {"30000183", "30000186", "30000187", "30000780"};
@@ -223,9 +223,9 @@ void QZ_LayerChangban::onChallengeReply(ReplyReader& r, SerBuffer* buffer) {
     QZ_TaskManager::getInstance()->addTime(kChangbanTask, 1);
     QZ_NetStructFight parser(m_notedLevel, static_cast<int64_t>(m_notedExp), row->bossPosition.c_str(), m_notedEnergy,
                              m_notedPvpRecovery, 0, row->getDungeonLevel());
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    sc_fight* fight = parser.sc_fight_request(&r.buffer());
     fight->fightType = 1;
-    p_reward* reward = parser.sc_fight_reward(buffer);
+    p_reward* reward = parser.sc_fight_reward(&r.buffer());
     ev->setCBDungeonID(next);
     reward->mode = 3;
     parser.fillBeforeValues(fight, reward);
@@ -266,7 +266,7 @@ void QZ_LayerChangban::onBuffReply(ReplyReader& r) {
 // 13410: u8 result; for 1: u16 blocks, each a reward block (five u32 amounts as 21100, 21103,
 // 21104, 21101, 21102, items {u16 id, u8, u8, u16 number}, generals {u16, u16, u16 id}); the
 // non-zero amounts, items and generals (number 1) go into the popup block by block.
-void QZ_LayerChangban::onPassRewardReply(ReplyReader& r, SerBuffer* buffer) {
+void QZ_LayerChangban::onPassRewardReply(ReplyReader& r, SerBuffer*) {
     messages()->removeALLMessage();
     uint8_t result = 0;
     if (!r.u8(result) || result != 1) {
@@ -278,7 +278,7 @@ void QZ_LayerChangban::onPassRewardReply(ReplyReader& r, SerBuffer* buffer) {
     r.u16(blocks);
     uint32_t count = r.bounded(blocks, QZ_RewardData::kEmptyBlockBytes);
     for (uint32_t i = 0; i < count; ++i) {
-        QZ_RewardData* block = QZ_RewardData::create(buffer);
+        QZ_RewardData* block = QZ_RewardData::create(&r.buffer());
         if (block) block->convert2TemplateValueArray(rewards);
     }
     QZ_LayerChangbanReward* popup = QZ_LayerChangbanReward::create(rewards);
@@ -288,7 +288,7 @@ void QZ_LayerChangban::onPassRewardReply(ReplyReader& r, SerBuffer* buffer) {
 }
 
 // 13415: u8 result; for 1: u16 count and that many reward blocks, merged into one list.
-void QZ_LayerChangban::onOneKeyReply(ReplyReader& r, SerBuffer* buffer) {
+void QZ_LayerChangban::onOneKeyReply(ReplyReader& r, SerBuffer*) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
     switch (result) {
@@ -298,7 +298,7 @@ void QZ_LayerChangban::onOneKeyReply(ReplyReader& r, SerBuffer* buffer) {
             r.u16(blocks);
             uint32_t count = r.bounded(blocks, QZ_RewardData::kEmptyBlockBytes);
             for (uint32_t i = 0; i < count; ++i)
-                if (QZ_RewardData* block = QZ_RewardData::create(buffer)) block->convert2TemplateValueArrayAndMerge(rewards);
+                if (QZ_RewardData* block = QZ_RewardData::create(&r.buffer())) block->convert2TemplateValueArrayAndMerge(rewards);
             QZ_TaskManager::getInstance()->addTime(kChangbanTask, 1);
             if (QZ_LayerChangbanReward* popup = QZ_LayerChangbanReward::create(rewards)) pushLayer(popup, false);
             events()->cs_cbpo_info();

@@ -157,7 +157,7 @@ void QZ_LayerMineAttack::onServerMsgRecv(engine::Node*, void* data) {
 
 // 13707: u8 result; results 1 (won) and 2 (lost) then u32 coins robbed, u16 present and, when
 // present is not 0, a fight record. Other results carry nothing more.
-void QZ_LayerMineAttack::readAttack(ReplyReader& r, SerBuffer* buffer) {
+void QZ_LayerMineAttack::readAttack(ReplyReader& r, SerBuffer*) {
     messages()->removeALLMessage();
     uint8_t result = 0;
     r.u8(result);
@@ -172,7 +172,7 @@ void QZ_LayerMineAttack::readAttack(ReplyReader& r, SerBuffer* buffer) {
         r.u32(coins);
         if (r.u16(present) && present != 0) {
             QZ_NetStructFight parser;
-            if (sc_fight* fight = parser.sc_fight_request(buffer)) {
+            if (sc_fight* fight = parser.sc_fight_request(&r.buffer())) {
                 fight->fightType = kFightTypeMining;
                 std::string side;
                 if (mine) side = mine->getGuardName().empty() ? mine->getOwnerName() : mine->getGuardName();

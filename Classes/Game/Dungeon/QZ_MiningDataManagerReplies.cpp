@@ -231,7 +231,7 @@ void QZ_MiningDataManager::sc_mine_hist(ReplyReader& r) {
 
 // 13736: u16 present; when not 0 a fight record, played as a replay (fight type 7, source 6)
 // named from the report of the asked replay id.
-void QZ_MiningDataManager::sc_mine_replay(ReplyReader& r, SerBuffer* buffer) {
+void QZ_MiningDataManager::sc_mine_replay(ReplyReader& r, SerBuffer*) {
     uint16_t present = 0;
     r.u16(present);
     if (present == 0) {
@@ -239,7 +239,7 @@ void QZ_MiningDataManager::sc_mine_replay(ReplyReader& r, SerBuffer* buffer) {
         return;
     }
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    sc_fight* fight = parser.sc_fight_request(&r.buffer());
     if (!fight) return;
     fight->fightType = 7;
     std::string defender, attacker;

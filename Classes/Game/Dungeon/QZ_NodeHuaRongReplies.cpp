@@ -66,7 +66,7 @@ void QZ_NodeHuaRong::onServerMsgRecv(engine::Node*, void* data) {
 
 // 11332: u8 result (1 fought, 2-5 refused); for 1: u16 (not used), the fight record, the reward
 // record.
-void QZ_NodeHuaRong::onFightReply(ReplyReader& r, SerBuffer* buffer) {
+void QZ_NodeHuaRong::onFightReply(ReplyReader& r, SerBuffer*) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
     if (result != 1) {
@@ -78,8 +78,8 @@ void QZ_NodeHuaRong::onFightReply(ReplyReader& r, SerBuffer* buffer) {
     m_lost = false;
     if (!r.skip(2)) return;
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
-    p_reward* reward = parser.sc_fight_reward(buffer);
+    sc_fight* fight = parser.sc_fight_request(&r.buffer());
+    p_reward* reward = parser.sc_fight_reward(&r.buffer());
     if (!fight || !reward) {
         deleteFightRecord(fight);
         deleteFightReward(reward);

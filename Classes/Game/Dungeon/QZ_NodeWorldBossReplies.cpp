@@ -198,7 +198,7 @@ void QZ_NodeWorldBoss::onFightReply(ReplyReader& r, SerBuffer* buffer) {
     r.skip(2);
     removeMessages();
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    sc_fight* fight = parser.sc_fight_request(&r.buffer());
     for (char& flag : fight->bossFlags) flag = '1';
     fight->fightType = m_twin->fightType;
     m_onScreen = false;

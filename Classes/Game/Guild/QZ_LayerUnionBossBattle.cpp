@@ -218,7 +218,7 @@ void QZ_LayerUnionBossBattle::readAttack(SerBuffer* buffer) {
         int16_t n = 0;
         if (r.i16(n) && n > 0) {
             QZ_NetStructFight parser;
-            if (sc_fight* fight = parser.sc_fight_request(buffer)) {
+            if (sc_fight* fight = parser.sc_fight_request(&r.buffer())) {
                 for (char& flag : fight->bossFlags) flag = '1';
                 fight->fightType = kGuildBossFight;
                 if (engine::Scene* scene = QZ_SceneGame::scene(fight, 0, 0))

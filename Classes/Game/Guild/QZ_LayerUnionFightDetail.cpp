@@ -174,7 +174,7 @@ void QZ_LayerUnionFightDetail::readAttack(SerBuffer* buffer) {
     dirty();
     if (r.failed()) return;
     QZ_NetStructFight parser;
-    sc_fight* fight = parser.sc_fight_request(buffer);
+    sc_fight* fight = parser.sc_fight_request(&r.buffer());
     if (!fight) return;
     fight->fightType = kUnionWarFight;
     QZ_UnionFighter* target = inspected();
