@@ -27,7 +27,9 @@ class ReplyReader {
 public:
     explicit ReplyReader(SerBuffer& buffer) : m_buf(buffer) {}
     explicit ReplyReader(SerBuffer* buffer) : m_buf(*buffer) {}
-    ~ReplyReader() {
+    // Inline also where an exception unwinds the handler: an out-of-line call there needs the
+    // reader's address, which would keep its cursor in memory instead of registers.
+    __attribute__((always_inline)) ~ReplyReader() {
         if (!m_lent) giveBack();
     }
     ReplyReader(const ReplyReader&) = delete;

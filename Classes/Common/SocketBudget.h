@@ -5,11 +5,14 @@
 
 // One tick of a dispatch, from its stamp. Besides its handlers a tick spends time taking, popping
 // and freeing responses; a tick that went on whenever its time so far was within the budget ended
-// that much past it after its last handler. So the tick goes on only while its time so far, and
-// one and a half times the longest stretch it has spent outside handlers between two stops, fit
-// the budget: it ends within the budget plus its last handler.
+// that much past it after its last handler. So the tick goes on only while its time so far, one
+// and a half times the longest stretch it has spent outside handlers between two stops, and a
+// reserve of 0.1 ms for what it cannot foresee (an interrupt, a cold cache) fit the budget: it
+// ends within the budget plus its last handler.
 class SocketBudget {
 public:
+    static constexpr double kReserve = 0.0001;
+
     SocketBudget(double start, double budget) : m_start(start), m_lastStop(start), m_budget(budget) {}
 
     // A handler ran from `from` to `to`.
@@ -27,7 +30,7 @@ private:
         m_longestOutside = std::max(m_longestOutside, (now - m_lastStop) - m_inHandlers);
         m_lastStop = now;
         m_inHandlers = 0;
-        return elapsed(now) + 1.5 * m_longestOutside;
+        return elapsed(now) + 1.5 * m_longestOutside + kReserve;
     }
 
     double m_start, m_lastStop, m_budget;

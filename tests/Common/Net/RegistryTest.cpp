@@ -241,12 +241,12 @@ struct ChargedFrees {
 };
 
 // From its stamp to its return no tick runs past 1/180 s plus its longest handler, counting what
-// freeing costs: with handlers of 0.2 ms and every block given back costing 0.7 ms (a response,
+// freeing costs: with handlers of 0.1 ms and every block given back costing 0.7 ms (a response,
 // its request and its bytes: 2.1 ms), a tick that went on while it was within the budget took a
-// third response (6.9 ms). Each tier stops in time on every tick of a burst, the last one too,
+// third response (6.6 ms). Each tier stops in time on every tick of a burst, the last one too,
 // where the burst's last response and the queue's last segment are given back.
 TEST_F(RegistryTest, EachTierStopsAtItsBudget_FreesChargedByTheAllocatorHook) {
-    const double budget = SocketManager::kFrameBudget, handler = 0.0002;
+    const double budget = SocketManager::kFrameBudget, handler = 0.0001;
     reg(a);
     a.onCall = [this, handler](SocketResponse*) { clock().advance(handler); };
     for (int i = 0; i < 7; ++i) wire->push(kMsg).push();     // for a, freed by the registry
