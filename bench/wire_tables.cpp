@@ -49,12 +49,17 @@ Record makeRecord() {
     return r;
 }
 
-// The record's fields through a SerBuffer or a SerBuffer::Writer (the same write names).
+// The record's fields through a SerBuffer or a SerBuffer::Writer (the same write names), one
+// named field after another as a request writer has them (the record's arrays unrolled).
 template <class Out>
 void writeFields(Out& out, const Record& r) {
+#pragma GCC unroll 16
     for (uint8_t v : r.b) out.WriteUINT8(v);
+#pragma GCC unroll 16
     for (uint16_t v : r.h) out.WriteUINT16(v);
+#pragma GCC unroll 16
     for (uint32_t v : r.w) out.WriteUINT32(v);
+#pragma GCC unroll 16
     for (uint64_t v : r.q) out.WriteUINT64(v);
     out.Write(r.s1);
     out.Write(r.s2);
@@ -273,32 +278,29 @@ void readChecked(const uint8_t* data, size_t size, Record& r) {
 
 constexpr int kRecordBatch = 2000, kRecordRounds = 201;
 
+// A side that writes into a request's buffer on the heap, reached through its pointer as the game
+// writes it.
+template <class Write>
+auto onHeldBuffer(std::unique_ptr<SerBuffer>& held, Write write) {
+    return [&held, write] {
+        SerBuffer* b = held.get();
+        benchmark::DoNotOptimize(b);
+        b->Clear();
+        write(*b);
+        benchmark::DoNotOptimize(b->Data());
+        benchmark::ClobberMemory();
+    };
+}
+
 void BM_Goal_RecordWrite(benchmark::State& st) {
     Record r = makeRecord();
     for (auto _ : st) {
         uint8_t out[512];
         CheckedWriter checked;
         std::vector<uint8_t> localStore(256);
-        // As the game writes: the buffer of a request on the heap, reached through its pointer.
         std::unique_ptr<SerBuffer> held(new SerBuffer());
-        auto heldBuffer = [&] {
-            SerBuffer* b = held.get();
-            benchmark::DoNotOptimize(b);
-            b->Clear();
-            return b;
-        };
-        auto span = [&] {
-            SerBuffer* b = heldBuffer();
-            writeSpan(*b, r);
-            benchmark::DoNotOptimize(b->Data());
-            benchmark::ClobberMemory();
-        };
-        auto fields = [&] {
-            SerBuffer* b = heldBuffer();
-            writeSer(*b, r);
-            benchmark::DoNotOptimize(b->Data());
-            benchmark::ClobberMemory();
-        };
+        auto span = onHeldBuffer(held, [&r](SerBuffer& b) { writeSpan(b, r); });
+        auto fields = onHeldBuffer(held, [&r](SerBuffer& b) { writeSer(b, r); });
         auto raw = [&] {
             benchmark::DoNotOptimize(writeRaw(out, r));
             benchmark::ClobberMemory();
@@ -501,26 +503,12 @@ void BM_Goal_ListWriteRead(benchmark::State& st) {
         std::unique_ptr<SerBuffer> held(new SerBuffer());
         std::vector<uint8_t> out(raw.size());
         std::vector<Entry> a, b;
-        auto uidWriter = [&] {
-            SerBuffer* s = held.get();
-            benchmark::DoNotOptimize(s);
-            s->Clear();
-            writeUids(*s, uids);
-            benchmark::DoNotOptimize(s->Data());
-            benchmark::ClobberMemory();
-        };
+        auto uidWriter = onHeldBuffer(held, [&uids](SerBuffer& b) { writeUids(b, uids); });
         auto uidStores = [&] {
             benchmark::DoNotOptimize(writeUidsRaw(out.data(), uids));
             benchmark::ClobberMemory();
         };
-        auto writer = [&] {
-            SerBuffer* s = held.get();
-            benchmark::DoNotOptimize(s);
-            s->Clear();
-            writeList(*s, list);
-            benchmark::DoNotOptimize(s->Data());
-            benchmark::ClobberMemory();
-        };
+        auto writer = onHeldBuffer(held, [&list](SerBuffer& b) { writeList(b, list); });
         auto stores = [&] {
             benchmark::DoNotOptimize(writeListRaw(out.data(), list));
             benchmark::ClobberMemory();
