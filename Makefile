@@ -78,14 +78,13 @@ fuzz: deps build/fuzz/build.ninja
 test: test-asan test-opt test-tsan test-odr fuzz
 
 # Every bench program runs; the goal rows they print (measured side, baseline, ratio, limit) are
-# also collected into SPEED_TABLE, which docs/architecture.md's speed section copies.
+# collected into SPEED_TABLE, which docs/architecture.md's speed section copies. Fails when a bench
+# fails or a goal row misses (a row near its limit on the median of three runs: bench/run-benches.sh).
 SPEED_TABLE ?= build/bench/speed-goals.md
 
 bench: deps build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
-	@printf '| goal | measured | baseline | measured time | baseline time | ratio | limit | result |\n|---|---|---|---|---|---|---|---|\n' > $(SPEED_TABLE)
-	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && QZ_SPEED_TABLE=$(abspath $(SPEED_TABLE)) "$$b" --benchmark_min_time=0.2; done; true
-	@echo; echo "Speed goals ($(SPEED_TABLE)):"; cat $(SPEED_TABLE)
+	@QZ_BENCH_ARGS="--benchmark_min_time=0.2" bash bench/run-benches.sh $(abspath $(SPEED_TABLE)) build/bench/bench/bench_*
 
 clean:
 	rm -rf build

@@ -112,10 +112,20 @@ inline const char* tablePath() {
     return p && *p ? p : "speed-goals.md";
 }
 
+// What every limit is multiplied by: $QZ_BENCH_LIMIT_FACTOR, else 1. The check of `make bench`
+// sets it to make rows miss.
+inline double limitFactor() {
+    const char* f = std::getenv("QZ_BENCH_LIMIT_FACTOR");
+    double v = f && *f ? std::atof(f) : 1.0;
+    return v > 0 ? v : 1.0;
+}
+
 // One row of the table: the goal, what is measured against what, the two times, the ratio and
-// whether it is within its limit (limit 0: reported without a limit). Printed and appended.
+// whether it is within its limit (limit 0: reported without a limit). Printed and appended;
+// bench/run-benches.sh reads the rows back (a row near its limit is judged on three runs).
 inline bool row(const std::string& goal, const std::string& measured, const std::string& baseline, double measuredValue,
                 double baselineValue, double ratio, double limit, const std::string& unitText = "") {
+    if (limit > 0) limit *= limitFactor();
     bool ok = limit <= 0 || ratio <= limit;
     char lim[32];
     if (limit > 0) snprintf(lim, sizeof lim, "%.2fx", limit);

@@ -1,5 +1,5 @@
 // The generals' manager against plain code doing the same work, interleaved: the template table
-// against libxml2's own parse of the same bytes, the display sort against the same loop on plain
+// against libxml2 reading the same file, the display sort against the same loop on plain
 // keys, a burst of 10405 updates at 2,000 generals against one at 200, and a burst folded into
 // one sort against decoding the bytes by hand.
 #include <benchmark/benchmark.h>
@@ -87,7 +87,7 @@ Tables& tables() {
 // Each run reads every row again; the rows are found in the table and released, so the work is
 // the reading of 3,000 full rows (file, parse, the ordered cursor, the records).
 void BM_Goal_InitTemplete3000Rows(benchmark::State& st) {
-    const std::string& bytes = tables().bytes;
+    const std::string path = tables().dir + "xml/general.xml";
     QZ_GerManager* m = QZ_GerManager::getInstance();
     for (auto _ : st) {
         auto init = [m] {
@@ -98,17 +98,16 @@ void BM_Goal_InitTemplete3000Rows(benchmark::State& st) {
             QZ_XmlDoc doc = QZ_XmlReader::load("xml/general.xml");
             benchmark::DoNotOptimize(doc.get());
         };
-        auto libxml = [&bytes] {
-            xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, "utf-8",
-                                          XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        auto libxml = [&path] {
+            xmlDocPtr doc = xmlReadFile(path.c_str(), "utf-8", XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
             benchmark::DoNotOptimize(doc);
             xmlFreeDoc(doc);
         };
         speed::Result a = speed::compare(reader, libxml, 41);
         speed::Result b = speed::compare(init, libxml, 41);
-        speed::row("table load, 3,000-row general table", "QZ_XmlReader::load", "libxml2 parse of the same bytes in memory", a, 1.3);
+        speed::row("table load, 3,000-row general table", "QZ_XmlReader::load", "libxml2 xmlReadFile on the same file", a, 1.3);
         speed::row("table load, 3,000-row general table", "initTemplete (read, cursor, rows)",
-                   "libxml2 parse of the same bytes in memory", b, 0);
+                   "libxml2 xmlReadFile on the same file", b, 0);
         st.counters["reader_ratio"] = a.ratio;
         st.counters["init_ratio"] = b.ratio;
     }

@@ -1,6 +1,7 @@
 // The socket client against raw loopback code doing the same work: a request, answer and handler
-// round trip; the receive path's frames per second; and queued responses dispatched over frames,
-// each tier's whole tick within its per-frame budget (10,000 working handlers, 100,000 cheap ones).
+// round trip; the receive path's frames per second; and bursts of queued responses dispatched
+// over frames, each tier's every tick within 1/180 s plus its longest handler (10,000 working
+// handlers, 100,000 and 300,000 cheap ones).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -12,6 +13,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,9 +34,6 @@ namespace {
 constexpr uint16_t kPing = 21001, kPong = 21002, kBlast = 21003, kBlastFrame = 21004;
 constexpr size_t kBody = 64;
 constexpr int kBlastFrames = 20000;
-
-using Clock = std::chrono::steady_clock;
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 std::vector<uint8_t> frame(uint16_t number, size_t body, bool request) {
     size_t total = (request ? 7 : 5) + body;
@@ -260,129 +260,192 @@ BENCHMARK(BM_ClientReceivePath)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- dispatch over frames
 
-// A handler that works a set time (0: only reads the number), noting its longest call.
+// The calling thread's CPU time: the dispatch rows time the tiers' own work, so another program's
+// use of the machine (a build beside the bench) neither stretches a tick nor a handler.
+double threadSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The tiers' clock for the bench: thread CPU time, noting a tier's stamp (its first read after
+// mark()).
+class StampClock : public engine::Clock {
+public:
+    double now() const override {
+        double t = threadSeconds();
+        if (!m_stamped) m_stamp = t;
+        m_stamped = true;
+        return t;
+    }
+    double wallTime() const override { return m_real.wallTime(); }
+    void mark() { m_stamped = false; }
+    double stamp() const { return m_stamp; }
+
+private:
+    engine::RealClock m_real;
+    mutable bool m_stamped = false;
+    mutable double m_stamp = 0;
+};
+
+// A handler that works a set time (0: only reads the number), noting its longest call per tick.
 struct Worker : engine::Ref {
     explicit Worker(double work) : work(work) {}
     void onMsg(engine::Node*, void* data) {
         uint16_t number = 0;
-        auto start = Clock::now();
+        double start = threadSeconds();
         static_cast<SocketResponse*>(data)->startReading(number);
-        while (work > 0 && seconds(Clock::now() - start) < work) {
+        while (work > 0 && threadSeconds() - start < work) {
         }
-        maxHandler = std::max(maxHandler, seconds(Clock::now() - start));
+        tickLongest = std::max(tickLongest, threadSeconds() - start);
         ++calls;
     }
     double work;
-    double maxHandler = 0;
+    double tickLongest = 0;
     long calls = 0;
 };
 
-// The real clock, noting the longest time between two reads since reset(): the tiers read it
-// after every response, so that is the longest single step (one handler with its popping and
-// freeing, or a moment the thread was not running).
-class StepClock : public engine::Clock {
-public:
-    double now() const override {
-        double t = m_real.now();
-        if (m_reads++ == 0) m_first = t - m_last;
-        else m_longest = std::max(m_longest, t - m_last);
-        m_last = t;
-        return t;
+// The registry's own client-tier receiver, timed: the client tier's handler is Receiver, which
+// accepts each message into the registry's queue.
+struct TimedReceiver : engine::Ref {
+    void onMsg(engine::Node* node, void* data) {
+        double start = threadSeconds();
+        SocketManager::getInstance()->Receiver(node, data);
+        tickLongest = std::max(tickLongest, threadSeconds() - start);
     }
-    double wallTime() const override { return m_real.wallTime(); }
-    void reset() {
-        m_last = m_real.now();
-        m_longest = m_first = 0;
-        m_reads = 0;
-    }
-    double longest() const { return m_longest; }
-    // From reset() to the first read: the tick's entry (the registry's flush comes before its stamp).
-    double entry() const { return m_first; }
-    double lastRead() const { return m_last; }
-
-private:
-    engine::RealClock m_real;
-    mutable double m_last = 0, m_longest = 0, m_first = 0;
-    mutable long m_reads = 0;
+    double tickLongest = 0;
 };
 
-// Queues `queued` messages in one frame, then runs frames as the director does (the main-thread
-// queue, then the client tier, then the registry tier), timing each tier's whole tick: handlers,
-// popping, freeing and the checks. Each tick must end within 1/180 s plus its longest step, plus
-// what it does before its first and after its last clock read (the registry's flush; leaving the
-// loop, pausing itself).
-void dispatchOverFrames(benchmark::State& state, int queued, double work, const char* goal) {
+// The worst tick of one tier: the largest ratio of a tick (from its stamp to its return) to its
+// limit, 1/180 s plus that tick's longest handler.
+struct Worst {
+    double tick = 0, limit = 1, ratio = 0;
+    void note(double t, double limitHere) {
+        if (t / limitHere > ratio) {
+            tick = t;
+            limit = limitHere;
+            ratio = t / limitHere;
+        }
+    }
+};
+
+// Bursts of `queued` messages, each queued in one go, then run through frames as the director
+// runs them (the main-thread queue, the client tier, the registry tier), every tick of both tiers
+// timed from its stamp to its return: handlers, taking, popping, freeing and whatever the
+// allocator does. A second receiver leaves once the client tier has handed everything over, so the
+// next registry tick's flush (before its stamp) walks the whole queue; that flush is timed on a
+// row of its own.
+void dispatchOverFrames(benchmark::State& state, int queued, double work, int bursts, const char* goal, bool flushRow) {
     setUpClient();
     SocketConnection& conn = SocketConnection::get();
     SocketClient* client = SocketClient::getInstance();
     SocketManager* registry = SocketManager::getInstance();
+    const double budget = SocketManager::kFrameBudget;
     for (auto _ : state) {
-        Worker worker(work);
-        registry->registerResponseObject(kBlastFrame, callfuncND_selector(Worker::onMsg), &worker);
-        auto f = frame(kBlastFrame, kBody, false);
-        std::vector<uint8_t> scratch;
-        for (int i = 0; i < queued; ++i) conn.onFrame(f.data(), static_cast<uint32_t>(f.size()), scratch);
-        const double budget = SocketManager::kFrameBudget;
-        StepClock clock;
-        engine::Clock::set(&clock);
-        // Per tier: the tick whose time over "budget plus its longest step" is largest.
-        struct Worst {
-            double tick = 0, limit = 1, ratio = 0;
-            void note(double t, double step) {
-                double limitHere = budget + step;
-                if (t / limitHere > ratio) {
-                    tick = t;
-                    limit = limitHere;
-                    ratio = t / limitHere;
-                }
-            }
-            double budget;
-        } worstClient{0, 1, 0, budget}, worstRegistry{0, 1, 0, budget};
-        double total = 0;
+        TimedReceiver relay;
+        client->unregisterResponseObject(0, registry);
+        client->registerResponseObject(0, callfuncND_selector(TimedReceiver::onMsg), &relay);
+        Worst allClient, allRegistry;
+        std::string perBurstClient, perBurstRegistry;
+        double worstFlush = 0, total = 0;
+        size_t flushQueued = 0;
         int frames = 0;
-        while (worker.calls < queued && frames < 100000) {
-            engine::MainThreadQueue::getInstance()->drain();
-            clock.reset();
-            auto t0 = Clock::now();
-            client->dispatchResponseCallbacks(0);
-            auto t1 = Clock::now();
-            double clientStep = clock.longest() + clock.entry();
-            double clientExit = std::max(0.0, seconds(t1.time_since_epoch()) - clock.lastRead());
-            clock.reset();
-            auto t2 = Clock::now();
-            registry->dispatchResponseCallbacks(0);
-            auto t3 = Clock::now();
-            double registryStep = clock.longest() + clock.entry();
-            double registryExit = std::max(0.0, seconds(t3.time_since_epoch()) - clock.lastRead());
-            engine::AutoreleasePool::getInstance()->clear();
-            worstClient.note(seconds(t1 - t0), clientStep + clientExit);
-            worstRegistry.note(seconds(t3 - t2), registryStep + registryExit);
-            total += seconds(t1 - t0) + seconds(t3 - t2);
-            ++frames;
+        for (int burst = 0; burst < bursts; ++burst) {
+            Worker worker(work), leaver(0);
+            registry->registerResponseObject(kBlastFrame, callfuncND_selector(Worker::onMsg), &worker);
+            registry->registerResponseObject(kBlastFrame, callfuncND_selector(Worker::onMsg), &leaver);
+            auto f = frame(kBlastFrame, kBody, false);
+            std::vector<uint8_t> scratch;
+            for (int i = 0; i < queued; ++i) conn.onFrame(f.data(), static_cast<uint32_t>(f.size()), scratch);
+            StampClock clock;
+            engine::Clock::set(&clock);
+            Worst client1, registry1;
+            int frame1 = 0;
+            bool leaverGone = false;
+            while (worker.calls < queued && frame1 < 200000) {
+                engine::MainThreadQueue::getInstance()->drain();
+                relay.tickLongest = 0;
+                clock.mark();
+                client->dispatchResponseCallbacks(0);
+                double clientEnd = threadSeconds();
+                double clientTick = clientEnd - clock.stamp();
+                client1.note(clientTick, budget + relay.tickLongest);
+
+                worker.tickLongest = leaver.tickLongest = 0;
+                size_t waiting = registry->queuedResponses();
+                double entry = threadSeconds();
+                clock.mark();
+                registry->dispatchResponseCallbacks(0);
+                double registryEnd = threadSeconds();
+                double registryTick = registryEnd - clock.stamp();
+                registry1.note(registryTick, budget + std::max(worker.tickLongest, leaver.tickLongest));
+                if (clock.stamp() - entry > worstFlush) {
+                    worstFlush = clock.stamp() - entry;
+                    flushQueued = waiting;
+                }
+                engine::AutoreleasePool::getInstance()->clear();
+                total += clientTick + registryTick;
+                // once the client tier has handed every message over, the registry's queue is
+                // at its longest
+                if (!leaverGone && conn.responseCount() == 0) {
+                    registry->unregisterAllResponseObjectForTarget(&leaver);
+                    leaverGone = true;
+                }
+                ++frame1;
+            }
+            engine::Clock::set(nullptr);
+            frames += frame1;
+            registry->unregisterAllResponseObjectForTarget(&worker);
+            registry->unregisterAllResponseObjectForTarget(&leaver);
+            conn.clearResponses();
+            engine::Director::getInstance()->mainLoop();
+            char b[32];
+            snprintf(b, sizeof b, "%s%.2f", burst ? " " : "", client1.ratio);
+            perBurstClient += b;
+            snprintf(b, sizeof b, "%s%.2f", burst ? " " : "", registry1.ratio);
+            perBurstRegistry += b;
+            allClient.note(client1.tick, client1.limit);
+            allRegistry.note(registry1.tick, registry1.limit);
         }
-        engine::Clock::set(nullptr);
-        speed::row(goal, "client tier, worst tick", "1/180 s plus the tick's longest step, entry and exit", worstClient.tick,
-                   worstClient.limit, worstClient.ratio, 1.0);
-        speed::row(goal, "registry tier, worst tick", "1/180 s plus the tick's longest step, entry and exit", worstRegistry.tick,
-                   worstRegistry.limit, worstRegistry.ratio, 1.0);
+        client->unregisterResponseObject(0, &relay);
+        registry->reload();
+        std::string n = std::to_string(bursts);
+        const char* clientLimit = "1/180 s plus the tick's longest handler (Receiver), thread CPU time";
+        const char* registryLimit = "1/180 s plus the tick's longest handler, thread CPU time";
+        speed::row(goal, "client tier, worst tick of " + n + " bursts", clientLimit, allClient.tick, allClient.limit,
+                   allClient.ratio, 1.0);
+        speed::row(goal, "registry tier, worst tick of " + n + " bursts", registryLimit, allRegistry.tick,
+                   allRegistry.limit, allRegistry.ratio, 1.0);
+        // each burst's worst, reported (the goal rows' texts stay the same from run to run)
+        speed::row(goal, "client tier, each burst's worst tick: " + perBurstClient, clientLimit, allClient.tick,
+                   allClient.limit, allClient.ratio, 0);
+        speed::row(goal, "registry tier, each burst's worst tick: " + perBurstRegistry, registryLimit, allRegistry.tick,
+                   allRegistry.limit, allRegistry.ratio, 0);
+        if (flushRow) {
+            char what[96];
+            snprintf(what, sizeof what, "registry flush before the stamp, after an unregister (%zu queued)", flushQueued);
+            speed::row(goal, what, "1/180 s", worstFlush, budget, worstFlush / budget, 0);
+        }
         state.SetIterationTime(total);
         state.counters["frames"] = frames;
-        state.counters["worst_client_ms"] = worstClient.tick * 1e3;
-        state.counters["worst_registry_ms"] = worstRegistry.tick * 1e3;
-        state.counters["longest_handler_ms"] = worker.maxHandler * 1e3;
-        registry->unregisterAllResponseObjectForTarget(&worker);
-        conn.clearResponses();
-        engine::Director::getInstance()->mainLoop();
+        state.counters["worst_client_ratio"] = allClient.ratio;
+        state.counters["worst_registry_ratio"] = allRegistry.ratio;
+        state.counters["worst_flush_ms"] = worstFlush * 1e3;
     }
 }
 
 void BM_Goal_DispatchHundredThousandCheap(benchmark::State& state) {
-    dispatchOverFrames(state, 100000, 0, "dispatch budget, 100,000 cheap messages in one frame");
+    dispatchOverFrames(state, 100000, 0, 5, "dispatch budget, 100,000 cheap messages in one frame", true);
 }
 BENCHMARK(BM_Goal_DispatchHundredThousandCheap)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void BM_Goal_DispatchThreeHundredThousandCheap(benchmark::State& state) {
+    dispatchOverFrames(state, 300000, 0, 3, "dispatch budget, 300,000 cheap messages in one frame", false);
+}
+BENCHMARK(BM_Goal_DispatchThreeHundredThousandCheap)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_Goal_DispatchTenThousandBusy(benchmark::State& state) {
-    dispatchOverFrames(state, 10000, 20e-6, "dispatch budget, 10,000 messages of 20 us");
+    dispatchOverFrames(state, 10000, 20e-6, 3, "dispatch budget, 10,000 messages of 20 us", false);
 }
 BENCHMARK(BM_Goal_DispatchTenThousandBusy)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

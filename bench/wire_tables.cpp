@@ -1,6 +1,8 @@
-// Side by side, interleaved: SerBuffer against plain big-endian stores and loads (and a hand
-// writer and reader with the same checks), the receive path's inflation against one zlib call, and
-// QZ_XmlReader against libxml2's own parse of the same bytes. Each goal's row goes to the table.
+// Side by side, interleaved, against the best plain code: the Writer and the handlers' reader
+// against memcpy-and-bswap stores and loads (and hand writers and readers with the same checks),
+// on a 43-field record and a 1,000-entry list; the receive path's inflation against plain zlib
+// code on one kept stream in the same 1024-byte steps (and one zlib call); QZ_XmlReader against
+// libxml2 reading the same file. Each goal's row goes to the table.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "Common/QZ_XmlReader.h"
+#include "Common/ReplyReader.h"
 #include "Common/SerBuffer.h"
 #include "Common/SimpleZlib.h"
 #include "Common/SocketFrame.h"
@@ -46,12 +49,17 @@ Record makeRecord() {
     return r;
 }
 
-// The record's fields through a SerBuffer or a SerBuffer::Writer (the same write names).
+// The record's fields through a SerBuffer or a SerBuffer::Writer (the same write names), one
+// named field after another as a request writer has them (the record's arrays unrolled).
 template <class Out>
 void writeFields(Out& out, const Record& r) {
+#pragma GCC unroll 16
     for (uint8_t v : r.b) out.WriteUINT8(v);
+#pragma GCC unroll 16
     for (uint16_t v : r.h) out.WriteUINT16(v);
+#pragma GCC unroll 16
     for (uint32_t v : r.w) out.WriteUINT32(v);
+#pragma GCC unroll 16
     for (uint64_t v : r.q) out.WriteUINT64(v);
     out.Write(r.s1);
     out.Write(r.s2);
@@ -74,33 +82,65 @@ void writeSpan(SerBuffer& s, const Record& r) {
     s.WriteEnd();
 }
 
+// SerBuffer's own reads, field by field (unrolled as readReply below).
 void readSer(SerBuffer& s, Record& r) {
     s.SetReadPos(0);
     s.SkipUINT16();
+#pragma GCC unroll 16
     for (uint8_t& v : r.b) s.ReadUINT8(v);
+#pragma GCC unroll 16
     for (uint16_t& v : r.h) s.ReadUINT16(v);
+#pragma GCC unroll 16
     for (uint32_t& v : r.w) s.ReadUINT32(v);
+#pragma GCC unroll 16
     for (uint64_t& v : r.q) s.ReadUINT64(v);
     s.ReadString(r.s1);
     s.ReadString(r.s2);
 }
 
+// As a reply handler reads: through the ReplyReader on the response's buffer, one named field
+// after another (the record's arrays unrolled into the straight line of reads a handler has).
+void readReply(SerBuffer& s, Record& r) {
+    s.SetReadPos(0);
+    s.SkipUINT16();
+    ReplyReader in(s);
+#pragma GCC unroll 16
+    for (uint8_t& v : r.b) in.read(v);
+#pragma GCC unroll 16
+    for (uint16_t& v : r.h) in.read(v);
+#pragma GCC unroll 16
+    for (uint32_t& v : r.w) in.read(v);
+#pragma GCC unroll 16
+    for (uint64_t& v : r.q) in.read(v);
+    in.str(r.s1);
+    in.str(r.s2);
+}
+
+// The best plain code: big-endian stores and loads as a byte swap and a memcpy, no checks.
+template <class T>
+T swapped(T v) {
+    if constexpr (sizeof(T) == 2) return static_cast<T>(__builtin_bswap16(v));
+    else if constexpr (sizeof(T) == 4) return static_cast<T>(__builtin_bswap32(v));
+    else if constexpr (sizeof(T) == 8) return static_cast<T>(__builtin_bswap64(v));
+    else return v;
+}
 template <class T>
 uint8_t* put(uint8_t* p, T v) {
-    for (size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<uint8_t>(v >> (8 * (sizeof(T) - 1 - i)));
+    v = swapped(v);
+    std::memcpy(p, &v, sizeof v);
     return p + sizeof(T);
 }
 template <class T>
 const uint8_t* get(const uint8_t* p, T& v) {
-    v = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<T>((v << 8) | p[i]);
+    std::memcpy(&v, p, sizeof v);
+    v = swapped(v);
     return p + sizeof(T);
 }
 
 // Plain stores into a big enough array: no checks at all.
 size_t writeRaw(uint8_t* out, const Record& r) {
     uint8_t* p = out + 2;
-    for (uint8_t v : r.b) *p++ = v;
+    for (uint8_t v : r.b) p = put(p, v);
     for (uint16_t v : r.h) p = put(p, v);
     for (uint32_t v : r.w) p = put(p, v);
     for (uint64_t v : r.q) p = put(p, v);
@@ -116,7 +156,7 @@ size_t writeRaw(uint8_t* out, const Record& r) {
 
 void readRaw(const uint8_t* in, Record& r) {
     const uint8_t* p = in + 2;
-    for (uint8_t& v : r.b) v = *p++;
+    for (uint8_t& v : r.b) p = get(p, v);
     for (uint16_t& v : r.h) p = get(p, v);
     for (uint32_t& v : r.w) p = get(p, v);
     for (uint64_t& v : r.q) p = get(p, v);
@@ -176,7 +216,7 @@ size_t writeCheckedLocal(std::vector<uint8_t>& store, const Record& r) {
     p += 2;
     for (uint8_t v : r.b) {
         room(1);
-        *p++ = v;
+        p = put(p, v);
     }
     for (uint16_t v : r.h) {
         room(2);
@@ -238,32 +278,29 @@ void readChecked(const uint8_t* data, size_t size, Record& r) {
 
 constexpr int kRecordBatch = 2000, kRecordRounds = 201;
 
+// A side that writes into a request's buffer on the heap, reached through its pointer as the game
+// writes it.
+template <class Write>
+auto onHeldBuffer(std::unique_ptr<SerBuffer>& held, Write write) {
+    return [&held, write] {
+        SerBuffer* b = held.get();
+        benchmark::DoNotOptimize(b);
+        b->Clear();
+        write(*b);
+        benchmark::DoNotOptimize(b->Data());
+        benchmark::ClobberMemory();
+    };
+}
+
 void BM_Goal_RecordWrite(benchmark::State& st) {
     Record r = makeRecord();
     for (auto _ : st) {
         uint8_t out[512];
         CheckedWriter checked;
         std::vector<uint8_t> localStore(256);
-        // As the game writes: the buffer of a request on the heap, reached through its pointer.
         std::unique_ptr<SerBuffer> held(new SerBuffer());
-        auto heldBuffer = [&] {
-            SerBuffer* b = held.get();
-            benchmark::DoNotOptimize(b);
-            b->Clear();
-            return b;
-        };
-        auto span = [&] {
-            SerBuffer* b = heldBuffer();
-            writeSpan(*b, r);
-            benchmark::DoNotOptimize(b->Data());
-            benchmark::ClobberMemory();
-        };
-        auto fields = [&] {
-            SerBuffer* b = heldBuffer();
-            writeSer(*b, r);
-            benchmark::DoNotOptimize(b->Data());
-            benchmark::ClobberMemory();
-        };
+        auto span = onHeldBuffer(held, [&r](SerBuffer& b) { writeSpan(b, r); });
+        auto fields = onHeldBuffer(held, [&r](SerBuffer& b) { writeSer(b, r); });
         auto raw = [&] {
             benchmark::DoNotOptimize(writeRaw(out, r));
             benchmark::ClobberMemory();
@@ -295,11 +332,13 @@ void BM_Goal_RecordWrite(benchmark::State& st) {
         speed::Result d = speed::compare(fields, raw, kRecordRounds, kRecordBatch);
         speed::Result e = speed::compare(fields, handChecked, kRecordRounds, kRecordBatch);
         const char* goal = "SerBuffer write, 43 fields";
-        speed::row(goal, "SerBuffer::Writer on a request's buffer (heap)", "plain stores, fixed array", a, 2.0);
-        speed::row(goal, "SerBuffer::Writer on a new buffer (256-byte start)", "plain stores, new 256-byte block", b, 2.0);
+        const char* plain = "memcpy and bswap stores, fixed array";
+        speed::row(goal, "SerBuffer::Writer on a request's buffer (heap)", plain, a, 2.0);
+        speed::row(goal, "SerBuffer::Writer on a new buffer (256-byte start)", "memcpy and bswap stores, new 256-byte block", b,
+                   2.0);
         speed::row(goal, "SerBuffer::Writer on a request's buffer (heap)",
                    "hand writer, same checks and growth, cursor in locals", c, 0);
-        speed::row(goal, "SerBuffer field by field (WriteUINT8 ...), request's buffer", "plain stores, fixed array", d, 0);
+        speed::row(goal, "SerBuffer field by field (WriteUINT8 ...), request's buffer", plain, d, 0);
         speed::row(goal, "SerBuffer field by field (WriteUINT8 ...), request's buffer",
                    "hand writer, same checks, size kept between calls", e, 0);
         st.counters["writer_ratio"] = a.ratio;
@@ -310,33 +349,199 @@ void BM_Goal_RecordWrite(benchmark::State& st) {
 BENCHMARK(BM_Goal_RecordWrite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Goal_RecordRead(benchmark::State& st) {
-    SerBuffer s;
+    std::unique_ptr<SerBuffer> held(new SerBuffer());
+    SerBuffer& s = *held;
     writeSer(s, makeRecord());
     uint8_t in[512];
     writeRaw(in, makeRecord());
     for (auto _ : st) {
-        Record r1, r2, r3;
-        auto ser = [&] {
-            readSer(s, r1);
+        Record r1, r2, r3, r4;
+        // The response's buffer, reached through its pointer as a handler gets it.
+        auto response = [&] {
+            SerBuffer* b = held.get();
+            benchmark::DoNotOptimize(b);
+            return b;
+        };
+        auto reply = [&] {
+            readReply(*response(), r1);
             benchmark::DoNotOptimize(r1);
         };
         auto raw = [&] {
             readRaw(in, r2);
             benchmark::DoNotOptimize(r2);
         };
-        auto checked = [&] {
-            readChecked(s.Data(), s.Size(), r3);
+        auto ser = [&] {
+            readSer(*response(), r3);
             benchmark::DoNotOptimize(r3);
         };
-        speed::Result a = speed::compare(ser, raw, kRecordRounds, kRecordBatch);
+        auto checked = [&] {
+            readChecked(s.Data(), s.Size(), r4);
+            benchmark::DoNotOptimize(r4);
+        };
+        speed::Result a = speed::compare(reply, raw, kRecordRounds, kRecordBatch);
+        speed::Result b = speed::compare(ser, raw, kRecordRounds, kRecordBatch);
         speed::Result c = speed::compare(checked, raw, kRecordRounds, kRecordBatch);
-        speed::row("SerBuffer read, 43 fields", "SerBuffer", "plain loads", a, 2.0);
-        speed::row("SerBuffer read, 43 fields", "hand reader with the same checks", "plain loads", c, 0);
+        const char* goal = "SerBuffer read, 43 fields";
+        const char* plain = "memcpy and bswap loads";
+        speed::row(goal, "ReplyReader (every handler's reader)", plain, a, 2.0);
+        speed::row(goal, "SerBuffer field by field (ReadUINT8 ...)", plain, b, 0);
+        speed::row(goal, "hand reader with the same checks", plain, c, 0);
         st.counters["ratio"] = a.ratio;
+        st.counters["fields_ratio"] = b.ratio;
         st.counters["checked_ratio"] = c.ratio;
     }
 }
 BENCHMARK(BM_Goal_RecordRead)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- a list of 20-byte entries
+
+// An item list entry as many replies carry it: uid, type, level, rank, count and time.
+struct Entry {
+    uint64_t uid;
+    uint16_t type;
+    uint8_t level, rank;
+    uint32_t count, time;
+};
+constexpr uint32_t kEntryBytes = 20;
+constexpr int kListEntries = 1000, kListBatch = 20, kListRounds = 201;
+
+std::vector<Entry> makeEntries() {
+    std::vector<Entry> list(kListEntries);
+    for (int i = 0; i < kListEntries; ++i) {
+        uint32_t k = static_cast<uint32_t>(i);
+        list[i] = Entry{7000000000ull + k * 13, static_cast<uint16_t>(1000 + k % 40), static_cast<uint8_t>(k % 100),
+                        static_cast<uint8_t>(k % 20), k * 250, 1700000000u + k};
+    }
+    return list;
+}
+
+// A request carrying the list: its count, then the entries, through the Writer.
+void writeList(SerBuffer& s, const std::vector<Entry>& list) {
+    s.WriteBegin();
+    SerBuffer::Writer w(s);
+    w.WriteUINT16(static_cast<uint16_t>(list.size()));
+    for (const Entry& e : list) {
+        w.WriteUINT64(e.uid);
+        w.WriteUINT16(e.type);
+        w.WriteUINT8(e.level);
+        w.WriteUINT8(e.rank);
+        w.WriteUINT32(e.count);
+        w.WriteUINT32(e.time);
+    }
+}
+
+// A request's uid list as writeUidList and the item lists write it: the count, then each uid.
+void writeUids(SerBuffer& s, const std::vector<uint64_t>& uids) {
+    s.WriteBegin();
+    s.WriteUINT16(static_cast<uint16_t>(uids.size()));
+    SerBuffer::Writer w(s);
+    for (uint64_t uid : uids) w.WriteUINT64(uid);
+}
+
+size_t writeUidsRaw(uint8_t* out, const std::vector<uint64_t>& uids) {
+    uint8_t* p = put(out + 2, static_cast<uint16_t>(uids.size()));
+    for (uint64_t uid : uids) p = put(p, uid);
+    return static_cast<size_t>(p - out);
+}
+
+size_t writeListRaw(uint8_t* out, const std::vector<Entry>& list) {
+    uint8_t* p = put(out + 2, static_cast<uint16_t>(list.size()));
+    for (const Entry& e : list) {
+        p = put(p, e.uid);
+        p = put(p, e.type);
+        p = put(p, e.level);
+        p = put(p, e.rank);
+        p = put(p, e.count);
+        p = put(p, e.time);
+    }
+    return static_cast<size_t>(p - out);
+}
+
+// As a handler reads a list: the count, the entries that fit, each field through the reader.
+void readList(SerBuffer& s, std::vector<Entry>& list) {
+    s.SetReadPos(0);
+    s.SkipUINT16();
+    ReplyReader in(s);
+    uint16_t count = 0;
+    in.read(count);
+    auto entries = in.entries(count, kEntryBytes);
+    list.resize(entries.size());
+    for (uint32_t i : entries) {
+        Entry& e = list[i];
+        in.read(e.uid);
+        in.read(e.type);
+        in.read(e.level);
+        in.read(e.rank);
+        in.read(e.count);
+        in.read(e.time);
+    }
+}
+
+void readListRaw(const uint8_t* in, std::vector<Entry>& list) {
+    uint16_t count;
+    const uint8_t* p = get(in + 2, count);
+    list.resize(count);
+    for (Entry& e : list) {
+        p = get(p, e.uid);
+        p = get(p, e.type);
+        p = get(p, e.level);
+        p = get(p, e.rank);
+        p = get(p, e.count);
+        p = get(p, e.time);
+    }
+}
+
+void BM_Goal_ListWriteRead(benchmark::State& st) {
+    const std::vector<Entry> list = makeEntries();
+    std::vector<uint8_t> raw(2 + 2 + kListEntries * kEntryBytes);
+    writeListRaw(raw.data(), list);
+    std::unique_ptr<SerBuffer> reply(new SerBuffer());
+    writeList(*reply, list);
+    std::vector<uint64_t> uids;
+    for (const Entry& e : list) uids.push_back(e.uid);
+    for (auto _ : st) {
+        std::unique_ptr<SerBuffer> held(new SerBuffer());
+        std::vector<uint8_t> out(raw.size());
+        std::vector<Entry> a, b;
+        auto uidWriter = onHeldBuffer(held, [&uids](SerBuffer& b) { writeUids(b, uids); });
+        auto uidStores = [&] {
+            benchmark::DoNotOptimize(writeUidsRaw(out.data(), uids));
+            benchmark::ClobberMemory();
+        };
+        auto writer = onHeldBuffer(held, [&list](SerBuffer& b) { writeList(b, list); });
+        auto stores = [&] {
+            benchmark::DoNotOptimize(writeListRaw(out.data(), list));
+            benchmark::ClobberMemory();
+        };
+        auto reader = [&] {
+            SerBuffer* replyBuffer = reply.get();  // the response's buffer, reached through its pointer
+            benchmark::DoNotOptimize(replyBuffer);
+            readList(*replyBuffer, a);
+            benchmark::DoNotOptimize(a.data());
+            benchmark::ClobberMemory();
+        };
+        auto loads = [&] {
+            readListRaw(raw.data(), b);
+            benchmark::DoNotOptimize(b.data());
+            benchmark::ClobberMemory();
+        };
+        speed::Result u = speed::compare(uidWriter, uidStores, kListRounds, kListBatch);
+        speed::Result w = speed::compare(writer, stores, kListRounds, kListBatch);
+        speed::Result r = speed::compare(reader, loads, kListRounds, kListBatch);
+        speed::row("request write, 1,000-uid list", "SerBuffer::Writer on a request's buffer (heap)",
+                   "memcpy and bswap stores, fixed array", u, 2.0);
+        // six fields an entry, a room check each: no request writes such a list yet
+        speed::row("request write, 1,000-entry list of 20-byte entries", "SerBuffer::Writer on a request's buffer (heap)",
+                   "memcpy and bswap stores, fixed array", w, 0);
+        speed::row("reply read, 1,000-entry list of 20-byte entries", "ReplyReader, entries() and a read per field",
+                   "memcpy and bswap loads", r, 2.0);
+        st.counters["uid_write_ratio"] = u.ratio;
+        st.counters["write_ratio"] = w.ratio;
+        st.counters["read_ratio"] = r.ratio;
+        if (a.size() != list.size() || b.size() != list.size() || a.back().time != list.back().time) st.SkipWithError("lists differ");
+    }
+}
+BENCHMARK(BM_Goal_ListWriteRead)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- inflation
 
@@ -379,6 +584,10 @@ void BM_Goal_Inflate64K(benchmark::State& st) {
     std::vector<uint8_t> frame = {0, 0, 1};
     frame.insert(frame.end(), z.begin(), z.end());
     engine::setConsoleLogging(false);
+    // Plain zlib code doing the receive path's work: one stream kept and reset per body, output
+    // in the same 1024-byte steps into room reserved beforehand.
+    z_stream stream{};
+    inflateInit(&stream);
     for (auto _ : st) {
         std::vector<uint8_t> scratch;  // the receive thread's buffer, kept between frames
         std::vector<uint8_t> out(1 << 20);
@@ -387,17 +596,35 @@ void BM_Goal_Inflate64K(benchmark::State& st) {
             uint32_t size = 0;
             benchmark::DoNotOptimize(SocketFrame::decode(frame.data(), static_cast<uint32_t>(frame.size()), scratch, data, size));
         };
+        auto keptStream = [&] {
+            inflateReset(&stream);
+            stream.next_in = z.data();
+            stream.avail_in = static_cast<uInt>(z.size());
+            size_t total = 0;
+            for (;;) {
+                stream.next_out = out.data() + total;
+                stream.avail_out = SimpleZlib::kStep;
+                int ret = inflate(&stream, Z_NO_FLUSH);
+                total += SimpleZlib::kStep - stream.avail_out;
+                if (ret != Z_OK) break;
+            }
+            benchmark::DoNotOptimize(total);
+        };
         auto oneCall = [&] {
             uLongf n = static_cast<uLongf>(out.size());
             benchmark::DoNotOptimize(uncompress(out.data(), &n, z.data(), static_cast<uLong>(z.size())));
         };
-        speed::Result r = speed::compare(receivePath, oneCall, 301, 4);
+        speed::Result r = speed::compare(receivePath, keptStream, 301, 4);
+        speed::Result one = speed::compare(receivePath, oneCall, 301, 4);
         char name[96];
         snprintf(name, sizeof name, "receive path (%.1f:1 body)", static_cast<double>(plain.size()) / z.size());
-        speed::row("inflate a 64 KiB reply", name, "one zlib call (uncompress)", r, 1.3);
+        speed::row("inflate a 64 KiB reply", name, "plain zlib, one kept stream, the same 1024-byte steps", r, 1.1);
+        speed::row("inflate a 64 KiB reply", name, "one zlib call (uncompress)", one, 0);
         st.counters["ratio"] = r.ratio;
+        st.counters["one_call_ratio"] = one.ratio;
         st.counters["compression"] = static_cast<double>(plain.size()) / z.size();
     }
+    inflateEnd(&stream);
 }
 BENCHMARK(BM_Goal_Inflate64K)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -439,21 +666,20 @@ Table& table() {
 }
 
 void BM_Goal_Table5MB(benchmark::State& st) {
-    const std::string& bytes = table().bytes;
+    const std::string path = table().dir + "items.xml";
     for (auto _ : st) {
         auto reader = [] {
             QZ_XmlDoc doc = QZ_XmlReader::load("items.xml");
             benchmark::DoNotOptimize(doc.get());
         };
-        auto libxml = [&bytes] {
-            xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, "utf-8",
-                                          XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        auto libxml = [&path] {
+            xmlDocPtr doc = xmlReadFile(path.c_str(), "utf-8", XML_PARSE_RECOVER | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
             benchmark::DoNotOptimize(doc);
             xmlFreeDoc(doc);
         };
         speed::Result r = speed::compare(reader, libxml, 21);
         speed::row("table load, 5 MB item table", "QZ_XmlReader::load (file, twin look-up, parse)",
-                   "libxml2 parse of the same bytes in memory", r, 1.3);
+                   "libxml2 xmlReadFile on the same file", r, 1.3);
         st.counters["ratio"] = r.ratio;
     }
 }

@@ -1,13 +1,22 @@
 #include "Common/SerBuffer.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
 // Writes (inline in the header) append big-endian and always succeed; signed values go through
 // the unsigned write of their width (two's complement).
 
+void SerBuffer::heldMisuse() {
+    std::fputs("SerBuffer used while a ReplyReader holds its read position: hand it over with the reader's buffer()\n",
+               stderr);
+    std::abort();
+}
+
 SerBuffer::SerBuffer(const SerBuffer& other)
     : m_size(other.m_size), m_capacity(other.m_size), m_readPos(other.m_readPos), m_shortRead(other.m_shortRead) {
+    other.notHeld();
     if (m_size) {
         m_store = new Byte[m_size];
         std::memcpy(m_store, other.m_store, m_size);
@@ -19,7 +28,9 @@ SerBuffer::SerBuffer(SerBuffer&& other) noexcept
       m_size(other.m_size),
       m_capacity(other.m_capacity),
       m_readPos(other.m_readPos),
-      m_shortRead(other.m_shortRead) {
+      m_shortRead(other.m_shortRead),
+      m_source(other.m_source) {
+    other.notHeld();
     other.m_store = nullptr;
     other.m_size = other.m_capacity = 0;
     other.m_readPos = 0;
@@ -36,7 +47,10 @@ SerBuffer& SerBuffer::operator=(const SerBuffer& other) {
 
 SerBuffer& SerBuffer::operator=(SerBuffer&& other) noexcept {
     if (this != &other) {
-        delete[] m_store;
+        notHeld();
+        other.notHeld();
+        release(m_source, m_store, m_capacity);
+        m_source = other.m_source;
         m_store = other.m_store;
         m_size = other.m_size;
         m_capacity = other.m_capacity;
@@ -50,11 +64,14 @@ SerBuffer& SerBuffer::operator=(SerBuffer&& other) noexcept {
     return *this;
 }
 
-SerBuffer::Storage SerBuffer::moved(Byte* old, size_t size, size_t capacity) {
+SerBuffer::Storage SerBuffer::moved(const StorageSource* source, Byte* old, size_t oldCapacity, size_t size,
+                                    size_t capacity) {
     if (capacity < size) capacity = size;
-    Byte* bigger = new Byte[capacity];
+    Byte* bigger;
+    if (source) bigger = static_cast<Byte*>(source->take(capacity, capacity));
+    else bigger = new Byte[capacity];
     if (size) std::memcpy(bigger, old, size);
-    delete[] old;
+    release(source, old, oldCapacity);
     return Storage{bigger, capacity};
 }
 
@@ -67,6 +84,7 @@ SerBuffer::Writer::Room SerBuffer::Writer::grown(SerBuffer& buffer, Byte* cursor
 
 // n raw bytes; false with out and the position untouched when fewer remain.
 bool SerBuffer::Read(void* out, uint32_t n) {
+    notHeld();
     if (Remaining() < n) {
         m_shortRead = true;
         return false;
@@ -80,6 +98,7 @@ bool SerBuffer::Read(void* out, uint32_t n) {
 // false with the two length bytes consumed. Otherwise the n bytes are consumed and the text ends
 // at the first zero byte among them.
 bool SerBuffer::ReadString(std::string& out) {
+    notHeld();
     out.clear();
     uint16_t n = 0;
     ReadUINT16(n);
@@ -94,6 +113,7 @@ bool SerBuffer::ReadString(std::string& out) {
 // The same steps; a new[]-allocated copy of the n bytes plus a zero, which the caller deletes
 // with delete[], or null.
 char* SerBuffer::ReadString() {
+    notHeld();
     uint16_t n = 0;
     ReadUINT16(n);
     if (n > Remaining()) m_shortRead = true;

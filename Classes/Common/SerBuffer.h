@@ -10,6 +10,8 @@
 
 // Writes append at the end; reads start at the read position and advance it.
 // A failed fixed-width read leaves the destination and the position untouched.
+// A ReplyReader may hold the read position in its own locals while it reads a reply; meanwhile
+// nothing else reads, writes or moves the buffer (it is handed back with the reader's buffer()).
 class SerBuffer {
     // Integral destinations of exactly N bytes (signed or unsigned, char included; bool excluded).
     template <class T, size_t N>
@@ -23,7 +25,21 @@ public:
     SerBuffer(SerBuffer&& other) noexcept;
     SerBuffer& operator=(const SerBuffer& other);
     SerBuffer& operator=(SerBuffer&& other) noexcept;
-    ~SerBuffer() { delete[] m_store; }
+    ~SerBuffer() {
+        notHeld();
+        release(m_source, m_store, m_capacity);
+    }
+
+    // Where a buffer's storage comes from and goes back to; new[] and delete[] without one. take
+    // gives at least the bytes asked for and says how many in capacity.
+    struct StorageSource {
+        void* (*take)(size_t bytes, size_t& capacity);
+        void (*give)(void* storage, size_t capacity);
+    };
+    // Set before the buffer's first write (a buffer without storage); copies use new[].
+    void useStorage(const StorageSource* source) {
+        if (!m_store) m_source = source;
+    }
 
     bool WriteUINT8(uint8_t v) { return append(v); }
     bool WriteUINT16(uint16_t v) { return append(v); }
@@ -67,13 +83,13 @@ public:
     template <class T, IfWidth<T, 8> = 0>
     bool ReadUINT64(T& out) { return readInto(out); }
     template <class T, IfWidth<T, 1> = 0>
-    bool ReadUINT8(T* out) { return out && readInto(*out); }
+    bool ReadUINT8(T* out) { return notHeld(), out && readInto(*out); }
     template <class T, IfWidth<T, 2> = 0>
-    bool ReadUINT16(T* out) { return out && readInto(*out); }
+    bool ReadUINT16(T* out) { return notHeld(), out && readInto(*out); }
     template <class T, IfWidth<T, 4> = 0>
-    bool ReadUINT32(T* out) { return out && readInto(*out); }
+    bool ReadUINT32(T* out) { return notHeld(), out && readInto(*out); }
     template <class T, IfWidth<T, 8> = 0>
-    bool ReadUINT64(T* out) { return out && readInto(*out); }
+    bool ReadUINT64(T* out) { return notHeld(), out && readInto(*out); }
     bool ReadINT8(int8_t& out) { return readInto(out); }
     bool ReadINT16(int16_t& out) { return readInto(out); }
     bool ReadINT32(int32_t& out) { return readInto(out); }
@@ -91,19 +107,24 @@ public:
     void SkipUINT64() { skip(8); }
 
     // Bytes between the read position and the end; 0 (never a wrapped size) when skips or
-    // SetReadPos moved the position past the end or below 0.
+    // SetReadPos moved the position past the end or below 0. While a reader holds the position,
+    // both give the position it took (its progress shows once it gives the position back).
     uint32_t Remaining() const {
         if (m_readPos < 0 || position() >= m_size) return 0;
         return static_cast<uint32_t>(m_size - position());
     }
     int32_t GetReadPos() const { return m_readPos; }
-    void SetReadPos(int32_t pos) { m_readPos = pos; }
+    void SetReadPos(int32_t pos) {
+        notHeld();
+        m_readPos = pos;
+    }
     uint32_t Size() const { return static_cast<uint32_t>(m_size); }
     const uint8_t* Data() const { return reinterpret_cast<const uint8_t*>(m_store); }
     // A copy of the bytes (for tests and logs).
     std::vector<uint8_t> Bytes() const { return std::vector<uint8_t>(Data(), Data() + m_size); }
     // Empties the buffer and keeps its storage.
     void Clear() {
+        notHeld();
         m_size = 0;
         m_readPos = 0;
         m_shortRead = false;
@@ -114,7 +135,27 @@ public:
     void ClearShortRead() { m_shortRead = false; }
     void NoteShortRead() const { m_shortRead = true; }
     void Reserve(size_t n) {
+        notHeld();
         if (n > m_capacity) setCapacity(n);
+    }
+
+    // The read position lent to a reader (ReplyReader), which keeps it in locals over a reply's
+    // fields: the bytes, their count and the position at the moment of lending. Until the reader
+    // gives the position back, nothing else may read, skip, move or write the buffer (checked in
+    // builds with assertions).
+    struct Lent {
+        const uint8_t* data;
+        uint32_t size;
+        int32_t pos;
+    };
+    Lent lendReadPos() {
+        notHeld();
+        ++m_held;
+        return Lent{Data(), Size(), m_readPos};
+    }
+    void giveBackReadPos(int32_t pos) {
+        m_readPos = pos;
+        --m_held;
     }
 
     // Same bytes; read positions are not compared.
@@ -124,6 +165,15 @@ public:
     friend bool operator!=(const SerBuffer& a, const SerBuffer& b) { return !(a == b); }
 
 private:
+    // Builds with assertions stop at a use of the buffer while a reader holds its read position:
+    // the reader would go on from a position that is no longer the buffer's.
+    void notHeld() const {
+#ifndef NDEBUG
+        if (m_held) heldMisuse();
+#endif
+    }
+    [[noreturn]] static void heldMisuse();
+
     // The storage's byte type. It is not a character type, so a byte stored into the buffer cannot
     // alias the buffer's own size, capacity and pointer: a run of field writes keeps them in
     // registers instead of reloading them after every store.
@@ -133,12 +183,14 @@ private:
     size_t position() const { return static_cast<uint32_t>(m_readPos); }
     // Saturates instead of wrapping, so endless skips stay "past the end".
     void skip(uint32_t n) {
+        notHeld();
         if (n > Remaining()) m_shortRead = true;
         m_readPos = (m_readPos > INT32_MAX - static_cast<int32_t>(n)) ? INT32_MAX : m_readPos + static_cast<int32_t>(n);
     }
     // n more bytes at the end: the size grows by exactly n; the storage grows geometrically, so a
     // write is a bounds check and stores.
     Byte* grow(size_t n) {
+        notHeld();
         if (m_size + n > m_capacity) {
             // doubles, starting at a request's usual size
             size_t cap = m_capacity < 256 ? 256 : m_capacity * 2;
@@ -155,9 +207,13 @@ private:
     // New storage of capacity bytes (never below size) holding the first size bytes of old, which
     // is freed. A function of its arguments only, so that the buffer itself does not escape into
     // it: a buffer nobody else can see keeps its size in a register over a run of writes.
-    static Storage moved(Byte* old, size_t size, size_t capacity);
+    static Storage moved(const StorageSource* source, Byte* old, size_t oldCapacity, size_t size, size_t capacity);
+    static void release(const StorageSource* source, Byte* store, size_t capacity) {
+        if (source && store) source->give(store, capacity);
+        else delete[] store;
+    }
     void setCapacity(size_t capacity) {
-        Storage s = moved(m_store, m_size, capacity);
+        Storage s = moved(m_source, m_store, m_capacity, m_size, capacity);
         m_store = s.store;
         m_capacity = s.capacity;
     }
@@ -170,6 +226,7 @@ private:
     }
     template <class T>
     bool readInto(T& out) {
+        notHeld();
         if (m_readPos < 0 || position() > m_size || m_size - position() < sizeof(T)) {
             m_shortRead = true;
             return false;
@@ -194,6 +251,8 @@ private:
     size_t m_capacity = 0;
     int32_t m_readPos = 0;
     mutable bool m_shortRead = false;
+    uint8_t m_held = 0;  // readers holding the read position (lendReadPos)
+    const StorageSource* m_source = nullptr;
 };
 
 // Writes a run of fields into a buffer through a cursor held in locals over the buffer's room:
@@ -205,7 +264,9 @@ private:
 class SerBuffer::Writer {
 public:
     explicit Writer(SerBuffer& buffer)
-        : m_buffer(buffer), m_cursor(buffer.m_store + buffer.m_size), m_end(buffer.m_store + buffer.m_capacity) {}
+        : m_buffer(buffer), m_cursor(buffer.m_store + buffer.m_size), m_end(buffer.m_store + buffer.m_capacity) {
+        buffer.notHeld();
+    }
     ~Writer() { done(); }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;

@@ -1,6 +1,7 @@
 #include "Common/SocketClient.h"
 
 #include "Common/ShellCallHelper.h"
+#include "Common/SocketBudget.h"
 #include "Common/SocketConnection.h"
 #include "Common/SocketHeartBit.h"
 #include "Common/SocketManager.h"
@@ -180,19 +181,25 @@ void SocketClient::dispatchResponseCallbacks(float) {
     retain();  // a handler may destroy the client
     // One stamp for the tick: the budget covers taking, handling and freeing each response.
     const double start = clock->now();
-    double total = 0.0;
+    SocketBudget budget(start, kFrameBudget);
+    double now = start;
+    bool more;
     do {
         if (SocketResponse* response = conn.takeResponse()) {
             SocketRequest* request = response->getRequest();
             engine::Ref* owner = request ? request->getOwner() : nullptr;
             if (owner && request->getFunc()) {
                 response->getBuffer()->SetReadPos(0);
+                double from = clock->now();
                 (owner->*request->getFunc())(dispatcherNode(), response);
+                budget.handlerRan(from, clock->now());
             }
             response->release();
         }
-        total = clock->now() - start;
-    } while (!m_destroyed && conn.hasResponses() && total <= kFrameBudget);
+        now = clock->now();
+        more = conn.hasResponses();
+    } while (!m_destroyed && more && budget.roomForAnother(now));
+    double total = budget.elapsed(now);
     if (total > kSlowTick) engine::log("dispaching event cost too much time:%f", total);
     if (!m_destroyed && !conn.hasResponses()) pauseDispatch();
     release();

@@ -408,7 +408,7 @@ void SocketConnection::endSendThread(unsigned generation) {
         m_sendQueue.clear();
         m_sem.reset();
     }
-    std::deque<SocketResponse*> dropped;
+    SocketFifo<SocketResponse*> dropped;
     {
         std::lock_guard<std::mutex> lock(m_responseMutex);
         if (m_acceptGeneration == generation) m_acceptGeneration = 0;
@@ -416,7 +416,7 @@ void SocketConnection::endSendThread(unsigned generation) {
         m_queuedBytes = 0;
     }
     if (!dropped.empty()) engine::log("SocketClient drops %zu undispatched messages of the closed connection", dropped.size());
-    for (SocketResponse* r : dropped) r->release();
+    dropped.forEach([](SocketResponse* r) { r->release(); });
     engine::MainThreadQueue::getInstance()->post([generation] {
         if (SocketConnection::get().sendGeneration() == generation) SocketClient::onSendThreadEnded();
     });
@@ -472,17 +472,14 @@ bool SocketConnection::addRegistration(uint16_t proto, engine::SEL_CallFuncND fu
 
 // Under the response mutex: drops the queued responses whose request carries owner and number.
 void SocketConnection::removeQueuedLocked(uint16_t proto, engine::Ref* owner, bool logEach) {
-    for (auto it = m_responses.begin(); it != m_responses.end();) {
-        SocketRequest* req = (*it)->getRequest();
-        if (req && req->getProto() == proto && req->ownerHandle().raw() == owner) {
-            if (logEach) engine::log("s_socketResponseQueue unregist proto:%d", proto);
-            m_queuedBytes -= (*it)->getBuffer()->Size();
-            (*it)->release();
-            it = m_responses.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_responses.removeIf([&](SocketResponse* r) {
+        SocketRequest* req = r->getRequest();
+        if (!req || req->getProto() != proto || req->ownerHandle().raw() != owner) return false;
+        if (logEach) engine::log("s_socketResponseQueue unregist proto:%d", proto);
+        m_queuedBytes -= r->getBuffer()->Size();
+        r->release();
+        return true;
+    });
 }
 
 void SocketConnection::removeRegistration(uint16_t proto, engine::Ref* owner) {
@@ -523,6 +520,12 @@ size_t SocketConnection::registrationCount() const {
 
 // ---------------------------------------------------------------- received messages
 
+namespace {
+// Free queue segments the receive side keeps for the main thread: the registry takes one as its
+// queue grows while the client tier's queue gives one back as it empties.
+constexpr size_t kSpareSegments = 4;
+}  // namespace
+
 void SocketConnection::onFrame(const uint8_t* frame, uint32_t length, std::vector<uint8_t>& scratch) {
     const uint8_t* message = nullptr;
     uint32_t size = 0;
@@ -555,6 +558,7 @@ void SocketConnection::deliver(const uint8_t* message, uint32_t size, unsigned g
             request->setFunc(cb->getFunc());
             SocketResponse* response = new SocketResponse(request);
             request->release();
+            response->getBuffer()->Reserve(2 + static_cast<size_t>(size));
             response->getBuffer()->Write(message, size);
             response->setReceived(true);
             m_queuedBytes += response->getBuffer()->Size();
@@ -563,6 +567,8 @@ void SocketConnection::deliver(const uint8_t* message, uint32_t size, unsigned g
         }
     }
     if (queued) {
+        // The registry's queue takes its segments in a dispatch tick: they are made here.
+        SocketFifo<SocketResponse*>::keepSpare(kSpareSegments);
         requestResume();
         noteActivity();
     }
@@ -599,13 +605,13 @@ size_t SocketConnection::responseCount() const {
 }
 
 void SocketConnection::clearResponses() {
-    std::deque<SocketResponse*> dropped;
+    SocketFifo<SocketResponse*> dropped;
     {
         std::lock_guard<std::mutex> lock(m_responseMutex);
         dropped.swap(m_responses);
         m_queuedBytes = 0;
     }
-    for (SocketResponse* r : dropped) r->release();
+    dropped.forEach([](SocketResponse* r) { r->release(); });
 }
 
 void SocketConnection::clearSendQueue() {

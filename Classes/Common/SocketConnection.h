@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "Common/SocketFifo.h"
 #include "engine/Ref.h"
 #include "engine/Selectors.h"
 
@@ -185,7 +186,7 @@ private:
 
     // receive side
     mutable std::mutex m_responseMutex;  // guards the responses and the registrations
-    std::deque<SocketResponse*> m_responses;
+    SocketFifo<SocketResponse*> m_responses;
     size_t m_queuedBytes = 0;
     std::vector<SocketCallback*> m_registrations;
     unsigned m_acceptGeneration = 0;  // the connection whose messages are queued (0: none)

@@ -38,12 +38,12 @@ void SocketManager::destoryInstance() {
     manager->m_dispatchPaused = true;
     if (SocketClient::isAlive()) SocketClient::getInstance()->unregisterResponseObject(0, manager);
     manager->clearResponseObjects();
-    std::deque<SocketResponse*> queued;
+    SocketFifo<SocketResponse*> queued;
     {
         std::lock_guard<std::mutex> lock(manager->m_queueMutex);
         queued.swap(manager->m_queue);
     }
-    for (SocketResponse* r : queued) r->release();
+    queued.forEach([](SocketResponse* r) { r->release(); });
     manager->release();
 }
 
@@ -53,7 +53,7 @@ SocketManager::SocketManager() {
 
 SocketManager::~SocketManager() {
     clearResponseObjects();
-    for (SocketResponse* r : m_queue) r->release();
+    m_queue.forEach([](SocketResponse* r) { r->release(); });
     if (s_manager == this) s_manager = nullptr;
 }
 
@@ -86,8 +86,8 @@ void SocketManager::unregisterResponseObject(int number, engine::Ref* owner) {
     }
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        for (SocketResponse* r : m_queue) {
-            if (r->getProto() != proto) continue;
+        m_queue.forEach([&](SocketResponse* r) {
+            if (r->getProto() != proto) return;
             for (SocketTarget& t : r->getTargets()) {
                 if (t.owner.raw() == owner) {
                     t.owner.reset();
@@ -95,7 +95,7 @@ void SocketManager::unregisterResponseObject(int number, engine::Ref* owner) {
                     break;
                 }
             }
-        }
+        });
     }
     if (cleared) {
         m_dirty = true;
@@ -111,14 +111,14 @@ void SocketManager::unregisterAllResponseObjectForTarget(engine::Ref* owner) {
             if (cb->ownerHandle().raw() != owner) continue;
             {
                 std::lock_guard<std::mutex> lock(m_queueMutex);
-                for (SocketResponse* r : m_queue) {
+                m_queue.forEach([&](SocketResponse* r) {
                     for (SocketTarget& t : r->getTargets()) {
                         if (t.owner.raw() != owner) continue;
                         t.owner.reset();
                         clearedTarget = true;
                         engine::log("s_socketMgrResponseQueue unregist proto:%d", r->getProto());
                     }
-                }
+                });
             }
             cb->setOwner(nullptr);
             m_dirty = true;
@@ -143,7 +143,7 @@ void SocketManager::Receiver(engine::Node*, void* data) {
     if (!response || m_destroyed) return;
     uint16_t number = response->readProto();
     if (number == 0) return;
-    std::vector<SocketTarget>& targets = response->getTargets();
+    SocketTargets& targets = response->getTargets();
     targets.clear();
     if (SocketRequest* request = response->getRequest()) request->clearReceiver();
     auto it = m_registrations.find(number);
@@ -185,18 +185,13 @@ void SocketManager::flush() {
         it = list.empty() ? m_registrations.erase(it) : std::next(it);
     }
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    for (auto it = m_queue.begin(); it != m_queue.end();) {
-        std::vector<SocketTarget>& targets = (*it)->getTargets();
-        targets.erase(std::remove_if(targets.begin(), targets.end(),
-                                     [](const SocketTarget& t) { return !t.owner.alive(); }),
-                      targets.end());
-        if (targets.empty()) {
-            (*it)->release();
-            it = m_queue.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_queue.removeIf([](SocketResponse* r) {
+        SocketTargets& targets = r->getTargets();
+        targets.removeIf([](const SocketTarget& t) { return !t.owner.alive(); });
+        if (!targets.empty()) return false;
+        r->release();
+        return true;
+    });
 }
 
 void SocketManager::dispatchResponseCallbacks(float) {
@@ -208,26 +203,29 @@ void SocketManager::dispatchResponseCallbacks(float) {
     // One stamp for the tick: the budget covers the handlers and the popping and freeing of what
     // they handled.
     const double start = clock->now();
-    double total = 0.0;
+    SocketBudget budget(start, kFrameBudget);
+    double now = start;
     bool more;
-    do {
-        dispatchFirst(start, total);
+    for (;;) {
+        bool stopped = dispatchFirst(budget);
+        now = clock->now();
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
             more = !m_queue.empty();
         }
-        total = clock->now() - start;
-    } while (!m_destroyed && more && total <= kFrameBudget);
+        if (stopped || m_destroyed || !more || !budget.roomForAnother(now)) break;
+    }
     m_dispatching = false;
+    double total = budget.elapsed(now);
     if (total > kSlowTick) engine::log("once dispaching total cost time too long :%f", total);
     if (!m_destroyed && !more) pauseDispatch();
     release();
 }
 
-// Calls the first response's targets in order until the tick's time since start reaches the
-// budget; the targets not reached stay for the next tick (the response stays first).
-// A target found empty (unregistered or gone since the flush) is skipped with a log line.
-bool SocketManager::dispatchFirst(double start, double& total) {
+// Calls the first response's targets in order while the budget lasts; the targets not reached
+// stay for the next tick (the response stays first). A target found empty (unregistered or gone
+// since the flush) is skipped with a log line.
+bool SocketManager::dispatchFirst(SocketBudget& budget) {
     engine::Clock* clock = engine::Clock::get();
     double stamp = clock->now();
     SocketResponse* response;
@@ -237,10 +235,11 @@ bool SocketManager::dispatchFirst(double start, double& total) {
         response = m_queue.front();
         response->retain();
     }
-    std::vector<SocketTarget>& targets = response->getTargets();
+    SocketTargets& targets = response->getTargets();
     const size_t count = targets.size();
     const uint16_t number = response->getProto();
     size_t walked = 0;
+    bool stopped = false;
     for (; walked < count && walked < targets.size() && !m_destroyed; ++walked) {
         SocketTarget target = targets[walked];
         engine::Ref* owner = target.owner.get();
@@ -252,16 +251,18 @@ bool SocketManager::dispatchFirst(double start, double& total) {
         SerBuffer* body = response->getBuffer();
         body->SetReadPos(0);
         body->ClearShortRead();
+        double from = clock->now();
         (owner->*target.handler)(dispatcherNode(), response);
+        double to = clock->now();
+        budget.handlerRan(from, to);
         if (body->ShortRead())
             engine::log("proto %d: the reply (%u bytes) ended before a handler had read it all", number, body->Size());
-        double now = clock->now();
-        double cost = now - stamp;
-        stamp = now;
+        double cost = to - stamp;
+        stamp = to;
         if (cost >= kSlowCall) engine::log("one dispach cost time too long :%f", cost);
-        total = now - start;
-        if (total >= kFrameBudget) {
+        if (budget.reached(to)) {
             ++walked;
+            stopped = true;
             break;
         }
     }
@@ -269,7 +270,7 @@ bool SocketManager::dispatchFirst(double start, double& total) {
     if (left != 0 && !m_destroyed) {
         engine::log("one proto:%d send left:%lu,total:%lu,deleting,left will be send next tick", number,
                     static_cast<unsigned long>(left), static_cast<unsigned long>(count));
-        targets.erase(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(std::min(walked, targets.size())));
+        targets.eraseFirst(std::min(walked, targets.size()));
     } else {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         if (!m_queue.empty() && m_queue.front() == response) {
@@ -278,7 +279,7 @@ bool SocketManager::dispatchFirst(double start, double& total) {
         }
     }
     response->release();
-    return true;
+    return stopped;
 }
 
 size_t SocketManager::queuedResponses() const {

@@ -2,20 +2,21 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <vector>
 
+#include "Common/SocketBudget.h"
 #include "Common/SocketCallback.h"
+#include "Common/SocketFifo.h"
 #include "Common/SocketResponse.h"
 #include "engine/Node.h"
 #include "engine/Selectors.h"
 
 // Objects register a handler per message number; each message reaches every owner registered
 // for its number, in registration order, on the main thread, within 1/180 s a frame, counted from
-// one stamp per tick so that popping and freeing count too (one message's receivers may be split
-// over frames). Owners are never retained: they
+// one stamp per tick so that popping and freeing count too (SocketBudget; one message's receivers
+// may be split over frames). Owners are never retained: they
 // unregister before they go (after checking SocketClient::isAlive). Unregistering only clears
 // the entry, so it is safe from inside a handler; flush drops cleared entries.
 class SocketManager : public engine::Node {
@@ -55,14 +56,14 @@ private:
     void pauseDispatch();
     void resumeDispatch();
     engine::Node* dispatcherNode() { return this; }
-    // Serves the first queued response's targets, total being the tick's time since start;
-    // false when nothing was queued.
-    bool dispatchFirst(double start, double& total);
+    // Serves the first queued response's targets while the budget lasts; true when the budget
+    // stopped the walk.
+    bool dispatchFirst(SocketBudget& budget);
 
     // By number; each list in registration order.
     std::map<uint16_t, std::vector<SocketCallback*>> m_registrations;
     mutable std::mutex m_queueMutex;
-    std::deque<SocketResponse*> m_queue;  // retained
+    SocketFifo<SocketResponse*> m_queue;  // retained
     bool m_dispatchPaused = true;
     bool m_dirty = false;  // something was cleared or seen dead since the last flush
     bool m_destroyed = false;

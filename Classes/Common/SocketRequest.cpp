@@ -1,3 +1,6 @@
 #include "Common/SocketRequest.h"
 
-// Everything is inline; the request owns its buffer by value.
+#include "Common/SocketMemory.h"
+
+void* SocketRequest::operator new(size_t bytes) { return SocketMemory::take(bytes); }
+void SocketRequest::operator delete(void* p, size_t bytes) { SocketMemory::give(p, bytes); }

@@ -1,6 +1,7 @@
 // An outgoing request of the game protocol, or the carrier of one received message's receiver.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Common/SerBuffer.h"
@@ -13,6 +14,10 @@
 class SocketRequest : public engine::Ref {
 public:
     SocketRequest() = default;
+
+    // In SocketMemory's blocks: the receive thread makes one per message, the dispatch frees them.
+    static void* operator new(size_t bytes);
+    static void operator delete(void* p, size_t bytes);
 
     SerBuffer* getBuffer() { return &m_buffer; }
     const SerBuffer* getBuffer() const { return &m_buffer; }

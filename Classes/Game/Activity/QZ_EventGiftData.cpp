@@ -212,7 +212,7 @@ void QZ_EventGiftData::sc_redPacket_log(ReplyReader& r, uint16_t& total,
 
 // 16516: u8 result; 1: the reward body follows (p_gift_rewardInfo), which the listener of
 // kGiftOpened reads from the buffer's position. Unopened packets stop at 0.
-void QZ_EventGiftData::sc_redPacket_openPacket(ReplyReader& r, SerBuffer* buffer) {
+void QZ_EventGiftData::sc_redPacket_openPacket(ReplyReader& r, SerBuffer*) {
     uint8_t result = 0;
     const bool read = r.u8(result);
     endWait();
@@ -220,7 +220,7 @@ void QZ_EventGiftData::sc_redPacket_openPacket(ReplyReader& r, SerBuffer* buffer
     if (result == kSuccess) {
         if (m_unopenGiftTimes > 0) --m_unopenGiftTimes;
         ++m_getTimesTotal;
-        delegateRegister.dispach(kGiftOpened, buffer);
+        delegateRegister.dispach(kGiftOpened, &r.buffer());
     } else {
         toast(result == 2 ? "80000188" : "80000194");
     }

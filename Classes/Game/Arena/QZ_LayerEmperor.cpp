@@ -390,7 +390,7 @@ void QZ_LayerEmperor::sc_emperor_replay(SerBuffer* buffer) {
     engine::Array* list = engine::Array::create();
     for (auto entries = r.entries(count, kReplayBytes); entries.next();) {
         if (r.failed()) break;
-        structRePlayList(list, buffer);
+        structRePlayList(list, &r.buffer());
     }
     if (list->count() == 0) return;
     if (QZ_LayerEmperorReplay* screen = QZ_LayerEmperorReplay::create(list)) pushLayer(screen, true);

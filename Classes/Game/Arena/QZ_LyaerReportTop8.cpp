@@ -65,7 +65,7 @@ void QZ_LyaerReportTop8::setData(SerBuffer* buffer) {
     uint16_t n = static_cast<uint16_t>(r.bounded(std::min<uint16_t>(count, kTopEightRows), kReportBytes));
     initScrollView(n);
     for (uint16_t i = 0; i < n; ++i)
-        if (!installSingleData(buffer, i)) break;
+        if (!installSingleData(&r.buffer(), i)) break;
 }
 
 void QZ_LyaerReportTop8::initScrollView(uint16_t n) {

@@ -362,7 +362,7 @@ void QZ_TreasureRobTable::sc_plunder_raids(SerBuffer* buffer) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
     if (result == 1 || result == 2) {
-        if (QZ_LayerOneKeyRob* raids = QZ_LayerOneKeyRob::create(buffer, result)) {
+        if (QZ_LayerOneKeyRob* raids = QZ_LayerOneKeyRob::create(&r.buffer(), result)) {
             raids->setCallBack(this, callfunc_selector(QZ_TreasureRobTable::dirty));
             if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
                 scene->addChild(raids, kRaidsZOrder);

@@ -34,7 +34,8 @@ void send(uint16_t number, uint16_t reply, Fields write) {
 
 void writeGers(SerBuffer* b, const std::vector<GerData*>& gers) {
     b->WriteUINT16(static_cast<uint16_t>(gers.size()));
-    for (GerData* g : gers) b->WriteUINT64(g ? g->getGerID() : 0);
+    SerBuffer::Writer w(*b);  // the list through one cursor
+    for (GerData* g : gers) w.WriteUINT64(g ? g->getGerID() : 0);
 }
 
 void resortGenerals() { QZ_GerManager::getInstance()->sortGerDataArray(); }

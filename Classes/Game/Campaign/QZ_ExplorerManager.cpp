@@ -201,7 +201,8 @@ void QZ_ExplorerManager::cs_explore_auto_collect(const std::vector<uint16_t>& ch
         [&](SerBuffer* b) {
             uint16_t n = static_cast<uint16_t>(chapterIDs.size() > 0xFFFF ? 0xFFFF : chapterIDs.size());
             b->WriteUINT16(n);
-            for (uint16_t i = 0; i < n; ++i) b->WriteUINT16(chapterIDs[i]);
+            SerBuffer::Writer w(*b);  // the list through one cursor
+            for (uint16_t i = 0; i < n; ++i) w.WriteUINT16(chapterIDs[i]);
         },
         kAutoCollectReply);
 }

@@ -271,7 +271,7 @@ void QZ_LayerChangban::onBuffReply(ReplyReader& r) {
 // 13410: u8 result; for 1: u16 blocks, each a reward block (five u32 amounts as 21100, 21103,
 // 21104, 21101, 21102, items {u16 id, u8, u8, u16 number}, generals {u16, u16, u16 id}); the
 // non-zero amounts, items and generals (number 1) go into the popup block by block.
-void QZ_LayerChangban::onPassRewardReply(ReplyReader& r, SerBuffer* buffer) {
+void QZ_LayerChangban::onPassRewardReply(ReplyReader& r, SerBuffer*) {
     messages()->removeALLMessage();
     uint8_t result = 0;
     if (!r.u8(result) || result != 1) {
@@ -283,7 +283,7 @@ void QZ_LayerChangban::onPassRewardReply(ReplyReader& r, SerBuffer* buffer) {
     r.u16(blocks);
     uint32_t count = r.bounded(blocks, QZ_RewardData::kEmptyBlockBytes);
     for (uint32_t i = 0; i < count; ++i) {
-        QZ_RewardData* block = QZ_RewardData::create(buffer);
+        QZ_RewardData* block = QZ_RewardData::create(&r.buffer());
         if (block) block->convert2TemplateValueArray(rewards);
     }
     QZ_LayerChangbanReward* popup = QZ_LayerChangbanReward::create(rewards);
@@ -293,7 +293,7 @@ void QZ_LayerChangban::onPassRewardReply(ReplyReader& r, SerBuffer* buffer) {
 }
 
 // 13415: u8 result; for 1: u16 count and that many reward blocks, merged into one list.
-void QZ_LayerChangban::onOneKeyReply(ReplyReader& r, SerBuffer* buffer) {
+void QZ_LayerChangban::onOneKeyReply(ReplyReader& r, SerBuffer*) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
     switch (result) {
@@ -303,7 +303,7 @@ void QZ_LayerChangban::onOneKeyReply(ReplyReader& r, SerBuffer* buffer) {
             r.u16(blocks);
             uint32_t count = r.bounded(blocks, QZ_RewardData::kEmptyBlockBytes);
             for (uint32_t i = 0; i < count; ++i)
-                if (QZ_RewardData* block = QZ_RewardData::create(buffer)) block->convert2TemplateValueArrayAndMerge(rewards);
+                if (QZ_RewardData* block = QZ_RewardData::create(&r.buffer())) block->convert2TemplateValueArrayAndMerge(rewards);
             QZ_TaskManager::getInstance()->addTime(kChangbanTask, 1);
             if (QZ_LayerChangbanReward* popup = QZ_LayerChangbanReward::create(rewards)) pushLayer(popup, false);
             events()->cs_cbpo_info();

@@ -237,7 +237,7 @@ void QZ_GuildPillageData::readChapters(ReplyReader& r) {
 
 // 16118: u32 result; 0: the chapter list as 16128 has it, then the fight (delegate 13 with the
 // buffer after the list, only when the list was whole), then delegate 12.
-void QZ_GuildPillageData::sc_familyGarrison_atk_chapter(ReplyReader& r, SerBuffer* buffer) {
+void QZ_GuildPillageData::sc_familyGarrison_atk_chapter(ReplyReader& r, SerBuffer*) {
     static const char* const kFail[] = {"50000031", "50000105", "80000169", "80000179",
                                         "10000065", "10000574", "60000223"};
     uint32_t result = 0;
@@ -245,7 +245,7 @@ void QZ_GuildPillageData::sc_familyGarrison_atk_chapter(ReplyReader& r, SerBuffe
     if (result != 0) return toastResult(result, kFail);
     QZ_RoleData::getInstance()->setExExp(0);
     readChapters(r);
-    if (!r.failed()) dispach(plgDelegateTypeChapterFight, buffer);
+    if (!r.failed()) dispach(plgDelegateTypeChapterFight, &r.buffer());
     dispach(plgDelegateTypeChapterRefresh, nullptr);
 }
 
@@ -276,33 +276,33 @@ void QZ_GuildPillageData::sc_familyGarrison_boss_info(ReplyReader& r) {
 }
 
 // 16122: u32 result; 0: the fight, delegate 16 with the buffer after the result.
-void QZ_GuildPillageData::sc_familyGarrison_atk_boss(ReplyReader& r, SerBuffer* buffer) {
+void QZ_GuildPillageData::sc_familyGarrison_atk_boss(ReplyReader& r, SerBuffer*) {
     static const char* const kFail[] = {"50000031", "50000105", "80000169", "60000224",
                                         "60000225", "60000226", "60000223"};
     uint32_t result = 0;
     if (!r.u32(result)) return;
     if (result != 0) return toastResult(result, kFail);
-    dispach(plgDelegateTypeBossFight, buffer);
+    dispach(plgDelegateTypeBossFight, &r.buffer());
 }
 
 // 16124: u32 result; 0: u16 (skipped), then the fight: delegate 15 with the buffer after it.
-void QZ_GuildPillageData::sc_familyGarrison_rob(ReplyReader& r, SerBuffer* buffer) {
+void QZ_GuildPillageData::sc_familyGarrison_rob(ReplyReader& r, SerBuffer*) {
     static const char* const kFail[] = {"50000031", "50000105", "80000168", "80000167",
                                         "60000105", "80000165", "80000166", "60000214"};
     uint32_t result = 0;
     if (!r.u32(result)) return;
     if (result != 0) return toastResult(result, kFail);
     if (!r.skip(2)) return;
-    dispach(plgDelegateTypeRobFight, buffer);
+    dispach(plgDelegateTypeRobFight, &r.buffer());
 }
 
 // 16126: u32 result; 0: the reward, delegate 14 with the buffer after the result.
-void QZ_GuildPillageData::sc_familyGarrison_chapter_reward(ReplyReader& r, SerBuffer* buffer) {
+void QZ_GuildPillageData::sc_familyGarrison_chapter_reward(ReplyReader& r, SerBuffer*) {
     static const char* const kFail[] = {"50000031", "50000105", "80000164", "30000759"};
     uint32_t result = 0;
     if (!r.u32(result)) return;
     if (result != 0) return toastResult(result, kFail);
-    dispach(plgDelegateTypeChapterReward, buffer);
+    dispach(plgDelegateTypeChapterReward, &r.buffer());
 }
 
 // 16128: u32 result, non-zero ends silently; the chapter list. Delegate 12.
@@ -315,11 +315,11 @@ void QZ_GuildPillageData::sc_familyGarrison_chapter_info(ReplyReader& r) {
 
 // 16130: u8 result, 1 success: the fight record follows (delegate 11 with the buffer); any other
 // "80000171".
-void QZ_GuildPillageData::sc_familyGarrison_get_replay(ReplyReader& r, SerBuffer* buffer) {
+void QZ_GuildPillageData::sc_familyGarrison_get_replay(ReplyReader& r, SerBuffer*) {
     uint8_t result = 0;
     if (!r.u8(result)) return;
     if (result == 1)
-        dispach(plgDelegateTypeReplayFight, buffer);
+        dispach(plgDelegateTypeReplayFight, &r.buffer());
     else
         GuildPrompts::toast("80000171");
 }

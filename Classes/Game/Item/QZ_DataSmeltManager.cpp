@@ -231,7 +231,10 @@ void QZ_DataSmeltManager::cs_factory_smelt_batch(const std::vector<uint64_t>& pa
     SocketRequest* request = newRequest(kSmelt, true);
     const size_t n = pairs.size() / 2;
     request->getBuffer()->WriteUINT16(static_cast<uint16_t>(n));
-    for (size_t i = 0; i < n * 2; ++i) request->getBuffer()->WriteUINT64(pairs[i]);
+    {
+        SerBuffer::Writer w(*request->getBuffer());  // the pairs through one cursor
+        for (size_t i = 0; i < n * 2; ++i) w.WriteUINT64(pairs[i]);
+    }
     SocketClient::getInstance()->sendRequest(request);
 }
 

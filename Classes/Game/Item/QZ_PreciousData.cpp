@@ -300,7 +300,10 @@ void QZ_PreciousData::cs_gemstone_compose_onekey(const engine::Array* gems) {
     SocketRequest* r = gemRequest(PreciousMsg::kComposeOnekey);
     SerBuffer* b = r->getBuffer();
     b->WriteUINT16(static_cast<uint16_t>(n));
-    for (size_t i = 0; i < n; ++i) b->WriteUINT64(static_cast<ItemData*>(gems->objectAtIndex(static_cast<unsigned>(i)))->getItemUID());
+    {
+        SerBuffer::Writer w(*b);  // the list through one cursor
+        for (size_t i = 0; i < n; ++i) w.WriteUINT64(static_cast<ItemData*>(gems->objectAtIndex(static_cast<unsigned>(i)))->getItemUID());
+    }
     ItemWire::send(r);
 }
 

@@ -77,7 +77,8 @@ void QZ_AuctionData::cs_auction_syncInfo(const std::vector<uint16_t>& ids) {
         kSync,
         [&](SerBuffer* b) {
             b->WriteUINT16(static_cast<uint16_t>(ids.size()));
-            for (uint16_t id : ids) b->WriteUINT16(id);
+            SerBuffer::Writer w(*b);  // the list through one cursor
+            for (uint16_t id : ids) w.WriteUINT16(id);
         },
         kSyncReply);
 }

@@ -215,7 +215,10 @@ void QZ_MailData::cs_mail_delete_all(const std::vector<uint64_t>& ids, uint8_t b
     SocketRequest* r = newRequest(kDeleteAllRequest);
     r->getBuffer()->WriteUINT8(batchType);
     r->getBuffer()->WriteUINT16(static_cast<uint16_t>(n));
-    for (uint64_t id : m_pendingBatch) r->getBuffer()->WriteUINT64(id);
+    {
+        SerBuffer::Writer w(*r->getBuffer());  // the batch through one cursor
+        for (uint64_t id : m_pendingBatch) w.WriteUINT64(id);
+    }
     send(r);
     showWait();
 }

@@ -95,7 +95,10 @@ void QZ_TeamData::cs_reinforcements_refresh_skill(const std::vector<uint8_t>& po
     SocketRequest* r = teamwire::begin(kReinRefreshSkill);
     uint16_t n = positions.size() > UINT16_MAX ? UINT16_MAX : static_cast<uint16_t>(positions.size());
     r->getBuffer()->WriteUINT16(n);
-    for (uint16_t i = 0; i < n; ++i) r->getBuffer()->WriteUINT8(positions[i]);
+    {
+        SerBuffer::Writer w(*r->getBuffer());  // the list through one cursor
+        for (uint16_t i = 0; i < n; ++i) w.WriteUINT8(positions[i]);
+    }
     teamwire::send(r);
 }
 

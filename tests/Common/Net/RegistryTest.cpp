@@ -1,5 +1,6 @@
 // The two registry tiers and their dispatch, over the in-process wire.
 #include "Common/Net/NetFixture.h"
+#include "Common/SocketMemory.h"
 #include "support/WireHarness.h"
 
 namespace nettest {
@@ -176,7 +177,8 @@ private:
 
 // Each tier's budget runs from one stamp per tick, so the time spent popping and freeing what it
 // handled counts: with handlers that cost nothing and every freed response (with its request)
-// costing 2 ms, each tick stops after the third (6 ms > 1/180 s), in both tiers.
+// costing 2 ms, each tick stops after the second, as a third (6 ms) would end past 1/180 s, in
+// both tiers.
 TEST_F(RegistryTest, EachTierStopsAtItsBudgetCountingTheFreeing) {
     reg(a);
     for (int i = 0; i < 10; ++i) wire->push(kMsg).push();  // for a, through the registry
@@ -191,16 +193,95 @@ TEST_F(RegistryTest, EachTierStopsAtItsBudgetCountingTheFreeing) {
     FreeingClock freeing(clock().now(), 0.001);
     engine::Clock::set(&freeing);
     mgr->dispatchResponseCallbacks(0);
-    EXPECT_EQ(a.calls, 3);
-    EXPECT_EQ(mgr->queuedResponses(), 7u);
+    EXPECT_EQ(a.calls, 2);
+    EXPECT_EQ(mgr->queuedResponses(), 8u);
     client->dispatchResponseCallbacks(0);
-    EXPECT_EQ(conn().responseCount(), 7u);
+    EXPECT_EQ(conn().responseCount(), 8u);
     engine::Clock::set(&clock());
 
     step(4);
     EXPECT_EQ(a.calls, 10);
     EXPECT_EQ(mgr->queuedResponses(), 0u);
     EXPECT_EQ(conn().responseCount(), 0u);
+}
+
+// The manual clock, noting a tier's stamp: its first read after mark().
+class StampClock : public engine::Clock {
+public:
+    explicit StampClock(engine::ManualClock& base) : m_base(base) {}
+    double now() const override {
+        if (!m_stamped) m_stamp = m_base.now();
+        m_stamped = true;
+        return m_base.now();
+    }
+    double wallTime() const override { return m_base.wallTime(); }
+    void mark() { m_stamped = false; }
+    double sinceStamp() const { return m_base.now() - m_stamp; }
+
+private:
+    engine::ManualClock& m_base;
+    mutable bool m_stamped = false;
+    mutable double m_stamp = 0;
+};
+
+// The allocator hook of the socket layer's memory: every block given back moves the clock on.
+struct ChargedFrees {
+    ChargedFrees(engine::ManualClock& clock, double perBlock) : clock(clock), perBlock(perBlock) {
+        SocketMemory::setGiveHook(&ChargedFrees::charge, this);
+    }
+    ~ChargedFrees() { SocketMemory::setGiveHook(nullptr, nullptr); }
+    static void charge(void* self, size_t) {
+        auto* c = static_cast<ChargedFrees*>(self);
+        c->clock.advance(c->perBlock);
+        ++c->blocks;
+    }
+    engine::ManualClock& clock;
+    double perBlock;
+    int blocks = 0;
+};
+
+// From its stamp to its return no tick runs past 1/180 s plus its longest handler, counting what
+// freeing costs: with handlers of 0.1 ms and every block given back costing 0.7 ms (a response,
+// its request and its bytes: 2.1 ms), a tick that went on while it was within the budget took a
+// third response (6.6 ms). Each tier stops in time on every tick of a burst, the last one too,
+// where the burst's last response and the queue's last segment are given back.
+TEST_F(RegistryTest, EachTierStopsAtItsBudget_FreesChargedByTheAllocatorHook) {
+    const double budget = SocketManager::kFrameBudget, handler = 0.0001;
+    reg(a);
+    a.onCall = [this, handler](SocketResponse*) { clock().advance(handler); };
+    for (int i = 0; i < 7; ++i) wire->push(kMsg).push();     // for a, freed by the registry
+    for (int i = 0; i < 5; ++i) wire->push(20003).push();    // for nobody, freed by the client tier
+    engine::MainThreadQueue::getInstance()->drain();
+    SocketClient* client = SocketClient::getInstance();
+
+    StampClock stamps(clock());
+    engine::Clock::set(&stamps);
+    ChargedFrees frees(clock(), 0.0007);
+    std::vector<int> clientTicks, registryTicks;
+    for (int tick = 0; tick < 20 && (conn().responseCount() || mgr->queuedResponses()); ++tick) {
+        size_t before = conn().responseCount();
+        stamps.mark();
+        client->dispatchResponseCallbacks(0);
+        EXPECT_LE(stamps.sinceStamp(), budget + 1e-9) << "client tick " << tick;  // Receiver costs nothing
+        if (before) clientTicks.push_back(static_cast<int>(before - conn().responseCount()));
+        int calls = a.calls;
+        bool queued = mgr->queuedResponses() > 0;
+        stamps.mark();
+        mgr->dispatchResponseCallbacks(0);
+        EXPECT_LE(stamps.sinceStamp(), budget + handler + 1e-9) << "registry tick " << tick;
+        if (queued) registryTicks.push_back(a.calls - calls);
+    }
+    engine::Clock::set(&clock());
+    EXPECT_EQ(a.calls, 7);
+    EXPECT_EQ(conn().responseCount(), 0u);
+    EXPECT_EQ(mgr->queuedResponses(), 0u);
+    EXPECT_TRUE(mgr->isDispatchPaused());
+    EXPECT_TRUE(client->isDispatchPaused());
+    // the client tier hands a's seven over freeing nothing, then frees two a tick; the registry
+    // serves and frees two a tick
+    EXPECT_EQ(clientTicks, (std::vector<int>{9, 2, 1}));
+    EXPECT_EQ(registryTicks, (std::vector<int>{2, 2, 2, 1}));
+    EXPECT_GE(frees.blocks, 12 * 3);
 }
 
 // Handlers that read on from wherever the buffer stands still each start at the beginning.
