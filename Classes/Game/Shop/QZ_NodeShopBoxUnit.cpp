@@ -65,6 +65,7 @@ QZ_NodeShopBoxUnit::~QZ_NodeShopBoxUnit() {
     engine::safeRelease(m_pOneTime);
     engine::safeRelease(m_pTenTime);
     engine::safeRelease(m_pCellSize);
+    engine::safeRelease(m_box);
 }
 
 const char* QZ_NodeShopBoxUnit::layoutOf(uint16_t boxID) {
@@ -80,6 +81,7 @@ const char* QZ_NodeShopBoxUnit::layoutOf(uint16_t boxID) {
 bool QZ_NodeShopBoxUnit::init(QZ_ShopBoxTemplete* box, bool chosen) {
     if (!QZ_LayerWindow::init()) return false;
     m_box = box;
+    engine::safeRetain(m_box);  // a new box list (12008) frees the manager's records while the card is shown
     m_chosen = chosen;
     const char* layout = box ? layoutOf(box->getID()) : nullptr;
     if (!layout) return true;

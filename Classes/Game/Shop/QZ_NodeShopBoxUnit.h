@@ -67,7 +67,7 @@ private:
     void fillCounts();
     bool returningPrice() const;
 
-    QZ_ShopBoxTemplete* m_box = nullptr;
+    QZ_ShopBoxTemplete* m_box = nullptr;  // held
     bool m_chosen = false;
     int32_t m_countDownEnd = 0;
     engine::LayoutAnimationManager* m_anim = nullptr;
