@@ -36,14 +36,10 @@ namespace {
 
 using screentest::ScreenRow;
 
-// Past the longest time-out a screen waits (the chapter story's mask waits 6000 s for the share).
-constexpr double kPastEveryWait = 7200.0;
+// Past the longest wait mask a screen shows (the chapter story's waits 6000 s for its share).
+constexpr double kLongestWait = 8192.0;
 // Real time an HTTP request in flight gets to be answered (the update check's failure, say).
 constexpr double kHttpSeconds = 20.0;
-constexpr int kFramesAfterWait = 30;
-// At most a minute, in frames of a quarter second, for a wait mask that came after the long frame.
-constexpr double kMaskFrame = 0.25;
-constexpr int kMaskFrames = 240;
 // Answers to the requests left unanswered: rounds (an answer may send a request), frames after each.
 constexpr int kAnswerRounds = 4;
 constexpr int kFramesAfterAnswer = 10;
@@ -252,27 +248,32 @@ public:
         }
     }
 
-    // The answers of HTTP requests in flight, then frames past every time-out (a wait mask's, or
-    // one a screen keeps itself); then every request
-    // still unanswered gets its answer, as a live server would give one (the row's own body for
-    // that number, else an empty one), and the frames while a wait mask is up; then a tap that
-    // some button answers.
+    // The answers of HTTP requests in flight; then, a few rounds: every request that no reply has
+    // followed gets its answer, as a live server would give one (the row's own body for that
+    // number, else an empty one), and a wait mask still up gets frames past its time-out; then a
+    // tap that some button answers.
     void finish() {
         m_world.frames().step();
         httpAnswers();
-        m_world.frames().step(1, kPastEveryWait);
-        m_world.frames().step(kFramesAfterWait);
         for (int round = 0; round < kAnswerRounds; ++round) {
-            httpAnswers();
             bool answered = answerOutstanding();
             m_world.frames().step(kFramesAfterAnswer);
             httpAnswers();
-            if (!waitMaskShown()) break;
-            for (int f = 0; f < kMaskFrames && waitMaskShown(); ++f) m_world.frames().step(1, kMaskFrame);
-            m_world.frames().step();
-            if (!answered) break;
+            bool masked = waitMaskShown();
+            if (masked) pastTheWait();
+            if (!answered && !masked) break;
         }
         checkTakesATouch();
+    }
+
+    // Frames of 1 s, 2 s, 4 s and so on until no wait mask is up (the longest, the chapter story's,
+    // waits 6000 s for its share), so that time passes only about as long as the mask waits.
+    void pastTheWait() {
+        for (double dt = 1.0; dt <= kLongestWait && waitMaskShown(); dt *= 2) {
+            m_world.frames().step(1, dt);
+            m_world.frames().step();
+        }
+        m_world.frames().step(kFramesAfterAnswer);
     }
 
 private:

@@ -19,11 +19,12 @@
 //             in visit order, tapped at its centre (began, ended; with a frame between when s & 4).
 //   2 frames  1 + (s >> 2) frames of 1/60 s.
 //   3 time    one frame of 1 + (s >> 2) seconds, then one of 1/60 s.
-// At the end: a frame, the answers of HTTP requests in flight, frames past every time-out (wait
-// masks' and screens' own), an answer to each request that no reply followed; then the screen on
-// top must take a touch: a tap at some bound button shown on the scene runs a button's handler
-// (its own, or one over it), or the row's class has no button by design (a row of it presses
-// none), or no screen is left. Otherwise it aborts, naming the row and what covers the buttons.
+// At the end: a frame, the answers of HTTP requests in flight, then a few rounds of an answer to
+// each request that no reply followed (the row's own body for its number, else an empty one) and
+// frames past the time-out of a wait mask still up; then the screen on top must take a touch: a
+// tap at some bound button shown on the scene runs a button's handler (its own, or one over it),
+// or the row's class has no button by design (a row of it presses none), or no screen is left.
+// Otherwise it aborts, naming the row and what covers the buttons.
 //
 // A family target lists its Rows*.cpp files; rows a target's own file adds (QZ_SCREEN_ROWS in it)
 // join its family, for handler owners that no row of the table opens. Its parts are the classes
