@@ -99,6 +99,18 @@ def families(fuzz_dir):
 
 
 ROW = re.compile(r'^\s*\{"(\w+)",\s*"', re.M)
+BLOCK = re.compile(r"QZ_SCREEN_(ROWS|OMISSIONS)\(")
+
+
+def row_classes(code):
+    """The classes of a file's rows: the entries of its QZ_SCREEN_ROWS blocks, not its omissions."""
+    marks = list(BLOCK.finditer(code))
+    out = []
+    for i, m in enumerate(marks):
+        if m.group(1) == "ROWS":
+            end = marks[i + 1].start() if i + 1 < len(marks) else len(code)
+            out += ROW.findall(code[m.end():end])
+    return out
 
 
 def main(argv):
@@ -123,7 +135,7 @@ def main(argv):
     problems += [f"{f}: in two families" for f in sorted(set(in_family)) if in_family.count(f) > 1]
     for f in rows_files:
         if f in in_family:
-            reached.update(ROW.findall(strip_comments(read(os.path.join(args.rows, f)))))
+            reached.update(row_classes(strip_comments(read(os.path.join(args.rows, f)))))
 
     # A base is reached through any subclass that is.
     changed = True

@@ -74,6 +74,12 @@ class FuzzCoverageTest(unittest.TestCase):
                         '    {"QZ_LayerKnownList", "", nullptr, ""},\n};\n')
         self.assertEqual(self.tree.check(), (0, []))
 
+    def test_an_omission_of_the_table_reaches_nothing(self):
+        self.tree.owner("QZ_LayerNew")
+        self.tree.write("rows/RowsUI.cpp", 'QZ_SCREEN_ROWS(ui) = {\n    {"QZ_LayerKnown", "", nullptr, ""},\n};\n'
+                        'QZ_SCREEN_OMISSIONS(ui) = {\n    {"QZ_LayerNew", "opened by another screen"},\n};\n')
+        self.assertEqual(self.tree.check(), (1, ["QZ_LayerNew"]))
+
     def test_the_rows_of_a_file_in_no_family_reach_nothing(self):
         self.tree.owner("QZ_LayerNew")
         self.tree.write("rows/RowsNew.cpp", 'QZ_SCREEN_ROWS(n) = {\n    {"QZ_LayerNew", "", nullptr, ""},\n};\n')
