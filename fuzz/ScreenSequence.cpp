@@ -44,6 +44,9 @@ constexpr double kHttpSeconds = 20.0;
 constexpr int kAnswerRounds = 4;
 constexpr int kFramesAfterAnswer = 10;
 constexpr uint16_t kHeartbeat = 10013;
+// Before the end's taps: a second of frames; passes of taps when one took its button away.
+constexpr int kSettleFrames = 60;
+constexpr int kTapPasses = 3;
 // A reply's pick that names its number in the next two bytes.
 constexpr uint8_t kNamedNumber = 0x7f;
 
@@ -356,6 +359,26 @@ private:
         releaseAll(buttons);
     }
 
+    // The screens and bound buttons of the running scene, indented by depth, with what a tap at
+    // a button's centre would meet: its place in the window, shown or not.
+    static std::string tree() {
+        std::string out;
+        std::function<void(engine::Node*, int)> visit = [&](engine::Node* n, int depth) {
+            bool button = screentest::isBoundButton(n);
+            if (button || screentest::isScreen(n) || depth == 0) {
+                out += "\n    " + std::string(static_cast<size_t>(depth) * 2, ' ') + n->getClassName();
+                if (button) {
+                    engine::Point at = screentest::centreOf(n);
+                    out += engine::formatString(" %s at (%.0f, %.0f)", n->getLayoutSelector().c_str(), at.x, at.y);
+                }
+                if (!n->isVisible()) out += " (hidden)";
+            }
+            for (engine::Ref* r : *n->getChildren()) visit(static_cast<engine::Node*>(r), depth + 1);
+        };
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) visit(scene, 0);
+        return out;
+    }
+
     // The bound buttons on the scene that could not be pressed, and why.
     static std::string unpressable() {
         std::string out;
@@ -370,21 +393,30 @@ private:
         return out;
     }
 
+    // A second of frames (a close or an entry under way ends), then taps, the topmost button first
+    // (a popup's buttons come after the screen's in visit order), until one answers. A tap that
+    // took its button off the scene without an answer (a close timed before it) starts them over.
     void checkTakesATouch() {
-        std::vector<engine::Node*> buttons = pressableButtons();
+        m_world.frames().step(kSettleFrames);
         std::string tried;
-        bool answered = false;
-        // The topmost first: a popup's buttons come after the screen's in visit order.
-        for (auto it = buttons.rbegin(); it != buttons.rend() && !answered; ++it) {
-            engine::Node* b = *it;
-            if (!screentest::shownChain(b) || !b->isRunning() || !screentest::enabled(b)) continue;
-            screentest::Tap t = screentest::tap(b, [&] { m_world.frames().step(); });
-            answered = t.ran || !t.other.empty();  // a popup's twin over the button answers too
-            tried += " " + b->getLayoutSelector() + (t.other.empty() ? "" : " (" + t.other + " ran)");
+        bool none = true;
+        for (int pass = 0; pass < kTapPasses; ++pass) {
+            std::vector<engine::Node*> buttons = pressableButtons();
+            none = buttons.empty();
+            bool answered = false, gone = false;
+            for (auto it = buttons.rbegin(); it != buttons.rend() && !answered && !gone; ++it) {
+                engine::Node* b = *it;
+                if (!screentest::shownChain(b) || !b->isRunning() || !screentest::enabled(b)) continue;
+                screentest::Tap t = screentest::tap(b, [&] { m_world.frames().step(); });
+                answered = t.ran || !t.other.empty();  // a popup's twin over the button answers too
+                gone = !answered && !b->isRunning();
+                tried += " " + b->getLayoutSelector() + (t.other.empty() ? "" : " (" + t.other + " ran)");
+            }
+            releaseAll(buttons);
+            if (answered) return;
+            if (!gone) break;
+            m_world.frames().step(kSettleFrames);
         }
-        bool none = buttons.empty();
-        releaseAll(buttons);
-        if (answered) return;
         std::vector<std::string> screens = shownScreens();
         if (none && (noButtonByDesign(m_row.className) || screens.empty())) return;
         for (const Part& p : parts())
@@ -396,9 +428,9 @@ private:
             for (engine::Ref* r : *scene->getChildren()) top += " " + static_cast<engine::Node*>(r)->getClassName();
         }
         std::fprintf(stderr, "screen sequence: %s leaves a screen that takes no touch\n  shown:%s\n  scene:%s\n  tapped:%s\n"
-                     "  not pressable:%s\n",
+                     "  not pressable:%s\n  tree:%s\n",
                      m_row.name().c_str(), shown.c_str(), top.c_str(), none ? " (no button shown)" : tried.c_str(),
-                     unpressable().c_str());
+                     unpressable().c_str(), tree().c_str());
         std::abort();
     }
 
