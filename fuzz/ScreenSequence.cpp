@@ -1,5 +1,6 @@
 #include "ScreenSequence.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +172,12 @@ bool pressesNone(const ScreenRow& row) {
 bool noButtonByDesign(const std::string& className) {
     for (const ScreenRow& row : screentest::rows())
         if (row.className == className && pressesNone(row)) return true;
+    return false;
+}
+
+bool isPart(const std::string& className) {
+    for (const Part& p : parts())
+        if (p.className == className) return true;
     return false;
 }
 
@@ -417,10 +424,12 @@ private:
             if (!gone) break;
             m_world.frames().step(kSettleFrames);
         }
+        // No button shown is by design when every screen shown may show none: a row of its class
+        // presses none, or it is a part of a screen that turns it on and off.
         std::vector<std::string> screens = shownScreens();
-        if (none && (noButtonByDesign(m_row.className) || screens.empty())) return;
-        for (const Part& p : parts())
-            if (p.className == m_row.className) return;
+        auto mayShowNone = [](const std::string& cls) { return isPart(cls) || noButtonByDesign(cls); };
+        if (none && std::all_of(screens.begin(), screens.end(), mayShowNone)) return;
+        if (isPart(m_row.className)) return;  // alone, with no screen around it to turn it on
         std::string shown, top;
         for (const std::string& s : screens) shown += " " + s;
         if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {

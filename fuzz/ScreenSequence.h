@@ -23,13 +23,13 @@
 // each request that no reply followed (the row's own body for its number, else an empty one) and
 // frames past the time-out of a wait mask still up; then the screen on top must take a touch: a
 // tap at some bound button shown on the scene runs a button's handler (its own, or one over it),
-// or the row's class has no button by design (a row of it presses none), or no screen is left.
-// Otherwise it aborts, naming the row and what covers the buttons.
+// or none is shown and every screen shown may show none (a row of its class presses none, or it
+// is a part, below). Otherwise it aborts, naming the row and what covers the buttons.
 //
 // A family target lists its Rows*.cpp files; rows a target's own file adds (QZ_SCREEN_ROWS in it)
 // join its family, for handler owners that no row of the table opens. Its parts are the classes
-// its rows open alone that live inside another screen, which turns their buttons on and off: alone,
-// a part may be left with no button answering, and the touch check passes it (the rest holds).
+// its rows open alone or shows that live inside another screen, which turns their buttons on and
+// off: a part may be left with no button answering, and the touch check passes it (the rest holds).
 //
 //   QZ_SCREEN_FAMILY("RowsShop.cpp", "RowsActivity.cpp")
 //   QZ_SCREEN_PARTS(shop) = {{"QZ_NodeShopBoxUnit", "a card of the box page, which turns it on again"}};

@@ -15,3 +15,7 @@ QZ_SCREEN_ROWS(fuzz_main) = {
 };
 
 }  // namespace screentest
+
+QZ_SCREEN_PARTS(main) = {
+    {"QZ_MailSelectMore", "the mail list's last row, whose button shows only while the list has more to ask for"},
+};
