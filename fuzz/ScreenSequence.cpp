@@ -45,7 +45,7 @@ constexpr double kHttpSeconds = 20.0;
 constexpr int kAnswerRounds = 4;
 constexpr int kFramesAfterAnswer = 10;
 constexpr uint16_t kHeartbeat = 10013;
-// Before the end's taps: a second of frames; passes of taps when one took its button away.
+// A second of frames in each round of the end; passes of taps when one took its button away.
 constexpr int kSettleFrames = 60;
 constexpr int kTapPasses = 3;
 // A reply's pick that names its number in the next two bytes.
@@ -260,8 +260,8 @@ public:
 
     // The answers of HTTP requests in flight; then, a few rounds: every request that no reply has
     // followed gets its answer, as a live server would give one (the row's own body for that
-    // number, else an empty one), and a wait mask still up gets frames past its time-out; then a
-    // tap that some button answers.
+    // number, else an empty one), a second of frames, and a wait mask up then gets frames past its
+    // time-out; then a tap that some button answers.
     void finish() {
         m_world.frames().step();
         httpAnswers();
@@ -269,6 +269,7 @@ public:
             bool answered = answerOutstanding();
             m_world.frames().step(kFramesAfterAnswer);
             httpAnswers();
+            m_world.frames().step(kSettleFrames);  // a close or an entry under way ends, a count-down's end comes
             bool masked = waitMaskShown();
             if (masked) pastTheWait();
             if (!answered && !masked) break;
@@ -386,6 +387,22 @@ private:
         return out;
     }
 
+    // The message service's last calls, the last requests sent and the last replies delivered.
+    std::string history() const {
+        constexpr size_t kLast = 12;
+        auto tail = [](size_t size) { return size > kLast ? size - kLast : 0; };
+        std::string out = "\n    prompts:";
+        const std::vector<std::string>& calls = QZ_Message::sharedQZ_Message()->calls();
+        for (size_t i = tail(calls.size()); i < calls.size(); ++i) out += " " + calls[i];
+        out += "\n    sent:";
+        const std::vector<testsupport::WireRequest>& sent = m_world.wire().sent();
+        for (size_t i = tail(sent.size()); i < sent.size(); ++i) out += " " + std::to_string(sent[i].number);
+        out += "\n    delivered:";
+        for (size_t i = tail(m_delivered.size()); i < m_delivered.size(); ++i)
+            out += " " + std::to_string(m_delivered[i].number);
+        return out;
+    }
+
     // The bound buttons on the scene that could not be pressed, and why.
     static std::string unpressable() {
         std::string out;
@@ -400,11 +417,10 @@ private:
         return out;
     }
 
-    // A second of frames (a close or an entry under way ends), then taps, the topmost button first
-    // (a popup's buttons come after the screen's in visit order), until one answers. A tap that
-    // took its button off the scene without an answer (a close timed before it) starts them over.
+    // Taps, the topmost button first (a popup's buttons come after the screen's in visit order),
+    // until one answers. A tap that took its button off the scene without an answer (a close timed
+    // before it) starts them over after a second of frames.
     void checkTakesATouch() {
-        m_world.frames().step(kSettleFrames);
         std::string tried;
         bool none = true;
         for (int pass = 0; pass < kTapPasses; ++pass) {
@@ -437,9 +453,9 @@ private:
             for (engine::Ref* r : *scene->getChildren()) top += " " + static_cast<engine::Node*>(r)->getClassName();
         }
         std::fprintf(stderr, "screen sequence: %s leaves a screen that takes no touch\n  shown:%s\n  scene:%s\n  tapped:%s\n"
-                     "  not pressable:%s\n  tree:%s\n",
+                     "  not pressable:%s\n  tree:%s\n  the last prompts, requests and replies:%s\n",
                      m_row.name().c_str(), shown.c_str(), top.c_str(), none ? " (no button shown)" : tried.c_str(),
-                     unpressable().c_str(), tree().c_str());
+                     unpressable().c_str(), tree().c_str(), history().c_str());
         std::abort();
     }
 

@@ -20,11 +20,12 @@
 //   2 frames  1 + (s >> 2) frames of 1/60 s.
 //   3 time    one frame of 1 + (s >> 2) seconds, then one of 1/60 s.
 // At the end: a frame, the answers of HTTP requests in flight, then a few rounds of an answer to
-// each request that no reply followed (the row's own body for its number, else an empty one) and
-// frames past the time-out of a wait mask still up; then the screen on top must take a touch: a
-// tap at some bound button shown on the scene runs a button's handler (its own, or one over it),
-// or none is shown and every screen shown may show none (a row of its class presses none, or it
-// is a part, below). Otherwise it aborts, naming the row and what covers the buttons.
+// each request that no reply followed (the row's own body for its number, else an empty one), a
+// second of frames and frames past the time-out of a wait mask up; then the screen on top must
+// take a touch: a tap at some bound button shown on the scene runs a button's handler (its own, or
+// one over it), or none is shown and every screen shown may show none (a row of its class presses
+// none, or it is a part, below). Otherwise it aborts, naming the row, the scene's tree and the last
+// prompts, requests and replies.
 //
 // A family target lists its Rows*.cpp files; rows a target's own file adds (QZ_SCREEN_ROWS in it)
 // join its family, for handler owners that no row of the table opens. Its parts are the classes

@@ -30,4 +30,5 @@ QZ_SCREEN_ROWS(fuzz_shop) = {
 
 QZ_SCREEN_PARTS(shop) = {
     {"QZ_NodeShopBoxUnit", "a card of the box page, whose draw reply the page reads and then turns the card on again"},
+    {"QZ_LayerCireCleChange", "the box page's carousel, which holds the page's cards (none while the list is empty)"},
 };
