@@ -71,9 +71,12 @@ test-odr: deps build/odr/build.ninja
 	cmake --build build/odr -j $(JOBS)
 	cd build/odr && ctest --output-on-failure -j $(JOBS)
 
+# Every target for FUZZ_SECONDS (the screen sequence targets, screens_*, with them), then the
+# check that a report of undefined behaviour fails a run.
 fuzz: deps build/fuzz/build.ninja
 	cmake --build build/fuzz -j $(JOBS)
 	@bash tools/scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+	@bash tools/scripts/check-fuzz-ub.sh build/fuzz
 
 test: test-asan test-opt test-tsan test-odr fuzz
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <set>
 
 #include "Common/SocketCallback.h"
 #include "Common/SocketClient.h"
@@ -516,6 +517,16 @@ void SocketConnection::clearRegistrations() {
 size_t SocketConnection::registrationCount() const {
     std::lock_guard<std::mutex> lock(m_responseMutex);
     return m_registrations.size();
+}
+
+std::vector<uint16_t> SocketConnection::registeredNumbers() const {
+    std::set<uint16_t> numbers;
+    {
+        std::lock_guard<std::mutex> lock(m_responseMutex);
+        for (const SocketCallback* cb : m_registrations)
+            if (cb->getProto() != 0) numbers.insert(cb->getProto());
+    }
+    return {numbers.begin(), numbers.end()};
 }
 
 // ---------------------------------------------------------------- received messages

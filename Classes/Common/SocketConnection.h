@@ -98,6 +98,8 @@ public:
     void removeRegistrationsOf(engine::Ref* owner);
     void clearRegistrations();
     size_t registrationCount() const;
+    // The numbers some owner is registered for here, 0 left out, sorted.
+    std::vector<uint16_t> registeredNumbers() const;
 
     // --- received messages
     // Decodes one whole frame and delivers its message (the receive thread; tests and the wire

@@ -6,15 +6,10 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "support/EngineReset.h"
 #include "support/FrameDriver.h"
 
 namespace testsupport {
-
-// Resets every engine singleton this helper knows (director with its scheduler, actions and touches,
-// animation cache, texture and sprite-frame caches, draw and scissor records, main-thread queue,
-// text input, drawing state, autorelease pool) and the socket client, whose timers live on the
-// director's scheduler. Later engine parts add theirs here.
-void resetEngine();
 
 // SetUp: engine reset, a manual clock, a frame of kFrameWidth x kFrameHeight with that design size.
 // TearDown: engine reset, then every engine object made during the test must be gone (unless

@@ -3,22 +3,15 @@
 #include "support/MainSceneCleanup.h"
 
 #include "Common/QZ_TextMgr.h"
-#include "Common/QZ_WeChatManager.h"
 #include "Game/General/GerData.h"
 #include "Game/General/QZ_GerManager.h"
 #include "Game/Item/ItemManager.h"
 #include "Game/Item/ItemTemplete.h"
-#include "Game/Login/QZ_ServerList.h"
-#include "Game/Main/QZ_LayerAutoMatic.h"
-#include "Game/Role/QZ_MajestyData.h"
 #include "Game/Role/QZ_RoleData.h"
-#include "Game/Role/QZ_TitleManager.h"
 #include "Game/Team/QZ_TeamData.h"
-#include "Game/UI/GameWndManager.h"
 #include "Game/UI/QZ_GameLoaders.h"
 #include "Game/UI/QZ_Message.h"
 #include "Game/UI/QZ_MessageBox2.h"
-#include "SinaWeibo/WeiboManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
@@ -41,16 +34,7 @@ void GameScreenFixture::SetUp() {
 void GameScreenFixture::TearDown() {
     if (engine::Scene* s = scene()) s->removeAllChildren();
     step();
-    QZ_LayerAutoMatic::clearRecords();
-    WeiboManager::destroy();
-    QZ_WeChatManager::destroyInstance();
-    QZ_MajestyData::destroyInstance();
-    QZ_TeamData::destroyInstance();
-    QZ_GerManager::destroyInstance();
-    QZ_ServerList::destroyInstance();
-    GameWndManager::destroyInstance();
-    QZ_RoleData::destroyInstance();
-    QZ_TitleManager::purgeData();
+    destroyScreenServices();
     m_wire.reset();
     destroyMainSceneSingletons();  // what a main scene made on first use
     EngineFixture::TearDown();

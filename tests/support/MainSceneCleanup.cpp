@@ -78,6 +78,10 @@
 #include "Game/UI/WarningManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "Common/QZ_WeChatManager.h"
+#include "Game/Main/QZ_LayerAutoMatic.h"
+#include "Game/UI/GameWndManager.h"
+#include "SinaWeibo/WeiboManager.h"
 
 namespace testsupport {
 
@@ -163,6 +167,19 @@ void destroyMainSceneSingletons() {
     QZ_ArenaManager::destroyInstance();
     QZ_Audio::destroy();
     QZ_RoleData::destroyInstance();
+}
+
+void destroyScreenServices() {
+    QZ_LayerAutoMatic::clearRecords();
+    WeiboManager::destroy();
+    QZ_WeChatManager::destroyInstance();
+    QZ_MajestyData::destroyInstance();
+    QZ_TeamData::destroyInstance();
+    QZ_GerManager::destroyInstance();
+    QZ_ServerList::destroyInstance();
+    GameWndManager::destroyInstance();
+    QZ_RoleData::destroyInstance();
+    QZ_TitleManager::purgeData();
 }
 
 }  // namespace testsupport

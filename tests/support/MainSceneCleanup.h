@@ -7,4 +7,9 @@ namespace testsupport {
 // the game does), so that tests end without live objects. Safe to call when none exists.
 void destroyMainSceneSingletons();
 
+// Ends what the screens and sharing make beside the main scene's services (the automatic fight's
+// records, the microblog and chat bindings, the window manager, the role, its generals and titles),
+// before the wire goes.
+void destroyScreenServices();
+
 }  // namespace testsupport

@@ -42,7 +42,21 @@ WireFrame& WireFrame::str(const std::string& s) {
     return put(s.data(), s.size());
 }
 
+namespace {
+BuiltReplyWatcher& replyWatcher() {
+    static BuiltReplyWatcher watcher;
+    return watcher;
+}
+}  // namespace
+
+void watchBuiltReplies(BuiltReplyWatcher watcher) { replyWatcher() = std::move(watcher); }
+
+void noteBuiltReply(uint16_t number, const std::vector<uint8_t>& fields) {
+    if (replyWatcher()) replyWatcher()(number, fields);
+}
+
 std::vector<uint8_t> WireFrame::bytes() const {
+    if (!m_request) noteBuiltReply(m_number, m_fields);
     std::vector<uint8_t> payload = {uint8_t(m_number >> 8), uint8_t(m_number)};
     if (m_request) {
         payload.push_back(uint8_t(m_check >> 8));

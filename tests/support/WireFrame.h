@@ -89,4 +89,11 @@ struct WireRequest {
 
 std::string toHex(const std::vector<uint8_t>& bytes);
 
+// A watcher of the reply and push bodies that tests build (WireFrame::bytes and the screen table's
+// deliverReply tell it): the screen fuzz targets keep a row's own replies as well-formed bodies.
+// None by default; an empty one removes it.
+using BuiltReplyWatcher = std::function<void(uint16_t number, const std::vector<uint8_t>& fields)>;
+void watchBuiltReplies(BuiltReplyWatcher watcher);
+void noteBuiltReply(uint16_t number, const std::vector<uint8_t>& fields);
+
 }  // namespace testsupport

@@ -7,11 +7,13 @@
 #include "Common/SerBuffer.h"
 #include "Common/SocketResponse.h"
 #include "engine/Node.h"
+#include "support/WireFrame.h"
 
 namespace screentest {
 
 template <class Manager>
 void deliverReply(Manager* manager, uint16_t number, const SerBuffer& body) {
+    testsupport::noteBuiltReply(number, body.Bytes());
     SocketResponse* r = new SocketResponse(nullptr);
     SerBuffer* b = r->getBuffer();
     b->WriteUINT16(static_cast<uint16_t>(5 + body.Size()));

@@ -1,33 +1,16 @@
 #include "ScreenFixture.h"
 
-#include <fstream>
-#include <chrono>
 #include <cstring>
-#include <thread>
 #include <map>
 #include <sstream>
 
-#include "Common/GameApplication.h"
-#include "Common/QZ_TextMgr.h"
-#include "Common/SocketClient.h"
-#include "Common/SocketHeartBit.h"
-#include "Game/Activity/QZ_TutorialManager.h"
-#include "Game/General/GerData.h"
-#include "Game/General/QZ_GerManager.h"
-#include "Game/Item/ItemData.h"
-#include "Game/Item/ItemManager.h"
 #include "Game/Login/QZ_SceneLoading.h"
-#include "Game/Role/QZ_RoleData.h"
-#include "Game/Team/QZ_TeamData.h"
 #include "Game/UI/QZ_LayerWindow.h"
 #include "Game/UI/QZ_Message.h"
-#include "engine/Control.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HandlerTrace.h"
 #include "engine/LayoutReader.h"
-#include "engine/Menu.h"
-#include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/PlatformLog.h"
@@ -36,22 +19,11 @@
 
 namespace screentest {
 
-void CallbackProbe::calledO(engine::Ref*) { m_ctx->note("callback"); }
-void CallbackProbe::calledN(engine::Node*) { m_ctx->note("callback"); }
-void CallbackProbe::called() { m_ctx->note("callback"); }
-
 namespace {
 
-constexpr uint32_t kServerTime = 1700000000;
 constexpr int kFramesAfterPress = 30;
-constexpr int kTouchId = 7;
 
 bool startsWith(const std::string& s, const char* prefix) { return s.compare(0, strlen(prefix), prefix) == 0; }
-
-// A window or another of the game's layers.
-bool isScreen(engine::Node* node, const std::string& name) {
-    return dynamic_cast<QZ_LayerWindow*>(node) || (dynamic_cast<engine::Layer*>(node) && startsWith(name, "QZ_"));
-}
 
 // A screen on the scene: the node (retained while a press is looked at, so no other takes its
 // address), its class and the nearest screen above it.
@@ -64,7 +36,7 @@ struct Shown {
 // The screens on the scene, not the message service's.
 void windowsUnder(engine::Node* node, engine::Node* outer, std::vector<Shown>& out) {
     std::string name = node->getClassName();
-    if (isScreen(node, name) && name != "QZ_LayerWindow" && !startsWith(name, "QZ_Message")) {
+    if (isScreen(node) && name != "QZ_LayerWindow" && !startsWith(name, "QZ_Message")) {
         node->retain();
         out.push_back({node, name, outer});
         outer = node;
@@ -106,79 +78,28 @@ std::string sceneClass() {
     return static_cast<engine::Node*>(s->getChildren()->objectAtIndex(0))->getClassName();
 }
 
-bool shownChain(const engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
-// An item counts as enabled only while its menu is enabled and takes touches (an icon whose
-// holder decides what a touch does switches its menu's touches off).
-bool enabled(engine::Node* node) {
-    if (auto* item = dynamic_cast<engine::MenuItem*>(node)) {
-        if (!item->isEnabled()) return false;
-        for (engine::Node* n = node->getParent(); n; n = n->getParent())
-            if (auto* menu = dynamic_cast<engine::Menu*>(n)) return menu->isEnabled() && menu->isTouchEnabled();
-        return true;
-    }
-    if (auto* control = dynamic_cast<engine::Control*>(node)) return control->isEnabled();
-    return true;
-}
-
 }  // namespace
-
-const std::vector<FrameSize>& ScreenFixture::frameSizes() {
-    static const std::vector<FrameSize> sizes = {{"640x960", 640, 960}, {"720x1280", 720, 1280}};
-    return sizes;
-}
 
 void ScreenFixture::SetUp() {
     GameScreenFixture::SetUp();
     engine::FileUtils::getInstance()->setResourceRoot(std::string(QZ_RESOURCES_DIR) + "/");
     engine::LayoutReader::purgeDocumentCache();
-    m_probe = new CallbackProbe(this);
+    m_stage = std::make_unique<Stage>(frames());
     testsupport::loadShippedKeysAsTexts();  // every text reads as its key
-    loadData();
+    loadScreenData();
 }
 
 void ScreenFixture::TearDown() {
     engine::HandlerTrace::setObserver(nullptr);
     reset();
-    engine::safeRelease(m_probe);
+    m_stage.reset();
     QZ_SceneLoading::clearData();
     testsupport::destroyMainSceneSingletons();
     GameScreenFixture::TearDown();
 }
 
-// The data set: a level-30 role with coins and gold, one general on the first position, one item
-// in the bag, the server clock, and no tutorial step waiting.
-void ScreenFixture::loadData() {
-    QZ_RoleData* r = role();
-    r->setName("ZhaoYun");
-    r->setLevel(30);
-    r->setVipLevel(2);
-    r->setCoin(50000);
-    r->setGold(500);
-    SocketClient::getInstance()->getHeartBit()->setServerTime(kServerTime);
-    QZ_TutorialManager::getInstance();  // both guides finished: no step waits
-    GerData* ger = engine::autoreleased(new GerData());
-    ger->setGerID(9001);
-    ger->setGerTypeID(1001);
-    QZ_GerManager::getInstance()->getGerDataArray()->addObject(ger);
-    QZ_TeamData::getInstance()->getTeamPos(0)->setGer(ger);
-    ItemData* item = engine::autoreleased(new ItemData());
-    item->setItemUID(8001);
-    item->setItemID(30001);
-    item->setItemNumber(3);
-    ItemManager::getInstance()->itemDataArray->addObject(item);
-}
-
 void ScreenFixture::useFrame(const FrameSize& frame) {
-    GameApplication::Resolution r = GameApplication::chooseResolution(frame.width, frame.height);
-    engine::Director* director = engine::Director::getInstance();
-    director->getOpenGLView()->setFrameSize(frame.width, frame.height);
-    director->setContentScaleFactor(r.resource.height / r.design.height);
-    director->getOpenGLView()->setDesignResolutionSize(r.design.width, r.design.height, engine::ResolutionPolicy::ShowAll);
+    screentest::useFrame(frame);
     reset();
 }
 
@@ -199,39 +120,7 @@ void ScreenFixture::clearRecords() {
     QZ_Message::sharedQZ_Message()->clearCalls();
     wire().clearSent();
     m_h.shell().clear();
-    m_notes.clear();
-}
-
-bool ScreenFixture::stepUntil(const std::function<bool()>& condition, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        step();
-        std::this_thread::yield();
-    }
-    return true;
-}
-
-engine::Scene* ScreenFixture::scene() { return engine::Director::getInstance()->getRunningScene(); }
-
-engine::Node* ScreenFixture::push(QZ_LayerWindow* window) {
-    if (!window) return nullptr;
-    QZ_LayerWindow* host = QZ_LayerWindow::create();
-    scene()->addChild(host);
-    host->pushLayer(window, false);
-    return window;
-}
-
-engine::Node* ScreenFixture::add(engine::Node* node) {
-    if (node) scene()->addChild(node);
-    return node;
-}
-
-engine::Node* ScreenFixture::run(engine::Scene* s) {
-    if (!s) return nullptr;
-    engine::Director::getInstance()->replaceScene(s);
-    step();
-    return s;
+    m_stage->clearNotes();
 }
 
 // Opens the row on a fresh scene and lets it settle. The first opening also checks the read: every
@@ -260,7 +149,7 @@ std::string unresolvedSelector(const std::string& line) {
 engine::Node* ScreenFixture::open(const ScreenRow& row, Outcome& out, bool checkRead) {
     reset();
     m_log.clear();
-    engine::Node* root = row.open(*this);
+    engine::Node* root = row.open(*m_stage);
     if (!root) {
         out.faults.push_back(row.name() + ": its open made nothing");
         return nullptr;
@@ -292,9 +181,9 @@ std::vector<ScreenFixture::Button> ScreenFixture::buttons(engine::Node* root) {
     std::map<std::string, int> seen;
     bool plainScene = root->getClassName() == "Scene";
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
-        if (n != root && isScreen(n, n->getClassName()) && !(plainScene && n->getParent() == root)) return;
-        const std::string& sel = n->getLayoutSelector();
-        if (!sel.empty() && (dynamic_cast<engine::MenuItem*>(n) || dynamic_cast<engine::Control*>(n))) {
+        if (n != root && isScreen(n) && !(plainScene && n->getParent() == root)) return;
+        if (isBoundButton(n)) {
+            const std::string& sel = n->getLayoutSelector();
             int k = ++seen[sel];
             out.push_back({n, k == 1 ? sel : sel + "#" + std::to_string(k)});
         }
@@ -314,28 +203,15 @@ std::string ScreenFixture::press(const ScreenRow& row, const Button& button, Out
     std::vector<Shown> before = windowsOnScene();
     engine::Scene* sceneBefore = engine::Director::getInstance()->getRunningScene();
     engine::safeRetain(sceneBefore);
-    bool ran = false;
-    std::string other;  // the first other handler the touch ran
-    engine::HandlerTrace::setObserver([&](engine::Node* sender, unsigned event) {
-        if (sender == node && (event == 0 || event == engine::ControlEvent::TouchUpInside)) ran = true;
-        else if (other.empty() && sender != node)
-            other = sender->getLayoutSelector().empty() ? sender->getClassName() : sender->getLayoutSelector();
-    });
-    engine::Size size = node->getContentSize();
-    engine::Point at = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
-    touches->injectTouchBegan(kTouchId, at);
-    step();
-    touches->injectTouchEnded(kTouchId, at);
-    engine::HandlerTrace::setObserver(nullptr);
+    Tap t = screentest::tap(node, [this] { step(); });
     step(kFramesAfterPress);
 
     std::vector<std::string> effects;
-    if (!ran) {
+    if (!t.ran) {
         effects.push_back("NOT REACHED");
         out.faults.push_back(row.name() + ": " + button.label +
-                             engine::formatString(": the touch at (%.0f, %.0f) did not reach its handler", at.x, at.y) +
-                             (other.empty() ? "" : " (" + other + " ran)"));
+                             engine::formatString(": the touch at (%.0f, %.0f) did not reach its handler", t.at.x, t.at.y) +
+                             (t.other.empty() ? "" : " (" + t.other + " ran)"));
     }
     std::vector<Shown> after = windowsOnScene();
     windowChanges(before, after, effects);
@@ -347,7 +223,7 @@ std::string ScreenFixture::press(const ScreenRow& row, const Button& button, Out
         if (req.number != 10013) effects.push_back("send " + std::to_string(req.number));
     for (const std::string& call : QZ_Message::sharedQZ_Message()->calls()) effects.push_back(call);
     for (const auto& call : m_h.shell().calls()) effects.push_back("shell " + call.className + "." + call.method);
-    for (const std::string& n : m_notes) effects.push_back(n);
+    for (const std::string& n : m_stage->notes()) effects.push_back(n);
     if (effects.empty()) return "ran";
     std::string text;
     for (const std::string& e : effects) text += (text.empty() ? "" : ", ") + e;

@@ -2,23 +2,19 @@
 // managers, a frame size, and the runner that opens a row's screen and presses its selectors.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ScreenStage.h"
 #include "ScreenTable.h"
 #include "support/GameScreenFixture.h"
 
 namespace screentest {
 
-// A frame size of the start-up rule and the design size it takes.
-struct FrameSize {
-    const char* name;
-    float width, height;
-};
-
-class ScreenFixture : public testsupport::GameScreenFixture, public Ctx {
+class ScreenFixture : public testsupport::GameScreenFixture {
 public:
-    static const std::vector<FrameSize>& frameSizes();
+    static const std::vector<FrameSize>& frameSizes() { return screentest::frameSizes(); }
 
     struct Outcome {
         std::string transcript;           // one line per selector
@@ -34,21 +30,11 @@ protected:
     // Opens the row, checks what it bound, then for each selector opens it anew and presses it.
     Outcome play(const ScreenRow& row);
 
-    // Ctx
-    engine::Scene* scene() override;
-    engine::Node* push(QZ_LayerWindow* window) override;
-    engine::Node* add(engine::Node* node) override;
-    engine::Node* run(engine::Scene* scene) override;
-    void note(const std::string& text) override { m_notes.push_back(text); }
-    CallbackProbe* probe() override { return m_probe; }
-    bool stepUntil(const std::function<bool()>& condition, double seconds) override;
-
 private:
     struct Button {
         engine::Node* node;
         std::string label;  // the selector, "#n" added from its second use on
     };
-    void loadData();
     // A fresh running scene with every record cleared.
     void reset();
     // What a press is seen by: the message service's calls, placeholders, requests, shell calls, notes.
@@ -57,8 +43,8 @@ private:
     std::vector<Button> buttons(engine::Node* root);
     std::string press(const ScreenRow& row, const Button& button, Outcome& out);
 
-    CallbackProbe* m_probe = nullptr;
-    std::vector<std::string> m_notes;
+    // Where the rows put their screens and notes.
+    std::unique_ptr<Stage> m_stage;
 };
 
 }  // namespace screentest

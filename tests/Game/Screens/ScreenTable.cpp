@@ -92,6 +92,14 @@ std::vector<ScreenRow>& rows() {
     return table;
 }
 
+RowBlock::RowBlock(std::initializer_list<ScreenRow> block, const char* file) {
+    std::string name = fs::path(file).filename().string();
+    for (ScreenRow row : block) {
+        row.file = name;
+        rows().push_back(std::move(row));
+    }
+}
+
 std::vector<Omission>& omissions() {
     static std::vector<Omission> list;
     return list;

@@ -46,6 +46,8 @@ struct ScreenRow {
     // A layout shared with another class: "QZ_Other: onA onB" names that class's selectors, which
     // this class does not resolve; they are listed as "onA: QZ_Other's" and not pressed.
     std::string foreign{};
+    // The Rows*.cpp file the row is in (set by its block), which groups the rows of the fuzz targets.
+    std::string file{};
 
     std::string name() const { return variant.empty() ? className : className + "/" + variant; }
 };
@@ -60,7 +62,8 @@ std::vector<ScreenRow>& rows();
 std::vector<Omission>& omissions();
 
 struct RowBlock {
-    RowBlock(std::initializer_list<ScreenRow> block) { rows().insert(rows().end(), block); }
+    // The file is the block's own (the default argument is read where the block is).
+    RowBlock(std::initializer_list<ScreenRow> block, const char* file = __builtin_FILE());
 };
 struct OmissionBlock {
     OmissionBlock(std::initializer_list<Omission> block) { omissions().insert(omissions().end(), block); }
