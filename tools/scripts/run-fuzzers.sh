@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs every built libFuzzer target for a bounded time, several at once; fails on any crash, memory
-# error or report of undefined behaviour (the fuzz build does not recover from one, and a log that
-# holds a "runtime error:" line fails the run all the same).
+# Runs every built libFuzzer target for a bounded time, several at once (FUZZ_JOBS, one a core by
+# default); fails on any crash, memory error or report of undefined behaviour (the fuzz build does
+# not recover from one, and a log that holds a "runtime error:" line fails the run all the same).
 #   run-fuzzers.sh [BUILD_DIR [SECONDS]]    every BUILD_DIR/fuzz/fuzz_* target (build/fuzz, 8 s)
 #   run-fuzzers.sh --target PROGRAM [SECONDS]  one program, run and judged as the others are
 # A target's seeds are fuzz/corpus/<name without "fuzz_">/ when there is one. The seed is fixed
@@ -39,13 +39,23 @@ seconds=${2:-8}
 shopt -s nullglob
 targets=("$dir"/fuzz/fuzz_*)
 [ ${#targets[@]} -eq 0 ] && { echo "no fuzz targets"; exit 0; }
-pids=()
+# At most FUZZ_JOBS targets at once (a core each): all of them together would starve each other
+# past the per-input timeout and, on a longer run, outgrow the memory.
+jobs=${FUZZ_JOBS:-$(nproc)}
+status=0
+running=0
 for t in "${targets[@]}"; do
   [ -x "$t" ] || continue
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
   run_target "$t" "$seconds" &
-  pids+=($!)
+  running=$((running + 1))
 done
-status=0
-for p in "${pids[@]}"; do wait "$p" || status=1; done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
+done
 [ $status -eq 0 ] && echo "fuzz: ${#targets[@]} targets ran ${seconds}s each, no crash"
 exit $status
